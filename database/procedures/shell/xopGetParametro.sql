@@ -1,0 +1,5 @@
+-- Whether a key of parametros exists.
+CREATE OR REPLACE FUNCTION xopgetparametro(p_parametro text)
+RETURNS TABLE ("Existe" integer) LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN EXISTS (SELECT 1 FROM parametros WHERE parametro = p_parametro) THEN 1 ELSE 0 END
+$$;

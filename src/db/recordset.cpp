@@ -1,0 +1,168 @@
+#include "db/recordset.h"
+
+#include <libpq-fe.h>
+
+#include <QRegularExpression>
+
+namespace db {
+
+namespace {
+enum : unsigned { kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701,
+                  kMoney = 790, kNumeric = 1700, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184 };
+}
+
+QString Field::toString() const
+{
+    if (null_) return QString();
+    if (type_ == kBool) return (data_ && data_[0] == 't') ? QStringLiteral("1") : QStringLiteral("0");
+    return QString::fromUtf8(data_, length_);
+}
+
+qint64 Field::toInt() const
+{
+    if (null_) return 0;
+    if (type_ == kBool) return data_[0] == 't' ? 1 : 0;
+    const QByteArray b = QByteArray::fromRawData(data_, length_).trimmed();
+    bool ok = false;
+    qint64 v = b.toLongLong(&ok);
+    if (ok) return v;
+    // A decimal read as a whole number rounds, as the original's variant conversion did.
+    double d = b.toDouble(&ok);
+    return ok ? qint64(d < 0 ? d - 0.5 : d + 0.5) : 0;
+}
+
+double Field::toDouble() const
+{
+    if (null_) return 0.0;
+    if (type_ == kBool) return data_[0] == 't' ? 1.0 : 0.0;
+    return QByteArray::fromRawData(data_, length_).trimmed().toDouble();
+}
+
+bool Field::toBool() const
+{
+    if (null_) return false;
+    if (type_ == kBool) return data_[0] == 't';
+    const QString s = toString().trimmed();
+    return !(s.isEmpty() || s == QLatin1String("0") || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
+             || s.compare(QLatin1String("f"), Qt::CaseInsensitive) == 0);
+}
+
+QDate Field::toDate() const
+{
+    if (null_) return {};
+    return QDate::fromString(QString::fromLatin1(data_, std::min(length_, 10)), QStringLiteral("yyyy-MM-dd"));
+}
+
+QDateTime Field::toDateTime() const
+{
+    if (null_) return {};
+    QString s = QString::fromLatin1(data_, length_);
+    if (s.size() == 10) return QDateTime(toDate(), QTime(0, 0));
+    // Drop a time-zone suffix: the client shows the server's wall-clock time.
+    const int tz = s.indexOf(QRegularExpression(QStringLiteral("[+-]\\d\\d(:?\\d\\d)?$")), 19);
+    if (tz > 0) s.truncate(tz);
+    QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!dt.isValid()) dt = QDateTime::fromString(s.replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
+    return dt;
+}
+
+QByteArray Field::toBytes() const
+{
+    if (null_) return {};
+    if (type_ != kBytea) return QByteArray(data_, length_);
+    size_t n = 0;
+    unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(data_), &n);
+    QByteArray out(reinterpret_cast<const char*>(raw), qsizetype(n));
+    PQfreemem(raw);
+    return out;
+}
+
+bool Field::isNumeric() const
+{
+    switch (type_) {
+    case kInt2: case kInt4: case kInt8: case kFloat4: case kFloat8: case kNumeric: case kMoney: return true;
+    default: return false;
+    }
+}
+
+QVariant Field::toVariant() const
+{
+    if (null_) return {};
+    switch (type_) {
+    case kInt2: case kInt4: case kInt8: return toInt();
+    case kFloat4: case kFloat8: case kNumeric: return toDouble();
+    case kBool: return toBool();
+    case kDate: return toDate();
+    case kTimestamp: case kTimestampTz: return toDateTime();
+    case kBytea: return toBytes();
+    default: return toString();
+    }
+}
+
+RecordSet::RecordSet(pg_result* result, bool forwardOnly)
+    : result_(result, PQclear), forwardOnly_(forwardOnly)
+{
+    const int n = PQnfields(result);
+    for (int i = 0; i < n; ++i) {
+        const QString key = QString::fromUtf8(PQfname(result, i)).toLower();
+        // The first of two columns with one name wins, as a by-name read would find it.
+        if (!columns_.contains(key)) columns_.insert(key, i);
+    }
+}
+
+int RecordSet::rowCount() const { return result_ ? PQntuples(result_.get()) : 0; }
+int RecordSet::columnCount() const { return result_ ? PQnfields(result_.get()) : 0; }
+QString RecordSet::columnName(int column) const { return QString::fromUtf8(PQfname(result_.get(), column)); }
+
+void RecordSet::moveFirst()
+{
+    if (forwardOnly_ && row_ > 0) throw Error(QStringLiteral("El cursor solo avanza"));
+    row_ = 0;
+}
+
+void RecordSet::seek(int row)
+{
+    if (forwardOnly_ && row < row_) throw Error(QStringLiteral("El cursor solo avanza"));
+    row_ = row;
+}
+
+int RecordSet::columnIndex(const QString& name) const
+{
+    return columns_.value(name.toLower(), -1);
+}
+
+Field RecordSet::field(const QString& name) const
+{
+    const int c = columnIndex(name);
+    if (c < 0) throw Error(QStringLiteral("El elemento no se encontro en la coleccion: %1").arg(name));
+    return field(c);
+}
+
+Field RecordSet::field(int column) const
+{
+    if (!result_ || column < 0 || column >= columnCount()) throw Error(QStringLiteral("Columna invalida"));
+    if (eof() || row_ < 0) throw Error(QStringLiteral("No hay registro actual"));
+    pg_result* r = result_.get();
+    return Field(PQgetvalue(r, row_, column), PQgetlength(r, row_, column), PQgetisnull(r, row_, column) != 0,
+                 PQftype(r, column));
+}
+
+QString errorTexto(const RecordSet& rs)
+{
+    if (!rs.isValid() || rs.rowCount() == 0 || !rs.hasColumn(QStringLiteral("Error"))) return QString();
+    const RecordSet first = rs.firstRow();
+    return first.field(QStringLiteral("Error")).toString();
+}
+
+ErrorCodigo errorCodigo(const RecordSet& rs)
+{
+    ErrorCodigo out;
+    if (!rs.isValid() || rs.rowCount() == 0 || !rs.hasColumn(QStringLiteral("ERROR"))) return out;
+    const RecordSet first = rs.firstRow();
+    out.presente = true;
+    out.codigo = first.field(QStringLiteral("ERROR")).toInt();
+    if (first.hasColumn(QStringLiteral("ERRDESC"))) out.descripcion = first.field(QStringLiteral("ERRDESC")).toString();
+    return out;
+}
+
+}  // namespace db

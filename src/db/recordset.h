@@ -1,0 +1,91 @@
+#pragma once
+#include "db/error.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+struct pg_result;
+
+namespace db {
+
+// One column of the current row. Null is kept apart from "" and 0.
+class Field {
+public:
+    Field() = default;
+    Field(const char* data, int length, bool null, unsigned type) : data_(data), length_(length), null_(null), type_(type) {}
+
+    bool isNull() const { return null_; }
+    // Null reads as "", as the callers' SiNulo would give.
+    QString toString() const;
+    qint64 toInt() const;
+    double toDouble() const;
+    bool toBool() const;
+    QDate toDate() const;
+    QDateTime toDateTime() const;
+    QByteArray toBytes() const;
+    QVariant toVariant() const;
+    unsigned typeOid() const { return type_; }
+    bool isNumeric() const;
+
+private:
+    const char* data_ = nullptr;
+    int length_ = 0;
+    bool null_ = true;
+    unsigned type_ = 0;
+};
+
+// The rows a statement answered. Columns are found by name whatever their letter case.
+class RecordSet {
+public:
+    RecordSet() = default;
+    RecordSet(pg_result* result, bool forwardOnly);
+
+    bool isValid() const { return bool(result_); }
+    bool eof() const { return row_ >= rowCount(); }
+    bool bof() const { return row_ < 0 || rowCount() == 0; }
+    int rowCount() const;
+    int row() const { return row_; }
+    void next() { if (row_ < rowCount()) ++row_; }
+    // Only client-side results can be re-read; a server-side ("S") result moves forward only.
+    void moveFirst();
+    void seek(int row);
+    bool forwardOnly() const { return forwardOnly_; }
+    // A copy standing on the first row, for reading a result convention after the rows were walked.
+    RecordSet firstRow() const { RecordSet c = *this; c.row_ = 0; return c; }
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    bool hasColumn(const QString& name) const { return columns_.contains(name.toLower()); }
+    int columnIndex(const QString& name) const;
+
+    // The named column of the current row; a missing column is a programming error and throws.
+    Field field(const QString& name) const;
+    Field field(int column) const;
+    Field operator[](const QString& name) const { return field(name); }
+    // Convenience for the common "first row, one column" reads.
+    QString text(const QString& name) const { return field(name).toString(); }
+
+private:
+    std::shared_ptr<pg_result> result_;
+    QHash<QString, int> columns_;
+    int row_ = 0;
+    bool forwardOnly_ = false;
+};
+
+// ErrorTexto: the first row's Error column; "" (or no row) means done.
+QString errorTexto(const RecordSet& rs);
+
+// ErrorCodigo: the first row's ERROR and, when present, ERRDESC; the sense of the number is the caller's.
+struct ErrorCodigo {
+    qint64 codigo = 0;
+    QString descripcion;
+    bool presente = false;
+};
+ErrorCodigo errorCodigo(const RecordSet& rs);
+
+}  // namespace db

@@ -1,0 +1,108 @@
+#include "shell/sesion.h"
+
+#include "base/ini.h"
+#include "shell/conexion.h"
+#include "shell/zcommon.h"
+#include "ui/messages.h"
+
+#include <QPixmap>
+
+namespace Funciones {
+
+QString LeerParametro(const QString& parametro)
+{
+    db::RecordSet rs;
+    if (!Consultar(db::Statement::sql(QStringLiteral("SELECT valor FROM parametros WHERE parametro = $1"))
+                       .bind(db::Value::text(parametro)),
+                   rs))
+        return QString();
+    if (rs.eof()) return QString();
+    return rs.field(QStringLiteral("Valor")).toString();
+}
+
+bool ExisteParametro(const QString& parametro)
+{
+    db::RecordSet rs;
+    if (!Consultar(db::Statement::procedure(QStringLiteral("xopGetParametro")).text(QStringLiteral("Parametro"), parametro), rs))
+        return false;
+    return !rs.eof() && rs.field(QStringLiteral("Existe")).toInt() == 1;
+}
+
+void CargarCredencialesFEL()
+{
+    Sesion::gFelUsuario1 = LeerParametro(QStringLiteral("FelUsuario1"));
+    Sesion::gFelUsuario2 = LeerParametro(QStringLiteral("FelUsuario2"));
+    Sesion::gFelPassword1 = LeerParametro(QStringLiteral("FelPassword1"));
+    Sesion::gFelPassword2 = LeerParametro(QStringLiteral("FelPassword2"));
+    Sesion::gFelMail1 = LeerParametro(QStringLiteral("FelMail1"));
+    Sesion::gCorpNit = LeerParametro(QStringLiteral("corpNIT"));
+    Sesion::gFelDebug = LeerIni(Sesion::gRutaIni, QStringLiteral("FEL"), QStringLiteral("DEBUG"), QStringLiteral("0")).toInt();
+}
+
+bool CargarSesion()
+{
+    using namespace Sesion;
+    if (!AbrirConexion()) return false;
+    db::RecordSet rs;
+    const bool ok = Ejecutar(db::Statement::sql(QStringLiteral("SELECT * FROM sysdata LIMIT 1")), rs);
+    if (!ok) {
+        CerrarConexion();
+        return false;
+    }
+    // The login relies on the company row and its required columns: refuse clearly rather than run half-set.
+    static const char* required[] = {"eServicio", "NOMCORP", "IVA", "MONEDA_VENTA", "LOGO_INDEX"};
+    QStringList missing;
+    if (rs.eof()) {
+        missing << QStringLiteral("SYSDATA");
+    } else {
+        for (const char* c : required)
+            if (!rs.hasColumn(QLatin1String(c)) || rs.field(QLatin1String(c)).isNull()) missing << QLatin1String(c);
+    }
+    if (!missing.isEmpty()) {
+        CerrarConexion();
+        MostrarError(QStringLiteral("LA CONFIGURACION DE LA EMPRESA ESTA INCOMPLETA: ") + missing.join(QStringLiteral(", ")));
+        return false;
+    }
+    auto text = [&](const char* c) { return rs.hasColumn(QLatin1String(c)) ? rs.field(QLatin1String(c)).toString() : QString(); };
+    gEServicio = text("eServicio");
+    gNomCorp = text("NOMCORP");
+    gIva = rs.field(QStringLiteral("IVA")).toDouble();
+    gFactorIva = 1 + gIva / 100.0;
+    gMonedaVenta = text("MONEDA_VENTA");
+    gLogoIndex = int(rs.field(QStringLiteral("LOGO_INDEX")).toInt());
+    gIdAgencia = text("IdAgencia");
+    gDir1 = text("DIR1");
+    gDir2 = text("DIR2");
+    gTel = text("TEL");
+    gFax = text("FAX");
+    gWeb = text("WEB");
+    gIdCentral = text("IdCentral");
+    gXHttp = text("XHTTP");
+    gXFtp = text("XFTP");
+    gContaFormatoCuentas = text("ContaFormatoCuentas");
+    gFMode = text("fMode");
+    gIdInstalacion = rs.hasColumn(QStringLiteral("IdCliente")) ? int(rs.field(QStringLiteral("IdCliente")).toInt()) : 0;
+    gMailEmpresa = text("mail");
+    gNitEmpresa = text("nit");
+    if (rs.hasColumn(QStringLiteral("LOGO")) && !rs.field(QStringLiteral("LOGO")).isNull()) {
+        QPixmap logo;
+        if (logo.loadFromData(rs.field(QStringLiteral("LOGO")).toBytes())) {
+            zCommon::ListaDeIconos().insert(27, zCommon::Icono{QStringLiteral("OX"), logo});
+            gLogoIndex = 27;
+        }
+    }
+    // The central installation: same login, the server SYSDATA names; no password in the text.
+    db::ConnectionInfo central = db::ConnectionInfo::fromText(gCadenaConexion);
+    const db::ConnectionInfo named = db::ConnectionInfo::fromServer(text("ConCentral"), QStringLiteral("MoravelOne"));
+    central.host = named.host;
+    if (!named.host.isEmpty()) central.port = named.port;
+    central.catalog = QStringLiteral("MoravelOne");
+    gCadenaConexionCentral = central.toText();
+    gSqlUsuarios = db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("C"));
+    Ejecutar(db::Statement::sql(QStringLiteral("UPDATE usuarios SET lastlogin = now() WHERE idusuario = $1"))
+                 .bind(db::Value::text(gIdUsuario)));
+    CerrarConexion();
+    return true;
+}
+
+}  // namespace Funciones

@@ -1,0 +1,23 @@
+#pragma once
+#include "base/sesion.h"
+#include "db/statement.h"
+
+namespace Sesion {
+
+// The user picker's default list (users who may be granted a right).
+inline db::Statement gSqlUsuarios = db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("C"));
+
+}  // namespace Sesion
+
+namespace Funciones {
+
+// Value of a key of Parametros, read anew at every call; "" for a missing key or a Null value.
+QString LeerParametro(const QString& parametro);
+// xopGetParametro: true when the key exists.
+bool ExisteParametro(const QString& parametro);
+// The certifier credentials from Parametros and [FEL] DEBUG from Vexa.ini.
+void CargarCredencialesFEL();
+// The session load from SYSDATA, once per login; false (after its message) when the company row is unusable.
+bool CargarSesion();
+
+}  // namespace Funciones

@@ -1,0 +1,19 @@
+#pragma once
+#include <QMap>
+#include <QPixmap>
+#include <QString>
+
+// The shared hidden form of the original: the image list with the company logo.
+namespace zCommon {
+
+struct Icono {
+    QString clave;
+    QPixmap imagen;
+};
+
+// Index -> picture; the company logo taken from SYSDATA sits at 27 with the key "OX".
+QMap<int, Icono>& ListaDeIconos();
+// The logo at gLogoIndex; a plain drawn mark with the company name when the list has none there.
+QPixmap Logo();
+
+}  // namespace zCommon

@@ -1,0 +1,171 @@
+#include "db/connection.h"
+#include "support/testdb.h"
+
+#include <QtTest>
+
+class tst_Statement : public QObject {
+    Q_OBJECT
+
+    db::ConnectionInfo info;
+
+private slots:
+    void initTestCase() { info = testsupport::freshDatabase(); }
+
+    void rendersOneFunctionPerSelector()
+    {
+        auto s = db::Statement::opcion(QStringLiteral("xopGetPedidos"), QStringLiteral("B"))
+                     .text(QStringLiteral("Serie"), QStringLiteral("A"))
+                     .integer(QStringLiteral("Numero"), 7);
+        QCOMPARE(s.sqlText(), QByteArray("SELECT * FROM xopgetpedidos_b(p_serie => $1, p_numero => $2)"));
+        QCOMPARE(s.display(), QStringLiteral("EXEC xopGetPedidos @Opcion='B', @Serie='A', @Numero=7"));
+        QCOMPARE(db::Statement::opcion(QStringLiteral("x"), 2).display(), QStringLiteral("EXEC x @Opcion=2"));
+    }
+
+    void selectorTextKeepsLeadingZero()
+    {
+        db::Connection c;
+        c.open(info);
+        QCOMPARE(c.execute(db::Statement::opcion(QStringLiteral("test_echo"), QStringLiteral("01"))).text(QStringLiteral("sel")),
+                 QStringLiteral("01"));
+        QCOMPARE(c.execute(db::Statement::opcion(QStringLiteral("test_echo"), 1)).text(QStringLiteral("SEL")), QStringLiteral("1"));
+    }
+
+    void hostileValuesArriveUnchanged_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("quote") << QStringLiteral("O'Brien");
+        QTest::newRow("injection") << QStringLiteral("'); DROP TABLE usuarios; --");
+        QTest::newRow("backslashes") << QStringLiteral("C:\\ruta\\'\\\\");
+        QTest::newRow("dollar quoting") << QStringLiteral("$$ SELECT 1 $$ $1");
+        QTest::newRow("binary-ish") << QString::fromUtf8("\x01\x02\x7f\xc3\xb1\xe2\x82\xac\t\r\n");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("long") << QString(100000, QLatin1Char('x'));
+    }
+
+    void hostileValuesArriveUnchanged()
+    {
+        QFETCH(QString, value);
+        db::Connection c;
+        c.open(info);
+        const db::RecordSet rs = c.execute(
+            db::Statement::opcion(QStringLiteral("test_echo"), QStringLiteral("A")).text(QStringLiteral("Texto"), value.isNull() ? QStringLiteral("") : value));
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(QStringLiteral("Texto")), value.isNull() ? QStringLiteral("") : value);
+        QCOMPARE(rs.field(QStringLiteral("EsNulo")).toBool(), false);
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT count(*) FROM usuarios")).toInt() > 0, true);
+    }
+
+    void nullIsNotEmptyOrZero()
+    {
+        db::Connection c;
+        c.open(info);
+        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("test_echo"), QStringLiteral("A"))
+                                               .null(QStringLiteral("Texto"))
+                                               .integer(QStringLiteral("Numero"), 0));
+        QVERIFY(rs.field(QStringLiteral("Texto")).isNull());
+        QVERIFY(rs.field(QStringLiteral("EsNulo")).toBool());
+        QVERIFY(!rs.field(QStringLiteral("Numero")).isNull());
+        QCOMPARE(rs.field(QStringLiteral("Numero")).toInt(), 0);
+        QVERIFY(rs.field(QStringLiteral("Monto")).isNull());
+    }
+
+    void numbersAndDatesKeepTheirValue_data()
+    {
+        QTest::addColumn<qint64>("numero");
+        QTest::addColumn<QString>("monto");
+        QTest::addColumn<QDate>("fecha");
+        QTest::newRow("negative") << qint64(-2147483648LL) << QStringLiteral("-0.01") << QDate(1900, 1, 1);
+        QTest::newRow("large") << qint64(2147483647) << QStringLiteral("99999999999999.9999") << QDate(2099, 12, 31);
+        QTest::newRow("leap day") << qint64(0) << QStringLiteral("0") << QDate(2024, 2, 29);
+    }
+
+    void numbersAndDatesKeepTheirValue()
+    {
+        QFETCH(qint64, numero);
+        QFETCH(QString, monto);
+        QFETCH(QDate, fecha);
+        db::Connection c;
+        c.open(info);
+        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("test_echo"), QStringLiteral("A"))
+                                               .integer(QStringLiteral("Numero"), numero)
+                                               .decimal(QStringLiteral("Monto"), monto)
+                                               .date(QStringLiteral("Fecha"), fecha));
+        QCOMPARE(rs.field(QStringLiteral("Numero")).toInt(), numero);
+        QCOMPARE(rs.text(QStringLiteral("Monto")), monto);
+        QCOMPARE(rs.field(QStringLiteral("Fecha")).toDate(), fecha);
+    }
+
+    void plainStatementsBindTheirValues()
+    {
+        db::Connection c;
+        c.open(info);
+        const db::RecordSet rs = c.execute(db::Statement::sql(QStringLiteral("SELECT nombre FROM usuarios WHERE idusuario = $1"))
+                                               .bind(db::Value::text(QStringLiteral("admin' OR '1'='1"))));
+        QCOMPARE(rs.rowCount(), 0);
+    }
+
+    void columnsAreFoundInAnyCase()
+    {
+        db::Connection c;
+        c.open(info);
+        db::RecordSet rs = c.execute(db::Statement::sql(QStringLiteral("SELECT 'x' AS \"Error\", 5 AS \"ERROR\"")));
+        QCOMPARE(rs.text(QStringLiteral("error")), QStringLiteral("x"));
+        QCOMPARE(db::errorTexto(rs), QStringLiteral("x"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs.field(QStringLiteral("NoExiste")));
+    }
+
+    void serverCursorOnlyForCapitalS()
+    {
+        QCOMPARE(db::cursorFromText(QStringLiteral("S")), db::Cursor::Server);
+        QCOMPARE(db::cursorFromText(QStringLiteral("s")), db::Cursor::Client);
+        QCOMPARE(db::cursorFromText(QString()), db::Cursor::Client);
+        db::Connection c;
+        c.open(info, db::cursorFromText(QStringLiteral("S")));
+        db::RecordSet rs = c.execute(db::Statement::sql(QStringLiteral("SELECT generate_series(1,3) AS n")));
+        QVERIFY(rs.forwardOnly());
+        rs.next();
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs.moveFirst());
+        c.open(info, db::cursorFromText(QStringLiteral("s")));
+        rs = c.execute(db::Statement::sql(QStringLiteral("SELECT generate_series(1,3) AS n")));
+        rs.next();
+        rs.moveFirst();
+        QCOMPARE(rs.field(QStringLiteral("n")).toInt(), 1);
+    }
+
+    void timeoutEndsALongStatement()
+    {
+        db::Connection c;
+        c.open(info, db::Cursor::Client, 1);
+        QVERIFY_THROWS_EXCEPTION(db::Error, c.execute(db::Statement::procedure(QStringLiteral("test_slow")).integer(QStringLiteral("segundos"), 5)));
+        // The pooled session is still usable, and a later open without limit lifts it.
+        c.open(info, db::Cursor::Client, 0);
+        QCOMPARE(c.execute(db::Statement::sql(QStringLiteral("SHOW statement_timeout"))).field(0).toString(), QStringLiteral("0"));
+    }
+
+    void catalogChoosesTheSearchPath()
+    {
+        db::Connection c;
+        c.open(info.withCatalog(QStringLiteral("Sistema_Xop")));
+        QCOMPARE(c.execute(db::Statement::sql(QStringLiteral("SELECT current_schemas(false)::text"))).field(0).toString(),
+                 QStringLiteral("{sistema_xop,public}"));
+        c.open(info);
+        QCOMPARE(c.execute(db::Statement::sql(QStringLiteral("SELECT current_schemas(false)::text"))).field(0).toString(),
+                 QStringLiteral("{public}"));
+    }
+
+    void serverRefusalCarriesItsText()
+    {
+        db::Connection c;
+        c.open(info);
+        try {
+            c.execute(db::Statement::sql(QStringLiteral("SELECT 1/0")));
+            QFAIL("expected a refusal");
+        } catch (const db::Error& e) {
+            QVERIFY(e.message().contains(QStringLiteral("division by zero")));
+        }
+        QCOMPARE(c.execute(db::Statement::sql(QStringLiteral("SELECT 2"))).field(0).toInt(), 2);
+    }
+};
+
+QTEST_MAIN(tst_Statement)
+#include "tst_statement.moc"
