@@ -1,0 +1,46 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+namespace print {
+
+// Every length on a surface is in twips (1,440 per inch, 567 per centimetre); layouts convert their
+// own units once, through print/units.h. A text position is the top-left corner of its first character.
+//
+// One drawing interface, several targets: a printer chosen by name, a PDF file, an image, and a
+// recorder that keeps every item with its position, font and page for tests.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // The page's printable size; a roll (receipt) target grows with what is drawn.
+    virtual QSizeF pageSize() const = 0;
+    virtual void setPageSize(const QSizeF& twips, bool landscape = false) = 0;
+    // Starts the next page (the first page needs no call).
+    virtual void newPage() = 0;
+    virtual int pageNumber() const = 0;
+
+    virtual void drawText(const QPointF& topLeft, const QString& text, const QFont& font,
+                          const QColor& color = Qt::black) = 0;
+    // Text inside a box, aligned and optionally word-wrapped (Qt::AlignmentFlag | Qt::TextWordWrap).
+    virtual void drawTextBox(const QRectF& box, const QString& text, const QFont& font, int flags,
+                             const QColor& color = Qt::black) = 0;
+    virtual void drawLine(const QPointF& from, const QPointF& to, double widthTwips = 15,
+                          const QColor& color = Qt::black) = 0;
+    // A box outline and/or fill; radius > 0 rounds its corners.
+    virtual void drawRect(const QRectF& box, const QColor& outline, const QColor& fill = Qt::transparent,
+                          double widthTwips = 15, double radiusTwips = 0) = 0;
+    virtual void drawImage(const QRectF& box, const QImage& image) = 0;
+
+    // Size of a text in twips in the given font, as this target would lay it out.
+    virtual QSizeF textSize(const QString& text, const QFont& font) const = 0;
+    // Ends the document (the printer prints, the PDF is closed). Answers false on failure.
+    virtual bool finish() = 0;
+};
+
+}  // namespace print
