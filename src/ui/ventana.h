@@ -1,0 +1,38 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+// Base of the system's windows. No window is modal: a window that opens a child disables itself, and
+// the child's close, by any path, re-enables, focuses and refreshes it.
+class Ventana : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ventana(QWidget* parent = nullptr);
+
+    // Shows `hija` as a window of its own; this window stays disabled until it closes unless told otherwise.
+    void abrirHija(QWidget* hija, bool deshabilitar = true);
+
+    // Runs the refresh now, as a return to this window does.
+    void reactivar();
+
+signals:
+    void cerrada();
+
+protected:
+    // The window's data is re-read here. Called when the user comes back to this window from another
+    // window of the program (a child closing, or a click from another window) — never when one of this
+    // window's own message or input boxes closes.
+    virtual void alReactivar() {}
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool refrescadoRecien_ = false;
+};
+
+// The same protocol for an opener that is not a Ventana.
+void abrirHija(QWidget* padre, QWidget* hija, bool deshabilitar = true);
+
+}  // namespace ui
