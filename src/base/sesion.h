@@ -48,6 +48,13 @@ inline QString gNitEmpresa;
 inline QString gFelUsuario1, gFelUsuario2, gFelPassword1, gFelPassword2, gFelMail1, gCorpNit;
 inline int gFelDebug = 0;
 
+// Set by a caller just before it opens or prints, read by the window or layout it opens.
+inline bool gNuevo = false;              // a data window opens to create (true) or to change (false)
+inline bool gExportarPDF = false;        // the next designer layout writes a PDF instead of printing, then resets it
+inline QString gCarpetaPDF;              // where that PDF goes, ending in a separator
+inline bool gEnviarCotizacion = false;   // quotation layouts export a PDF and mail it instead of previewing
+inline int gIdOpcionDoc = 0;             // owner kind of the attachment windows (1 = documents of a batch)
+
 // Logins that see the developers' aids (statement viewer, test button, logo gestures).
 inline QStringList gDesarrolladores{QStringLiteral("sys"), QStringLiteral("qlorent")};
 inline bool EsDesarrollador() { return gDesarrolladores.contains(gIdUsuario, Qt::CaseSensitive); }
