@@ -13,6 +13,7 @@ inline QString gFechaVersion;
 inline QString gClaveBD;
 inline QString gUsuarioCmd, gClaveCmd, gConexionCmd;
 inline bool gAutoLogin = false;
+inline QString gFormatoFecha;  // the program's short-date display format ("dd-MMM-yyyy")
 inline QString gRutaIni;      // full path of Vexa.ini
 inline QString gRutaGrids;    // full path of Grids.Ini
 
@@ -22,6 +23,7 @@ inline QString gUsuario;
 inline bool gCambiarClave = false;
 inline QString gServidor;
 inline int gIdConexion = 0;   // the row of the connection list, from 1
+inline QString gNombreConexion;  // its NOMBRE, shown in the menu's status bar
 inline QString gCadenaConexion;
 inline QString gCadenaConexionSistema;
 inline QString gCadenaConexionImagenes;
