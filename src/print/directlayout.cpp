@@ -1,0 +1,133 @@
+#include "print/directlayout.h"
+
+#include "base/letras.h"
+#include "base/texto.h"
+#include "print/format.h"
+
+#include <stdexcept>
+
+namespace print::direct {
+namespace {
+
+QVariant fieldValue(const Row& row, const QString& name)
+{
+    return row.field(name).toVariant();
+}
+
+void place(DirectForm& form, double x, double y, Shift shift, const QVariant& value)
+{
+    // The routine adds the offsets once; a layout that adds them itself gets them again.
+    form.ImprimirTexto(x + (shift.x - 1) * form.FX, y + (shift.y - 1) * form.FY, value);
+}
+
+void useFont(DirectForm& form, const Font& font, const Font& body)
+{
+    const Font& f = font.name.isEmpty() ? body : font;
+    form.setFont(f.name, f.size, f.bold);
+}
+
+}  // namespace
+
+bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, double largo, const Fetch& fetch)
+{
+    form.prepare(layout.scheme, serie);
+    Row rows = fetch();
+    if (rows.rowCount() == 0)
+        return false;
+    rows.moveFirst();
+    const Row first = rows.firstRow();
+
+    if (!form.open(largo, layout.name.isEmpty() ? serie : layout.name + QLatin1Char(' ') + serie))
+        return false;
+
+    useFont(form, layout.numberFont, layout.bodyFont);
+    const QVariant number = layout.number ? layout.number(first)
+                                          : QVariant(print::text(fieldValue(first, QStringLiteral("SERIE"))) + QLatin1Char('-')
+                                                     + print::text(fieldValue(first, QStringLiteral("NUMERO"))));
+    place(form, layout.numberX, layout.numberY, layout.numberShift, number);
+
+    for (const Item& item : layout.header) {
+        useFont(form, item.font, layout.bodyFont);
+        place(form, item.x, item.y, item.shift, item.value(first));
+    }
+
+    useFont(form, Font{}, layout.bodyFont);
+    double y = layout.firstLineY;
+    double total = 0;
+    for (; !rows.eof(); rows.next()) {
+        for (const LineItem& item : layout.line)
+            place(form, item.x, y + item.dy, item.shift, item.value(rows));
+        if (layout.lineAmount)
+            total += layout.lineAmount(rows);
+        y += layout.step;
+    }
+
+    for (const TotalItem& item : layout.totals)
+        place(form, item.x, item.y, item.shift, item.value(total, first));
+
+    return form.finish();
+}
+
+Value column(const QString& name)
+{
+    return [name](const Row& row) { return fieldValue(row, name); };
+}
+
+Value text(const QString& literal)
+{
+    return [literal](const Row&) { return QVariant(literal); };
+}
+
+Value joined(const QString& before, const QString& name, const QString& after)
+{
+    return [=](const Row& row) { return QVariant(before + print::text(fieldValue(row, name)) + after); };
+}
+
+Value formatted(const QString& name, const QString& pattern)
+{
+    return [=](const Row& row) { return QVariant(format(fieldValue(row, name), pattern)); };
+}
+
+Value amount(const QString& name, int width, const QString& prefix, const QString& pattern)
+{
+    return [=](const Row& row) {
+        return QVariant(prefix + rightAligned(format(row.field(name).toDouble(), pattern), width));
+    };
+}
+
+TotalValue totalAmount(int width, const QString& prefix)
+{
+    return [=](double total, const Row&) { return QVariant(prefix + amountField(total, width)); };
+}
+
+TotalValue totalWords(const QString& suffix)
+{
+    return [=](double total, const Row&) { return QVariant(words(total, suffix)); };
+}
+
+TotalValue totalText(const QString& literal)
+{
+    return [=](double, const Row&) { return QVariant(literal); };
+}
+
+QString rightAligned(const QString& text, int width)
+{
+    try {
+        return Funciones::Rellenar(text, width, QStringLiteral("I"));
+    } catch (const std::invalid_argument&) {
+        return text.trimmed();
+    }
+}
+
+QString amountField(double value, int width, const QString& pattern)
+{
+    return rightAligned(format(value, pattern), width);
+}
+
+QString words(double total, const QString& suffix)
+{
+    double rounded = Funciones::ANumero(format(total, QStringLiteral("##,##0.00")));
+    return Funciones::MontoEnLetras(rounded) + suffix;
+}
+
+}  // namespace print::direct

@@ -1,0 +1,101 @@
+#pragma once
+#include "db/recordset.h"
+#include "print/directform.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+// A direct layout is a declaration: where each value goes on the pre-printed form. The frame that
+// every such layout shares (settings, printer, paper, the page opened with an empty line, the number
+// font, the body font, the lines walked by a step, the running total, one page) is printDirect().
+namespace print::direct {
+
+using Row = db::RecordSet;  // standing on the row being printed
+using Value = std::function<QVariant(const Row&)>;
+using TotalValue = std::function<QVariant(double total, const Row& first)>;
+
+// How many times the window's offsets reach an item: the placing routine adds them once; a few
+// layouts add them again themselves (twice), or leave one axis out of their own addition.
+struct Shift {
+    int x = 1;
+    int y = 1;
+};
+inline constexpr Shift kOnce{1, 1};
+inline constexpr Shift kTwice{2, 2};
+
+struct Font {
+    QString name;
+    double size = 10;
+    bool bold = false;
+};
+
+struct Item {
+    double x = 0;
+    double y = 0;
+    Value value;
+    Shift shift = kOnce;
+    Font font = {};   // empty name: the layout's body font
+};
+
+struct LineItem {
+    double x = 0;
+    Value value;
+    double dy = 0;    // a second print row of the same line sits this far below
+    Shift shift = kOnce;
+};
+
+struct TotalItem {
+    double x = 0;
+    double y = 0;
+    TotalValue value;
+    Shift shift = kOnce;
+};
+
+struct Layout {
+    QString name;                      // document title, e.g. "Factura formato 6"
+    Scheme scheme = Scheme::A;
+    Font numberFont{QStringLiteral("Draft 6cpi"), 10};
+    Font bodyFont{QStringLiteral("Draft 20cpi"), 10};
+    double numberX = 0, numberY = 0;   // SERIE "-" NUMERO, in the number font
+    Value number;                      // default: SERIE "-" NUMERO of the first row
+    Shift numberShift = kOnce;
+    std::vector<Item> header;
+    double firstLineY = 0;
+    double step = 0.4;
+    std::vector<LineItem> line;
+    std::function<double(const Row&)> lineAmount;  // added to the running total per row
+    std::vector<TotalItem> totals;
+};
+
+// Reads the rows (one per invoice line, the header repeated on each). A failure throws to the caller.
+using Fetch = std::function<Row()>;
+
+// Prints one invoice: settings by the layout's scheme, printer, rows, paper of `largo` inches, the
+// page, the number, the header from the first row, every row at firstLineY + k * step (no maximum, no
+// second page), then the totals with the summed total. Answers false, with nothing printed, when there
+// are no rows; false when the printer failed.
+bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, double largo, const Fetch& fetch);
+
+// Value builders for declarations.
+Value column(const QString& name);                                  // as it comes (numbers " 5 ")
+Value text(const QString& literal);
+Value joined(const QString& before, const QString& name, const QString& after = QString());  // "CODIGO: " + column
+Value formatted(const QString& name, const QString& pattern);       // "##,##0.00", "DD-MM-yyyy", ...
+// pattern, then right-aligned in `width` characters, after `prefix` ("Q. ", "$. ").
+Value amount(const QString& name, int width = 12, const QString& prefix = QString(), const QString& pattern = QStringLiteral("##,##0.00"));
+TotalValue totalAmount(int width = 12, const QString& prefix = QString());
+// The total in words: rounded to cents as printed, Funciones::MontoEnLetras, then the currency suffix.
+TotalValue totalWords(const QString& suffix = QString());
+TotalValue totalText(const QString& literal);
+
+// Right-aligned in `width` characters with Funciones::Rellenar; a text too long for the width is
+// written whole (it runs on to the left of nothing; it is never cut).
+QString rightAligned(const QString& text, int width);
+// amount formatted "##,##0.00" and right-aligned: the ticket's 15-character amount field.
+QString amountField(double value, int width = 15, const QString& pattern = QStringLiteral("##,##0.00"));
+// The total in words of an amount, rounded to cents as it is printed.
+QString words(double total, const QString& suffix = QString());
+
+}  // namespace print::direct

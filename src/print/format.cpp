@@ -1,0 +1,443 @@
+#include "print/format.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+namespace print {
+namespace {
+
+struct Decimal {
+    QString whole;  // no leading zeros; "" for zero
+    QString fraction;
+};
+
+// |value| rounded to `decimals` places, halves away from zero, on its 15-digit decimal form.
+Decimal roundDecimal(double value, int decimals)
+{
+    Decimal d;
+    const double a = std::fabs(value);
+    if (a == 0 || !std::isfinite(a))
+        return d;
+    const QString e = QString::number(a, 'e', 14);  // d.dddddddddddddde+XX
+    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
+    QString digits = e.left(ePos).remove(QLatin1Char('.'));
+    const int exp = e.mid(ePos + 1).toInt();
+    const int point = exp + 1;  // digits before the decimal point
+    QString whole, frac;
+    if (point <= 0) {
+        frac = QString(-point, QLatin1Char('0')) + digits;
+    } else if (point >= digits.size()) {
+        whole = digits + QString(point - digits.size(), QLatin1Char('0'));
+    } else {
+        whole = digits.left(point);
+        frac = digits.mid(point);
+    }
+    bool up = frac.size() > decimals && frac.at(decimals) >= QLatin1Char('5');
+    frac = frac.left(decimals);
+    frac += QString(decimals - frac.size(), QLatin1Char('0'));
+    QString all = whole + frac;
+    if (up) {
+        int i = int(all.size()) - 1;
+        for (; i >= 0; --i) {
+            if (all.at(i) == QLatin1Char('9')) {
+                all[i] = QLatin1Char('0');
+            } else {
+                all[i] = QChar(all.at(i).unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            all.prepend(QLatin1Char('1'));
+    }
+    d.fraction = all.right(decimals);
+    d.whole = all.left(all.size() - decimals);
+    while (d.whole.startsWith(QLatin1Char('0')))
+        d.whole.remove(0, 1);
+    return d;
+}
+
+QStringList splitSections(const QString& pattern)
+{
+    QStringList out;
+    QString cur;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (c == QLatin1Char('\\') && !quoted && i + 1 < pattern.size()) {
+            cur += c;
+            cur += pattern.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char(';') && !quoted) {
+            out << cur;
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    out << cur;
+    return out;
+}
+
+QString formatSection(double value, const QString& section, bool withSign)
+{
+    QString prefix, pending;
+    int intPlaceholders = 0, intZeros = 0, fracPlaceholders = 0, fracMin = 0;
+    bool seenPlaceholder = false, seenPoint = false, grouping = false, percent = false;
+
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section.at(i);
+        QString literal;
+        if (c == QLatin1Char('"')) {
+            const qsizetype end = section.indexOf(QLatin1Char('"'), i + 1);
+            literal = section.mid(i + 1, (end < 0 ? section.size() : end) - i - 1);
+            i = end < 0 ? section.size() : end;
+        } else if (c == QLatin1Char('\\')) {
+            if (i + 1 < section.size())
+                literal = section.at(++i);
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            // A literal between placeholders has nothing to stand beside; it is dropped.
+            pending.clear();
+            seenPlaceholder = true;
+            if (seenPoint) {
+                ++fracPlaceholders;
+                if (c == QLatin1Char('0'))
+                    fracMin = fracPlaceholders;
+            } else {
+                ++intPlaceholders;
+                if (c == QLatin1Char('0'))
+                    ++intZeros;
+            }
+            continue;
+        } else if (c == QLatin1Char('.') && !seenPoint && pending.isEmpty()) {
+            seenPoint = true;
+            continue;
+        } else if (c == QLatin1Char(',') && seenPlaceholder && !seenPoint && pending.isEmpty()) {
+            grouping = true;
+            continue;
+        } else {
+            if (c == QLatin1Char('%'))
+                percent = true;
+            literal = c;
+        }
+        if (seenPlaceholder || seenPoint)
+            pending += literal;
+        else
+            prefix += literal;
+    }
+
+    if (!seenPlaceholder && !seenPoint)
+        return prefix;
+
+    const double v = percent ? value * 100.0 : value;
+    const Decimal d = roundDecimal(v, fracPlaceholders);
+    QString whole = d.whole;
+    if (whole.size() < intZeros)
+        whole = QString(intZeros - whole.size(), QLatin1Char('0')) + whole;
+    if (grouping) {
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, QLatin1Char(','));
+    }
+    QString frac = d.fraction;
+    while (frac.size() > fracMin && frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    QString number = whole;
+    if (!frac.isEmpty() || (seenPoint && fracMin > 0))
+        number += QLatin1Char('.') + frac;
+    else if (seenPoint && fracPlaceholders == 0)
+        number += QLatin1Char('.');
+
+    const bool zero = d.whole.isEmpty() && !d.fraction.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const QString sign = (withSign && value < 0 && !zero) ? QStringLiteral("-") : QString();
+    return sign + prefix + number + pending;
+}
+
+const QStringList& monthsShort()
+{
+    static const QStringList m{QStringLiteral("ene"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("abr"),
+                               QStringLiteral("may"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("ago"),
+                               QStringLiteral("sep"), QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dic")};
+    return m;
+}
+
+const QStringList& monthsLong()
+{
+    static const QStringList m{QStringLiteral("enero"), QStringLiteral("febrero"), QStringLiteral("marzo"),
+                               QStringLiteral("abril"), QStringLiteral("mayo"), QStringLiteral("junio"),
+                               QStringLiteral("julio"), QStringLiteral("agosto"), QStringLiteral("septiembre"),
+                               QStringLiteral("octubre"), QStringLiteral("noviembre"), QStringLiteral("diciembre")};
+    return m;
+}
+
+const QStringList& daysLong()
+{
+    // Monday first, as QDate::dayOfWeek counts.
+    static const QStringList d{QStringLiteral("lunes"), QStringLiteral("martes"), QStringLiteral("miercoles"),
+                               QStringLiteral("jueves"), QStringLiteral("viernes"), QStringLiteral("sabado"),
+                               QStringLiteral("domingo")};
+    return d;
+}
+
+QString two(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString format(double value, const QString& pattern)
+{
+    if (pattern.isEmpty())
+        return plainNumber(value).trimmed();
+    const QStringList sections = splitSections(pattern);
+    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
+        return formatSection(-value, sections.at(1), false);
+    if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
+        return formatSection(0, sections.at(2), false);
+    return formatSection(value, sections.at(0), true);
+}
+
+QString format(const QDateTime& value, const QString& pattern)
+{
+    if (!value.isValid())
+        return QString();
+    const QDate date = value.date();
+    const QTime time = value.time();
+    const QString lower = pattern.toLower();
+
+    struct Token {
+        QString text;
+        char kind;  // 'd' 'm' 'y' 'h' 'n' 's' 'a' literal 'l'
+        int width;
+    };
+    QList<Token> tokens;
+    bool twelveHour = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = lower.at(i);
+        if (lower.mid(i, 5) == QLatin1String("am/pm") || lower.mid(i, 4) == QLatin1String("ampm")) {
+            const qsizetype len = lower.mid(i, 5) == QLatin1String("am/pm") ? 5 : 4;
+            tokens.append({pattern.mid(i, len), 'a', int(len)});
+            twelveHour = true;
+            i += len;
+            continue;
+        }
+        if (lower.mid(i, 3) == QLatin1String("a/p")) {
+            tokens.append({pattern.mid(i, 3), 'a', 3});
+            twelveHour = true;
+            i += 3;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            const qsizetype end = pattern.indexOf(QLatin1Char('"'), i + 1);
+            tokens.append({pattern.mid(i + 1, (end < 0 ? pattern.size() : end) - i - 1), 'l', 0});
+            i = end < 0 ? pattern.size() : end + 1;
+            continue;
+        }
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+            tokens.append({pattern.mid(i + 1, 1), 'l', 0});
+            i += 2;
+            continue;
+        }
+        if (QStringLiteral("dmyhns").contains(c)) {
+            qsizetype j = i;
+            while (j < lower.size() && lower.at(j) == c)
+                ++j;
+            tokens.append({QString(), char(c.toLatin1()), int(j - i)});
+            i = j;
+            continue;
+        }
+        tokens.append({pattern.mid(i, 1), 'l', 0});
+        ++i;
+    }
+
+    // "m" is minutes right after an hour or right before seconds (literals between do not count).
+    for (qsizetype t = 0; t < tokens.size(); ++t) {
+        if (tokens[t].kind != 'm' || tokens[t].width > 2)
+            continue;
+        char before = 0, after = 0;
+        for (qsizetype k = t - 1; k >= 0; --k)
+            if (tokens[k].kind != 'l') {
+                before = tokens[k].kind;
+                break;
+            }
+        for (qsizetype k = t + 1; k < tokens.size(); ++k)
+            if (tokens[k].kind != 'l') {
+                after = tokens[k].kind;
+                break;
+            }
+        if (before == 'h' || after == 's')
+            tokens[t].kind = 'n';
+    }
+
+    QString out;
+    for (const Token& t : tokens) {
+        switch (t.kind) {
+        case 'l':
+            out += t.text;
+            break;
+        case 'd':
+            if (t.width == 1)
+                out += QString::number(date.day());
+            else if (t.width == 2)
+                out += two(date.day());
+            else if (t.width == 3)
+                out += daysLong().at(date.dayOfWeek() - 1).left(3);
+            else if (t.width == 4)
+                out += daysLong().at(date.dayOfWeek() - 1);
+            else
+                out += two(date.day()) + QLatin1Char('-') + monthsShort().at(date.month() - 1) + QLatin1Char('-')
+                       + QString::number(date.year());
+            break;
+        case 'm':
+            if (t.width == 1)
+                out += QString::number(date.month());
+            else if (t.width == 2)
+                out += two(date.month());
+            else if (t.width == 3)
+                out += monthsShort().at(date.month() - 1);
+            else
+                out += monthsLong().at(date.month() - 1);
+            break;
+        case 'y':
+            if (t.width <= 2)
+                out += two(date.year() % 100);
+            else
+                out += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+            break;
+        case 'h': {
+            int h = time.hour();
+            if (twelveHour) {
+                h %= 12;
+                if (h == 0)
+                    h = 12;
+            }
+            out += t.width >= 2 ? two(h) : QString::number(h);
+            break;
+        }
+        case 'n':
+            out += t.width >= 2 ? two(time.minute()) : QString::number(time.minute());
+            break;
+        case 's':
+            out += t.width >= 2 ? two(time.second()) : QString::number(time.second());
+            break;
+        case 'a': {
+            const bool pm = time.hour() >= 12;
+            if (t.width == 3) {
+                const bool upper = t.text.at(0).isUpper();
+                out += pm ? (upper ? QStringLiteral("P") : QStringLiteral("p")) : (upper ? QStringLiteral("A") : QStringLiteral("a"));
+            } else if (t.width == 5 && t.text.at(0).isLower()) {
+                out += pm ? QStringLiteral("pm") : QStringLiteral("am");
+            } else {
+                out += pm ? QStringLiteral("PM") : QStringLiteral("AM");
+            }
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+QString format(const QDate& value, const QString& pattern)
+{
+    return format(QDateTime(value, QTime(0, 0)), pattern);
+}
+
+QString format(const QVariant& value, const QString& pattern)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return format(value.toDate(), pattern);
+    case QMetaType::QDateTime:
+        return format(value.toDateTime(), pattern);
+    case QMetaType::QTime:
+        return format(QDateTime(QDate(1899, 12, 30), value.toTime()), pattern);
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return format(value.toDouble(), pattern);
+    default: {
+        bool ok = false;
+        const double d = value.toString().trimmed().toDouble(&ok);
+        return ok ? format(d, pattern) : value.toString();
+    }
+    }
+}
+
+namespace {
+
+// Up to 15 significant digits, no trailing zeros, "E+nn" for the very large or small.
+QString shortDigits(double a)
+{
+    QString t = QString::number(a, 'g', 15);
+    t.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return t;
+}
+
+}  // namespace
+
+QString plainNumber(double value)
+{
+    QString digits = shortDigits(std::fabs(value));
+    if (digits.startsWith(QLatin1String("0.")))
+        digits.remove(0, 1);
+    const bool negative = value < 0 && digits != QLatin1String("0");
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
+QString text(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return (value.toDouble() < 0 ? QStringLiteral("-") : QString()) + shortDigits(std::fabs(value.toDouble()));
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return printable(value);
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    default:
+        return value.toString();
+    }
+}
+
+QString printable(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return format(value.toDate(), QStringLiteral("dd-mmm-yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return dt.time() == QTime(0, 0) ? format(dt, QStringLiteral("dd-mmm-yyyy"))
+                                        : format(dt, QStringLiteral("dd-mmm-yyyy hh:mm:ss AMPM"));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return plainNumber(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    default:
+        return value.toString();
+    }
+}
+
+}  // namespace print
