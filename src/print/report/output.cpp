@@ -1,0 +1,31 @@
+#include "print/report/output.h"
+
+#include "platform/printercontrol.h"
+#include "print/job.h"
+#include "print/report/report.h"
+#include "print/targets.h"
+
+namespace print::report {
+
+bool printPages(const Report& report, const QString& deviceName)
+{
+    if (!deviceName.trimmed().isEmpty()) PrinterControl::ElegirImpresora(deviceName);
+    auto job = openJob(currentPrinterJob(report.name()));
+    if (!job) return false;
+    return paint(report.pages(), *job);
+}
+
+bool exportPdf(const Pages& pages, const QString& path, const QString& title)
+{
+    PdfSurface pdf(path, pages.paper, title);
+    return paint(pages, pdf);
+}
+
+QList<QImage> renderImages(const Pages& pages, double dpi, int from, int to)
+{
+    ImageSurface images(pages.paper, dpi);
+    paint(pages, images, from, to);
+    return images.pages();
+}
+
+}  // namespace print::report
