@@ -98,7 +98,7 @@ CREATE TABLE series_facturas (
     face                       char(1) NOT NULL DEFAULT 'N' CHECK (face IN ('S', 'N')),
     tipodte                    text,
     eserie                     text,                   -- series printed on the electronic document
-    idagencia                  integer NOT NULL REFERENCES ventasagencias,
+    idagencia                  integer REFERENCES ventasagencias,      -- required by the series window
     establecimiento            integer NOT NULL DEFAULT 0,
     exportacion                char(1) NOT NULL DEFAULT 'N' CHECK (exportacion IN ('S', 'N')),
     codigopostal               text,
