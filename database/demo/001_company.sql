@@ -6,7 +6,7 @@
 
 INSERT INTO sysdata (idcliente, idagencia, nomcorp, eservicio, iva, moneda_venta, logo_index, dir1, dir2, tel, fax, web,
                      idcentral, xhttp, xftp, mail, nit, concentral, kqver)
-VALUES (1, 'gt', 'DISTRIBUIDORA MORAVEL, S.A.', 'http://127.0.0.1:18080/gface', 12, 'Q.', 1,
+VALUES (1, 'gt', 'DISTRIBUIDORA MORAVEL, S.A.', 'http://127.0.0.1:18080/gface', 12, 'Q', 1,
         '12 CALLE 4-55 ZONA 9', 'GUATEMALA, GUATEMALA', '2222-3344', '2222-3345', 'www.moravel.com.gt',
         '01', 'http://127.0.0.1:18081/docs', 'ftp://127.0.0.1:18021', 'ventas@moravel.com.gt', '1234567-8', NULL, '1.0.3.495');
 
@@ -27,12 +27,12 @@ INSERT INTO usuarios (idusuario, nombre, clave, idusuariocrea) VALUES
     ('super1', 'ROBERTO PAIZ (SUPERVISOR)', hash_clave('super1'), 'admin');
 
 INSERT INTO monedas (idmoneda, descripcion, simbolo, local, codigoiso) VALUES
-    ('Q.', 'QUETZALES', 'Q.', true, 'GTQ'),
-    ('US$', 'DOLARES', 'US$', false, 'USD');
+    ('Q', 'QUETZALES', 'Q', true, 'GTQ'),
+    ('USD', 'DOLARES', 'USD', false, 'USD');
 INSERT INTO tasas_cambio (idmoneda, fecha, tasa)
-SELECT 'US$', d::date, 7.6500 + (extract(doy FROM d)::integer % 20) * 0.0010
+SELECT 'USD', d::date, 7.6500 + (extract(doy FROM d)::integer % 20) * 0.0010
   FROM generate_series(date '2025-01-01', date '2027-12-31', interval '1 day') AS d;
-INSERT INTO tasas_cambio (idmoneda, fecha, tasa) VALUES ('Q.', '2025-01-01', 1);
+INSERT INTO tasas_cambio (idmoneda, fecha, tasa) VALUES ('Q', '2025-01-01', 1);
 
 INSERT INTO regiones (idregion, region) VALUES (1, 'REGION METROPOLITANA'), (2, 'REGION OCCIDENTE'), (3, 'REGION SUR');
 INSERT INTO ventasagencias (idagencia, nombre, direccion, telefonos, encargado, inicial, estado, web, latitud, longitud,
@@ -90,8 +90,8 @@ SELECT i, f FROM unnest(ARRAY[
     'INSECTICIDA', 'FERTILIZANTE', 'HERRAMIENTA', 'PINTURA', 'ADHESIVO', 'BOLSA PLASTICA', 'DESECHABLE',
     'MATERIAL ELECTRICO', 'FOCO', 'BATERIA', 'ALIMENTO PARA MASCOTA', 'QUIMICO INDUSTRIAL']) WITH ORDINALITY AS t(f, i);
 INSERT INTO listas_precios (idlistaprecios, sistema, descripcion, idmoneda, estado, todos, idusuariocrea) VALUES
-    (0, 1, 'LISTA GENERAL', 'Q.', 'A', 'S', 'admin'),
-    (1, 0, 'LISTA ESPECIAL MAYORISTAS', 'Q.', 'A', 'N', 'admin');
+    (0, 1, 'LISTA GENERAL', 'Q', 'A', 'S', 'admin'),
+    (1, 0, 'LISTA ESPECIAL MAYORISTAS', 'Q', 'A', 'N', 'admin');
 SELECT setval('listas_precios_correlativo', 1) \g /dev/null
 SELECT pg_temp.crear_articulos(1, 1000) \g /dev/null
 
@@ -125,29 +125,29 @@ INSERT INTO series_pedidos_usuarios (serie, idusuario) VALUES
 
 INSERT INTO sistema_xop.cxc_transacciones (codigo, descripcion, tipo, tipo2, idmoneda, serie, correlativo) VALUES
     ('FAC', 'FACTURAS AL CREDITO Y CONTADO', 'F', NULL, NULL, NULL, 1),
-    ('NCR', 'NOTA DE CREDITO', 'N', 'N', 'Q.', 'NC', 1),
-    ('NDB', 'NOTA DE DEBITO', 'N', 'D', 'Q.', 'ND', 1),
-    ('NAB', 'NOTA DE ABONO', 'N', 'A', 'Q.', 'NA', 1),
-    ('NCD', 'NOTA DE CREDITO DOLARES', 'N', 'N', 'US$', 'NCD', 1);
+    ('NCR', 'NOTA DE CREDITO', 'N', 'N', 'Q', 'NC', 1),
+    ('NDB', 'NOTA DE DEBITO', 'N', 'D', 'Q', 'ND', 1),
+    ('NAB', 'NOTA DE ABONO', 'N', 'A', 'Q', 'NA', 1),
+    ('NCD', 'NOTA DE CREDITO DOLARES', 'N', 'N', 'USD', 'NCD', 1);
 
 INSERT INTO series_facturas (serie, descripcion, correlativo, cxc_transaccion, idmoneda, serie_pedido, formato, largo,
                              tipor, anula, idcuentacaja, idcuentaclientes, idcuentaiva, idcuentaventas, checklist, tipo,
                              razonsocial, nombrecomercial, direccion, direccionrs, municipio, departamento, nit, face,
                              tipodte, eserie, idagencia, establecimiento, codigopostal, ccnc, ccna, idusuariocrea)
 VALUES
-    ('FEL', 'FACTURA ELECTRONICA AGENCIA CENTRAL', 1, 'FAC', 'Q.', 'PA', 247, 11, 'SVTA', 'A',
+    ('FEL', 'FACTURA ELECTRONICA AGENCIA CENTRAL', 1, 'FAC', 'Q', 'PA', 247, 11, 'SVTA', 'A',
      '1101-01', '1103-01', '2104-01', '4101-01', 'S', 'T', 'DISTRIBUIDORA MORAVEL, SOCIEDAD ANONIMA', 'DISTRIBUIDORA MORAVEL',
      '12 CALLE 4-55 ZONA 9', '12 CALLE 4-55 ZONA 9, GUATEMALA', 'GUATEMALA', 'GUATEMALA', '1234567-8', 'S', 'FACT', 'FEL', 1, 1,
      '01009', 'NCR', 'NAB', 'admin'),
-    ('TK', 'TICKET ELECTRONICO MOSTRADOR CENTRAL', 1, 'FAC', 'Q.', 'POS', 250, 5.5, 'SVTA', 'D',
+    ('TK', 'TICKET ELECTRONICO MOSTRADOR CENTRAL', 1, 'FAC', 'Q', 'POS', 250, 5.5, 'SVTA', 'D',
      '1101-02', '1103-01', '2104-01', '4101-02', 'N', 'M', 'DISTRIBUIDORA MORAVEL, SOCIEDAD ANONIMA', 'MORAVEL MOSTRADOR',
      '12 CALLE 4-55 ZONA 9', '12 CALLE 4-55 ZONA 9, GUATEMALA', 'GUATEMALA', 'GUATEMALA', '1234567-8', 'S', 'FACT', 'TK', 1, 2,
      '01009', 'NCR', 'NAB', 'admin'),
-    ('B', 'FACTURA PREIMPRESA QUETZALTENANGO', 1, 'FAC', 'Q.', 'PX', 6, 5.5, 'SVTA', 'D',
+    ('B', 'FACTURA PREIMPRESA QUETZALTENANGO', 1, 'FAC', 'Q', 'PX', 6, 5.5, 'SVTA', 'D',
      '1101-03', '1103-01', '2104-01', '4101-03', 'N', 'T', 'DISTRIBUIDORA MORAVEL, SOCIEDAD ANONIMA', 'MORAVEL OCCIDENTE',
      '4 CALLE 15-20 ZONA 3', '12 CALLE 4-55 ZONA 9, GUATEMALA', 'QUETZALTENANGO', 'QUETZALTENANGO', '1234567-8', 'N', NULL, NULL,
      2, 3, '09001', 'NCR', 'NAB', 'admin');
-INSERT INTO series_facturas_resoluciones (serie, tipo, resolucion, fecha, del, al, vence, idusuariocrea) VALUES
+INSERT INTO documentosresoluciones (serie, tipo, resolucion, fecha, correlativoinicial, correlativofinal, vence, idusuariocrea) VALUES
     ('B', 'F', '2025-1-45-123456', '2025-06-01', 1, 50000, '2027-06-01', 'admin');
 UPDATE series_facturas SET hncorrelativoinicial = 1, hncorrelativofinal = 50000 WHERE serie = 'B';
 INSERT INTO series_facturas_usuarios (serie, idusuario)
@@ -160,25 +160,25 @@ INSERT INTO ventas_pos (idpos, idequipo, nombre, serie, idbodega, idcaja) VALUES
 -- Sales history: 600 certified invoices of the FEL series over the last months of 2026 and
 -- 150 of the pre-printed series.
 SELECT pg_temp.crear_facturas('FEL', 600, date '2026-07-01', date '2026-12-15') \g /dev/null
-UPDATE facturas SET estadofel = 0, cae = NULL, idseriesat = NULL, idsat = NULL, fechacertificacion = NULL WHERE serie = 'FEL' AND numero IN (599, 600);
+UPDATE facturas_enc SET estadofel = 0, cae = NULL, idseriesat = NULL, idsat = NULL, fechacertificacion = NULL WHERE serie = 'FEL' AND numero IN (599, 600);
 SELECT pg_temp.crear_facturas('B', 150, date '2026-07-01', date '2026-12-15') \g /dev/null
-UPDATE facturas SET tipodte = NULL, estadofel = 0, cae = NULL, idseriesat = NULL, idsat = NULL, fechacertificacion = NULL WHERE serie = 'B';
+UPDATE facturas_enc SET tipodte = NULL, estadofel = 0, cae = NULL, idseriesat = NULL, idsat = NULL, fechacertificacion = NULL WHERE serie = 'B';
 
 -- Orders in hand: PA-1 and PA-2 being entered, PA-3 and PA-4 waiting for approvals, PA-5 to PA-8
 -- released to the invoicing queue.
-INSERT INTO pedidos (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idtipopago, dias, idusuario, entrega,
+INSERT INTO pedidos_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idtipopago, dias, idusuario, entrega,
                      fecha_entrega, instrucciones, idmoneda, idtipoprecio, pimpuesto, idvendedor, idtipoentrega, estado,
                      liberacion)
 SELECT 'PA', n, timestamp '2026-12-16 08:30' + n * interval '25 minutes', c.idcliente, c.nombre, c.nit, c.direccion,
        CASE WHEN c.dias = 0 THEN 1 ELSE 3 END, c.dias, 'ventas1', c.direccion, date '2026-12-17',
-       CASE WHEN n % 2 = 0 THEN 'ENTREGAR EN HORARIO DE OFICINA' END, 'Q.', 'I', 12, c.idvendedor, 2,
+       CASE WHEN n % 2 = 0 THEN 'ENTREGAR EN HORARIO DE OFICINA' END, 'Q', 'I', 12, c.idvendedor, 2,
        CASE WHEN n <= 2 THEN 'N' WHEN n <= 4 THEN 'P' ELSE 'L' END,
        CASE WHEN n > 4 THEN timestamp '2026-12-16 08:30' + n * interval '25 minutes' + interval '2 hours' END
   FROM generate_series(1, 8) AS n
   JOIN clientes c ON c.idcliente = pg_temp.codigo_cliente(n * 11);
 INSERT INTO pedidos_det (serie, numero, idpresentacion, idarticulo, idlote, idbodega, idtipoprecio, pimpuesto, idlistaprecios,
                          cantidad, precio_sistema, precio_final, moneda_v, moneda_p, total, idusuario, fecha)
-SELECT 'PA', n, e.idpresentacion, p.idarticulo, e.idlote, '01', 'I', 12, 0, q, d.precio, d.precio, 'Q.', 'Q.',
+SELECT 'PA', n, e.idpresentacion, p.idarticulo, e.idlote, '01', 'I', 12, 0, q, d.precio, d.precio, 'Q', 'Q',
        round(q * d.precio, 2), 'ventas1', timestamp '2026-12-16 08:35' + n * interval '25 minutes'
   FROM generate_series(1, 8) AS n
  CROSS JOIN generate_series(1, 3) AS k
@@ -188,7 +188,7 @@ SELECT 'PA', n, e.idpresentacion, p.idarticulo, e.idlote, '01', 'I', 12, 0, q, d
                  ORDER BY idpresentacion, idlote OFFSET (n * 37 + k * 101) % 500 LIMIT 1) e ON true
   JOIN presentaciones p ON p.idpresentacion = e.idpresentacion
   JOIN listas_precios_det d ON d.idlistaprecios = 0 AND d.idzona = 0 AND d.idpresentacion = e.idpresentacion;
-UPDATE pedidos h SET total = s.total, subtotal = round(s.total / 1.12, 2), iva = s.total - round(s.total / 1.12, 2)
+UPDATE pedidos_enc h SET total = s.total, subtotal = round(s.total / 1.12, 2), iva = s.total - round(s.total / 1.12, 2)
   FROM (SELECT serie, numero, sum(total) AS total FROM pedidos_det GROUP BY serie, numero) s
  WHERE h.serie = s.serie AND h.numero = s.numero;
 UPDATE series_pedidos SET correlativo = 9 WHERE serie = 'PA';

@@ -4,7 +4,7 @@
 -- invoicing queue -> 'F' invoiced. 'R' refused (price or credit; back to the seller, who may
 -- change it and pre-invoice again), 'A' cancelled. Counter orders (pos = true) go from 'N'
 -- to 'L' when closed and are invoiced at the cash desk.
-CREATE TABLE pedidos (
+CREATE TABLE pedidos_enc (
     serie              text NOT NULL REFERENCES series_pedidos,
     numero             integer NOT NULL CHECK (numero > 0),
     fecha              timestamp NOT NULL DEFAULT localtimestamp,
@@ -62,9 +62,9 @@ CREATE TABLE pedidos (
     CHECK (estado <> 'F' OR (serie_f IS NOT NULL AND numero_f IS NOT NULL)),
     CHECK (fecha_entrega IS NULL OR fecha_entrega >= fecha::date)
 );
-CREATE INDEX pedidos_cliente ON pedidos (idcliente, fecha);
-CREATE INDEX pedidos_usuario ON pedidos (idusuario, estado);
-CREATE INDEX pedidos_cola ON pedidos (estado, idmoneda) WHERE estado IN ('P', 'L');
+CREATE INDEX pedidos_cliente ON pedidos_enc (idcliente, fecha);
+CREATE INDEX pedidos_usuario ON pedidos_enc (idusuario, estado);
+CREATE INDEX pedidos_cola ON pedidos_enc (estado, idmoneda) WHERE estado IN ('P', 'L');
 
 -- Order lines. idtabla is unique across orders: line actions name the line by it alone.
 -- Quantities are positive; a line is removed, never made negative.
@@ -92,7 +92,7 @@ CREATE TABLE pedidos_det (
     lineadua        integer,
     idusuario       text NOT NULL,
     fecha           timestamp NOT NULL DEFAULT localtimestamp,
-    FOREIGN KEY (serie, numero) REFERENCES pedidos ON DELETE CASCADE
+    FOREIGN KEY (serie, numero) REFERENCES pedidos_enc ON DELETE CASCADE
 );
 CREATE INDEX pedidos_det_pedido ON pedidos_det (serie, numero);
 CREATE INDEX pedidos_det_presentacion ON pedidos_det (idpresentacion);

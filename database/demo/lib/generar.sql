@@ -194,7 +194,7 @@ BEGIN
     CREATE INDEX ON tmp_clientes (i);
     CREATE INDEX ON tmp_pres (i);
 
-    INSERT INTO facturas (serie, numero, fecha, idcliente, nombre, nit, direccion, idvendedor, idmoneda, idtipopago, dias,
+    INSERT INTO facturas_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idvendedor, idmoneda, idtipopago, dias,
                           vence, pimpuesto, idusuario, tipodte, estadofel, cae, idseriesat, idsat, fechacertificacion)
     SELECT p_serie, f, x.fecha, c.idcliente, c.nombre, c.nit, c.direccion, c.idvendedor, v_moneda,
            CASE WHEN c.dias = 0 THEN 1 ELSE 2 END, c.dias, x.fecha::date + c.dias, v_iva, 'factura1', 'FACT', 1,
@@ -218,7 +218,7 @@ BEGIN
      CROSS JOIN LATERAL (SELECT 1 + pg_temp.h(f * 8 + k, 52, 12) AS q) AS c
       JOIN tmp_pres t ON t.i = 1 + pg_temp.h(f * 8 + k, 53, npres);
 
-    UPDATE facturas h SET subtotal = s.subtotal, iva = s.iva, total = s.total,
+    UPDATE facturas_enc h SET subtotal = s.subtotal, iva = s.iva, total = s.total,
                           saldo = CASE WHEN h.dias = 0 OR h.fecha < date '2026-11-01' THEN 0 ELSE s.total END
       FROM (SELECT numero, sum(subtotal) AS subtotal, sum(iva) AS iva, sum(total) AS total
               FROM facturas_det WHERE serie = p_serie AND numero BETWEEN primero AND primero + cuantas - 1
