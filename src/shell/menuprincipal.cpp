@@ -1,26 +1,43 @@
 #include "shell/menuprincipal.h"
 
+#include "base/ini.h"
 #include "base/sesion.h"
+#include "shell/frmmenu.h"
+#include "shell/sesion.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QApplication>
 
 namespace shell {
 
-// Until the menu window exists, a window that says who logged in proves the path.
+void CargarDesarrolladores()
+{
+    // A missing key keeps the usual two logins; a key left empty means nobody.
+    if (!Funciones::ExisteParametro(QStringLiteral("Desarrolladores"))) {
+        Sesion::gDesarrolladores = {QStringLiteral("sys"), QStringLiteral("qlorent")};
+        return;
+    }
+    QStringList lista;
+    for (const QString& s : Funciones::LeerParametro(QStringLiteral("Desarrolladores")).split(QLatin1Char(',')))
+        if (!s.trimmed().isEmpty()) lista << s.trimmed();
+    Sesion::gDesarrolladores = lista;
+}
+
 void MostrarMenuPrincipal()
 {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("frmMenu"));
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(Sesion::gNomCorp);
-    auto* layout = new QVBoxLayout(w);
-    auto* label = new QLabel(QStringLiteral("%1 (%2)").arg(Sesion::gUsuario, Sesion::gIdUsuario), w);
-    label->setObjectName(QStringLiteral("lUsuario"));
-    layout->addWidget(label);
-    w->resize(480, 160);
-    w->show();
+    // The menu comes and goes while windows open and close; only closing it ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    CargarDesarrolladores();
+    frmMenu* menu = MenuPrincipal();
+    if (!menu) {
+        menu = new frmMenu;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    menu->setPanel(1, Sesion::gUsuario);
+    menu->setPanel(2, Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("CONEXION%1").arg(Sesion::gIdConexion),
+                                         QStringLiteral("NOMBRE"), QString()));
+    menu->setPanel(3, Sesion::gVersion);
+    menu->show();
+    menu->activateWindow();
 }
 
 }  // namespace shell

@@ -2,14 +2,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QTimer>
 
 namespace ui {
 
 namespace {
 
-// The top-level window that was active before the current one, so an activation can tell a return
-// from another program window (refresh) from a message box closing (no refresh).
+// The top-level window active just before the current activation. Every activation moves it on, also
+// the activation of the window that was already current (a return from another application), so a
+// window never compares itself with a window left long ago.
 class ActivationTracker : public QObject {
 public:
     static ActivationTracker& instance()
@@ -27,9 +35,10 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // Qt sends the activation to every widget of the window; the window itself is the one that counts.
         if (e->type() == QEvent::WindowActivate && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w != current) {
+            if (w->isWindow()) {
                 previous = current;
                 current = w;
             }
@@ -38,8 +47,20 @@ protected:
     }
 };
 
+bool esCaja(const QWidget* w)
+{
+    if (qobject_cast<const QMessageBox*>(w) || qobject_cast<const QInputDialog*>(w) || qobject_cast<const QFileDialog*>(w)
+        || qobject_cast<const QProgressDialog*>(w) || qobject_cast<const QColorDialog*>(w)
+        || qobject_cast<const QFontDialog*>(w))
+        return true;
+    if (qobject_cast<const QDialog*>(w) && w->windowModality() != Qt::NonModal) return true;
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen;
+}
+
 void wireChild(QWidget* padre, QWidget* hija, bool deshabilitar)
 {
+    if (!padre || !hija) return;
     hija->setAttribute(Qt::WA_DeleteOnClose, true);
     if (deshabilitar) padre->setEnabled(false);
     QPointer<QWidget> opener(padre);
@@ -51,10 +72,25 @@ void wireChild(QWidget* padre, QWidget* hija, bool deshabilitar)
         if (auto* v = qobject_cast<Ventana*>(opener.data())) v->reactivar();
     });
     hija->show();
+    hija->raise();
     hija->activateWindow();
 }
 
 }  // namespace
+
+bool esRegresoDeOtraVentana(const QWidget* ventana, const QWidget* anterior)
+{
+    if (!ventana || !anterior || anterior == ventana) return false;
+    if (!anterior->isWindow() || !anterior->isVisible()) return false;
+    return !esCaja(anterior);
+}
+
+QString tag(const QWidget* w) { return w ? w->property("Tag").toString() : QString(); }
+
+void setTag(QWidget* w, const QString& t)
+{
+    if (w) w->setProperty("Tag", t);
+}
 
 Ventana::Ventana(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -69,12 +105,16 @@ void Ventana::abrirHija(QWidget* hija, bool deshabilitar)
 
 void Ventana::reactivar()
 {
-    // A child closing refreshes explicitly and then activates this window: one refresh, not two.
+    // A child closing refreshes explicitly and may then activate this window: one refresh, not two.
     if (refrescadoRecien_) return;
     refrescadoRecien_ = true;
     QTimer::singleShot(0, this, [this] { refrescadoRecien_ = false; });
     alReactivar();
 }
+
+QString Ventana::tag() const { return ui::tag(this); }
+
+void Ventana::setTag(const QString& t) { ui::setTag(this, t); }
 
 void Ventana::closeEvent(QCloseEvent* event)
 {
@@ -84,10 +124,12 @@ void Ventana::closeEvent(QCloseEvent* event)
 
 bool Ventana::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) {
-        auto& t = ActivationTracker::instance();
-        QWidget* before = (t.current == this) ? t.previous.data() : t.current.data();
-        if (before && before != this && qobject_cast<Ventana*>(before)) reactivar();
+    // A disabled window waits for its child, whose close refreshes it; a box or a closing child is
+    // already hidden when this window comes back, so neither counts as a return.
+    if (e->type() == QEvent::WindowActivate && isEnabled()) {
+        const auto& t = ActivationTracker::instance();
+        const QWidget* before = (t.current == this) ? t.previous.data() : t.current.data();
+        if (esRegresoDeOtraVentana(this, before)) reactivar();
     }
     return QWidget::event(e);
 }

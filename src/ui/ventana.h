@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 namespace ui {
@@ -17,13 +18,18 @@ public:
     // Runs the refresh now, as a return to this window does.
     void reactivar();
 
+    // The value an opener hands the window before showing it (the menu's "Tag").
+    QString tag() const;
+    void setTag(const QString& tag);
+
 signals:
     void cerrada();
 
 protected:
     // The window's data is re-read here. Called when the user comes back to this window from another
-    // window of the program (a child closing, or a click from another window) — never when one of this
-    // window's own message or input boxes closes.
+    // window of the program (a child closing, or a click from another visible window) — never when
+    // one of this window's own message or input boxes closes, nor when the user returns from another
+    // application.
     virtual void alReactivar() {}
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -34,5 +40,13 @@ private:
 
 // The same protocol for an opener that is not a Ventana.
 void abrirHija(QWidget* padre, QWidget* hija, bool deshabilitar = true);
+
+// The "Tag" of any window (a dynamic property, so windows that are not a Ventana carry one too).
+QString tag(const QWidget* w);
+void setTag(QWidget* w, const QString& tag);
+
+// Whether activating a window after `anterior` was active is a return from another window of the
+// program: `anterior` is another top-level window, still shown, and not a message or input box.
+bool esRegresoDeOtraVentana(const QWidget* ventana, const QWidget* anterior);
 
 }  // namespace ui

@@ -1,0 +1,227 @@
+#include "shell/registro.h"
+
+#include "base/ini.h"
+#include "base/sesion.h"
+#include "db/recordset.h"
+#include "shell/conexion.h"
+#include "shell/sesion.h"
+#include "ui/messages.h"
+#include "ui/ventana.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+using C = Cuando;
+
+// code, window, Tag, caption set by the menu, window's own caption, when, menu stays, built.
+// A subsystem that builds a window registers it (RegistrarVentana) and sets its row's last column.
+const std::vector<EntradaRegistro> kTabla = {
+    {"VC0",  "frmCat_VendedoresCon",               "",    "",                                 "Vendedores",                                          C::Siempre,       false, false},
+    {"VC1",  "frmCat_SupervisoresCon",             "",    "",                                 "Supervisores",                                        C::Siempre,       false, false},
+    {"VC2",  "frmCat_ListasPreciosCon",            "",    "",                                 "Listados de Precios",                                 C::Siempre,       false, false},
+    {"VC3",  "frmCat_ClasificacionesCon",          "",    "",                                 "Clasificaciones de Negocios",                         C::Siempre,       false, false},
+    {"VC4",  "frmCat_TelemarketersCon",            "",    "",                                 "Catalogo de Telemarketers",                           C::Siempre,       false, false},
+    {"VC5",  "frmCat_TeleStatusCon",               "",    "",                                 "Parametros de Llamadas",                              C::Siempre,       false, false},
+    {"VC6",  "frmCat_ClientesCon",                 "",    "",                                 "Catalogo de Clientes",                                C::Siempre,       false, false},
+    {"VC7",  "frmCat_ClientesMostrador",           "",    "",                                 "Clientes Mostrador",                                  C::Siempre,       false, false},
+    {"VC8",  "frmCat_ReguladosCon",                "",    "",                                 "Listado de Productos Regulados",                      C::Siempre,       false, false},
+    {"VC9",  "frmCat_SeriesFacturas",              "",    "",                                 "Series Facturas",                                     C::Siempre,       false, false},
+    {"VC10", "frmCat_SeriesPedidos",               "",    "",                                 "Series Pedidos",                                      C::Siempre,       false, false},
+    {"VC11", "frmCat_TranClienteCon",              "",    "",                                 "Transporte Externo",                                  C::Siempre,       false, false},
+    {"VC12", "frmCat_SegCanCon",                   "C",   "Canales de Venta",                 "",                                                    C::Siempre,       false, false},
+    {"VC13", "frmCat_SegCanCon",                   "S",   "Segmentos de Mercado",             "",                                                    C::Siempre,       false, false},
+    {"VC14", "frmCat_DescripcionesVentaCon",       "",    "",                                 "Grupos de Descripciones de Venta",                    C::Siempre,       false, false},
+    {"VC15", "frmCat_CarterasCon",                 "",    "",                                 "Administracion de Carteras",                          C::Siempre,       false, false},
+    {"VC16", "frmCat_AgenciasCon",                 "",    "",                                 "Catalogo de Tiendas/Agencias",                        C::Siempre,       false, false},
+    {"VC17", "frmCat_POSCon",                      "",    "",                                 "Definicion de POS",                                   C::Siempre,       false, false},
+    {"VC18", "frmCat_BackOfficeCon",               "",    "",                                 "Back Office Ventas",                                  C::Siempre,       false, false},
+    {"VC19", "frmCat_MotivosDevoluciones",         "",    "",                                 "Motivos de Devolucion",                               C::Siempre,       false, false},
+    {"VC21", "frmCat_MotivosAnulaciones",          "",    "",                                 "Motivos Anulaciones",                                 C::Siempre,       false, false},
+    {"VC22", "frmCat_ClienteInternoCon",           "",    "",                                 "Cliente Interno",                                     C::Siempre,       false, false},
+    {"VC23", "frmCat_MotivosDevoluciones",         "MVP", "",                                 "Motivos de Devolucion",                               C::Siempre,       false, false},
+    {"VM0",  "frmMov_PedidosCon",                  "",    "",                                 "Listado de Pedidos",                                  C::Siempre,       false, false},
+    {"VM1",  "frmMov_AutorizacionesPre",           "",    "",                                 "Autorizacion de Pedidos",                             C::Siempre,       false, false},
+    {"VM2",  "frmMov_AutorizacionesCre",           "",    "",                                 "Autorizacion de Pedidos",                             C::Siempre,       false, false},
+    {"VM3",  "frmMov_Facturacion",                 "",    "",                                 "Facturacion de Pedidos",                              C::Siempre,       false, false},
+    {"VM4",  "frmMov_POSPro",                      "",    "",                                 "Punto de Venta (P.O.S.)",                             C::PosAvanzado,   false, false},
+    {"VM4",  "frmMov_POS",                         "",    "",                                 "Punto de Venta (P.O.S.)",                             C::PosManual,     false, false},
+    {"VM4",  "frmMov_POSRetail",                   "",    "",                                 "Punto de Venta (RETAIL P.O.S.)",                      C::PosRetail,     false, false},
+    {"VM5",  "frmMov_Anulaciones",                 "",    "",                                 "Anulacion de Facturas",                               C::Siempre,       false, false},
+    {"VM6",  "frmMov_DevolucionesEnc",             "SOL", "",                                 "Devoluciones",                                        C::Siempre,       false, false},
+    {"VM7",  "frmMov_DevolucionesEnc",             "AUC", "",                                 "Devoluciones",                                        C::Siempre,       false, false},
+    {"VM8",  "frmMov_NotasCreditoCon",             "",    "",                                 "Nota de Credito/Debito",                              C::Siempre,       false, false},
+    {"VM9",  "frmMov_MuestrasCon",                 "",    "",                                 "Consulta de Muestras",                                C::Siempre,       false, false},
+    {"VM10", "frmMov_MuestrasCon2",                "",    "",                                 "Autorizacion de Muestras",                            C::Siempre,       false, false},
+    {"VM11", "frmMov_MuestrasCon3",                "",    "",                                 "Seguimiento de Muestras",                             C::Siempre,       false, false},
+    {"VM12", "frmMov_AdminReserva",                "",    "",                                 "Administracion de Reservas",                          C::Siempre,       false, false},
+    {"VM13", "frmMov_SolAnulaciones",              "",    "",                                 "Solicitud de Anulacion de Factura",                   C::Siempre,       false, false},
+    {"VM14", "frmMov_ConAnula",                    "",    "",                                 "Solicitudes Pendientes",                              C::Siempre,       false, false},
+    {"VM15", "frmMov_RefacturacionV2",             "",    "",                                 "Refacturacion por cambio de Fecha",                   C::ConSap,        false, false},
+    {"VM15", "frmMov_Refacturaciones",             "",    "",                                 "Refacturacion",                                       C::SinSap,        false, false},
+    {"VM16", "frmMov_ComisionesCon",               "",    "",                                 "Comisiones Vendedores",                               C::Siempre,       false, false},
+    {"VM17", "frmTMKMain",                         "",    "",                                 "Menu Telemarketing",                                  C::Siempre,       true,  false},
+    {"VM18", "frmMov_NotasAnula",                  "",    "",                                 "Anulacion de Notas de Credito y Debito Electronicas", C::Siempre,       false, false},
+    {"VM19", "frmMov_CartaManifiestoCon",          "",    "",                                 "Manifiesto de Carga y Carta de Porte",                C::Siempre,       false, false},
+    {"VM20", "frmMov_AutorizacionesCot",           "",    "",                                 "Autorizacion de Cotizaciones",                        C::Instalacion23, false, false},
+    {"VM21", "frmMov_FacturacionWS",               "",    "",                                 "Impresion de Facturas de Venta en Linea",             C::Siempre,       false, false},
+    {"VM22", "frmMov_DocumentosAnulados",          "",    "",                                 "Ingreso de Documentos Anulados",                      C::Siempre,       false, false},
+    {"VM23", "frmMov_FiscalPanama",                "",    "",                                 "Impresora Fiscal Panama",                             C::Siempre,       false, false},
+    {"VM24", "frmMov_POSOnlineSelect",             "",    "",                                 "Seleccione Proveedor Online",                         C::Siempre,       false, false},
+    {"VM25", "frmMov_ExportacionesCon",            "",    "",                                 "Control de Exportaciones",                            C::Siempre,       false, false},
+    {"VM28", "frmMov_PedidosCon",                  "B",   "Listado de Pedidos de Back Order", "Listado de Pedidos",                                  C::Siempre,       false, false},
+    {"VO0",  "frmCon_ArticulosCon",                "",    "",                                 "Consulta de Productos (Precios y Existencias)",       C::ConVer2,       false, false},
+    {"VO0",  "frmCon_ArticulosPreciosExistencias", "",    "",                                 "Consulta de Precios y Existencias",                   C::ConVerOtra,    false, false},
+    {"VO1",  "frmCon_Clientes",                    "",    "",                                 "Consulta de Clientes",                                C::Siempre,       false, false},
+    {"VO2",  "frmCon_ConsultaVentas",              "",    "",                                 "Consulta de Ventas",                                  C::Siempre,       false, false},
+    {"VO3",  "frmCon_Facturas",                    "",    "",                                 "Consulta y Reimpresion de Facturas",                  C::Siempre,       false, false},
+    {"VO4",  "frmCon_ClientesMostrador",           "",    "",                                 "Consulta de Clientes de Mostrador",                   C::Siempre,       false, false},
+    {"VO6",  "frmCon_HistoricoPrecio",             "",    "",                                 "Consulta de Precios Modificados",                     C::Siempre,       false, false},
+    {"VO7",  "frmCon_VentaPerdida",                "",    "",                                 "Consulta de Venta Perdida",                           C::Siempre,       false, false},
+    {"VO8",  "frmCon_ArticulosPOS",                "",    "",                                 "Consulta de Precios - POS",                           C::Siempre,       false, false},
+    {"VO9",  "frmCon_Devoluciones",                "",    "",                                 "Consulta de Devoluciones",                            C::Siempre,       false, false},
+    {"VO10", "frmCon_FacturasNVRQ",                "",    "",                                 "Consulta de Facturas",                                C::Siempre,       false, false},
+    {"VR0",  "frmRep_CostoVenta",                  "",    "",                                 "Reporte de Costo de Venta",                           C::Siempre,       false, false},
+    {"VR1",  "frmRep_Facturacion",                 "",    "",                                 "Reporte de Facturacion",                              C::Siempre,       false, false},
+    {"VR2",  "frmRep_CorteComisiones",             "",    "",                                 "Corte de Comisiones",                                 C::Siempre,       false, false},
+    {"VR3",  "frmRep_DescuentosComisiones",        "",    "",                                 "Descuentos de Comisiones",                            C::Siempre,       false, false},
+    {"VR4",  "frmRep_VenProd",                     "",    "",                                 "Reporte de Ventas por Producto",                      C::Siempre,       false, false},
+    {"VR5",  "frmRep_TiempoVenta",                 "",    "",                                 "Reporte de Tiempos de Venta",                         C::Siempre,       false, false},
+    {"VR7",  "frmRep_Muestras",                    "",    "",                                 "Reporte de Muestras",                                 C::Siempre,       false, false},
+    {"VR8",  "frmRep_VentaAnual",                  "",    "",                                 "Comparativo de Venta Anual",                          C::Siempre,       false, false},
+    {"VR9",  "frmRep_ConsumoTrimestral",           "",    "",                                 "Venta Comparativa",                                   C::Siempre,       false, false},
+    {"VR10", "frmRep_ClientesxVendedor",           "",    "",                                 "Excel de Clientes por Vendedor",                      C::Siempre,       false, false},
+    {"VR11", "frmRep_ND",                          "",    "",                                 "Reporte de Notas de Credito",                         C::Siempre,       false, false},
+    {"VR12", "frmRep_Ventas",                      "",    "",                                 "Reporte de Ventas",                                   C::Siempre,       false, false},
+    {"VR13", "frmRep_AsisteLibros",                "",    "",                                 "Aiste Libros - Ventas",                               C::Siempre,       false, false},
+    {"VR14", "frmRep_Comisiones",                  "",    "",                                 "Reportes para Comisiones",                            C::Siempre,       false, false},
+    {"VR15", "frmRep_Financiero",                  "",    "",                                 "Reporte Financiero de Ventas y Costo",                C::Siempre,       false, false},
+    {"VR16", "frmRep_Tiendas",                     "",    "",                                 "Reporte para comisiones de Tiendas",                  C::Siempre,       false, false},
+    {"VA0",  "frmAdm_POS",                         "",    "",                                 "Configuracion de POS",                                C::Siempre,       false, false},
+    {"VA1",  "frmAdm_Facturacion",                 "",    "",                                 "Configuracion de Facturacion",                        C::Siempre,       false, false},
+    {"VA2",  "frmAdm_Conta",                       "",    "",                                 "Contabilizacion de Ventas",                           C::Siempre,       false, false},
+    {"VA3",  "frmAdm_ReservasPos",                 "",    "",                                 "Administracion de Reservas POS",                      C::Siempre,       false, false},
+    {"VA4",  "frmAdm_VeFactura",                   "",    "",                                 "Conciliacion de documentos FEL",                      C::Siempre,       false, false},
+    {"VA5",  "frmAdm_WebStore",                    "",    "",                                 "Administracion WebStore",                             C::Siempre,       false, false},
+    {"VA7",  "frmAdm_eFacturaDocumenta",           "",    "",                                 "Firma Electronica",                                   C::Siempre,       false, false},
+    {"VA8",  "frmAdm_eNCNDDocumenta",              "",    "",                                 "Firma Electronica",                                   C::Siempre,       false, false},
+    {"VE01", "frmFESV_Excluido",                   "07",  "Comprobante de Retención",         "",                                                    C::Siempre,       false, false},
+    {"VE02", "frmFESV_Excluido",                   "14",  "Factura de Sujeto Excluido",       "",                                                    C::Siempre,       false, false},
+    {"VE03", "frmFESV_Envios",                     "",    "",                                 "Identificación de Usuarios",                          C::Siempre,       false, false},
+    {"ZZZ",  "frmSys_Password",                    "",    "",                                 "Cambiar Clave",                                       C::Siempre,       false, false},
+    {"",     "frmAdm_RegeneraCae",                 "",    "",                                 "Regeneracion de CAE",                                 C::Siempre,       false, false},
+};
+
+QHash<QString, FabricaVentana>& fabricas()
+{
+    static QHash<QString, FabricaVentana> f;
+    return f;
+}
+
+// Stands in for a window that is not built yet: its caption and a way back.
+class VentanaPendiente : public ui::Ventana {
+public:
+    explicit VentanaPendiente(const QString& titulo)
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* aviso = new QLabel(QStringLiteral("<b>%1</b><br><br>Esta opcion aun no esta disponible en esta version.").arg(titulo.toHtmlEscaped()), this);
+        aviso->setObjectName(QStringLiteral("lAviso"));
+        aviso->setAlignment(Qt::AlignCenter);
+        aviso->setWordWrap(true);
+        auto* salir = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Salir"), this);
+        salir->setObjectName(QStringLiteral("cSalir"));
+        connect(salir, &QPushButton::clicked, this, &QWidget::close);
+        layout->addWidget(aviso, 1);
+        layout->addWidget(salir, 0, Qt::AlignRight);
+        resize(480, 200);
+    }
+};
+
+bool condicion(Cuando c)
+{
+    using namespace Funciones;
+    auto manuales = [] { return LeerIni(Sesion::gRutaIni, QStringLiteral("POS"), QStringLiteral("MANUALES"), QString()) == QLatin1String("S"); };
+    switch (c) {
+    case C::Siempre: return true;
+    case C::PosAvanzado:
+        return manuales() && LeerIni(Sesion::gRutaIni, QStringLiteral("POS"), QStringLiteral("TipoPOS"), QString()) == QLatin1String("A");
+    case C::PosManual: return manuales();
+    case C::PosRetail: {
+        db::RecordSet rs;
+        if (!Consultar(db::Statement::opcion(QStringLiteral("xopGetVentasPOS"), QStringLiteral("07")), rs)) return false;
+        const QString error = db::errorTexto(rs);
+        if (error.isEmpty()) return true;
+        MostrarError(error);
+        return false;
+    }
+    case C::ConSap: return ExisteParametro(QStringLiteral("SAP"));
+    case C::SinSap: return !ExisteParametro(QStringLiteral("SAP"));
+    case C::ConVer2: return LeerParametro(QStringLiteral("ConVer")) == QLatin1String("2");
+    case C::ConVerOtra: return true;  // the row after ConVer2
+    case C::Instalacion23: return Sesion::gIdInstalacion == 23;
+    }
+    return false;
+}
+
+}  // namespace
+
+const std::vector<EntradaRegistro>& TablaRegistro() { return kTabla; }
+
+std::vector<const EntradaRegistro*> EntradasDe(const QString& codigo)
+{
+    std::vector<const EntradaRegistro*> out;
+    for (const auto& e : kTabla)
+        if (*e.codigo && codigo == QLatin1String(e.codigo)) out.push_back(&e);
+    return out;
+}
+
+const EntradaRegistro* EntradaVentana(const QString& ventana)
+{
+    for (const auto& e : kTabla)
+        if (ventana == QLatin1String(e.ventana)) return &e;
+    return nullptr;
+}
+
+void RegistrarVentana(const QString& ventana, FabricaVentana fabrica) { fabricas().insert(ventana, std::move(fabrica)); }
+
+bool VentanaRegistrada(const QString& ventana) { return fabricas().contains(ventana); }
+
+QWidget* CrearVentana(const EntradaRegistro& entrada, QWidget* origen, const QString& tituloOpcion)
+{
+    const QString nombre = QLatin1String(entrada.ventana);
+    const QString caption = QString::fromUtf8(entrada.caption);
+    QWidget* w = nullptr;
+    const auto f = fabricas().constFind(nombre);
+    if (f != fabricas().constEnd() && *f) w = (*f)(origen);
+    if (!w) {
+        QString titulo = !caption.isEmpty() ? caption : QString::fromUtf8(entrada.titulo);
+        if (titulo.isEmpty()) titulo = tituloOpcion;
+        w = new VentanaPendiente(titulo);
+        w->setObjectName(nombre);
+        w->setWindowTitle(titulo);
+    }
+    if (*entrada.tag) ui::setTag(w, QString::fromUtf8(entrada.tag));
+    if (!caption.isEmpty()) w->setWindowTitle(caption);
+    return w;
+}
+
+const EntradaRegistro* ElegirVentana(const QString& codigo)
+{
+    for (const EntradaRegistro* e : EntradasDe(codigo))
+        if (condicion(e->cuando)) return e;
+    return nullptr;
+}
+
+ServiciosMenu& Servicios()
+{
+    static ServiciosMenu s;
+    return s;
+}
+
+}  // namespace shell
