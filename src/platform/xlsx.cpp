@@ -9,7 +9,9 @@
 #include <QXmlStreamReader>
 #include <quazip.h>
 #include <quazipfile.h>
-#include <xlsxwriter.h>
+#include <quazipnewinfo.h>
+#include <QRegularExpression>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 
@@ -74,15 +76,40 @@ bool isNumber(const QVariant& v)
     }
 }
 
-lxw_datetime toLxw(const QDateTime& dt)
+// Days since 1899-12-30, as the spreadsheet counts them.
+double serial(const QDateTime& dt)
 {
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    return lxw_datetime{d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second()) + t.msec() / 1000.0};
+    static const QDate base(1899, 12, 30);
+    return double(base.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// XML 1.0 has no place for most control characters.
+QString clean(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s)
+        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r') out.append(c);
+    return out;
+}
+
+const char* const kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const char* const kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const char* const kPkgRel = "http://schemas.openxmlformats.org/package/2006/relationships";
+
+bool writeEntry(QuaZip& zip, const QString& name, const QByteArray& data)
+{
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) return false;
+    const bool ok = f.write(data) == data.size();
+    f.close();
+    return ok && f.getZipError() == 0;
 }
 
 }  // namespace
 
+// The workbook is written as its XML parts zipped together. (The C workbook library cannot share a
+// process with the zip library the reader uses: both export the same zip function names.)
 bool Xlsx::save(const QString& path, const QString& sheetName)
 {
     error_.clear();
@@ -90,67 +117,222 @@ bool Xlsx::save(const QString& path, const QString& sheetName)
     // leaves no half-written workbook.
     const QString temp = path + QStringLiteral(".part");
     QFile::remove(temp);
-    lxw_workbook* wb = workbook_new(QFile::encodeName(temp).constData());
-    if (!wb) {
-        error_ = QStringLiteral("No se pudo crear el archivo ") + path;
-        return false;
-    }
-    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.toUtf8().constData());
 
-    QHash<QString, lxw_format*> formats;
-    auto formatFor = [&](bool isBold, const QString& numberFormat) -> lxw_format* {
-        if (!isBold && numberFormat.isEmpty()) return nullptr;
-        const QString key = (isBold ? QStringLiteral("b|") : QStringLiteral("|")) + numberFormat;
-        auto it = formats.find(key);
-        if (it != formats.end()) return *it;
-        lxw_format* f = workbook_add_format(wb);
-        if (isBold) format_set_bold(f);
-        if (!numberFormat.isEmpty()) format_set_num_format(f, numberFormat.toUtf8().constData());
-        formats.insert(key, f);
-        return f;
+    // Styles: one per (bold, number format) pair in use; 0 is the plain cell.
+    QList<QString> customFormats;
+    QList<std::pair<bool, QString>> styles{{false, QString()}};
+    auto styleFor = [&](bool isBold, const QString& fmt) {
+        const int i = styles.indexOf(std::pair<bool, QString>{isBold, fmt});
+        if (i >= 0) return i;
+        styles.append({isBold, fmt});
+        if (!fmt.isEmpty() && fmt != QStringLiteral("@") && !customFormats.contains(fmt)) customFormats.append(fmt);
+        return int(styles.size()) - 1;
     };
 
+    QByteArray sheet;
     std::map<int, int> widths;
-    for (const auto& [key, v] : cells_) {
-        const auto [r, c] = key;
-        auto b = boldRows_.find(r);
-        const bool isBold = b != boldRows_.end() && c >= b->second.first && c <= b->second.second;
-        auto cf = columnFormats_.find(c);
-        const QString numberFormat = cf == columnFormats_.end() ? QString() : cf->second;
-        lxw_format* f = formatFor(isBold, numberFormat);
-        QString shown;
-        if (v.isNull() || !v.isValid()) {
-            if (f) worksheet_write_blank(ws, lxw_row_t(r), lxw_col_t(c), f);
-        } else if (isNumber(v) && numberFormat != QStringLiteral("@")) {
-            worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v.toDouble(), f);
-            shown = QLocale(QLocale::C).toString(v.toDouble(), 'f', 2);
-        } else if ((v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) && numberFormat != QStringLiteral("@")) {
-            lxw_datetime dt = toLxw(v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime());
-            lxw_format* df = f ? f : formatFor(false, QStringLiteral("dd-mmm-yyyy"));
-            worksheet_write_datetime(ws, lxw_row_t(r), lxw_col_t(c), &dt, df);
-            shown = QStringLiteral("dd-mmm-yyyy");
-        } else {
-            shown = v.toString();
-            worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), shown.toUtf8().constData(), f);
+    {
+        QXmlStreamWriter x(&sheet);
+        x.writeStartDocument(QStringLiteral("1.0"), true);
+        x.writeStartElement(QStringLiteral("worksheet"));
+        x.writeDefaultNamespace(QString::fromLatin1(kMain));
+        x.writeNamespace(QString::fromLatin1(kRel), QStringLiteral("r"));
+        // Column widths must come before the data; measure first.
+        for (const auto& [key, v] : cells_) {
+            const int c = key.second;
+            if (!autoFit_.count(c)) continue;
+            int len = int(v.toString().size());
+            if (isNumber(v)) len = int(QLocale(QLocale::English).toString(v.toDouble(), 'f', 2).size()) + 1;
+            if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) len = 11;
+            widths[c] = std::max(widths[c], len);
         }
-        if (autoFit_.count(c)) widths[c] = std::max(widths[c], int(shown.size()));
+        if (!widths.empty()) {
+            x.writeStartElement(QStringLiteral("cols"));
+            for (const auto& [c, w] : widths) {
+                x.writeEmptyElement(QStringLiteral("col"));
+                x.writeAttribute(QStringLiteral("min"), QString::number(c + 1));
+                x.writeAttribute(QStringLiteral("max"), QString::number(c + 1));
+                x.writeAttribute(QStringLiteral("width"), QString::number(std::min(100.0, w * 1.1 + 2), 'f', 2));
+                x.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+            }
+            x.writeEndElement();
+        }
+        x.writeStartElement(QStringLiteral("sheetData"));
+        int openRow = -1;
+        for (const auto& [key, v] : cells_) {
+            const auto [r, c] = key;
+            if (r != openRow) {
+                if (openRow >= 0) x.writeEndElement();
+                x.writeStartElement(QStringLiteral("row"));
+                x.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
+                openRow = r;
+            }
+            auto b = boldRows_.find(r);
+            const bool isBold = b != boldRows_.end() && c >= b->second.first && c <= b->second.second;
+            auto cf = columnFormats_.find(c);
+            QString fmt = cf == columnFormats_.end() ? QString() : cf->second;
+            const bool asText = fmt == QStringLiteral("@");
+            const bool isDate = !asText && (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime);
+            if (isDate && fmt.isEmpty()) fmt = QStringLiteral("dd-mmm-yyyy");
+            const int style = styleFor(isBold, fmt);
+            x.writeStartElement(QStringLiteral("c"));
+            x.writeAttribute(QStringLiteral("r"), columnName(c) + QString::number(r + 1));
+            if (style) x.writeAttribute(QStringLiteral("s"), QString::number(style));
+            if (v.isNull() || !v.isValid()) {
+            } else if (isNumber(v) && !asText) {
+                x.writeTextElement(QStringLiteral("v"), QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
+            } else if (isDate) {
+                const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+                x.writeTextElement(QStringLiteral("v"), QString::number(serial(dt), 'g', QLocale::FloatingPointShortest));
+            } else {
+                x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+                x.writeStartElement(QStringLiteral("is"));
+                x.writeStartElement(QStringLiteral("t"));
+                const QString text = clean(v.toString());
+                if (text != text.trimmed()) x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+                x.writeCharacters(text);
+                x.writeEndElement();
+                x.writeEndElement();
+            }
+            x.writeEndElement();
+        }
+        if (openRow >= 0) x.writeEndElement();
+        x.writeEndElement();
+        x.writeEndElement();
+        x.writeEndDocument();
     }
-    for (const auto& [c, w] : widths)
-        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), std::min(100.0, w * 1.1 + 2), nullptr);
 
-    const lxw_error rc = workbook_close(wb);
-    if (rc != LXW_NO_ERROR) {
-        QFile::remove(temp);
-        error_ = QStringLiteral("No se pudo escribir el archivo ") + path + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(rc));
-        return false;
+    QByteArray stylesXml;
+    {
+        QXmlStreamWriter x(&stylesXml);
+        x.writeStartDocument(QStringLiteral("1.0"), true);
+        x.writeStartElement(QStringLiteral("styleSheet"));
+        x.writeDefaultNamespace(QString::fromLatin1(kMain));
+        if (!customFormats.isEmpty()) {
+            x.writeStartElement(QStringLiteral("numFmts"));
+            x.writeAttribute(QStringLiteral("count"), QString::number(customFormats.size()));
+            for (int i = 0; i < customFormats.size(); ++i) {
+                x.writeEmptyElement(QStringLiteral("numFmt"));
+                x.writeAttribute(QStringLiteral("numFmtId"), QString::number(164 + i));
+                x.writeAttribute(QStringLiteral("formatCode"), customFormats[i]);
+            }
+            x.writeEndElement();
+        }
+        x.writeStartElement(QStringLiteral("fonts"));
+        x.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+        for (bool bold : {false, true}) {
+            x.writeStartElement(QStringLiteral("font"));
+            if (bold) x.writeEmptyElement(QStringLiteral("b"));
+            x.writeEmptyElement(QStringLiteral("sz"));
+            x.writeAttribute(QStringLiteral("val"), QStringLiteral("11"));
+            x.writeEmptyElement(QStringLiteral("name"));
+            x.writeAttribute(QStringLiteral("val"), QStringLiteral("Calibri"));
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+        x.writeStartElement(QStringLiteral("fills"));
+        x.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+        for (const char* pattern : {"none", "gray125"}) {
+            x.writeStartElement(QStringLiteral("fill"));
+            x.writeEmptyElement(QStringLiteral("patternFill"));
+            x.writeAttribute(QStringLiteral("patternType"), QString::fromLatin1(pattern));
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+        x.writeStartElement(QStringLiteral("borders"));
+        x.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        x.writeStartElement(QStringLiteral("border"));
+        for (const char* side : {"left", "right", "top", "bottom", "diagonal"}) x.writeEmptyElement(QString::fromLatin1(side));
+        x.writeEndElement();
+        x.writeEndElement();
+        x.writeStartElement(QStringLiteral("cellStyleXfs"));
+        x.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        x.writeEmptyElement(QStringLiteral("xf"));
+        for (const char* a : {"numFmtId", "fontId", "fillId", "borderId"}) x.writeAttribute(QString::fromLatin1(a), QStringLiteral("0"));
+        x.writeEndElement();
+        x.writeStartElement(QStringLiteral("cellXfs"));
+        x.writeAttribute(QStringLiteral("count"), QString::number(styles.size()));
+        for (const auto& [isBold, fmt] : styles) {
+            const int id = fmt.isEmpty() ? 0 : fmt == QStringLiteral("@") ? 49 : 164 + int(customFormats.indexOf(fmt));
+            x.writeEmptyElement(QStringLiteral("xf"));
+            x.writeAttribute(QStringLiteral("numFmtId"), QString::number(id));
+            x.writeAttribute(QStringLiteral("fontId"), isBold ? QStringLiteral("1") : QStringLiteral("0"));
+            x.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
+            x.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+            x.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+            if (id) x.writeAttribute(QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+            if (isBold) x.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
+        }
+        x.writeEndElement();
+        x.writeStartElement(QStringLiteral("cellStyles"));
+        x.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        x.writeEmptyElement(QStringLiteral("cellStyle"));
+        x.writeAttribute(QStringLiteral("name"), QStringLiteral("Normal"));
+        x.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+        x.writeAttribute(QStringLiteral("builtinId"), QStringLiteral("0"));
+        x.writeEndElement();
+        x.writeEndElement();
+        x.writeEndDocument();
     }
-    QFile::remove(path);
-    if (!QFile::rename(temp, path)) {
+
+    QByteArray workbook;
+    {
+        QXmlStreamWriter x(&workbook);
+        x.writeStartDocument(QStringLiteral("1.0"), true);
+        x.writeStartElement(QStringLiteral("workbook"));
+        x.writeDefaultNamespace(QString::fromLatin1(kMain));
+        x.writeNamespace(QString::fromLatin1(kRel), QStringLiteral("r"));
+        x.writeStartElement(QStringLiteral("sheets"));
+        x.writeEmptyElement(QStringLiteral("sheet"));
+        // Sheet names stop at 31 characters and refuse a few signs.
+        QString name = sheetName;
+        name.remove(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]")));
+        x.writeAttribute(QStringLiteral("name"), clean(name.left(31)).isEmpty() ? QStringLiteral("Hoja1") : clean(name.left(31)));
+        x.writeAttribute(QStringLiteral("sheetId"), QStringLiteral("1"));
+        x.writeAttribute(QString::fromLatin1(kRel), QStringLiteral("id"), QStringLiteral("rId1"));
+        x.writeEndElement();
+        x.writeEndElement();
+        x.writeEndDocument();
+    }
+
+    const QByteArray contentTypes =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+        "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+        "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+        "</Types>";
+    const QByteArray rootRels = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"") + kPkgRel +
+                                "\"><Relationship Id=\"rId1\" Type=\"" + kRel + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
+    const QByteArray workbookRels = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"") +
+                                    kPkgRel + "\"><Relationship Id=\"rId1\" Type=\"" + kRel +
+                                    "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" + kRel +
+                                    "/styles\" Target=\"styles.xml\"/></Relationships>";
+
+    bool ok;
+    {
+        QuaZip zip(temp);
+        ok = zip.open(QuaZip::mdCreate);
+        ok = ok && writeEntry(zip, QStringLiteral("[Content_Types].xml"), contentTypes);
+        ok = ok && writeEntry(zip, QStringLiteral("_rels/.rels"), rootRels);
+        ok = ok && writeEntry(zip, QStringLiteral("xl/workbook.xml"), workbook);
+        ok = ok && writeEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRels);
+        ok = ok && writeEntry(zip, QStringLiteral("xl/styles.xml"), stylesXml);
+        ok = ok && writeEntry(zip, QStringLiteral("xl/worksheets/sheet1.xml"), sheet);
+        if (zip.isOpen()) zip.close();
+        ok = ok && zip.getZipError() == 0;
+    }
+    if (ok) {
+        QFile::remove(path);
+        ok = QFile::rename(temp, path);
+    }
+    if (!ok) {
         QFile::remove(temp);
         error_ = QStringLiteral("No se pudo escribir el archivo ") + path;
-        return false;
     }
-    return true;
+    return ok;
 }
 
 namespace {

@@ -1,0 +1,593 @@
+#include "print/job.h"
+#include "print/recorder.h"
+#include "print/report/excel.h"
+#include "print/report/output.h"
+#include "print/report/report.h"
+#include "platform/xlsx.h"
+#include "report/muestra.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace print::report;
+
+namespace {
+
+const QColor kGris(0xE0, 0xE0, 0xE0);
+
+const Item* item(const RenderedSection& s, const QString& name)
+{
+    for (const auto& it : s.items)
+        if (it.name == name) return &it;
+    return nullptr;
+}
+
+// Every rendered section of a run, in order, with the page it fell on (1-based).
+struct Placed {
+    int page;
+    const RenderedSection* section;
+};
+std::vector<Placed> placed(const Pages& pages)
+{
+    std::vector<Placed> out;
+    for (size_t p = 0; p < pages.pages.size(); ++p)
+        for (const auto& s : pages.pages[p].sections) out.push_back({int(p) + 1, &s});
+    return out;
+}
+
+QStringList sectionNames(const Pages& pages)
+{
+    QStringList out;
+    for (const auto& p : pages.pages)
+        for (const auto& s : p.sections) out << s.name;
+    return out;
+}
+
+// A small layout: one group on K, a detail with K and V, a footer sum, a report total.
+std::shared_ptr<Report> pequeno(QStringList columns, QVector<QVariantList> rows)
+{
+    auto r = std::make_shared<Report>(QStringLiteral("arPequeno"));
+    r->setRows(std::move(columns), std::move(rows));
+    Section& gh = r->addGroup(QStringLiteral("ghK"), QStringLiteral("gfK"), QStringLiteral("K"));
+    gh.height = 200;
+    Control k;
+    k.name = QStringLiteral("fK");
+    k.kind = ControlKind::Field;
+    k.dataField = QStringLiteral("K");
+    k.rect = QRectF(0, 0, 1000, 200);
+    gh.add(k);
+    r->detail().height = 200;
+    Control v = k;
+    v.name = QStringLiteral("fV");
+    v.dataField = QStringLiteral("V");
+    r->detail().add(v);
+    Control s = v;
+    s.name = QStringLiteral("sK");
+    s.kind = ControlKind::Summary;
+    s.outputFormat = QStringLiteral("0.00");
+    r->groupFooter(0).height = 200;
+    r->groupFooter(0).add(s);
+    s.name = QStringLiteral("sTotal");
+    s.scope = Scope::Report;
+    r->reportFooter().height = 200;
+    r->reportFooter().add(s);
+    return r;
+}
+
+}  // namespace
+
+class tst_Report : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir tmp;
+
+private slots:
+    void cleanup()
+    {
+        setSaveDialog({});
+        print::setJobFactory({});
+    }
+
+    void sampleGroupFootersCarryTheirSums()
+    {
+        const auto datos = muestra::filas(5000);
+        auto r = muestra::reporte(datos, nullptr);
+        QVERIFY(r->run());
+
+        // Expected sums in cents, so the check does not share the engine's arithmetic.
+        QMap<QString, qint64> porVendedor, porRegion;
+        qint64 total = 0;
+        for (const auto& f : datos) {
+            const qint64 c = qRound64(f[5].toDouble() * 100);
+            porVendedor[f[0].toString() + f[1].toString()] += c;
+            porRegion[f[0].toString()] += c;
+            total += c;
+        }
+        auto cents = [](const Item* it) { return qRound64(it->value.toDouble() * 100); };
+        int vendedores = 0, regiones = 0;
+        QString region;
+        for (const auto& [page, s] : placed(r->pages())) {
+            if (s->name == QStringLiteral("ghRegion")) region = item(*s, QStringLiteral("fRegion"))->text;
+            if (s->name == QStringLiteral("gfVendedor")) {
+                const QString v = item(*s, QStringLiteral("gfVendedorCodigo"))->text;
+                QCOMPARE(cents(item(*s, QStringLiteral("sVendedor"))), porVendedor.value(region + v));
+                ++vendedores;
+            }
+            if (s->name == QStringLiteral("gfRegion")) {
+                QCOMPARE(item(*s, QStringLiteral("gfRegionCodigo"))->text, region);
+                QCOMPARE(cents(item(*s, QStringLiteral("sRegion"))), porRegion.value(region));
+                ++regiones;
+            }
+            if (s->name == QStringLiteral("ReportFooter")) {
+                QCOMPARE(cents(item(*s, QStringLiteral("sTotal"))), total);
+                QCOMPARE(item(*s, QStringLiteral("sTotal"))->text, QLocale(QLocale::English).toString(total / 100.0, 'f', 2));
+            }
+        }
+        QCOMPARE(vendedores, porVendedor.size());
+        QCOMPARE(regiones, porRegion.size());
+    }
+
+    void samplePagesSayPageNOfM()
+    {
+        auto r = muestra::reporte(muestra::filas(5000), nullptr);
+        QVERIFY(r->run());
+        const int m = r->pageCount();
+        QVERIFY(m > 50);
+        print::Recorder rec;
+        QVERIFY(paint(r->pages(), rec));
+        QCOMPARE(rec.pageCount(), m);
+        // On each page: "PAGINA:" then its number, "DE:" then the count, in that order, in the footer.
+        QVector<QStringList> porPagina(m + 1);
+        for (const auto& t : rec.texts()) porPagina[t.page] << t.text;
+        for (int p = 1; p <= m; ++p) {
+            const QStringList& t = porPagina[p];
+            const int i = t.indexOf(QStringLiteral("PAGINA:"));
+            QVERIFY2(i >= 0 && i + 3 < t.size(), qPrintable(QString::number(p)));
+            QCOMPARE(t[i + 1], QString::number(p));
+            QCOMPARE(t[i + 2], QStringLiteral("DE:"));
+            QCOMPARE(t[i + 3], QString::number(m));
+        }
+        // The report header only on the first page; the column titles on every page.
+        QCOMPARE(porPagina[1].count(QStringLiteral("REPORTE DE FACTURACION")), 1);
+        for (int p = 2; p <= m; ++p) QVERIFY(!porPagina[p].contains(QStringLiteral("REPORTE DE FACTURACION")));
+        for (int p = 1; p <= m; ++p) QCOMPARE(porPagina[p].count(QStringLiteral("VALOR")), 1);
+    }
+
+    void sampleRowsAlternateWhiteAndGrey()
+    {
+        auto r = muestra::reporte(muestra::filas(5000), nullptr);
+        QVERIFY(r->run());
+        int n = 0;
+        for (const auto& [page, s] : placed(r->pages())) {
+            if (s->name != QStringLiteral("Detail")) continue;
+            const Item* fondo = item(*s, QStringLiteral("shBack"));
+            QVERIFY(fondo);
+            // Across groups and pages alike: white, grey, white, ...
+            QCOMPARE(fondo->fill, n % 2 == 0 ? QColor(Qt::white) : kGris);
+            ++n;
+        }
+        QCOMPARE(n, 5000);
+    }
+
+    void sectionsStayAbovePageFooter()
+    {
+        auto r = muestra::reporte(muestra::filas(800), nullptr);
+        QVERIFY(r->run());
+        const double footerTop = r->page.size().height() - r->page.bottom - r->pageFooter().height;
+        for (const auto& p : r->pages().pages) {
+            QCOMPARE(p.sections.back().name, QStringLiteral("PageFooter"));
+            QCOMPARE(p.sections.back().top, footerTop);
+            for (size_t i = 0; i + 1 < p.sections.size(); ++i) {
+                const auto& s = p.sections[i];
+                QVERIFY2(s.top + s.height <= footerTop + 0.001, qPrintable(s.name));
+                if (i > 0) QCOMPARE(s.top, p.sections[i - 1].top + p.sections[i - 1].height);
+            }
+        }
+    }
+
+    void sourceIsReadOncePerRun()
+    {
+        muestra::Lecturas l;
+        auto r = muestra::reporte(muestra::filas(3000), &l);
+        QVERIFY(r->run());
+        QCOMPARE(l.aperturas, 1);
+        QCOMPARE(l.filas, 3000);
+        print::Recorder rec;
+        paint(r->pages(), rec);
+        QCOMPARE(l.aperturas, 1);
+        QVERIFY(r->run());
+        QCOMPARE(l.aperturas, 2);
+        QCOMPARE(l.filas, 6000);
+    }
+
+    void groupsBreakOnKeyChange_data()
+    {
+        QTest::addColumn<QVector<QVariantList>>("rows");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList rf{QStringLiteral("ReportFooter"), QStringLiteral("PageFooter")};
+        QTest::newRow("no rows") << QVector<QVariantList>{} << rf;
+        QTest::newRow("one row") << QVector<QVariantList>{{QStringLiteral("A"), 1.0}}
+                                 << (QStringList{"ghK", "Detail", "gfK"} + rf);
+        QTest::newRow("unsorted keys start new groups")
+            << QVector<QVariantList>{{QStringLiteral("A"), 1.0}, {QStringLiteral("B"), 2.0}, {QStringLiteral("A"), 3.0}}
+            << (QStringList{"ghK", "Detail", "gfK", "ghK", "Detail", "gfK", "ghK", "Detail", "gfK"} + rf);
+        QTest::newRow("null differs from empty")
+            << QVector<QVariantList>{{QVariant(), 1.0}, {QString(""), 2.0}, {QString(""), 3.0}}
+            << (QStringList{"ghK", "Detail", "gfK", "ghK", "Detail", "Detail", "gfK"} + rf);
+    }
+
+    void groupsBreakOnKeyChange()
+    {
+        QFETCH(QVector<QVariantList>, rows);
+        QFETCH(QStringList, expected);
+        auto r = pequeno({QStringLiteral("K"), QStringLiteral("V")}, rows);
+        QVERIFY(r->run());
+        QCOMPARE(r->pageCount(), 1);
+        QCOMPARE(sectionNames(r->pages()), QStringList({"ReportHeader", "PageHeader"}) + expected);
+    }
+
+    void outerGroupChangeRestartsInnerGroup()
+    {
+        // Same seller code under two regions: the seller group must close and open again.
+        QVector<QVariantList> rows{{QStringLiteral("R1"), QStringLiteral("V1"), 1, QDate(2024, 3, 1), QStringLiteral("a"), 1.0},
+                                   {QStringLiteral("R2"), QStringLiteral("V1"), 2, QDate(2024, 3, 1), QStringLiteral("b"), 2.0}};
+        auto r = muestra::reporte(rows, nullptr);
+        QVERIFY(r->run());
+        QStringList names = sectionNames(r->pages());
+        names.removeAll(QStringLiteral("ReportHeader"));
+        names.removeAll(QStringLiteral("PageHeader"));
+        QCOMPARE(names, (QStringList{"ghRegion", "ghVendedor", "Detail", "gfVendedor", "gfRegion", "ghRegion", "ghVendedor", "Detail",
+                                     "gfVendedor", "gfRegion", "ReportFooter", "PageFooter"}));
+        QString sums;
+        for (const auto& [p, s] : placed(r->pages()))
+            if (const Item* it = item(*s, QStringLiteral("sVendedor"))) sums += it->text + u' ';
+        QCOMPARE(sums, QStringLiteral("1.00 2.00 "));
+    }
+
+    void emptyReportIsOnePageOfOne()
+    {
+        auto r = muestra::reporte({}, nullptr);
+        QVERIFY(r->run());
+        QCOMPARE(r->pageCount(), 1);
+        print::Recorder rec;
+        paint(r->pages(), rec);
+        QVERIFY(rec.findText(QStringLiteral("GRAN TOTAL")));
+        QCOMPARE(rec.findText(QStringLiteral("PAGINA:")).has_value(), true);
+        const QStringList lines = rec.textLines();
+        QVERIFY2(lines.contains(QStringLiteral("0.00")), qPrintable(lines.join(u'|')));
+        const int i = lines.indexOf(QStringLiteral("PAGINA:"));
+        QCOMPARE(lines.mid(i, 4), (QStringList{"PAGINA:", "1", "DE:", "1"}));
+    }
+
+    void eventsChangeWhatPrints()
+    {
+        // A seller-style layout: a running sum that restarts per group, a row number kept by the
+        // layout's own counter, a marked-row shape and a section hidden from its Format event.
+        auto r = pequeno({QStringLiteral("K"), QStringLiteral("V"), QStringLiteral("MARCAR")},
+                         {{QStringLiteral("A"), 1.0, QStringLiteral("1")},
+                          {QStringLiteral("A"), 2.0, QStringLiteral("0")},
+                          {QStringLiteral("B"), 5.0, QStringLiteral("0")},
+                          {QStringLiteral("B"), 7.0, QStringLiteral("1")}});
+        Control acum;
+        acum.name = QStringLiteral("fAcumulado");
+        acum.kind = ControlKind::Summary;
+        acum.summary = Summary::RunningSum;
+        acum.dataField = QStringLiteral("V");
+        acum.outputFormat = QStringLiteral("0.00");
+        acum.rect = QRectF(2000, 0, 1000, 200);
+        r->detail().add(acum);
+        Control corre = acum;
+        corre.name = QStringLiteral("Corre");
+        corre.kind = ControlKind::Label;
+        r->detail().add(corre);
+        Control marcar = acum;
+        marcar.name = QStringLiteral("marcar");
+        marcar.kind = ControlKind::Field;
+        marcar.dataField = QStringLiteral("MARCAR");
+        marcar.outputFormat.clear();
+        r->detail().add(marcar);
+        Control fondo;
+        fondo.name = QStringLiteral("Fondo");
+        fondo.kind = ControlKind::Rect;
+        fondo.rect = QRectF(0, 0, 5000, 200);
+        fondo.backColor = QColor(0xC0, 0xC0, 0xC0);
+        r->detail().add(fondo);
+        auto contador = std::make_shared<int>(0);
+        r->onReportStart([contador](Report&) { *contador = 0; });
+        r->groupFooter(0).onFormat([contador](Report& rep) {
+            *contador = 0;
+            rep.groupFooter(0).height = rep.value(QStringLiteral("K")).toString() == QStringLiteral("B") ? 400 : 200;
+        });
+        r->detail().onFormat([contador](Report& rep) {
+            rep.control(QStringLiteral("Corre")).caption = QString::number(++*contador);
+            rep.control(QStringLiteral("Fondo")).visible = rep.control(QStringLiteral("marcar")).text() == QStringLiteral("1");
+        });
+        r->reportHeader().onFormat([](Report& rep) { rep.reportHeader().visible = false; });
+
+        QVERIFY(r->run());
+        QStringList acumulado, numeros, fondos;
+        for (const auto& [p, s] : placed(r->pages())) {
+            if (s->name == QStringLiteral("gfK") && item(*s, QStringLiteral("sK"))->text == QStringLiteral("12.00"))
+                QCOMPARE(s->height, 400.0);
+            if (s->name != QStringLiteral("Detail")) continue;
+            acumulado << item(*s, QStringLiteral("fAcumulado"))->text;
+            numeros << item(*s, QStringLiteral("Corre"))->text;
+            fondos << (item(*s, QStringLiteral("Fondo")) ? QStringLiteral("x") : QStringLiteral("-"));
+        }
+        QCOMPARE(acumulado, (QStringList{"1.00", "3.00", "5.00", "12.00"}));
+        QCOMPARE(numeros, (QStringList{"1", "2", "1", "2"}));
+        QCOMPARE(fondos, (QStringList{"x", "-", "-", "x"}));
+        QVERIFY(!sectionNames(r->pages()).contains(QStringLiteral("ReportHeader")));
+    }
+
+    void subreportRunsItsOwnCallPerInstance()
+    {
+        auto r = pequeno({QStringLiteral("K"), QStringLiteral("V")}, {{QStringLiteral("A"), 1.0}, {QStringLiteral("B"), 2.0}});
+        auto sub = std::make_shared<Report>(QStringLiteral("srLineas"));
+        auto aperturas = std::make_shared<int>(0);
+        sub->setSource([aperturas] {
+            ++*aperturas;
+            return std::make_unique<MemorySource>(QStringList{QStringLiteral("L")},
+                                                  QVector<QVariantList>{{QStringLiteral("uno")}, {QStringLiteral("dos")}, {QStringLiteral("tres")}});
+        });
+        sub->detail().height = 150;
+        Control l;
+        l.name = QStringLiteral("fL");
+        l.kind = ControlKind::Field;
+        l.dataField = QStringLiteral("L");
+        l.rect = QRectF(0, 0, 1000, 150);
+        sub->detail().add(l);
+        Control c;
+        c.name = QStringLiteral("srLineas");
+        c.kind = ControlKind::Subreport;
+        c.rect = QRectF(3000, 100, 4000, 100);
+        c.subreport = sub;
+        r->detail().add(c);
+
+        QVERIFY(r->run());
+        QCOMPARE(*aperturas, 2);
+        const auto all = placed(r->pages());
+        const RenderedSection* d = nullptr;
+        for (const auto& [p, s] : all)
+            if (s->name == QStringLiteral("Detail")) { d = s; break; }
+        QVERIFY(d);
+        // The section grew to hold three lines under the control's top.
+        QCOMPARE(d->height, 100.0 + 3 * 150);
+        QStringList lineas;
+        for (const auto& it : d->items)
+            if (it.name == QStringLiteral("fL")) {
+                lineas << it.text;
+                QCOMPARE(it.rect.left(), 3000.0);
+            }
+        QCOMPARE(lineas, (QStringList{"uno", "dos", "tres"}));
+    }
+
+    void copiesReRunWithTheirLegend()
+    {
+        muestra::Lecturas l;
+        auto r = muestra::reporte(muestra::filas(40), &l);
+        Control legend;
+        legend.name = QStringLiteral("lblOriginal");
+        legend.rect = QRectF(3000, 60, 3000, 220);
+        r->pageFooter().add(legend);
+        QList<std::shared_ptr<print::Recorder>> jobs;
+        QStringList printers;
+        print::setJobFactory([&](const print::JobRequest& req) {
+            printers << req.printer;
+            auto rec = std::make_shared<print::Recorder>();
+            jobs << rec;
+            // Hand out a forwarding surface so the test keeps what was printed.
+            class Fwd : public print::Surface {
+            public:
+                explicit Fwd(std::shared_ptr<print::Recorder> t) : t_(std::move(t)) {}
+                QSizeF pageSize() const override { return t_->pageSize(); }
+                void setPageSize(const QSizeF& s, bool l) override { t_->setPageSize(s, l); }
+                void newPage() override { t_->newPage(); }
+                int pageNumber() const override { return t_->pageNumber(); }
+                void drawText(const QPointF& p, const QString& t, const QFont& f, const QColor& c) override { t_->drawText(p, t, f, c); }
+                void drawTextBox(const QRectF& b, const QString& t, const QFont& f, int fl, const QColor& c) override
+                {
+                    t_->drawTextBox(b, t, f, fl, c);
+                }
+                void drawLine(const QPointF& a, const QPointF& b, double w, const QColor& c) override { t_->drawLine(a, b, w, c); }
+                void drawRect(const QRectF& b, const QColor& o, const QColor& f, double w, double r) override { t_->drawRect(b, o, f, w, r); }
+                void drawImage(const QRectF& b, const QImage& i) override { t_->drawImage(b, i); }
+                QSizeF textSize(const QString& t, const QFont& f) const override { return t_->textSize(t, f); }
+                bool finish() override { return t_->finish(); }
+
+            private:
+                std::shared_ptr<print::Recorder> t_;
+            };
+            return std::unique_ptr<print::Surface>(new Fwd(rec));
+        });
+        const QStringList legends{QStringLiteral("ORIGINAL"), QStringLiteral("COPIA #1"), QStringLiteral("COPIA #2")};
+        for (const auto& legend : legends) {
+            r->control(QStringLiteral("lblOriginal")).caption = legend;
+            QVERIFY(r->run());
+            QVERIFY(printPages(*r));
+        }
+        QCOMPARE(l.aperturas, 3);
+        QCOMPARE(jobs.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(jobs[i]->finished());
+            QVERIFY(jobs[i]->findText(legends[i]));
+            for (int j = 0; j < 3; ++j)
+                if (j != i) QVERIFY(!jobs[i]->findText(legends[j]));
+        }
+    }
+
+    void sampleRendersToPdfAndPng()
+    {
+        auto r = muestra::reporte(muestra::filas(5000), nullptr);
+        QVERIFY(r->run());
+        const QString pdf = tmp.filePath(QStringLiteral("muestra.pdf"));
+        QVERIFY(exportPdf(r->pages(), pdf, QStringLiteral("Muestra")));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(5), QByteArray("%PDF-"));
+        QVERIFY(f.size() > 10000);
+
+        const auto images = renderImages(r->pages(), 100, 0, 2);
+        QCOMPARE(images.size(), 2);
+        QCOMPARE(images[0].size(), QSize(850, 1100));
+        // The second detail row's band is grey where no text is drawn.
+        const auto& p0 = r->pages().pages[0];
+        int detalles = 0;
+        for (const auto& s : p0.sections)
+            if (s.name == QStringLiteral("Detail") && ++detalles == 2) {
+                const QPoint px(int((s.left + 8000) * 100 / 1440), int((s.top + s.height / 2) * 100 / 1440));
+                QCOMPARE(images[0].pixelColor(px), kGris);
+            }
+        // Kept beside the build for a person to look at.
+        const QString dir = QStringLiteral(MV_BINARY_DIR "/muestras");
+        QDir().mkpath(dir);
+        images[0].save(dir + QStringLiteral("/reporte-muestra-1.png"));
+        QFile::remove(dir + QStringLiteral("/reporte-muestra.pdf"));
+        QFile::copy(pdf, dir + QStringLiteral("/reporte-muestra.pdf"));
+    }
+
+    void previewIsOnePerLayoutAndNavigates()
+    {
+        auto r = muestra::reporte(muestra::filas(400), nullptr);
+        QVERIFY(r->run());
+        PreviewWindow* w = r->show();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->pageCount(), r->pageCount());
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lPagina"))->text(), QStringLiteral("Página 1 de %1").arg(r->pageCount()));
+        w->findChild<QAction*>(QStringLiteral("tUltima"))->trigger();
+        QCOMPARE(w->currentPage(), r->pageCount() - 1);
+        w->findChild<QAction*>(QStringLiteral("tAnterior"))->trigger();
+        QCOMPARE(w->currentPage(), r->pageCount() - 2);
+        const QSize antes = w->findChild<QLabel*>(QStringLiteral("lImagenPagina"))->size();
+        w->findChild<QComboBox*>(QStringLiteral("cbZoom"))->setCurrentText(QStringLiteral("200%"));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lImagenPagina"))->size(), antes * 2);
+
+        // Filled again: the same window shows the new pages.
+        r->setRows(muestra::columnas(), muestra::filas(10));
+        QVERIFY(r->run());
+        r->setPrintToolEnabled(false);
+        QCOMPARE(r->show(), w);
+        QCOMPARE(w->pageCount(), 1);
+        QCOMPARE(w->currentPage(), 0);
+        QVERIFY(!w->tool(QStringLiteral("Imprimir"))->isEnabled());
+
+        w->grab().save(QStringLiteral(MV_BINARY_DIR "/muestras/vista-previa.png"));
+        w->close();
+        QVERIFY(r->isClosed());
+    }
+
+    void instanceIsReusedUntilClosed()
+    {
+        struct arPrueba : Report {
+            arPrueba() : Report(QStringLiteral("arPrueba")) {}
+        };
+        auto a = Instance<arPrueba>();
+        QCOMPARE(Instance<arPrueba>().get(), a.get());
+        a->run();
+        a->show();
+        a->close();
+        QVERIFY(!a->preview());
+        QVERIFY(Instance<arPrueba>().get() != a.get());
+    }
+
+    void excelToolCancelClosesAndWritesNothing()
+    {
+        auto r = muestra::reporte(muestra::filas(300), nullptr);
+        installExcelTool(*r, ExcelTool{});
+        QVERIFY(r->run());
+        PreviewWindow* w = r->show();
+        QPointer<PreviewWindow> guard(w);
+        QVERIFY(w->tool(QStringLiteral("Excel")));
+        int asked = 0;
+        QString filter, proposed;
+        setSaveDialog([&](const QString& name, const QString& f) -> std::optional<QString> {
+            ++asked;
+            proposed = name;
+            filter = f;
+            return std::nullopt;
+        });
+        const QStringList antes = QDir(tmp.path()).entryList(QDir::Files);
+        w->tool(QStringLiteral("Excel"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(asked, 1);
+        QCOMPARE(proposed, QStringLiteral("Reporte de Facturacion"));
+        QCOMPARE(filter, QStringLiteral("Archivo de Excel (*.xlsx)"));
+        QVERIFY(r->isClosed());
+        QVERIFY(!guard || !guard->isVisible());
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), antes);
+    }
+
+    void excelToolWritesTheRowsWithoutHiddenSections()
+    {
+        auto r = muestra::reporte(muestra::filas(300), nullptr);
+        ExcelTool t;
+        t.pageHeaderOnce = true;
+        installExcelTool(*r, t);
+        QVERIFY(r->run());
+        QVERIFY(r->pageCount() > 3);
+        QVERIFY(r->show());
+        const QString base = tmp.filePath(QStringLiteral("Reporte de Facturacion"));
+        setSaveDialog([&](const QString&, const QString&) -> std::optional<QString> { return base; });
+        r->preview()->tool(QStringLiteral("Excel"))->trigger();
+        QVERIFY(r->isClosed());
+        QVERIFY(!QFile::exists(base));
+        QString error;
+        const auto rows = platform::readXlsx(base + QStringLiteral(".xlsx"), &error);
+        QVERIFY2(!rows.isEmpty(), qPrintable(error));
+        // Sheet columns follow the left edges of every band, so a row has gaps where other bands print.
+        auto compact = [](QStringList row) {
+            row.removeAll(QString());
+            return row;
+        };
+        // Column titles once, at the top; no title block, page footers or grand total.
+        QCOMPARE(compact(rows[0]), (QStringList{"NUMERO", "FECHA", "CLIENTE", "VALOR"}));
+        const int valor = int(rows[0].indexOf(QStringLiteral("VALOR")));
+        int titulos = 0, detalles = 0;
+        for (const auto& row : rows) {
+            titulos += row.count(QStringLiteral("VALOR"));
+            QVERIFY(!row.contains(QStringLiteral("PAGINA:")));
+            QVERIFY(!row.contains(QStringLiteral("GRAN TOTAL")));
+            QVERIFY(!row.contains(QStringLiteral("REPORTE DE FACTURACION")));
+            const QStringList c = compact(row);
+            if (c.size() == 4 && c[2].startsWith(QStringLiteral("Cliente"))) ++detalles;
+        }
+        QCOMPARE(titulos, 1);
+        QCOMPARE(detalles, 300);
+        // Amounts are numbers in the sheet, in the amount's column.
+        const auto datos = muestra::filas(1);
+        bool found = false;
+        for (const auto& row : rows)
+            if (row.value(0) == QStringLiteral("1")) {
+                QCOMPARE(row.value(valor).toDouble(), datos[0][5].toDouble());
+                found = true;
+            }
+        QVERIFY(found);
+    }
+
+    void extensionIsAddedOnce_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("bare") << "Reporte" << "Reporte.xlsx";
+        QTest::newRow("typed") << "Reporte.xlsx" << "Reporte.xlsx";
+        QTest::newRow("upper") << "R.XLSX" << "R.XLSX";
+        QTest::newRow("old kind") << "R.xls" << "R.xls.xlsx";
+    }
+
+    void extensionIsAddedOnce()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QCOMPARE(withExtension(chosen, QStringLiteral(".xlsx")), written);
+    }
+};
+
+QTEST_MAIN(tst_Report)
+#include "tst_report.moc"
