@@ -1,10 +1,7 @@
 #include "print/directlayout.h"
 
-#include "base/letras.h"
-#include "base/texto.h"
 #include "print/format.h"
 
-#include <stdexcept>
 
 namespace print::direct {
 namespace {
@@ -102,32 +99,12 @@ TotalValue totalAmount(int width, const QString& prefix)
 
 TotalValue totalWords(const QString& suffix)
 {
-    return [=](double total, const Row&) { return QVariant(words(total, suffix)); };
+    return [=](double total, const Row&) { return QVariant(amountInWords(total, suffix)); };
 }
 
 TotalValue totalText(const QString& literal)
 {
     return [=](double, const Row&) { return QVariant(literal); };
-}
-
-QString rightAligned(const QString& text, int width)
-{
-    try {
-        return Funciones::Rellenar(text, width, QStringLiteral("I"));
-    } catch (const std::invalid_argument&) {
-        return text.trimmed();
-    }
-}
-
-QString amountField(double value, int width, const QString& pattern)
-{
-    return rightAligned(format(value, pattern), width);
-}
-
-QString words(double total, const QString& suffix)
-{
-    double rounded = Funciones::ANumero(format(total, QStringLiteral("##,##0.00")));
-    return Funciones::MontoEnLetras(rounded) + suffix;
 }
 
 }  // namespace print::direct

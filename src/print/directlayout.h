@@ -1,6 +1,7 @@
 #pragma once
 #include "db/recordset.h"
 #include "print/directform.h"
+#include "print/fields.h"
 
 #include <QString>
 #include <QVariant>
@@ -89,13 +90,5 @@ TotalValue totalAmount(int width = 12, const QString& prefix = QString());
 // The total in words: rounded to cents as printed, Funciones::MontoEnLetras, then the currency suffix.
 TotalValue totalWords(const QString& suffix = QString());
 TotalValue totalText(const QString& literal);
-
-// Right-aligned in `width` characters with Funciones::Rellenar; a text too long for the width is
-// written whole (it runs on to the left of nothing; it is never cut).
-QString rightAligned(const QString& text, int width);
-// amount formatted "##,##0.00" and right-aligned: the ticket's 15-character amount field.
-QString amountField(double value, int width = 15, const QString& pattern = QStringLiteral("##,##0.00"));
-// The total in words of an amount, rounded to cents as it is printed.
-QString words(double total, const QString& suffix = QString());
 
 }  // namespace print::direct

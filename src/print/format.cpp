@@ -17,8 +17,10 @@ Decimal roundDecimal(double value, int decimals)
 {
     Decimal d;
     const double a = std::fabs(value);
-    if (a == 0 || !std::isfinite(a))
+    if (a == 0 || !std::isfinite(a)) {
+        d.fraction = QString(decimals, QLatin1Char('0'));
         return d;
+    }
     const QString e = QString::number(a, 'e', 14);  // d.dddddddddddddde+XX
     const qsizetype ePos = e.indexOf(QLatin1Char('e'));
     QString digits = e.left(ePos).remove(QLatin1Char('.'));

@@ -23,6 +23,14 @@ QSizeF portrait(const QSizeF& s)
     return s.width() > s.height() ? s.transposed() : s;
 }
 
+// A landscape page is described upright and turned; any other page exactly as it is drawn.
+QPageLayout layoutOf(const QSizeF& page, bool landscape)
+{
+    if (landscape)
+        return QPageLayout(pageSizeOf(portrait(page)), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+    return QPageLayout(pageSizeOf(page), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 }  // namespace
 
 PainterSurface::PainterSurface(const QSizeF& pageTwips) : page_(pageTwips) {}
@@ -154,17 +162,14 @@ PdfSurface::~PdfSurface()
 
 QPaintDevice* PdfSurface::beginDevice()
 {
-    const QPageLayout layout(pageSizeOf(portrait(page_)), landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait,
-                             QMarginsF(0, 0, 0, 0));
-    if (!writer_->setPageLayout(layout))
+    if (!writer_->setPageLayout(layoutOf(page_, landscape_)))
         return nullptr;
     return writer_.get();
 }
 
 bool PdfSurface::nextDevicePage()
 {
-    writer_->setPageLayout(QPageLayout(pageSizeOf(portrait(page_)), landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                       QMarginsF(0, 0, 0, 0)));
+    writer_->setPageLayout(layoutOf(page_, landscape_));
     return writer_->newPage();
 }
 
@@ -242,9 +247,11 @@ QPaintDevice* PrinterSurface::beginDevice()
     if (!printer_->isValid())
         return nullptr;
     if (!page_.isEmpty()) {
-        printer_->setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
-        if (pageSet_ || landscape_)
-            printer_->setPageSize(pageSizeOf(portrait(page_)));
+        if (pageSet_ || landscape_) {
+            const QPageLayout layout = layoutOf(page_, landscape_);
+            printer_->setPageSize(layout.pageSize());
+            printer_->setPageOrientation(layout.orientation());
+        }
     }
     return printer_.get();
 }

@@ -1,0 +1,17 @@
+-- An invoice for the receipt tickets: one row per line, in line order, the header repeated on each.
+-- Precio is the unit price with tax, Impuesto the tax of one unit, tlinea the line total with tax.
+CREATE OR REPLACE FUNCTION xopgetfacturas_09(p_serie text, p_numero integer)
+RETURNS TABLE ("tNit" text, "tNombre" text, "tDireccion" text, "SERIE_PED" text, "NUMERO_PED" integer,
+               "Cantidad" numeric, "IdArticulo" text, "Descripcion" text, "Tipo" text, "Empaque" text,
+               "Medida" text, "Precio" numeric, "Impuesto" numeric, "tlinea" numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT f.nit, f.nombre, f.direccion, f.serie_p, f.numero_p,
+           d.cantidad, d.idarticulo, d.descripcion, coalesce(a.marca, ''), d.presentacion,
+           coalesce(p.unidad, ''), d.precio, round(d.iva / d.cantidad, 6), d.total
+    FROM facturas f
+    JOIN facturas_det d ON d.serie = f.serie AND d.numero = f.numero
+    LEFT JOIN articulos a ON a.idarticulo = d.idarticulo
+    LEFT JOIN presentaciones p ON p.idpresentacion = d.idpresentacion
+    WHERE f.serie = p_serie AND f.numero = p_numero
+    ORDER BY d.linea
+$$;

@@ -1,0 +1,217 @@
+#include "printing/formatos_ticket.h"
+
+#include "base/ini.h"
+#include "base/sesion.h"
+#include "db/statement.h"
+#include "platform/printercontrol.h"
+#include "print/fields.h"
+#include "print/format.h"
+#include "print/ticket.h"
+#include "shell/conexion.h"
+#include "shell/servidor.h"
+#include "shell/sesion.h"
+
+namespace FormatosFacturas {
+namespace {
+
+const QString kFechaHora = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
+
+void elegirImpresoraPOS()
+{
+    PrinterControl::ElegirImpresora(Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("POS"), QStringLiteral("PRNFACTURAS"), QString()));
+}
+
+bool leerFactura(const QString& serie, qint32 numero, db::RecordSet& rs)
+{
+    const auto st = db::Statement::opcion(QStringLiteral("xopGetFacturas"), QStringLiteral("09"))
+                        .text(QStringLiteral("Serie"), serie)
+                        .integer(QStringLiteral("Numero"), numero);
+    return Funciones::Consultar(st, rs) && rs.rowCount() > 0;
+}
+
+QString col(const db::RecordSet& rs, const QString& name)
+{
+    return print::text(rs.field(name).toVariant());
+}
+
+QString fechaServidor()
+{
+    return print::format(Funciones::FechaServidor(), kFechaHora);
+}
+
+void encabezado(print::Ticket& t, const QString& formato, int lineas)
+{
+    for (int i = 1; i <= lineas; ++i) {
+        const QString linea = Funciones::LeerParametro(QStringLiteral("Formato%1Encabezado%2").arg(formato).arg(i));
+        t.print(linea.isEmpty() ? QStringLiteral(" ") : linea);
+    }
+}
+
+// The two sums of a ticket: tax (Impuesto x Cantidad) and total (tlinea).
+struct Sumas {
+    double impuesto = 0;
+    double total = 0;
+};
+
+struct Linea {
+    double precioUnitario;  // without tax
+    double importe;
+};
+
+Linea sumarLinea(const db::RecordSet& rs, Sumas& s)
+{
+    const double cantidad = rs.field(QStringLiteral("Cantidad")).toDouble();
+    const double precio = rs.field(QStringLiteral("Precio")).toDouble();
+    const double impuesto = rs.field(QStringLiteral("Impuesto")).toDouble();
+    s.impuesto += impuesto * cantidad;
+    s.total += rs.field(QStringLiteral("tlinea")).toDouble();
+    return Linea{precio - impuesto, cantidad * (precio - impuesto)};
+}
+
+QString monto(double v)
+{
+    return print::format(v, QStringLiteral("##,##0.00"));
+}
+
+}  // namespace
+
+bool ImprimirFormato1(const QString& serie, qint32 numero)
+{
+    elegirImpresoraPOS();
+    db::RecordSet rs;
+    if (!leerFactura(serie, numero, rs))
+        return false;
+    auto ticket = print::Ticket::open(QStringLiteral("Factura %1-%2").arg(serie).arg(numero));
+    if (!ticket)
+        return false;
+    print::Ticket& t = *ticket;
+
+    t.setFont(QStringLiteral("FontB11[255]"));
+    encabezado(t, QStringLiteral("1"), 6);
+    t.blank();
+    t.blank();
+
+    t.setBold(false);
+    t.print(QStringLiteral("Nit Cliente: ") + col(rs, QStringLiteral("tNit")));
+    t.print(QStringLiteral("Nombre: ") + col(rs, QStringLiteral("tNombre")));
+    t.print(QStringLiteral("Direccion: ") + col(rs, QStringLiteral("tDireccion")));
+    t.print(QStringLiteral("Fecha: ") + fechaServidor());
+    t.blank();
+
+    t.print(QStringLiteral("Serie: ") + serie);
+    t.print(QStringLiteral("Numero: ") + QString::number(numero));
+    t.print(QStringLiteral("Pedido: ") + col(rs, QStringLiteral("SERIE_PED")) + QLatin1Char('-') + col(rs, QStringLiteral("NUMERO_PED")));
+    t.blank();
+    t.print(QStringLiteral("DATOS EXPRESADOS EN COLONES"));
+    t.blank();
+
+    t.setBold(false);
+    t.setFont(QStringLiteral("FontB11[255]"));
+    t.print(QString(15, QLatin1Char('-')));
+
+    Sumas s;
+    for (; !rs.eof(); rs.next()) {
+        const Linea l = sumarLinea(rs, s);
+        t.print(QStringLiteral("CANTIDAD: ") + col(rs, QStringLiteral("Cantidad")) + QStringLiteral("   CODIGO:") + col(rs, QStringLiteral("IdArticulo")));
+        t.print(col(rs, QStringLiteral("Descripcion")));
+        const QString tipo = col(rs, QStringLiteral("Tipo"));
+        if (!tipo.trimmed().isEmpty())
+            t.print(tipo);
+        t.print(col(rs, QStringLiteral("Empaque")) + QLatin1Char(' ') + col(rs, QStringLiteral("Medida")));
+        t.print(QStringLiteral("P/U: ") + monto(l.precioUnitario) + QStringLiteral("  ST/L: ") + monto(l.importe));
+        t.print(QString(15, QLatin1Char('-')));
+    }
+
+    t.blank();
+    t.setBold(true);
+    t.print(QStringLiteral("Sub Total : ") + print::amountField(s.total - s.impuesto));
+    t.print(QStringLiteral("Impuesto  : ") + print::amountField(s.impuesto));
+    t.print(QStringLiteral("Total     : ") + print::amountField(s.total));
+    t.blank();
+    t.setBold(false);
+
+    t.blank();
+    t.blank();
+    t.blank();
+    t.print(QStringLiteral("RESOLUCION 1197 DGT 1997"));
+    t.print(QStringLiteral("GACETA 171 DEL 05-09-1997"));
+    t.print(QStringLiteral("LA FACTURA ES INDISPENSABLE"));
+    t.print(QStringLiteral("PARA CUALQUIER RECLAMO"));
+    t.print(QStringLiteral("EN LOS PROXIMOS 30 DIAS"));
+    return t.finish();
+}
+
+bool ImprimirFormato29(const QString& serie, qint32 numero, const QString& leyenda)
+{
+    elegirImpresoraPOS();
+    db::RecordSet rs;
+    if (!leerFactura(serie, numero, rs))
+        return false;
+    auto ticket = print::Ticket::open(QStringLiteral("Factura %1-%2").arg(serie).arg(numero));
+    if (!ticket)
+        return false;
+    print::Ticket& t = *ticket;
+
+    t.setFont(QStringLiteral("FontA11"));
+    encabezado(t, QStringLiteral("29"), 7);
+    t.blank();
+    t.blank();
+
+    t.setBold(false);
+    t.blank();
+    t.print(QStringLiteral("Serie: ") + serie);
+    t.print(QStringLiteral("Numero: ") + QString::number(numero));
+    t.print(QStringLiteral("Fecha: ") + fechaServidor());
+    t.print(QStringLiteral("Pedido: ") + col(rs, QStringLiteral("SERIE_PED")) + QLatin1Char('-') + col(rs, QStringLiteral("NUMERO_PED")));
+    t.blank();
+
+    t.print(QStringLiteral("Cliente: ") + col(rs, QStringLiteral("tNombre")));
+    t.print(QStringLiteral("Direccion: ") + col(rs, QStringLiteral("tDireccion")));
+    t.blank();
+    t.setBold(false);
+    t.print(QString(36, QLatin1Char('-')));
+
+    Sumas s;
+    for (; !rs.eof(); rs.next()) {
+        const Linea l = sumarLinea(rs, s);
+        t.print(QStringLiteral("CANTIDAD: ") + col(rs, QStringLiteral("Cantidad")) + QStringLiteral("   CODIGO:") + col(rs, QStringLiteral("IdArticulo")));
+        t.print(col(rs, QStringLiteral("Descripcion")));
+        t.print(col(rs, QStringLiteral("Empaque")) + QLatin1Char(' ') + col(rs, QStringLiteral("Medida")));
+        t.print(QStringLiteral("Precio Unitario C$.: ") + monto(l.precioUnitario));
+        t.print(QStringLiteral("Esta Linea C$.: ") + monto(l.importe));
+        t.print(QString(34, QLatin1Char('-')));
+    }
+
+    t.blank();
+    t.setBold(true);
+    t.print(QStringLiteral("Sub Total C$.: ") + print::amountField(s.total - s.impuesto));
+    t.print(QStringLiteral("Impuesto  C$.: ") + print::amountField(s.impuesto));
+    t.print(QStringLiteral("Total     C$.: ") + print::amountField(s.total));
+    t.blank();
+    t.setBold(false);
+
+    t.blank();
+    t.blank();
+    t.print(QStringLiteral("REVISE BIEN SU MERCADERIA NO SE ACEPTAN"));
+    t.print(QStringLiteral("  CAMBIOS, RECLAMOS NI DEVOLUCIONES"));
+    t.blank();
+
+    t.setFont(QStringLiteral("FontA21"));
+    t.print(leyenda);
+    t.blank();
+    t.setFont(QStringLiteral("FontA11"));
+    t.print(Sesion::gIdUsuario);
+    return t.finish();
+}
+
+void ImprimirCentrado(print::Ticket& ticket, const QString& texto)
+{
+    ticket.centered(texto);
+}
+
+QString CentrarTexto(const QString& texto, int ancho)
+{
+    return print::centerText(texto, ancho);
+}
+
+}  // namespace FormatosFacturas

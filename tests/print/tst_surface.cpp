@@ -1,0 +1,228 @@
+#include "base/texto.h"
+#include "print/codes.h"
+#include "print/devicefont.h"
+#include "print/recorder.h"
+#include "print/roll.h"
+#include "print/targets.h"
+#include "print/units.h"
+
+#include <QtTest>
+
+class tst_Surface : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unitsConvertOnce()
+    {
+        QCOMPARE(print::cm(1), 567.0);
+        QCOMPARE(print::inches(1), 1440.0);
+        QCOMPARE(print::mm(80), 4536.0);
+        QCOMPARE(print::pitch(6), 240.0);
+        QCOMPARE(print::charWidth(print::mm(72), 48), print::mm(1.5));
+    }
+
+    void recorderKeepsPositionFontAndPage()
+    {
+        print::Recorder r;
+        const QFont number = print::font(QStringLiteral("Draft 6cpi"), 10);
+        r.drawText(print::cmPoint(16, 2.3), QStringLiteral("A-1234"), number);
+        r.newPage();
+        r.drawLine(QPointF(0, 0), QPointF(1440, 0), 20);
+        r.drawRect(QRectF(10, 20, 30, 40), Qt::black, Qt::gray, 15, 5);
+        QVERIFY(r.finish());
+
+        const auto it = r.findText(QStringLiteral("A-1234"));
+        QVERIFY(it);
+        QCOMPARE(it->pos, print::cmPoint(16, 2.3));
+        QCOMPARE(it->font, number);
+        QCOMPARE(it->page, 1);
+        QCOMPARE(r.items().at(1).kind, print::Recorder::Kind::Line);
+        QCOMPARE(r.items().at(1).page, 2);
+        QCOMPARE(r.items().at(2).radius, 5.0);
+        QCOMPARE(r.pageCount(), 2);
+    }
+
+    void replayDrawsTheSameItemsMoved()
+    {
+        print::Recorder a;
+        a.drawText(QPointF(100, 200), QStringLiteral("uno"), print::font(QStringLiteral("FontA11")));
+        a.newPage();
+        a.drawRect(QRectF(0, 0, 10, 10), Qt::black);
+        print::Recorder b;
+        a.replay(b, QPointF(5, 7));
+        QCOMPARE(b.pageCount(), 2);
+        QCOMPARE(b.items().at(0).pos, QPointF(105, 207));
+        QCOMPARE(b.items().at(1).box, QRectF(5, 7, 10, 10));
+        QCOMPARE(b.items().at(1).page, 2);
+    }
+
+    void printerFontsKeepTheirCharactersPerInch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("pitchTwips");
+        QTest::newRow("Draft 6cpi, 0.423 cm") << "Draft 6cpi" << 10.0 << 240.0;
+        QTest::newRow("Draft 20cpi, 0.127 cm") << "Draft 20cpi" << 10.0 << 72.0;
+        QTest::newRow("Draft 20cpi at another size") << "Draft 20cpi" << 12.0 << 72.0;
+        QTest::newRow("Sans Serif 6cpi") << "Sans Serif 6cpi" << 10.0 << 240.0;
+        QTest::newRow("Sans Serif 20cpi") << "Sans Serif 20cpi" << 10.0 << 72.0;
+        QTest::newRow("FontA11, 48 per roll") << "FontA11" << 10.0 << print::mm(72) / 48;
+        QTest::newRow("FontA21, double width") << "FontA21" << 10.0 << print::mm(72) / 24;
+        QTest::newRow("FontB11[255], 64 per roll") << "FontB11[255]" << 10.0 << print::mm(72) / 64;
+    }
+
+    void printerFontsKeepTheirCharactersPerInch()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, size);
+        QFETCH(double, pitchTwips);
+        QVERIFY(print::deviceFont(name));
+        const QFont f = print::font(name, size);
+        const double advance = print::measure(QStringLiteral("0123456789ABCDEFGHIJ"), f).width / 20;
+        QVERIFY2(std::abs(advance - pitchTwips) / pitchTwips < 0.005,
+                 qPrintable(QStringLiteral("%1: %2 twips per character, wanted %3").arg(name).arg(advance).arg(pitchTwips)));
+        // The stand-in is an installed fixed-pitch face, not whatever the system falls back to.
+        const QFont resolved = print::resolveFont(f);
+        QVERIFY(QFontInfo(resolved).fixedPitch());
+        QCOMPARE(QFontInfo(resolved).family(), print::deviceFont(name)->family);
+    }
+
+    void aPaddedAmountColumnEndsAtOnePlace()
+    {
+        const QFont condensed = print::font(QStringLiteral("Draft 20cpi"), 10);
+        const double x = print::cm(17.9);
+        QList<double> ends;
+        for (const char* amount : {"1,200.50", "0.00", "123,456.78", "9.99"}) {
+            const QString field = QStringLiteral("Q. ") + Funciones::Rellenar(QString::fromLatin1(amount), 12, QStringLiteral("I"));
+            ends << x + print::measure(field, condensed).width;
+        }
+        for (double e : ends)
+            QVERIFY2(std::abs(e - ends.first()) < 1.0, "every row's last digit falls at the same place");
+    }
+
+    void officeFacesMapToInstalledFaces()
+    {
+        QCOMPARE(print::resolveFont(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(print::resolveFont(QFont(QStringLiteral("Courier New"))).family(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(print::resolveFont(QFont(QStringLiteral("DejaVu Serif"))).family(), QStringLiteral("DejaVu Serif"));
+        QVERIFY(!print::deviceFont(QStringLiteral("Arial")));
+    }
+
+    void imageTargetPutsTheTextsTopLeftCornerAtItsPosition()
+    {
+        const double dpi = 144;
+        print::ImageSurface s(print::inchSize(3, 2), dpi);
+        const QFont f = print::font(QStringLiteral("Liberation Sans"), 36);
+        s.drawText(QPointF(print::inches(1), print::inches(0.5)), QStringLiteral("H"), f);
+        s.drawRect(QRectF(print::inches(2), print::inches(1), print::inches(0.5), print::inches(0.5)), Qt::transparent, Qt::black, 0);
+        QVERIFY(s.finish());
+        QCOMPARE(s.pages().size(), 1);
+        const QImage img = s.pages().first();
+        QCOMPARE(img.size(), QSize(432, 288));
+
+        // The filled box covers exactly its square.
+        QCOMPARE(qGray(img.pixel(int(2.25 * dpi), int(1.25 * dpi))), 0);
+        QVERIFY(qGray(img.pixel(int(1.95 * dpi), int(1.25 * dpi))) > 200);
+
+        // Ink of the "H" starts at the position and below it, never above or to the left.
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < int(1.9 * dpi); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.left() >= int(1.0 * dpi) && ink.left() < int(1.0 * dpi) + 10);
+        QVERIFY(ink.top() >= int(0.5 * dpi) && ink.top() < int(0.5 * dpi) + 20);
+    }
+
+    void pdfTargetWritesItsPages()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("doc.pdf"));
+        {
+            print::PdfSurface pdf(path, print::inchSize(8, 5.5), QStringLiteral("Prueba"));
+            pdf.drawText(print::cmPoint(1, 1), QStringLiteral("uno"), print::font(QStringLiteral("Draft 20cpi")));
+            pdf.newPage();
+            pdf.drawText(print::cmPoint(1, 1), QStringLiteral("dos"), print::font(QStringLiteral("Draft 20cpi")));
+            QVERIFY(pdf.finish());
+            QCOMPARE(pdf.pageNumber(), 2);
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll();
+        QVERIFY(data.startsWith("%PDF"));
+        QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page "), 2);
+        // 8 x 5.5 inches is 576 x 396 points.
+        QVERIFY(data.contains("/MediaBox [0 0 576.000000 396.000000]"));
+    }
+
+    void rollPageIsAsLongAsItsLines()
+    {
+        auto image = std::make_unique<print::ImageSurface>(QSizeF(print::mm(80), print::inches(1)), 100);
+        print::ImageSurface* target = image.get();
+        print::RollSurface roll(std::move(image), print::mm(80), print::mm(4));
+        QCOMPARE(roll.pageSize().width(), print::mm(72));
+        const QFont f = print::font(QStringLiteral("FontA11"));
+        for (int i = 0; i < 60; ++i)
+            roll.drawText(QPointF(0, i * 300.0), QStringLiteral("LINEA %1").arg(i), f);
+        QVERIFY(roll.finish());
+        const double expected = 59 * 300.0 + roll.textSize(QStringLiteral("X"), f).height() + 2 * print::mm(4);
+        QCOMPARE(target->pages().size(), 1);
+        QVERIFY(std::abs(target->pages().first().height() - expected * 100 / 1440) <= 1);
+        QCOMPARE(target->pages().first().width(), int(std::lround(print::mm(80) * 100 / 1440)));
+    }
+
+    void qrCodeIsDrawnAsOnePicture()
+    {
+        print::Recorder r;
+        const QString url = QStringLiteral("https://report.example/verify?cae=A1B2C3D4-0001-4E5F-8A9B-0C1D2E3F4A5B");
+        QVERIFY(print::drawQr(r, QRectF(100, 100, 1440, 2000), url));
+        QCOMPARE(r.items().size(), 1);
+        QCOMPARE(r.items().first().kind, print::Recorder::Kind::Image);
+        QCOMPARE(r.items().first().box, QRectF(100, 100, 1440, 1440));
+        const QImage img = print::qrImage(url);
+        QVERIFY(img.width() >= 21 && (img.width() - 21) % 4 == 0);  // a real QR version's size
+        QCOMPARE(qGray(img.pixel(0, 0)), 0);                        // finder pattern corner
+    }
+
+    void qrBitmapFilesBelongToThisProcess()
+    {
+        const QString a = print::qrBitmapFile(QStringLiteral("uno"));
+        const QString b = print::qrBitmapFile(QStringLiteral("dos"), QStringLiteral("..\\..\\dos.bmp"));
+        QVERIFY(QFileInfo::exists(a));
+        QVERIFY(QFileInfo::exists(b));
+        QCOMPARE(QFileInfo(a).dir(), QFileInfo(b).dir());
+        QVERIFY(QFileInfo(a).absolutePath().startsWith(QDir::tempPath()));
+        QVERIFY(!QImage(a).isNull());
+        QCOMPARE(QImage(a).width() % 3, 0);
+    }
+
+    void code39IsDrawnAsBarsAcrossItsBox()
+    {
+        print::Recorder r;
+        const QRectF box(1000, 500, 4000, 600);
+        QVERIFY(print::drawCode39(r, box, QStringLiteral("*A-1234*")));
+        QVERIFY(r.items().size() > 10);
+        double left = 1e9, right = 0;
+        for (const auto& it : r.items()) {
+            QCOMPARE(it.kind, print::Recorder::Kind::Rect);
+            QCOMPARE(it.box.top(), box.top());
+            QCOMPARE(it.box.height(), box.height());
+            left = std::min(left, it.box.left());
+            right = std::max(right, it.box.right());
+        }
+        QVERIFY(std::abs(left - box.left()) < 1);
+        QVERIFY(std::abs(right - box.right()) < 1);
+
+        print::Recorder same;
+        QVERIFY(print::drawCode39(same, box, QStringLiteral("A-1234")));
+        QCOMPARE(same.items().size(), r.items().size());
+
+        print::Recorder bad;
+        QVERIFY(!print::drawCode39(bad, box, QStringLiteral("Ñ#")));
+        QVERIFY(bad.items().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_Surface)
+#include "tst_surface.moc"
