@@ -3,6 +3,19 @@
 #include <QLineEdit>
 #include <QtTest>
 
+namespace {
+// QTest::keyClicks takes ASCII only; "ñ" and "Ñ" are sent with their text as a keyboard would.
+void teclear(QWidget* w, const QString& texto)
+{
+    for (QChar c : texto) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+}  // namespace
+
 class tst_Teclas : public QObject {
     Q_OBJECT
 
@@ -28,7 +41,7 @@ private slots:
         else if (filtro == "numero") ui::FiltrarNumero(&caja);
         else if (filtro == "mayusculas") ui::FiltrarMayusculas(&caja);
         else ui::FiltrarMinusculas(&caja);
-        QTest::keyClicks(&caja, tecleado);
+        teclear(&caja, tecleado);
         QCOMPARE(caja.text(), resultado);
     }
 
