@@ -233,6 +233,7 @@ void frmMenu::CargarGrupos()
     }
     auto* fav = new QTreeWidgetItem(lvMenu_, {kFavoritos, QStringLiteral("Favoritos")});
     fav->setIcon(0, style()->standardIcon(QStyle::SP_DirLinkIcon));
+    lvMenu_->resizeColumnToContents(0);
 }
 
 void frmMenu::CargarOpciones(const QString& grupo)
