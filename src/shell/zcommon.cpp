@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QTimer>
 
 namespace zCommon {
 
@@ -28,6 +29,16 @@ QPixmap Logo()
     painter.drawText(p.rect().adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap,
                      Sesion::gNomCorp.isEmpty() ? QStringLiteral("Moravel Ventas") : Sesion::gNomCorp);
     return p;
+}
+
+QTimer& timerVersion()
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer;
+        t->setSingleShot(false);
+        return t;
+    }();
+    return *timer;
 }
 
 }  // namespace zCommon

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QTimer;
+
 // The shared hidden form of the original: the image list with the company logo.
 namespace zCommon {
 
@@ -15,5 +17,8 @@ struct Icono {
 QMap<int, Icono>& ListaDeIconos();
 // The logo at gLogoIndex; a plain drawn mark with the company name when the list has none there.
 QPixmap Logo();
+
+// The version re-check timer: disabled until the first check at login, then re-armed by every check.
+QTimer& timerVersion();
 
 }  // namespace zCommon

@@ -1,0 +1,22 @@
+-- Password change: ERROR 0 when the current password is wrong (or the new one is empty), 1 when changed.
+-- Passwords are compared and stored lower-cased, as the login box sends them.
+CREATE OR REPLACE FUNCTION xopsetusuarios_02(p_idusuario text, p_clave text, p_nueva text)
+RETURNS TABLE ("ERROR" integer, "ERRDESC" text) LANGUAGE plpgsql AS $$
+DECLARE
+    actual text;
+BEGIN
+    SELECT clave INTO actual FROM usuarios WHERE idusuario = lower(p_idusuario) AND activo FOR UPDATE;
+    IF NOT FOUND OR NOT clave_valida(actual, p_clave) THEN
+        RETURN QUERY SELECT 0, 'CLAVE ACTUAL INVALIDA'::text;
+        RETURN;
+    END IF;
+    IF coalesce(btrim(p_nueva), '') = '' THEN
+        RETURN QUERY SELECT 0, 'LA NUEVA CLAVE NO PUEDE ESTAR VACIA'::text;
+        RETURN;
+    END IF;
+    UPDATE usuarios
+       SET clave = hash_clave(btrim(p_nueva)), resetpassword = false,
+           idusuariomodifica = lower(p_idusuario), fechamodifica = localtimestamp
+     WHERE idusuario = lower(p_idusuario);
+    RETURN QUERY SELECT 1, ''::text;
+END $$;
