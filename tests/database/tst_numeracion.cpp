@@ -1,0 +1,150 @@
+#include "db/connection.h"
+#include "db/error.h"
+#include "support/testdb.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Document numbers come from the series' correlative, taken under the series row's lock inside
+// the statement that creates the document.
+class tst_Numeracion : public QObject {
+    Q_OBJECT
+
+    db::ConnectionInfo info;
+
+    static qint64 correlativo(const QString& tabla, const QString& serie)
+    {
+        return testsupport::sql(QStringLiteral("SELECT correlativo FROM %1 WHERE serie = '%2'").arg(tabla, serie)).toLongLong();
+    }
+
+private slots:
+    void initTestCase() { info = testsupport::freshDatabase(); }
+
+    // 16 sessions each create 100 invoices of one series at the same time, the way the creating
+    // procedures do: the number is taken and the header stored in one statement.
+    void concurrentSessionsGetConsecutiveDistinctNumbers()
+    {
+        constexpr int sesiones = 16, porSesion = 100;
+        const qint64 primero = correlativo(QStringLiteral("series_facturas"), QStringLiteral("TK"));
+        std::vector<qint64> numeros;
+        std::vector<QString> errores;
+        std::mutex guarda;
+        std::vector<std::thread> hilos;
+        for (int s = 0; s < sesiones; ++s) {
+            hilos.emplace_back([&, s] {
+                std::vector<qint64> propios;
+                try {
+                    db::Connection c;
+                    for (int i = 0; i < porSesion; ++i) {
+                        c.open(info);
+                        const db::RecordSet rs = c.execute(
+                            db::Statement::sql(QStringLiteral(
+                                "INSERT INTO facturas_enc (serie, numero, idcliente, tnombre, tnit, idmoneda, idtipopago, idusuario, pos)"
+                                " VALUES ($1, tomar_numero_factura($1), '00002', 'CONSUMIDOR FINAL', 'C/F', 'Q', 1, $2, true)"
+                                " RETURNING numero"))
+                                .bind(db::Value::text(QStringLiteral("TK")))
+                                .bind(db::Value::text(s % 2 ? QStringLiteral("caja1") : QStringLiteral("admin"))));
+                        propios.push_back(rs.field(QStringLiteral("numero")).toInt());
+                        c.close();
+                    }
+                } catch (const std::exception& e) {
+                    std::lock_guard<std::mutex> l(guarda);
+                    errores.push_back(QString::fromUtf8(e.what()));
+                }
+                db::closeIdleSessions();
+                std::lock_guard<std::mutex> l(guarda);
+                numeros.insert(numeros.end(), propios.begin(), propios.end());
+            });
+        }
+        for (auto& h : hilos) h.join();
+
+        QVERIFY2(errores.empty(), errores.empty() ? "" : qPrintable(errores.front()));
+        QCOMPARE(int(numeros.size()), sesiones * porSesion);
+        std::sort(numeros.begin(), numeros.end());
+        for (int i = 0; i < int(numeros.size()); ++i)
+            QCOMPARE(numeros[i], primero + i);
+        QCOMPARE(correlativo(QStringLiteral("series_facturas"), QStringLiteral("TK")), primero + sesiones * porSesion);
+    }
+
+    // A creation that fails after taking its number gives the number back: no gap.
+    void failedCreationLeavesNoGap()
+    {
+        const qint64 antes = correlativo(QStringLiteral("series_facturas"), QStringLiteral("A"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, testsupport::sql(QStringLiteral(
+            "INSERT INTO facturas_enc (serie, numero, idcliente, tnombre, tnit, idmoneda, idtipopago, idusuario)"
+            " VALUES ('A', tomar_numero_factura('A'), 'NO-EXISTE', 'X', 'C/F', 'Q', 1, 'admin')")));
+        QCOMPARE(correlativo(QStringLiteral("series_facturas"), QStringLiteral("A")), antes);
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT tomar_numero_factura('A')")).toLongLong(), antes);
+        QCOMPARE(correlativo(QStringLiteral("series_facturas"), QStringLiteral("A")), antes + 1);
+    }
+
+    // A session holding the series waits for nobody else, and the next one waits for it.
+    void secondSessionWaitsForTheFirst()
+    {
+        db::Connection primera;
+        primera.open(info);
+        primera.execute(db::Statement::sql(QStringLiteral("BEGIN")));
+        const qint64 n1 = primera.execute(db::Statement::sql(QStringLiteral("SELECT tomar_numero_pedido('PB') AS n"))).field(QStringLiteral("n")).toInt();
+
+        qint64 n2 = 0;
+        QString error;
+        std::thread otra([&] {
+            try {
+                db::Connection c;
+                c.open(info, db::Cursor::Client, 1);
+                n2 = c.execute(db::Statement::sql(QStringLiteral("SELECT tomar_numero_pedido('PB') AS n"))).field(QStringLiteral("n")).toInt();
+            } catch (const std::exception& e) {
+                error = QString::fromUtf8(e.what());
+            }
+            db::closeIdleSessions();
+        });
+        otra.join();
+        QVERIFY2(n2 == 0 && !error.isEmpty(), "the second session got a number while the first held the series");
+
+        primera.execute(db::Statement::sql(QStringLiteral("COMMIT")));
+        primera.close();
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT tomar_numero_pedido('PB')")).toLongLong(), n1 + 1);
+    }
+
+    void seriesThatCannotGiveANumber_data()
+    {
+        QTest::addColumn<QString>("preparar");
+        QTest::addColumn<QString>("tomar");
+        QTest::newRow("unknown invoice series") << "" << "tomar_numero_factura('NOPE')";
+        QTest::newRow("inactive invoice series") << "UPDATE series_facturas SET estado = 'I' WHERE serie = 'FEL'" << "tomar_numero_factura('FEL')";
+        QTest::newRow("authorized range used up")
+            << "UPDATE series_facturas SET hncorrelativoinicial = 1, hncorrelativofinal = correlativo - 1 WHERE serie = 'TK'"
+            << "tomar_numero_factura('TK')";
+        QTest::newRow("inactive order series") << "UPDATE series_pedidos SET estado = 'I' WHERE serie = 'PA'" << "tomar_numero_pedido('PA')";
+        QTest::newRow("unknown note transaction") << "" << "tomar_numero_nota('NOPE')";
+    }
+
+    void seriesThatCannotGiveANumber()
+    {
+        QFETCH(QString, preparar);
+        QFETCH(QString, tomar);
+        if (!preparar.isEmpty()) testsupport::sql(preparar);
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT coalesce(%1::text, 'NULL')").arg(tomar)), QStringLiteral("NULL"));
+    }
+
+    void lastNumberOfTheRangeIsGiven()
+    {
+        testsupport::sql(QStringLiteral("UPDATE series_facturas SET estado = 'A', hncorrelativoinicial = 1, hncorrelativofinal = correlativo WHERE serie = 'A'"));
+        const qint64 ultimo = correlativo(QStringLiteral("series_facturas"), QStringLiteral("A"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT tomar_numero_factura('A')")).toLongLong(), ultimo);
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT coalesce(tomar_numero_factura('A')::text, 'NULL')")), QStringLiteral("NULL"));
+    }
+
+    void noteNumbersFollowTheirTransaction()
+    {
+        const QString n = testsupport::sql(QStringLiteral("SELECT tomar_numero_nota('NCR')"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT tomar_numero_nota('NCR')")).toLongLong(), n.toLongLong() + 1);
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT tomar_numero_nota('NDB')")), QStringLiteral("1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Numeracion)
+#include "tst_numeracion.moc"
