@@ -5,10 +5,10 @@ RETURNS TABLE ("tNit" text, "tNombre" text, "tDireccion" text, "SERIE_PED" text,
                "Cantidad" numeric, "IdArticulo" text, "Descripcion" text, "Tipo" text, "Empaque" text,
                "Medida" text, "Precio" numeric, "Impuesto" numeric, "tlinea" numeric)
 LANGUAGE sql STABLE AS $$
-    SELECT f.nit, f.nombre, f.direccion, f.serie_p, f.numero_p,
+    SELECT f.tnit, f.tnombre, f.tdireccion, f.serie_p, f.numero_p,
            d.cantidad, d.idarticulo, d.descripcion, coalesce(a.marca, ''), d.presentacion,
            coalesce(p.unidad, ''), d.precio, round(d.iva / d.cantidad, 6), d.total
-    FROM facturas f
+    FROM facturas_enc f
     JOIN facturas_det d ON d.serie = f.serie AND d.numero = f.numero
     LEFT JOIN articulos a ON a.idarticulo = d.idarticulo
     LEFT JOIN presentaciones p ON p.idpresentacion = d.idpresentacion

@@ -1,0 +1,5 @@
+-- Every invoice series, for the commission report's check-list.
+CREATE OR REPLACE FUNCTION xopgetfacturas_30()
+RETURNS TABLE ("Serie" text, "Descripcion" text) LANGUAGE sql STABLE AS $$
+    SELECT s.serie, s.descripcion FROM series_facturas s ORDER BY s.serie
+$$;

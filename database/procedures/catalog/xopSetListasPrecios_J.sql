@@ -1,0 +1,28 @@
+-- Binds a customer to a special price list.
+CREATE OR REPLACE FUNCTION xopsetlistasprecios_j(p_idcliente text, p_idlistaprecios integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    l listas_precios%ROWTYPE;
+BEGIN
+    SELECT * INTO l FROM listas_precios WHERE idlistaprecios = p_idlistaprecios FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'LA LISTA DE PRECIOS NO EXISTE'::text;
+        RETURN;
+    END IF;
+    IF l.sistema = 1 THEN
+        RETURN QUERY SELECT 'LA LISTA GENERAL NO SE ASIGNA A CLIENTES'::text;
+        RETURN;
+    END IF;
+    PERFORM 1 FROM clientes WHERE idcliente = p_idcliente;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN;
+    END IF;
+    INSERT INTO listas_precios_clientes (idlistaprecios, idcliente) VALUES (p_idlistaprecios, p_idcliente)
+    ON CONFLICT DO NOTHING;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL CLIENTE YA ESTA EN ESTA LISTA'::text;
+        RETURN;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,16 @@
+-- Puts a customer in a classification (a customer has one).
+CREATE OR REPLACE FUNCTION xopsetclasificaciones_g(p_idcliente text, p_idclasificacion integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM clasificaciones WHERE idclasificacion = p_idclasificacion;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'LA CLASIFICACION NO EXISTE'::text;
+        RETURN;
+    END IF;
+    UPDATE clientes SET idclasificacion = p_idclasificacion WHERE idcliente = p_idcliente;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,23 @@
+-- Gives a customer a quota of a precursor-controlled article.
+CREATE OR REPLACE FUNCTION xopsetprecursores_11(p_idcliente text, p_idarticulo text, p_idusuario text, p_cuota numeric)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN;
+    END IF;
+    PERFORM 1 FROM articulos WHERE idarticulo = p_idarticulo AND regulado;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL ARTICULO NO ES UN PRECURSOR'::text;
+        RETURN;
+    END IF;
+    IF p_cuota IS NULL OR p_cuota < 0 THEN
+        RETURN QUERY SELECT 'LA CUOTA NO PUEDE SER NEGATIVA'::text;
+        RETURN;
+    END IF;
+    INSERT INTO clientes_precursores (idcliente, idarticulo, cuota, idusuariocrea)
+    VALUES (p_idcliente, p_idarticulo, p_cuota, p_idusuario)
+    ON CONFLICT (idcliente, idarticulo) DO UPDATE SET cuota = EXCLUDED.cuota;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,22 @@
+-- Adds a seller to a back-office user.
+CREATE OR REPLACE FUNCTION xopsetvendedores_03(p_idbo text, p_idvendedor text, p_idusuario text)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM backoffice WHERE idbo = p_idbo FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL BACK OFFICE NO EXISTE'::text;
+        RETURN;
+    END IF;
+    PERFORM 1 FROM vendedores WHERE idvendedor = p_idvendedor;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL VENDEDOR NO EXISTE'::text;
+        RETURN;
+    END IF;
+    INSERT INTO backoffice_vendedores (idbo, idvendedor, idusuariocrea) VALUES (p_idbo, p_idvendedor, p_idusuario)
+    ON CONFLICT DO NOTHING;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL VENDEDOR YA ESTA ASIGNADO A ESTE BACK OFFICE'::text;
+        RETURN;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,28 @@
+-- Adds an additional seller to a customer.
+CREATE OR REPLACE FUNCTION xopsetvendedores_07(p_idcliente text, p_idvendedor text, p_idusuario text)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    propio text;
+BEGIN
+    SELECT idvendedor INTO propio FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN;
+    END IF;
+    IF propio = p_idvendedor THEN
+        RETURN QUERY SELECT 'EL VENDEDOR YA ES EL VENDEDOR DEL CLIENTE'::text;
+        RETURN;
+    END IF;
+    PERFORM 1 FROM vendedores WHERE idvendedor = p_idvendedor;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL VENDEDOR NO EXISTE'::text;
+        RETURN;
+    END IF;
+    INSERT INTO clientes_vendedores_adicionales (idcliente, idvendedor, idusuariocrea)
+    VALUES (p_idcliente, p_idvendedor, p_idusuario) ON CONFLICT DO NOTHING;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL VENDEDOR YA ESTA ASIGNADO AL CLIENTE'::text;
+        RETURN;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

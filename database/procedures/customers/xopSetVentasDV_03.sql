@@ -1,0 +1,22 @@
+-- Adds a customer to a sales-description group.
+CREATE OR REPLACE FUNCTION xopsetventasdv_03(p_idgrupodescripcion integer, p_idcliente text, p_idusuario text)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM ventasdv_grupos WHERE idgrupodescripcion = p_idgrupodescripcion FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL GRUPO NO EXISTE'::text;
+        RETURN;
+    END IF;
+    PERFORM 1 FROM clientes WHERE idcliente = p_idcliente;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN;
+    END IF;
+    INSERT INTO ventasdv_clientes (idgrupodescripcion, idcliente, idusuariocrea)
+    VALUES (p_idgrupodescripcion, p_idcliente, p_idusuario) ON CONFLICT DO NOTHING;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL CLIENTE YA PERTENECE A ESTE GRUPO'::text;
+        RETURN;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

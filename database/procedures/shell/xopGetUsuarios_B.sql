@@ -1,0 +1,5 @@
+-- Every user, for report ranges.
+CREATE OR REPLACE FUNCTION xopgetusuarios_b()
+RETURNS TABLE ("IDUSUARIO" text, "NOMBRE" text) LANGUAGE sql STABLE AS $$
+    SELECT u.idusuario, u.nombre FROM usuarios u ORDER BY u.nombre
+$$;

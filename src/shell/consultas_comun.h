@@ -1,0 +1,39 @@
+#pragma once
+#include "db/recordset.h"
+#include "db/statement.h"
+
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+// What the shared look-up windows have in common: one call per read, writes whose refusal is shown,
+// and the keys of their search boxes.
+namespace consultas {
+
+// Open, run, close; false after the one message on a failure.
+bool Leer(const db::Statement& sentencia, db::RecordSet& rs);
+// A write: a failure or an Error/ERROR refusal is shown and answers false.
+bool Escribir(const db::Statement& sentencia);
+
+// Routes the key presses of a control to a handler; the handler answers whether it took the key.
+class Teclas : public QObject {
+public:
+    using Manejador = std::function<bool(QKeyEvent*)>;
+    static void instalar(QWidget* control, Manejador manejador);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    Teclas(QObject* parent, Manejador m) : QObject(parent), manejador_(std::move(m)) {}
+    Manejador manejador_;
+};
+
+// A search box: its whole text is selected when it gets the focus; with `mayusculas` typed letters
+// become capitals.
+void prepararBusqueda(QLineEdit* caja, int maximo, bool mayusculas);
+
+}  // namespace consultas

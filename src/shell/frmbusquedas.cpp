@@ -1,0 +1,100 @@
+#include "shell/frmbusquedas.h"
+
+#include "shell/consultas_comun.h"
+
+#include <QKeyEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace frmBusquedasLogica {
+
+std::optional<Tipo> tipo(int numero)
+{
+    using C = ui::Columna;
+    const QList<C> usuarios{C{"IdUsuario", 0, "IDUSUARIO"}, C{"Nombre", 4500, "NOMBRE"}};
+    const QList<C> vendedores{C{"IdVendedor", 1000, "IDVENDEDOR"}, C{"Nombre", 4500, "NOMBRE"}};
+    const QString u = QStringLiteral("Consulta de Usuarios"), v = QStringLiteral("Consulta de Vendedores");
+    switch (numero) {
+    case 3: return Tipo{u, usuarios, "xopGetUsuarios", "B", "frmRep_Muestras", "UsuarioInicial", "UsuarioInicialN"};
+    case 4: return Tipo{u, usuarios, "xopGetUsuarios", "B", "frmRep_Muestras", "UsuarioFinal", "UsuarioFinalN"};
+    case 5: return Tipo{v, vendedores, "xopGetVendedores", "A", "frmRep_Facturacion", "vInicial", "vInicialN"};
+    case 6: return Tipo{v, vendedores, "xopGetVendedores", "A", "frmRep_Facturacion", "vFinal", "vFinalN"};
+    case 7: return Tipo{v, vendedores, "xopGetVendedores", "A", "frmRep_CostoVenta", "IdVenDel", "VenDel"};
+    case 8: return Tipo{v, vendedores, "xopGetVendedores", "A", "frmRep_CostoVenta", "IdVenAl", "VenAl"};
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace frmBusquedasLogica
+
+frmBusquedas::frmBusquedas(ui::ProtocoloConsulta protocolo) : p_(std::move(protocolo))
+{
+    setObjectName(QStringLiteral("frmBusquedas"));
+    tipo_ = frmBusquedasLogica::tipo(p_.tipoBusqueda);
+    lvData_ = new QTreeWidget(this);
+    lvData_->setObjectName(QStringLiteral("lvData"));
+    lvData_->setRootIsDecorated(false);
+    lvData_->setAllColumnsShowFocus(true);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(lvData_);
+    resize(420, 380);
+    if (tipo_) {
+        setWindowTitle(tipo_->caption);
+        ui::prepararLista(lvData_, tipo_->columnas);
+    }
+
+    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { Elegir(); });
+    consultas::Teclas::instalar(lvData_, [this](QKeyEvent* k) {
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Elegir();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return false;
+        default:
+            // Any character typed in the list (Esc too) closes the picker without choosing.
+            if (!k->text().isEmpty()) {
+                close();
+                return true;
+            }
+            return false;
+        }
+    });
+}
+
+frmBusquedas* frmBusquedas::Mostrar(ui::ProtocoloConsulta protocolo)
+{
+    const auto t = frmBusquedasLogica::tipo(protocolo.tipoBusqueda);
+    QWidget* opener = t ? ui::ventanaAbierta(t->ventana, protocolo.origen) : protocolo.origen.data();
+    auto* w = new frmBusquedas(std::move(protocolo));
+    w->mostrar(opener);
+    w->lvData_->setFocus();
+    return w;
+}
+
+void frmBusquedas::activar()
+{
+    if (llena_ || !tipo_) return;
+    llena_ = true;
+    db::RecordSet rs;
+    const auto s = db::Statement::procedure(tipo_->procedimiento, QStringLiteral("OPCION"), tipo_->selector);
+    if (!consultas::Leer(s, rs)) return;
+    ui::llenarLista(lvData_, tipo_->columnas, rs);
+}
+
+void frmBusquedas::Elegir()
+{
+    QTreeWidgetItem* item = lvData_->currentItem();
+    if (tipo_ && item && lvData_->topLevelItemCount() > 0) {
+        QWidget* v = ui::ventanaAbierta(tipo_->ventana, p_.origen);
+        ui::ponerTexto(ui::controlDe(v, tipo_->codigoEn), item->text(0));
+        ui::ponerTexto(ui::controlDe(v, tipo_->nombreEn), item->text(1));
+    }
+    close();
+}

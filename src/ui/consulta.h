@@ -1,0 +1,110 @@
+#pragma once
+#include "db/recordset.h"
+#include "db/statement.h"
+#include "ui/ventana.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QTreeWidget;
+class QTableWidget;
+
+namespace ui {
+
+// Every control carries a free text beside its visible text (a code behind a shown name): the
+// dynamic property "Tag".
+QString tag(const QObject* o);
+void setTag(QObject* o, const QString& valor);
+// The visible text of a box, label, combo, button or text area.
+QString texto(const QWidget* w);
+void ponerTexto(QWidget* w, const QString& valor);
+
+// A look-up request: which list, how the chosen row goes back and to whom. The caller fills one and
+// hands it to the look-up window, which keeps its own copy while it is open, so a second request
+// never disturbs the first.
+struct ProtocoloConsulta {
+    int tipo = 0;                          // the look-up kind
+    QString modoRetorno;                   // return style, compared without regard to case
+    QPointer<QWidget> origen;              // the caller: disabled while the look-up is open
+    QPointer<QWidget> txtDestino;          // first target box
+    QPointer<QWidget> objDestino;          // second target (the name in two-box styles)
+    QPointer<QWidget> lblDestino;          // label target
+    QPointer<QWidget> lblDestino2;         // second label target (the seller of a customer)
+    bool buscarAlAbrir = false;            // fill the list as soon as the look-up opens
+    QString param1;                        // extra input of the grid look-up
+    int modoSelector = -1;                 // caller id of the multi-purpose picker
+    int tipoBusqueda = 0;                  // kind of the range picker
+    QPointer<QWidget> botonSeleccion;      // the button whose Tag holds a check-list's selection
+    // The caller's operation a style calls after its statement succeeded; when unset, the caller's
+    // invokable method of the name the style documents (getDataDVCte, CargarExcepciones, getBO).
+    std::function<void()> alDevolver;
+};
+
+// The permission hand-shake: statements the editor and the user picker run, each completed by the
+// receiving window with the user it acts on (Statement::param), never rebuilt from text.
+struct ProtocoloPermisos {
+    QString caption;
+    QString titulo, id, descripcion;       // lTitulo, lId, lDesc
+    db::Statement accesos;                 // users with access: IDUSUARIO, NOMBRE
+    db::Statement quitarAcceso;            // revoke, the editor adds @IDUSUARIO
+    db::Statement darAcceso;               // grant, the picker adds @IDUSUARIO
+    db::Statement usuarios;                // candidate users: IdUsuario, Nombre
+    std::optional<db::Statement> darAccesoBO;  // back-office grant, the picker adds @IdBO
+    QPointer<QWidget> origen;              // opener of the editor (or of the picker, for back-office)
+    std::function<void()> alDevolver;      // called after a back-office grant (getBO)
+};
+
+// The open top-level window of that name: the preferred one when it carries the name, else any.
+QWidget* ventanaAbierta(const QString& nombre, QWidget* preferida = nullptr);
+// A named control inside a window; nullptr when the window or the control is missing.
+QWidget* controlDe(QWidget* ventana, const QString& nombre);
+// Calls `alDevolver` when set, else the invokable method `metodo` of `destino` if it has one.
+void devolverA(QWidget* destino, const char* metodo, const std::function<void()>& alDevolver);
+
+// A selection list: codes in order joined by "," with no blanks.
+QString listaSeleccion(const QStringList& codigos);
+// The refusal a write answered in its Error/ERROR column ("" when it was accepted): a non-empty
+// text that is not "0", or a non-zero number (with ERRDESC when present).
+QString rechazo(const db::RecordSet& rs);
+// The typed number of an input box, written with a point; nothing when it is not a number.
+std::optional<QString> numeroAceptable(const std::optional<QString>& tecleado);
+
+int twips(const QWidget* w, int valor);
+
+// Base of the look-up windows. The window is created per request and deleted when it closes; the
+// opener is disabled (unless told otherwise) and is re-enabled, focused and refreshed on every
+// closing path. `activar()` runs when the window is first shown and on every return to it from
+// another window of the program — never when one of its own message boxes closes.
+class VentanaConsulta : public Ventana {
+    Q_OBJECT
+public:
+    explicit VentanaConsulta(QWidget* parent = nullptr);
+
+    // Shows the window for `opener` (may be null); `foco` receives the focus after the opener.
+    void mostrar(QWidget* opener, bool deshabilitar = true, QWidget* foco = nullptr);
+
+protected:
+    virtual void activar() {}
+    void alReactivar() override;
+    bool event(QEvent* e) override;
+
+private:
+    bool activada_ = false;
+    bool primeraActivacion_ = false;
+};
+
+// Report-view list helpers shared by the look-ups.
+struct Columna {
+    QString titulo;
+    int ancho = -1;      // twips; 0 hides the column; -1 sizes it to its contents
+    QString campo;       // result column
+};
+void prepararLista(QTreeWidget* lista, const QList<Columna>& columnas);
+// Adds one row per record (the fields named by the columns); selects the first row.
+void llenarLista(QTreeWidget* lista, const QList<Columna>& columnas, db::RecordSet& rs, bool marcable = false);
+void ajustarLista(QTreeWidget* lista, const QList<Columna>& columnas);
+
+}  // namespace ui

@@ -1,0 +1,85 @@
+#pragma once
+// A stand-in for the windows that open the shared look-ups: named boxes, labels and buttons, a
+// counter of refreshes on return, and the public operations the look-ups call back.
+#include "ui/consulta.h"
+#include "ui/ventana.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+class HostVentana : public ui::Ventana {
+public:
+    explicit HostVentana(const QString& nombre)
+    {
+        setObjectName(nombre);
+        new QVBoxLayout(this);
+        show();
+    }
+    QLineEdit* caja(const QString& nombre, const QString& texto = QString())
+    {
+        auto* c = new QLineEdit(texto, this);
+        c->setObjectName(nombre);
+        layout()->addWidget(c);
+        return c;
+    }
+    QLabel* etiqueta(const QString& nombre, const QString& texto = QString())
+    {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(nombre);
+        layout()->addWidget(l);
+        return l;
+    }
+    QPushButton* boton(const QString& nombre)
+    {
+        auto* b = new QPushButton(nombre, this);
+        b->setObjectName(nombre);
+        layout()->addWidget(b);
+        return b;
+    }
+    // The request a caller of this window would fill: itself as the origin.
+    ui::ProtocoloConsulta protocolo(int tipo, const QString& estilo = QString())
+    {
+        ui::ProtocoloConsulta p;
+        p.tipo = tipo;
+        p.modoRetorno = estilo;
+        p.origen = this;
+        return p;
+    }
+    int refrescos = 0;
+    int devoluciones = 0;
+    std::function<void()> contarDevolucion()
+    {
+        return [this] { ++devoluciones; };
+    }
+
+protected:
+    void alReactivar() override { ++refrescos; }
+};
+
+namespace consultatest {
+
+// Closes every look-up left open by a failed check, so the next test starts clean.
+inline void cerrarTodo()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Window deletion on close is deferred; run it so the opener sees the close.
+inline void procesarCierre()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+inline void tecla(QWidget* w, Qt::Key k)
+{
+    QTest::keyClick(w, k);
+}
+
+}  // namespace consultatest
