@@ -30,6 +30,8 @@ class DirectForm {
 public:
     double FX = 0;
     double FY = 0;
+    // "S" when the invoice being printed breaks its lines down into base units.
+    QString Desglozar;
 
     // Reads the settings by the layout's scheme, keeps the offsets and makes the named printer current
     // (when one matches).

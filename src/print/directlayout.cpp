@@ -48,12 +48,19 @@ bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, d
         place(form, item.x, item.y, item.shift, item.value(first));
     }
 
+    // Kept on the form for the whole invoice, as the window keeps it.
+    form.Desglozar = first.hasColumn(QStringLiteral("Desglozar")) ? first.text(QStringLiteral("Desglozar")) : QString();
+    std::vector<const LineItem*> line;
+    for (const LineItem& item : layout.line)
+        if (!item.when || item.when(first))
+            line.push_back(&item);
+
     useFont(form, Font{}, layout.bodyFont);
     double y = layout.firstLineY;
     double total = 0;
     for (; !rows.eof(); rows.next()) {
-        for (const LineItem& item : layout.line)
-            place(form, item.x, y + item.dy, item.shift, item.value(rows));
+        for (const LineItem* item : line)
+            place(form, item->x, y + item->dy, item->shift, item->value(rows));
         if (layout.lineAmount)
             total += layout.lineAmount(rows);
         y += layout.step;
@@ -63,6 +70,16 @@ bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, d
         place(form, item.x, item.y, item.shift, item.value(total, first));
 
     return form.finish();
+}
+
+bool brokenDown(const Row& first)
+{
+    return first.hasColumn(QStringLiteral("Desglozar")) && first.text(QStringLiteral("Desglozar")) == QLatin1String("S");
+}
+
+bool notBrokenDown(const Row& first)
+{
+    return !brokenDown(first);
 }
 
 Value column(const QString& name)

@@ -45,7 +45,13 @@ struct LineItem {
     Value value;
     double dy = 0;    // a second print row of the same line sits this far below
     Shift shift = kOnce;
+    // Printed only when this holds for the invoice's first row (plain or broken-down lines).
+    std::function<bool(const Row& first)> when = {};
 };
+
+// The invoice's lines are broken down into base units ("Desglozar" = "S" on its first row).
+bool brokenDown(const Row& first);
+bool notBrokenDown(const Row& first);
 
 struct TotalItem {
     double x = 0;

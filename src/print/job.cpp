@@ -33,6 +33,13 @@ QString pdfName(const QString& folder, const QString& title)
 
 }  // namespace
 
+QSizeF paperOf(const QString& printer, const QSizeF& otherwise)
+{
+    if (const auto papel = PrinterControl::PapelPersonalizado(printer))
+        return QSizeF(papel->anchoDecimasMm * kTwipsPerMm / 10.0, papel->largoDecimasMm * kTwipsPerMm / 10.0);
+    return otherwise;
+}
+
 JobRequest currentPrinterJob(const QString& title, bool roll)
 {
     JobRequest r;
@@ -59,10 +66,7 @@ std::unique_ptr<Surface> openJob(const JobRequest& request)
     const QString folder = qEnvironmentVariable("MV_PRINT_PDF_DIR");
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
-        QSizeF page(12240, 15840);
-        if (const auto papel = PrinterControl::PapelPersonalizado(request.printer))
-            page = QSizeF(papel->anchoDecimasMm * kTwipsPerMm / 10.0, papel->largoDecimasMm * kTwipsPerMm / 10.0);
-        auto pdf = std::make_unique<PdfSurface>(pdfName(folder, request.title), page, request.title);
+        auto pdf = std::make_unique<PdfSurface>(pdfName(folder, request.title), paperOf(request.printer), request.title);
         if (request.roll)
             return makeRoll(std::move(pdf), false);
         return pdf;

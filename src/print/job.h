@@ -1,6 +1,7 @@
 #pragma once
 #include "print/surface.h"
 
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,6 +15,9 @@ struct JobRequest {
     QString title;
     bool roll = false;   // a receipt roll: 80 mm wide, as long as its lines
 };
+
+// The page of a printer's custom paper (PrinterControl::FijarLargoPapel), else `otherwise`.
+QSizeF paperOf(const QString& printer, const QSizeF& otherwise = QSizeF(12240, 15840));
 
 JobRequest currentPrinterJob(const QString& title = QString(), bool roll = false);
 
