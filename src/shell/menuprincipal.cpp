@@ -33,8 +33,12 @@ void MostrarMenuPrincipal()
         menu->setAttribute(Qt::WA_DeleteOnClose);
     }
     menu->setPanel(1, Sesion::gUsuario);
-    menu->setPanel(2, Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("CONEXION%1").arg(Sesion::gIdConexion),
-                                         QStringLiteral("NOMBRE"), QString()));
+    // The login keeps the chosen connection's name; the list gives it when the login did not.
+    QString conexion = Sesion::gNombreConexion;
+    if (conexion.isEmpty() && Sesion::gIdConexion > 0)
+        conexion = Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("CONEXION%1").arg(Sesion::gIdConexion),
+                                      QStringLiteral("NOMBRE"), QString());
+    menu->setPanel(2, conexion);
     menu->setPanel(3, Sesion::gVersion);
     menu->show();
     menu->activateWindow();

@@ -6,8 +6,10 @@
 class QWidget;
 
 // The window registry: which window each menu option opens. The table (registro.cpp) is the one
-// place that maps codes to windows; a subsystem that builds a window registers its factory under the
-// window's name and marks the row built.
+// place that maps codes to windows. The shell cannot link the subsystems above it, so a subsystem that
+// builds a window registers its factory under the window's name at start-up, before the login:
+//     shell::RegistrarVentana("frmCon_Facturas", [](QWidget*) { return new frmCon_Facturas; });
+// and sets the row's `construido`. Until then the row opens a plain window with its caption.
 namespace shell {
 
 // When a row applies; a code with several rows opens the first whose condition holds.

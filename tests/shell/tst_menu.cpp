@@ -448,6 +448,7 @@ private slots:
         Sesion::gIdConexion = 2;
         Sesion::gNomCorp = QStringLiteral("EMPRESA DE PRUEBA, S.A.");
         Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("CONEXION2"), QStringLiteral("NOMBRE"), QStringLiteral("EMPRESA SUR"));
+        Sesion::gNombreConexion.clear();
         shell::MostrarMenuPrincipal();
         procesar();
         shell::frmMenu* m = shell::MenuPrincipal();
@@ -459,6 +460,10 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d-[A-Z][a-z]{2}-\\d{4}$")).match(m->panel(4)).hasMatch());
         QVERIFY(!m->panel(5).isEmpty());
         QCOMPARE(m->findChild<QLabel*>(QStringLiteral("lNomCorp"))->text(), QStringLiteral("EMPRESA DE PRUEBA, S.A."));
+        Sesion::gNombreConexion = QStringLiteral("EMPRESA NORTE");
+        shell::MostrarMenuPrincipal();
+        QCOMPARE(shell::MenuPrincipal(), m);
+        QCOMPARE(m->panel(2), QStringLiteral("EMPRESA NORTE"));
 
         // A look at it as the administrator sees it.
         menu.reset(m);
