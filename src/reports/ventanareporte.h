@@ -1,0 +1,95 @@
+#pragma once
+#include "db/statement.h"
+#include "reports/reportecomun.h"
+#include "ui/ventana.h"
+
+#include <QDate>
+#include <QHash>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace reports {
+
+class VentanaReporte;
+
+// The range picker (`frmBusquedas`) and the series check-list (`zSeriesFacturas`) plug in here: the
+// picker writes the chosen code into the box and its name into the label; the check-list writes the
+// ticked series, joined by ",", into the button's Tag. Both re-enable and focus the window on closing.
+using Buscador = std::function<void(VentanaReporte& ventana, QLineEdit* caja, QLabel* nombre, int modo)>;
+using SelectorSeries = std::function<void(VentanaReporte& ventana, QPushButton* boton)>;
+void FijarBuscador(Buscador b);
+void FijarSelectorSeries(SelectorSeries s);
+
+// Base of the report windows (frmRep_...): date boxes, code boxes with their look-ups, the series
+// button, the report type and currency lists, Enter/Esc moving the focus, and the three workbooks.
+class VentanaReporte : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit VentanaReporte(QWidget* parent = nullptr);
+
+    // Controls the window builds through these keep the shared behaviour.
+    QLineEdit* crearFecha(const QString& nombre, const QDate& valor);
+    // A code box with its name label: F1 (on release) or a double-click opens the picker in `modo`;
+    // leaving the box runs `validar` (a ValidacionesDB look-up), which fills the label or empties both.
+    void registrarCodigo(QLineEdit* caja, QLabel* nombre, int modo, std::function<bool(QWidget*, QWidget*)> validar);
+    QPushButton* crearSeries(const QString& caption = QStringLiteral("Sleccionar Series"));
+    QComboBox* crearTipos(const QStringList& filas);
+    QComboBox* crearMonedas();
+    QTableWidget* crearGrilla();
+    void crearAvance();
+    // Enter moves to the next control and Esc to the previous one, both consumed (call once built).
+    void moverFocoConTeclas();
+
+    std::optional<QDate> fecha(const QString& nombre) const;
+    QString tipo() const;
+    QString textoTipo() const;
+    QString moneda(bool recortar) const;
+    QString textoMoneda() const;
+    // The series chosen, as a comma list; "" is every series.
+    QString series() const;
+
+    // Workbook forms. The grid copy runs `sentencia`, shows its rows in `vsData` and opens a workbook
+    // of columns [primera, ultima] of the grid for the user (saved in the temporary folder).
+    bool CopiarGrillaExcel(const db::Statement& sentencia, int primera, int ultima = -1,
+                           const QStringList& columnasTexto = {});
+    // Cell by cell, into a file the user names (filter "Excel 2007 Workbook (*.xlsx)"), with progress
+    // in `pbExp` and `lblExport`; cancelling abandons before anything runs. "Archivo Generado" at the end.
+    bool ExportarCeldas(const QString& nombrePropuesto, const db::Statement& sentencia, const LibroCeldas& libro);
+    // The grid saved as a file the user names; `formatos` gives grid columns their display formats.
+    // Any failure, cancel included, is shown with Funciones::MostrarError.
+    bool GuardarGrilla(const QString& nombrePropuesto, const db::Statement& sentencia, const QHash<int, QString>& formatos = {});
+
+    QTableWidget* grilla() const { return vsData_; }
+    // Where the grid copy was written (the last one).
+    QString ultimoLibro() const { return ultimoLibro_; }
+
+protected:
+    // The picker and the check-list; by default the installed Buscador and SelectorSeries.
+    virtual void abrirBusqueda(QLineEdit* caja, QLabel* nombre, int modo);
+    virtual void elegirSeries(QPushButton* boton);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void llenarGrilla(const Tabla& t, const QHash<int, QString>& formatos = {});
+
+    struct Codigo {
+        QLabel* nombre;
+        int modo;
+        std::function<bool(QWidget*, QWidget*)> validar;
+    };
+    QHash<QLineEdit*, Codigo> codigos_;
+    QTableWidget* vsData_ = nullptr;
+    QProgressBar* pbExp_ = nullptr;
+    QLabel* lblExport_ = nullptr;
+    QString ultimoLibro_;
+};
+
+}  // namespace reports
