@@ -267,6 +267,17 @@ private slots:
         QCOMPARE(terminaciones, 1);
     }
 
+    void passwordWindowScreenshot()
+    {
+        frmSys_Password w;
+        w.show();
+        w.cAnterior->setText(QStringLiteral("admin"));
+        const QImage shot = w.grab().toImage();
+        QVERIFY(shot.width() >= 300 && shot.height() >= 120);
+        if (qEnvironmentVariableIsSet("MV_SCREENSHOT_DIR"))
+            shot.save(qEnvironmentVariable("MV_SCREENSHOT_DIR") + QStringLiteral("/frmSys_Password.png"));
+    }
+
     void anEmptyNewPasswordIsRefusedByTheServer()
     {
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT \"ERROR\" FROM xopsetusuarios_02('admin', 'admin', '   ')")), QStringLiteral("0"));
