@@ -156,6 +156,14 @@ private slots:
         QVERIFY(data.contains("/MediaBox [0 0 576.000000 396.000000]"));
     }
 
+    void aPrinterThatCannotPrintFailsWithoutHarm()
+    {
+        print::PrinterSurface p(QStringLiteral("Impresora que no existe"));
+        p.drawText(print::cmPoint(1, 1), QStringLiteral("nada"), print::font(QStringLiteral("Draft 20cpi")));
+        p.newPage();
+        QVERIFY(!p.finish());
+    }
+
     void rollPageIsAsLongAsItsLines()
     {
         auto image = std::make_unique<print::ImageSurface>(QSizeF(print::mm(80), print::inches(1)), 100);

@@ -146,6 +146,19 @@ private slots:
         QCOMPARE(capture.count(), 0);
     }
 
+    void aFailedReadIsToldOnceAndPrintsNothing()
+    {
+        testsupport::MessageRecorder messages;
+        testsupport::sql(QStringLiteral("ALTER FUNCTION xopgetfacturas_09(text, integer) RENAME TO xopgetfacturas_09_fuera"));
+        print::JobCapture capture;
+        const bool printed = FormatosFacturas::ImprimirFormato1(QStringLiteral("T1"), 7);
+        testsupport::sql(QStringLiteral("ALTER FUNCTION xopgetfacturas_09_fuera(text, integer) RENAME TO xopgetfacturas_09"));
+        QVERIFY(!printed);
+        QCOMPARE(capture.count(), 0);
+        QCOMPARE(messages.boxes.size(), 1);
+        QCOMPARE(messages.lastTitle(), QStringLiteral("Error"));
+    }
+
     void centringRoutines()
     {
         QCOMPARE(FormatosFacturas::CentrarTexto(QStringLiteral("FACTURA"), 48), QString(20, QLatin1Char(' ')) + QStringLiteral("FACTURA"));
