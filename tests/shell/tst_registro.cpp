@@ -4,6 +4,7 @@
 #include "ui/ventana.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QSet>
 #include <QtTest>
@@ -90,6 +91,10 @@ private slots:
         QCOMPARE(w->windowTitle(), titulo);
         QCOMPARE(ui::tag(w.get()), tag);
         QVERIFY(w->findChild<QLabel*>(QStringLiteral("lAviso"))->text().contains(titulo.toHtmlEscaped()));
+        if (codigo == QLatin1String("VO3")) {
+            QDir().mkpath(QStringLiteral(MV_BINARY_DIR "/screenshots"));
+            w->grab().save(QStringLiteral(MV_BINARY_DIR "/screenshots/pendiente.png"));
+        }
     }
 
     void registeredWindowReplacesTheStandIn()
