@@ -1,5 +1,6 @@
 #include "print/directlayout.h"
 
+#include "base/fechas.h"
 #include "print/format.h"
 
 
@@ -106,6 +107,41 @@ Value amount(const QString& name, int width, const QString& prefix, const QStrin
 {
     return [=](const Row& row) {
         return QVariant(prefix + rightAligned(format(row.field(name).toDouble(), pattern), width));
+    };
+}
+
+Value dayOf(const QString& name)
+{
+    return [=](const Row& row) {
+        const QDate d = row.field(name).toDate();
+        return d.isValid() ? QVariant(d.day()) : QVariant();
+    };
+}
+
+Value monthNameOf(const QString& name)
+{
+    return [=](const Row& row) {
+        const QDate d = row.field(name).toDate();
+        return d.isValid() ? QVariant(Funciones::NombreMes(d.month(), true)) : QVariant();
+    };
+}
+
+Value yearOf(const QString& name)
+{
+    return [=](const Row& row) {
+        const QDate d = row.field(name).toDate();
+        return d.isValid() ? QVariant(d.year()) : QVariant();
+    };
+}
+
+Value spelledDate(const QString& name, const QString& joiner, const QString& prefix)
+{
+    return [=](const Row& row) {
+        const QDate d = row.field(name).toDate();
+        if (!d.isValid())
+            return QVariant();
+        return QVariant(prefix + QString::number(d.day()) + joiner + Funciones::NombreMes(d.month(), true).trimmed() + joiner
+                        + QString::number(d.year()));
     };
 }
 

@@ -92,6 +92,14 @@ Value joined(const QString& before, const QString& name, const QString& after = 
 Value formatted(const QString& name, const QString& pattern);       // "##,##0.00", "DD-MM-yyyy", ...
 // pattern, then right-aligned in `width` characters, after `prefix` ("Q. ", "$. ").
 Value amount(const QString& name, int width = 12, const QString& prefix = QString(), const QString& pattern = QStringLiteral("##,##0.00"));
+// The date forms of the forms, from a date column: the day, the month (Spanish name as
+// Funciones::NombreMes gives it, padded) and the year as plain numbers at their own positions; or one
+// line: prefix, day, joiner, month name without its padding, joiner, year ("5 de Marzo de 2024",
+// "Guatemala 4 De Marzo De 2024").
+Value dayOf(const QString& name);
+Value monthNameOf(const QString& name);
+Value yearOf(const QString& name);
+Value spelledDate(const QString& name, const QString& joiner = QStringLiteral(" de "), const QString& prefix = QString());
 TotalValue totalAmount(int width = 12, const QString& prefix = QString());
 // The total in words: rounded to cents as printed, Funciones::MontoEnLetras, then the currency suffix.
 TotalValue totalWords(const QString& suffix = QString());

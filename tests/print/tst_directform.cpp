@@ -34,6 +34,10 @@ d::Layout formaDePrueba(print::Scheme scheme = print::Scheme::A)
          }},
         {13, 3.5, d::formatted(QStringLiteral("Fecha"), QStringLiteral("DD-MM-yyyy"))},
         {8.2, 7.8, d::column(QStringLiteral("DIAS"))},
+        {13, 4.0, d::spelledDate(QStringLiteral("Fecha"), QStringLiteral(" De "), QStringLiteral("Guatemala "))},
+        {15, 1.0, d::dayOf(QStringLiteral("Fecha"))},
+        {16, 1.0, d::monthNameOf(QStringLiteral("Fecha"))},
+        {18, 1.0, d::yearOf(QStringLiteral("Fecha"))},
         {1, 20, d::text(QStringLiteral("DIRECCION DE ENTREGA: ")), d::kTwice},
     };
     l.firstLineY = 9.1;
@@ -162,6 +166,10 @@ private slots:
         // The page opens with one empty line; then the number, the header and the lines.
         QCOMPARE(texts.first(), QString());
         QVERIFY(texts.contains(QStringLiteral("03-12-2026")));
+        QVERIFY(texts.contains(QStringLiteral("Guatemala 3 De Diciembre De 2026")));
+        QVERIFY(texts.contains(QStringLiteral(" 3 ")));
+        QVERIFY(texts.contains(QStringLiteral("Diciembre ")));
+        QVERIFY(texts.contains(QStringLiteral(" 2026 ")));
         QVERIFY(texts.contains(QStringLiteral("CREDITO  DIAS")));     // 0 days: "###" writes nothing
         QVERIFY(texts.contains(QStringLiteral(" 0 ")));               // an unformatted number
         QVERIFY(texts.contains(QStringLiteral("3.00")));
