@@ -6,6 +6,7 @@
 #include "db/connectioninfo.h"
 #include "shell/conexion.h"
 #include "shell/frmcat_conexiones.h"
+#include "shell/frmsys_password.h"
 #include "shell/menuprincipal.h"
 #include "shell/sesion.h"
 #include "shell/version.h"
@@ -197,7 +198,12 @@ bool fLogin::Ingresar()
         QCoreApplication::quit();
         return false;
     }
-    shell::MostrarMenuPrincipal();
+    // A password the database wants changed is changed before the menu opens; leaving without
+    // changing it ends the program.
+    if (Sesion::gCambiarClave)
+        (new frmSys_Password(true))->show();
+    else
+        shell::MostrarMenuPrincipal();
     close();
     return true;
 }

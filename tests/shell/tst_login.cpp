@@ -1,7 +1,9 @@
 #include "base/ini.h"
 #include "base/sesion.h"
 #include "shell/flogin.h"
+#include "shell/frmsys_password.h"
 #include "shell/general.h"
+#include "shell/version.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -38,6 +40,7 @@ class tst_Login : public QObject {
     db::ConnectionInfo info;
     QTemporaryDir dir;
     QString servidor;
+    int terminaciones = 0;
 
     QString ultimoIngreso(const char* usuario)
     {
@@ -75,6 +78,7 @@ private slots:
     void initTestCase()
     {
         info = testsupport::freshDatabase();
+        shell::FijarTerminacion([this] { ++terminaciones; });
         servidor = QStringLiteral("%1:%2/%3").arg(info.host).arg(info.port).arg(info.database);
         qputenv("MV_CONFIG_DIR", dir.path().toUtf8());
         qunsetenv("MV_DB_PASSWORD");
@@ -313,7 +317,33 @@ private slots:
         QCOMPARE(Sesion::gUsuario, QStringLiteral("USUARIO NUEVO"));
         QCOMPARE(Sesion::gCambiarClave, true);
         QCOMPARE(Sesion::gIdConexion, 1);
-        QVERIFY(ventanaVisible(QStringLiteral("frmMenu")));
+        // The database asked for a new password: the password window comes first, the menu after the change.
+        QTRY_VERIFY(ventanaVisible(QStringLiteral("frmSys_Password")));
+        QVERIFY(!ventanaVisible(QStringLiteral("frmMenu")));
+        auto* pw = qobject_cast<frmSys_Password*>(ventanaVisible(QStringLiteral("frmSys_Password")));
+        pw->cAnterior->setText(QStringLiteral("nueva1"));
+        pw->cActual->setText(QStringLiteral("otra22"));
+        pw->cActual2->setText(QStringLiteral("otra22"));
+        pw->btActualizar->click();
+        QTRY_VERIFY(ventanaVisible(QStringLiteral("frmMenu")));
+        QCOMPARE(Sesion::gCambiarClave, false);
+        QCOMPARE(terminaciones, 0);
+    }
+
+    void leavingTheForcedPasswordChangeEndsTheProgram()
+    {
+        testsupport::sql(QStringLiteral("UPDATE usuarios SET resetpassword = true WHERE idusuario = 'ventas2'"));
+        QPointer<fLogin> l = abrir();
+        l->tUsuario->setText(QStringLiteral("ventas2"));
+        l->tClave->setText(QStringLiteral("ventas2"));
+        l->cLogIn->click();
+        QTRY_VERIFY(ventanaVisible(QStringLiteral("frmSys_Password")));
+        qobject_cast<frmSys_Password*>(ventanaVisible(QStringLiteral("frmSys_Password")))->btRegresar->click();
+        QTRY_COMPARE(terminaciones, 1);
+        QVERIFY(!ventanaVisible(QStringLiteral("frmMenu")));
+        testsupport::sql(QStringLiteral("UPDATE usuarios SET resetpassword = false WHERE idusuario = 'ventas2'"));
+        terminaciones = 0;
+        Sesion::gCambiarClave = false;
     }
 
     void pastedCapitalsAreFolded()
