@@ -4,6 +4,8 @@
 #include "print/format.h"
 #include "print/job.h"
 
+#include <exception>
+
 namespace print {
 
 Ticket::Ticket(std::unique_ptr<Surface> surface) : surface_(std::move(surface))
@@ -77,6 +79,19 @@ void Ticket::centeredWrapped(const QString& text, int width)
 {
     for (const QString& line : wrapLines(text, width))
         centered(line);
+}
+
+void Ticket::step(const std::function<void()>& body)
+{
+    if (!onError_) {
+        body();
+        return;
+    }
+    try {
+        body();
+    } catch (const std::exception& e) {
+        onError_(QString::fromUtf8(e.what()));
+    }
 }
 
 bool Ticket::finish()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace print {
@@ -42,6 +43,13 @@ public:
     double y() const { return y_; }
     double textWidth(const QString& text) const;
 
+    // A guarded step, as most ticket layouts run each line: a failure (a missing column, a Null where
+    // text was expected, a database error) is handed to the error handler with its description and
+    // the ticket goes on with the next step, so it is always ended. Without a handler the failure
+    // goes to the caller.
+    void setErrorHandler(std::function<void(const QString& description)> handler) { onError_ = std::move(handler); }
+    void step(const std::function<void()>& body);
+
     // Ends the document and sends it. False when the target failed.
     bool finish();
     Surface& surface() { return *surface_; }
@@ -52,6 +60,7 @@ private:
     double x_ = 0;
     double y_ = 0;
     bool finished_ = false;
+    std::function<void(const QString&)> onError_;
 };
 
 // The wrapping rule of tickets: a text of at most `width` characters is one line; a longer one is cut

@@ -117,6 +117,23 @@ private slots:
         QVERIFY(r->texts().at(3).pos.x() > r->texts().at(2).pos.x());
     }
 
+    void aFailedStepIsToldAndTheTicketGoesOn()
+    {
+        print::RollSurface* r = nullptr;
+        auto t = roll(r);
+        QStringList told;
+        t->setErrorHandler([&](const QString& e) { told << e; });
+        t->step([&] { t->print(QStringLiteral("antes")); });
+        t->step([&] { throw std::runtime_error("columna Cae no existe"); });
+        t->step([&] { t->print(QStringLiteral("despues")); });
+        QVERIFY(t->finish());
+        QCOMPARE(told, QStringList{QStringLiteral("columna Cae no existe")});
+        QCOMPARE(r->textLines(), (QStringList{"antes", "despues"}));
+
+        auto unguarded = roll(r);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, unguarded->step([] { throw std::runtime_error("x"); }));
+    }
+
     void aTicketGoesToTheCurrentPrinterOnARoll()
     {
         print::JobCapture capture;
