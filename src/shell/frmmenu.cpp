@@ -6,6 +6,7 @@
 #include "shell/conexion.h"
 #include "shell/permisos.h"
 #include "shell/registro.h"
+#include "shell/version.h"
 #include "shell/zcommon.h"
 #include "ui/messages.h"
 
@@ -406,7 +407,7 @@ void frmMenu::closeEvent(QCloseEvent* event)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible() && w->isWindow()) w->close();
     emit programaTerminado();
-    QCoreApplication::exit(0);
+    TerminarPrograma();
 }
 
 bool frmMenu::eventFilter(QObject* o, QEvent* e)

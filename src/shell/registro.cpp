@@ -4,6 +4,7 @@
 #include "base/sesion.h"
 #include "db/recordset.h"
 #include "shell/conexion.h"
+#include "shell/frmsys_password.h"
 #include "shell/sesion.h"
 #include "ui/messages.h"
 #include "ui/ventana.h"
@@ -114,13 +115,16 @@ const std::vector<EntradaRegistro> kTabla = {
     {"VE01", "frmFESV_Excluido",                   "07",  "Comprobante de Retención",         "",                                                    C::Siempre,       false, false},
     {"VE02", "frmFESV_Excluido",                   "14",  "Factura de Sujeto Excluido",       "",                                                    C::Siempre,       false, false},
     {"VE03", "frmFESV_Envios",                     "",    "",                                 "Identificación de Usuarios",                          C::Siempre,       false, false},
-    {"ZZZ",  "frmSys_Password",                    "",    "",                                 "Cambiar Clave",                                       C::Siempre,       false, false},
+    {"ZZZ",  "frmSys_Password",                    "",    "",                                 "Cambiar Clave",                                       C::Siempre,       false, true},
     {"",     "frmAdm_RegeneraCae",                 "",    "",                                 "Regeneracion de CAE",                                 C::Siempre,       false, false},
 };
 
+// The shell's own windows; the subsystems add theirs at start-up.
 QHash<QString, FabricaVentana>& fabricas()
 {
-    static QHash<QString, FabricaVentana> f;
+    static QHash<QString, FabricaVentana> f{
+        {QStringLiteral("frmSys_Password"), [](QWidget*) -> QWidget* { return new frmSys_Password(false); }},
+    };
     return f;
 }
 

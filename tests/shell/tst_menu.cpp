@@ -3,6 +3,7 @@
 #include "shell/frmmenu.h"
 #include "shell/menuprincipal.h"
 #include "shell/registro.h"
+#include "shell/version.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 #include "ui/ventana.h"
@@ -194,8 +195,13 @@ private slots:
         click(QStringLiteral("ZZZ"));
         QCOMPARE(messages.boxes.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("NO POSEE ACCESO A ESTA OPCION [ZZZ], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA"));
-        QVERIFY(ventanaVisible(QStringLiteral("frmSys_Password")));
+        QWidget* clave = ventanaVisible(QStringLiteral("frmSys_Password"));
+        QVERIFY(clave);
+        QVERIFY(!clave->findChild<QLabel*>(QStringLiteral("lAviso")));  // the real window, not a stand-in
         QVERIFY(!menu->isVisible());
+        clave->close();
+        procesar();
+        QVERIFY(menu->isVisible());
     }
 
     void favouritesArePerUser()
@@ -371,9 +377,13 @@ private slots:
         menu->AbrirOpcion(QStringLiteral("VM17"));
         procesar();
         QSignalSpy fin(menu.get(), &shell::frmMenu::programaTerminado);
+        int terminado = 0;
+        shell::FijarTerminacion([&terminado] { ++terminado; });
         menu->close();
         procesar();
+        shell::FijarTerminacion(nullptr);
         QCOMPARE(fin.count(), 1);
+        QCOMPARE(terminado, 1);
         QVERIFY(!ventanaVisible(QStringLiteral("frmTMKMain")));
     }
 
