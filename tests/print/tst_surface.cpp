@@ -138,12 +138,17 @@ private slots:
     void pdfTargetWritesItsPages()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("doc.pdf"));
+        const QString path = QDir(qEnvironmentVariable("MV_PRINT_SAMPLES", dir.path())).filePath(QStringLiteral("superficie.pdf"));
         {
             print::PdfSurface pdf(path, print::inchSize(8, 5.5), QStringLiteral("Prueba"));
             pdf.drawText(print::cmPoint(1, 1), QStringLiteral("uno"), print::font(QStringLiteral("Draft 20cpi")));
             pdf.newPage();
             pdf.drawText(print::cmPoint(1, 1), QStringLiteral("dos"), print::font(QStringLiteral("Draft 20cpi")));
+            QVERIFY(print::drawQr(pdf, QRectF(print::cmPoint(1, 2), print::cmSize(3, 3)), QStringLiteral("https://report.example/verify?cae=A1B2")));
+            QVERIFY(print::drawCode39(pdf, QRectF(print::cmPoint(5, 2), print::cmSize(8, 1.5)), QStringLiteral("A-1234")));
+            pdf.drawRect(QRectF(print::cmPoint(5, 4), print::cmSize(8, 2)), Qt::black, Qt::transparent, 20, 100);
+            pdf.drawTextBox(QRectF(print::cmPoint(5, 4), print::cmSize(8, 2)), QStringLiteral("centrado en su caja"), QFont(QStringLiteral("Arial"), 12),
+                            Qt::AlignCenter);
             QVERIFY(pdf.finish());
             QCOMPARE(pdf.pageNumber(), 2);
         }
