@@ -194,35 +194,38 @@ BEGIN
     CREATE INDEX ON tmp_clientes (i);
     CREATE INDEX ON tmp_pres (i);
 
-    INSERT INTO facturas_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idvendedor, idmoneda, idtipopago, dias,
-                          vence, pimpuesto, idusuario, tipodte, estadofel, cae, idseriesat, idsat, fechacertificacion)
-    SELECT p_serie, f, x.fecha, c.idcliente, c.nombre, c.nit, c.direccion, c.idvendedor, v_moneda,
-           CASE WHEN c.dias = 0 THEN 1 ELSE 2 END, c.dias, x.fecha::date + c.dias, v_iva, 'factura1', 'FACT', 1,
-           upper(x.u), upper(substr(x.u, 1, 8)), ((('x' || substr(y.u0, 9, 8))::bit(32)::bigint) % 1000000000)::text,
-           x.fecha + interval '1 minute'
-      FROM generate_series(primero, primero + cuantas - 1) AS f
-     CROSS JOIN LATERAL (SELECT desde_fecha + ((f - primero)::bigint * ndias / cuantas)::integer + time '08:00'
-                                + (((f - primero)::bigint * ndias % cuantas) * 600 / cuantas) * interval '1 minute' AS fecha,
-                                md5(p_serie || '-' || f) AS u0) AS y
-     CROSS JOIN LATERAL (SELECT y.fecha, substr(y.u0, 1, 8) || '-' || substr(y.u0, 9, 4) || '-4' || substr(y.u0, 14, 3) || '-8'
-                                || substr(y.u0, 18, 3) || '-' || substr(y.u0, 21, 12) AS u) AS x
-      JOIN tmp_clientes c ON c.i = 1 + pg_temp.h(f, 55, nclientes);
-
-    INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, presentacion, idlote, idbodega,
-                              cantidad, precio, subtotal, iva, total, costo)
-    SELECT p_serie, f, k, t.idpresentacion, t.idarticulo, t.descripcion, t.presentacion, t.idlote, '01',
-           q, t.precio, round(q * t.precio / (1 + v_iva / 100), 2),
-           round(q * t.precio, 2) - round(q * t.precio / (1 + v_iva / 100), 2), round(q * t.precio, 2), t.costo
+    -- Lines first, into a scratch table, so each header is written once with its totals.
+    CREATE TEMP TABLE tmp_lineas AS
+    SELECT f AS numero, k AS linea, t.idpresentacion, t.idarticulo, t.descripcion, t.presentacion, t.idlote, q AS cantidad,
+           t.precio, round(q * t.precio / (1 + v_iva / 100), 2) AS subtotal,
+           round(q * t.precio, 2) - round(q * t.precio / (1 + v_iva / 100), 2) AS iva, round(q * t.precio, 2) AS total, t.costo
       FROM generate_series(primero, primero + cuantas - 1) AS f
      CROSS JOIN LATERAL generate_series(1, 1 + pg_temp.h(f, 51, 5)) AS k
      CROSS JOIN LATERAL (SELECT 1 + pg_temp.h(f * 8 + k, 52, 12) AS q) AS c
       JOIN tmp_pres t ON t.i = 1 + pg_temp.h(f * 8 + k, 53, npres);
 
-    UPDATE facturas_enc h SET subtotal = s.subtotal, iva = s.iva, total = s.total,
-                          saldo = CASE WHEN h.dias = 0 OR h.fecha < date '2026-11-01' THEN 0 ELSE s.total END
-      FROM (SELECT numero, sum(subtotal) AS subtotal, sum(iva) AS iva, sum(total) AS total
-              FROM facturas_det WHERE serie = p_serie AND numero BETWEEN primero AND primero + cuantas - 1
-             GROUP BY numero) s
-     WHERE h.serie = p_serie AND h.numero = s.numero;
-    DROP TABLE tmp_clientes, tmp_pres;
+    INSERT INTO facturas_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idvendedor, idmoneda, idtipopago, dias,
+                              vence, pimpuesto, subtotal, iva, total, saldo, idusuario, tipodte, estadofel, cae, idseriesat,
+                              idsat, fechacertificacion)
+    SELECT p_serie, f, x.fecha, c.idcliente, c.nombre, c.nit, c.direccion, c.idvendedor, v_moneda,
+           CASE WHEN c.dias = 0 THEN 1 ELSE 2 END, c.dias, x.fecha::date + c.dias, v_iva, s.subtotal, s.iva, s.total,
+           CASE WHEN c.dias = 0 OR x.fecha < date '2026-11-01' THEN 0 ELSE s.total END, 'factura1', 'FACT', 1,
+           upper(x.u), upper(substr(x.u, 1, 8)), ((('x' || substr(y.u0, 9, 8))::bit(32)::bigint) % 1000000000)::text,
+           x.fecha + interval '1 minute'
+      FROM (SELECT numero AS f, sum(subtotal) AS subtotal, sum(iva) AS iva, sum(total) AS total
+              FROM tmp_lineas GROUP BY numero) s
+     CROSS JOIN LATERAL (SELECT desde_fecha + ((s.f - primero)::bigint * ndias / cuantas)::integer + time '08:00'
+                                + (((s.f - primero)::bigint * ndias % cuantas) * 600 / cuantas) * interval '1 minute' AS fecha,
+                                md5(p_serie || '-' || s.f) AS u0) AS y
+     CROSS JOIN LATERAL (SELECT y.fecha, substr(y.u0, 1, 8) || '-' || substr(y.u0, 9, 4) || '-4' || substr(y.u0, 14, 3) || '-8'
+                                || substr(y.u0, 18, 3) || '-' || substr(y.u0, 21, 12) AS u) AS x
+      JOIN tmp_clientes c ON c.i = 1 + pg_temp.h(s.f, 55, nclientes)
+     ORDER BY s.f;
+
+    INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, presentacion, idlote, idbodega,
+                              cantidad, precio, subtotal, iva, total, costo)
+    SELECT p_serie, numero, linea, idpresentacion, idarticulo, descripcion, presentacion, idlote, '01',
+           cantidad, precio, subtotal, iva, total, costo
+      FROM tmp_lineas ORDER BY numero, linea;
+    DROP TABLE tmp_clientes, tmp_pres, tmp_lineas;
 END $$;
