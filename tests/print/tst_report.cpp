@@ -326,6 +326,31 @@ private slots:
         QVERIFY(!sectionNames(r->pages()).contains(QStringLiteral("ReportHeader")));
     }
 
+    void landscapeAndWatermarkReachEveryPage()
+    {
+        auto r = muestra::reporte(muestra::filas(200), nullptr);
+        r->page.landscape = true;
+        QImage sello(40, 40, QImage::Format_RGB32);
+        sello.fill(Qt::red);
+        r->watermark = sello;
+        QVERIFY(r->run());
+        // A landscape page is 12,240 twips high: fewer rows a page than portrait.
+        for (const auto& p : r->pages().pages) QCOMPARE(p.sections.back().top, 12240.0 - 720 - 300);
+        print::Recorder rec;
+        paint(r->pages(), rec);
+        QCOMPARE(rec.pageSize(), QSizeF(15840, 12240));
+        QList<int> sellos;
+        int pagina = 0;
+        for (const auto& it : rec.items())
+            if (it.page != pagina) {
+                pagina = it.page;
+                // The stamp is drawn first, under everything else on the page.
+                if (it.kind == print::Recorder::Kind::Image && it.box == QRectF(0, 0, 15840, 12240)) sellos << pagina;
+            }
+        QCOMPARE(sellos.size(), r->pageCount());
+        QVERIFY(r->pageCount() >= 5);
+    }
+
     void subreportRunsItsOwnCallPerInstance()
     {
         auto r = pequeno({QStringLiteral("K"), QStringLiteral("V")}, {{QStringLiteral("A"), 1.0}, {QStringLiteral("B"), 2.0}});
