@@ -262,6 +262,19 @@ private slots:
         QCOMPARE(capture.jobs().front().request.printer, QStringLiteral("Laser"));
     }
 
+    void aLayoutThatFailsHalfWayDropsItsPage()
+    {
+        d::Layout l = formaDePrueba();
+        l.totals.push_back({1, 24, [](double, const d::Row& first) { return QVariant(first.text(QStringLiteral("NoExiste"))); }});
+        print::JobCapture capture;
+        print::DirectForm form;
+        QVERIFY_THROWS_EXCEPTION(std::exception, d::printDirect(form, l, QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 7)));
+        QCOMPARE(capture.count(), 1);
+        QVERIFY(capture.last().aborted());
+        QVERIFY(!capture.last().finished());
+        QVERIFY(!form.isOpen());
+    }
+
     void anInvoiceWithoutRowsStartsNoDocument()
     {
         print::JobCapture capture;

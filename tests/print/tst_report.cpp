@@ -162,6 +162,8 @@ private slots:
     void sampleRowsAlternateWhiteAndGrey()
     {
         auto r = muestra::reporte(muestra::filas(5000), nullptr);
+        // A second run starts white again: the layout resets its colour when the report starts.
+        QVERIFY(r->run());
         QVERIFY(r->run());
         int n = 0;
         for (const auto& [page, s] : placed(r->pages())) {
@@ -349,6 +351,30 @@ private slots:
             }
         QCOMPARE(sellos.size(), r->pageCount());
         QVERIFY(r->pageCount() >= 5);
+    }
+
+    void codesDrawTheirRowsValue()
+    {
+        auto r = pequeno({QStringLiteral("K"), QStringLiteral("V")}, {{QStringLiteral("https://x.test/?id=1"), 1.0}, {QString(), 2.0}});
+        r->detail().height = 1500;
+        r->detail().add(qrControl(QStringLiteral("imgQR"), QRectF(2000, 0, 1440, 1440), QStringLiteral("K")));
+        r->detail().add(code39Control(QStringLiteral("bcNumero"), QRectF(4000, 0, 3000, 500), QStringLiteral("V")));
+        QVERIFY(r->run());
+        print::Recorder rec;
+        paint(r->pages(), rec);
+        auto inside = [&](const QRectF& area) {
+            int n = 0;
+            for (const auto& it : rec.items())
+                if (it.kind != print::Recorder::Kind::Text && it.kind != print::Recorder::Kind::TextBox && area.contains(it.box.center())) ++n;
+            return n;
+        };
+        double top1 = -1, top2 = -1;
+        for (const auto& s : r->pages().pages[0].sections)
+            if (s.name == QStringLiteral("Detail")) (top1 < 0 ? top1 : top2) = s.top;
+        // The first row has a QR; the second row's empty value draws none, but its barcode prints.
+        QVERIFY(inside(QRectF(1440 + 2000, top1, 1440, 1440)) > 0);
+        QCOMPARE(inside(QRectF(1440 + 2000, top2, 1440, 1440)), 0);
+        QVERIFY(inside(QRectF(1440 + 4000, top2, 3000, 500)) > 0);
     }
 
     void subreportRunsItsOwnCallPerInstance()

@@ -4,6 +4,7 @@
 #include "print/recorder.h"
 #include "print/roll.h"
 #include "print/targets.h"
+#include "print/ticket.h"
 #include "print/units.h"
 
 #include <QtTest>
@@ -167,6 +168,25 @@ private slots:
         p.drawText(print::cmPoint(1, 1), QStringLiteral("nada"), print::font(QStringLiteral("Draft 20cpi")));
         p.newPage();
         QVERIFY(!p.finish());
+    }
+
+    void anUnfinishedDocumentIsDropped()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a-medias.pdf"));
+        {
+            print::PdfSurface pdf(path, print::inchSize(8, 5.5));
+            pdf.drawText(print::cmPoint(1, 1), QStringLiteral("a medias"), print::font(QStringLiteral("Draft 20cpi")));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+
+        auto image = std::make_unique<print::ImageSurface>(print::inchSize(3, 1), 72);
+        print::ImageSurface* target = image.get();
+        {
+            print::Ticket t(std::make_unique<print::RollSurface>(std::move(image), print::mm(80), print::mm(4)));
+            t.print(QStringLiteral("sin terminar"));
+            QVERIFY(target->pages().isEmpty());  // nothing reaches the roll's target before the end
+        }
     }
 
     void rollPageIsAsLongAsItsLines()

@@ -234,6 +234,10 @@ private:
     QString error_;
 };
 
+// A QR symbol or a Code 39 barcode of a result column (or of the caption set by code when the column is "").
+Control qrControl(const QString& name, const QRectF& box, const QString& dataField = {});
+Control code39Control(const QString& name, const QRectF& box, const QString& dataField = {});
+
 // One instance per layout: filling it again reuses it (and its open preview) until it is closed.
 template <class T>
 std::shared_ptr<T> Instance()

@@ -135,7 +135,8 @@ std::shared_ptr<Report> reporte(const QVector<QVariantList>& datos, Lecturas* le
     d.add(campo(QStringLiteral("fFecha"), 1100, 5, 1300, 220, QStringLiteral("FECHA"), QStringLiteral("dd-mmm-yyyy")));
     d.add(campo(QStringLiteral("fCliente"), 2500, 5, 4000, 220, QStringLiteral("CLIENTE")));
     d.add(campo(QStringLiteral("fValor"), 9400, 5, 1300, 220, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"), Qt::AlignRight));
-    // The shape is grey in the layout and flips before each row, so the first row of the report is white.
+    // The shape is grey at the start of each run and flips before each row, so the first row is white.
+    r->onReportStart([](Report& rep) { rep.control(QStringLiteral("shBack")).backColor = QColor(0xE0, 0xE0, 0xE0); });
     d.onBeforePrint([](Report& rep) {
         Control& s = rep.control(QStringLiteral("shBack"));
         s.backColor = s.backColor == QColor(Qt::white) ? QColor(0xE0, 0xE0, 0xE0) : QColor(Qt::white);
