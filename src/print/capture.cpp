@@ -24,6 +24,7 @@ public:
     void drawImage(const QRectF& b, const QImage& i) override { r_->drawImage(b, i); }
     QSizeF textSize(const QString& t, const QFont& f) const override { return r_->textSize(t, f); }
     bool finish() override { return r_->finish(); }
+    void abort() override { r_->abort(); }
 
 private:
     std::shared_ptr<Recorder> r_;

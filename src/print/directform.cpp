@@ -67,6 +67,7 @@ bool DirectForm::open(double largo, const QString& title)
 
 void DirectForm::open(std::unique_ptr<Surface> surface)
 {
+    abort();
     surface_ = std::move(surface);
     font_ = print::font(font_.family().isEmpty() ? QStringLiteral("Draft 20cpi") : font_.family(), 10, false, false);
     // The empty line that opens the page: nothing to see, but the page is started.
@@ -91,6 +92,19 @@ void DirectForm::ImprimirTexto(double x, double y, const QString& valor)
     const float cx = float(x + FX);
     const float cy = float(y + FY);
     surface_->drawText(QPointF(cm(cx), cm(cy)), valor, font_);
+}
+
+DirectForm::~DirectForm()
+{
+    abort();
+}
+
+void DirectForm::abort()
+{
+    if (!surface_)
+        return;
+    surface_->abort();
+    surface_.reset();
 }
 
 bool DirectForm::finish()

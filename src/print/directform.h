@@ -55,6 +55,13 @@ public:
 
     // Ends the document (one page). False when the target failed.
     bool finish();
+    // Drops a document that failed half way, so no partial invoice reaches the paper.
+    void abort();
+    // A document left open is dropped, never sent half done.
+    ~DirectForm();
+    DirectForm() = default;
+    DirectForm(const DirectForm&) = delete;
+    DirectForm& operator=(const DirectForm&) = delete;
     bool isOpen() const { return bool(surface_); }
     Surface* surface() const { return surface_.get(); }
 

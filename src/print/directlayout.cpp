@@ -3,7 +3,6 @@
 #include "base/fechas.h"
 #include "print/format.h"
 
-
 namespace print::direct {
 namespace {
 
@@ -24,20 +23,8 @@ void useFont(DirectForm& form, const Font& font, const Font& body)
     form.setFont(f.name, f.size, f.bold);
 }
 
-}  // namespace
-
-bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, double largo, const Fetch& fetch)
+void printPage(DirectForm& form, const Layout& layout, Row& rows, const Row& first)
 {
-    form.prepare(layout.scheme, serie);
-    Row rows = fetch();
-    if (rows.rowCount() == 0)
-        return false;
-    rows.moveFirst();
-    const Row first = rows.firstRow();
-
-    if (!form.open(largo, layout.name.isEmpty() ? serie : layout.name + QLatin1Char(' ') + serie))
-        return false;
-
     useFont(form, layout.numberFont, layout.bodyFont);
     const QVariant number = layout.number ? layout.number(first)
                                           : QVariant(print::text(fieldValue(first, QStringLiteral("SERIE"))) + QLatin1Char('-')
@@ -69,7 +56,27 @@ bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, d
 
     for (const TotalItem& item : layout.totals)
         place(form, item.x, item.y, item.shift, item.value(total, first));
+}
 
+}  // namespace
+
+bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, double largo, const Fetch& fetch)
+{
+    form.prepare(layout.scheme, serie);
+    Row rows = fetch();
+    if (rows.rowCount() == 0)
+        return false;
+    rows.moveFirst();
+    const Row first = rows.firstRow();
+
+    if (!form.open(largo, layout.name.isEmpty() ? serie : layout.name + QLatin1Char(' ') + serie))
+        return false;
+    try {
+        printPage(form, layout, rows, first);
+    } catch (...) {
+        form.abort();
+        throw;
+    }
     return form.finish();
 }
 

@@ -82,7 +82,8 @@ using Fetch = std::function<Row()>;
 // Prints one invoice: settings by the layout's scheme, printer, rows, paper of `largo` inches, the
 // page, the number, the header from the first row, every row at firstLineY + k * step (no maximum, no
 // second page), then the totals with the summed total. Answers false, with nothing printed, when there
-// are no rows; false when the printer failed.
+// are no rows; false when the printer failed. A failure while printing (a column the rows lack, an
+// amount beyond the words) drops the unfinished page and goes on to the caller.
 bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, double largo, const Fetch& fetch);
 
 // Value builders for declarations.

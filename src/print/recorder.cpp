@@ -165,6 +165,7 @@ void Recorder::clear()
     items_.clear();
     pageNumber_ = 1;
     finished_ = false;
+    aborted_ = false;
 }
 
 }  // namespace print

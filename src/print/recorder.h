@@ -44,6 +44,7 @@ public:
     void drawImage(const QRectF& box, const QImage& image) override;
     QSizeF textSize(const QString& text, const QFont& font) const override;
     bool finish() override;
+    void abort() override { aborted_ = true; }
 
     const QList<Item>& items() const { return items_; }
     // Every text item (plain and boxed) in drawing order.
@@ -54,6 +55,7 @@ public:
     // The first text item that starts with `prefix`.
     std::optional<Item> findTextStartingWith(const QString& prefix) const;
     bool finished() const { return finished_; }
+    bool aborted() const { return aborted_; }
     int pageCount() const { return pageNumber_; }
     // The lowest point anything reaches (twips from the top of its page).
     double bottom() const;
@@ -66,6 +68,7 @@ private:
     QSizeF page_;
     int pageNumber_ = 1;
     bool finished_ = false;
+    bool aborted_ = false;
     QList<Item> items_;
 };
 

@@ -20,6 +20,15 @@ QSizeF RollSurface::pageSize() const
     return QSizeF(paperWidth_ - 2 * margin_, kOpenLength);
 }
 
+void RollSurface::abort()
+{
+    Recorder::abort();
+    done_ = true;
+    ok_ = false;
+    if (target_)
+        target_->abort();
+}
+
 bool RollSurface::finish()
 {
     if (done_)

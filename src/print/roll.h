@@ -17,6 +17,7 @@ public:
     QSizeF pageSize() const override;
     void setPageSize(const QSizeF&, bool = false) override {}
     bool finish() override;
+    void abort() override;
 
     Surface* target() const { return target_.get(); }
 

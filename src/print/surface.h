@@ -41,6 +41,8 @@ public:
     virtual QSizeF textSize(const QString& text, const QFont& font) const = 0;
     // Ends the document (the printer prints, the PDF is closed). Answers false on failure.
     virtual bool finish() = 0;
+    // Drops a document that failed half way: nothing more is drawn and nothing is sent.
+    virtual void abort() {}
 };
 
 }  // namespace print

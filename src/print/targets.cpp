@@ -4,6 +4,7 @@
 #include "print/devicefont.h"
 #include "print/units.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -144,10 +145,23 @@ bool PainterSurface::finish()
     return !failed_;
 }
 
+void PainterSurface::abort()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    failed_ = true;
+    if (started_)
+        abortDevice();
+    if (painter_.isActive())
+        painter_.end();
+    endDevice();
+}
+
 // ---- PDF ----
 
 PdfSurface::PdfSurface(const QString& path, const QSizeF& pageTwips, const QString& title)
-    : PainterSurface(pageTwips), writer_(std::make_unique<QPdfWriter>(path))
+    : PainterSurface(pageTwips), path_(path), writer_(std::make_unique<QPdfWriter>(path))
 {
     writer_->setResolution(int(kTwipsPerInch));
     writer_->setCreator(QStringLiteral("Moravel Ventas"));
@@ -157,7 +171,8 @@ PdfSurface::PdfSurface(const QString& path, const QSizeF& pageTwips, const QStri
 
 PdfSurface::~PdfSurface()
 {
-    finish();
+    // A document its owner never finished is dropped, not sent half done.
+    abort();
 }
 
 QPaintDevice* PdfSurface::beginDevice()
@@ -173,13 +188,28 @@ bool PdfSurface::nextDevicePage()
     return writer_->newPage();
 }
 
+bool PdfSurface::endDevice()
+{
+    // The writer closes its file when it goes; a dropped document leaves no file behind.
+    writer_.reset();
+    if (aborted_)
+        QFile::remove(path_);
+    return true;
+}
+
+void PdfSurface::abortDevice()
+{
+    aborted_ = true;
+}
+
 // ---- image ----
 
 ImageSurface::ImageSurface(const QSizeF& pageTwips, double dpi) : PainterSurface(pageTwips), dpi_(dpi) {}
 
 ImageSurface::~ImageSurface()
 {
-    finish();
+    // A document its owner never finished is dropped, not sent half done.
+    abort();
 }
 
 QImage* ImageSurface::newImage()
@@ -204,6 +234,13 @@ bool ImageSurface::nextDevicePage()
 {
     painter_.end();
     return painter_.begin(newImage());
+}
+
+bool ImageSurface::endDevice()
+{
+    if (aborted_)
+        pages_.clear();
+    return true;
 }
 
 bool ImageSurface::save(const QString& base) const
@@ -239,7 +276,8 @@ PrinterSurface::PrinterSurface(const QString& deviceName, const QString& title)
 
 PrinterSurface::~PrinterSurface()
 {
-    finish();
+    // A document its owner never finished is dropped, not sent half done.
+    abort();
 }
 
 QPaintDevice* PrinterSurface::beginDevice()
@@ -254,6 +292,11 @@ QPaintDevice* PrinterSurface::beginDevice()
         }
     }
     return printer_.get();
+}
+
+void PrinterSurface::abortDevice()
+{
+    printer_->abort();
 }
 
 bool PrinterSurface::nextDevicePage()

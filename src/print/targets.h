@@ -11,7 +11,8 @@ class QPrinter;
 
 namespace print {
 
-// The drawing shared by the targets that paint: twips become device units here, fonts are resolved
+// The drawing shared by the targets that paint (a document is sent by finish(); one destroyed
+// unfinished is dropped): twips become device units here, fonts are resolved
 // here, and a text's top-left corner becomes its baseline (y + ascent) here.
 class PainterSurface : public Surface {
 public:
@@ -29,6 +30,7 @@ public:
     void drawImage(const QRectF& box, const QImage& image) override;
     QSizeF textSize(const QString& text, const QFont& font) const override;
     bool finish() override;
+    void abort() override;
 
 protected:
     explicit PainterSurface(const QSizeF& pageTwips);
@@ -38,6 +40,8 @@ protected:
     virtual bool nextDevicePage() = 0;
     // Closes the document once the painter has ended.
     virtual bool endDevice() { return true; }
+    // Drops the document before the painter ends (the printer's job is cancelled, a file removed).
+    virtual void abortDevice() {}
 
     QPainter painter_;
     QSizeF page_;
@@ -64,8 +68,12 @@ public:
 protected:
     QPaintDevice* beginDevice() override;
     bool nextDevicePage() override;
+    bool endDevice() override;
+    void abortDevice() override;
 
 private:
+    QString path_;
+    bool aborted_ = false;
     std::unique_ptr<QPdfWriter> writer_;
 };
 
@@ -82,9 +90,12 @@ public:
 protected:
     QPaintDevice* beginDevice() override;
     bool nextDevicePage() override;
+    void abortDevice() override { aborted_ = true; }
+    bool endDevice() override;
 
 private:
     QImage* newImage();
+    bool aborted_ = false;
     double dpi_;
     QList<QImage> pages_;
 };
@@ -106,6 +117,7 @@ public:
 protected:
     QPaintDevice* beginDevice() override;
     bool nextDevicePage() override;
+    void abortDevice() override;
 
 private:
     QString name_;

@@ -14,6 +14,19 @@ Ticket::Ticket(std::unique_ptr<Surface> surface) : surface_(std::move(surface))
     font_ = print::font(QStringLiteral("FontA11"), 10);
 }
 
+Ticket::~Ticket()
+{
+    abort();
+}
+
+void Ticket::abort()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    surface_->abort();
+}
+
 std::unique_ptr<Ticket> Ticket::open(const QString& title)
 {
     auto surface = openJob(currentPrinterJob(title, true));

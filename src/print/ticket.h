@@ -16,6 +16,10 @@ namespace print {
 class Ticket {
 public:
     explicit Ticket(std::unique_ptr<Surface> surface);
+    // A ticket never finished (its layout failed) is dropped, not sent half done.
+    ~Ticket();
+    Ticket(const Ticket&) = delete;
+    Ticket& operator=(const Ticket&) = delete;
 
     // A ticket on the application's current printer, on a receipt roll.
     static std::unique_ptr<Ticket> open(const QString& title = QString());
@@ -52,6 +56,7 @@ public:
 
     // Ends the document and sends it. False when the target failed.
     bool finish();
+    void abort();
     Surface& surface() { return *surface_; }
 
 private:
