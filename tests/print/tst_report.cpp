@@ -1,3 +1,4 @@
+#include "platform/printercontrol.h"
 #include "print/job.h"
 #include "print/recorder.h"
 #include "print/report/excel.h"
@@ -457,12 +458,16 @@ private slots:
             };
             return std::unique_ptr<print::Surface>(new Fwd(rec));
         });
+        PrinterControl::FijarFuenteImpresoras([] { return QStringList{QStringLiteral("Otra"), QStringLiteral("HP Facturas")}; });
         const QStringList legends{QStringLiteral("ORIGINAL"), QStringLiteral("COPIA #1"), QStringLiteral("COPIA #2")};
         for (const auto& legend : legends) {
             r->control(QStringLiteral("lblOriginal")).caption = legend;
             QVERIFY(r->run());
-            QVERIFY(printPages(*r));
+            // The series' printer by its device name, as the setting writes it (blanks around it).
+            QVERIFY(printPages(*r, QStringLiteral(" HP Facturas ")));
         }
+        PrinterControl::FijarFuenteImpresoras({});
+        QCOMPARE(printers, QStringList(3, QStringLiteral("HP Facturas")));
         QCOMPARE(l.aperturas, 3);
         QCOMPARE(jobs.size(), 3);
         for (int i = 0; i < 3; ++i) {
