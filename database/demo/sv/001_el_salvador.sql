@@ -44,22 +44,22 @@ UPDATE listas_precios_det SET precio = round(precio / 7.7 * 1.13 / 1.12, 2),
                               preciominimo = round(preciominimo / 7.7 * 1.13 / 1.12, 2);
 UPDATE sistema_xop.cxc_transacciones SET idmoneda = 'USD' WHERE idmoneda = 'Q';
 
-INSERT INTO fesv_actividades (codigo, actividad) VALUES
+INSERT INTO fesv_actividades (idactividad, actividad) VALUES
     ('46900', 'VENTA AL POR MAYOR DE OTROS PRODUCTOS'), ('47111', 'VENTA EN SUPERMERCADOS'),
     ('47190', 'VENTA AL POR MENOR DE OTROS PRODUCTOS EN COMERCIOS NO ESPECIALIZADOS'),
     ('47521', 'VENTA DE ARTICULOS DE FERRETERIA'), ('47721', 'VENTA DE PRODUCTOS FARMACEUTICOS'),
     ('56101', 'RESTAURANTES'), ('10711', 'ELABORACION DE PRODUCTOS DE PANADERIA'), ('01460', 'CRIA DE AVES DE CORRAL');
-INSERT INTO fesv_codigospostales (postalcode, region1name, locality) VALUES
+INSERT INTO fesv_municipios (codigopostal, departamento, municipio) VALUES
     ('0614', 'SAN SALVADOR', 'SAN SALVADOR'), ('0617', 'SAN SALVADOR', 'SOYAPANGO'), ('0511', 'LA LIBERTAD', 'SANTA TECLA'),
     ('0210', 'SANTA ANA', 'SANTA ANA'), ('1217', 'SAN MIGUEL', 'SAN MIGUEL'), ('0512', 'LA LIBERTAD', 'ANTIGUO CUSCATLAN');
 
 -- Customers: NRC instead of NIT, their activity and municipality; every tenth stays a final consumer.
 UPDATE clientes c SET nit = lpad((100000 + (substr(c.idcliente, 2)::integer * 7919) % 900000)::text, 6, '0') || '-' || (substr(c.idcliente, 5)::integer % 10),
-                      idactividad = a.codigo, giro = a.actividad, codigopostal = m.postalcode,
+                      idactividad = a.idactividad, giro = a.actividad, codigopostal = m.codigopostal,
                       agenteperceptor = CASE WHEN c.distribuidor = 'S' THEN 'S' ELSE 'N' END,
                       feidtipodocumento = NULL, fenumerodocumento = NULL
-  FROM (SELECT codigo, actividad, row_number() OVER (ORDER BY codigo) - 1 AS i FROM fesv_actividades) a,
-       (SELECT postalcode, row_number() OVER (ORDER BY postalcode) - 1 AS i FROM fesv_codigospostales) m
+  FROM (SELECT idactividad, actividad, row_number() OVER (ORDER BY idactividad) - 1 AS i FROM fesv_actividades) a,
+       (SELECT codigopostal, row_number() OVER (ORDER BY codigopostal) - 1 AS i FROM fesv_municipios) m
  WHERE c.nit <> 'C/F' AND a.i = substr(c.idcliente, 2)::integer % 8 AND m.i = substr(c.idcliente, 2)::integer % 6;
 UPDATE clientes SET codigopostal = '0614' WHERE nit = 'C/F';
 UPDATE clientes_direcciones SET municipio = 'SAN SALVADOR', departamento = 'SAN SALVADOR';

@@ -1,0 +1,183 @@
+#include "db/connection.h"
+#include "support/testdb.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// The demo company loads on an empty database, loads again without changing anything, is the
+// same company every time, and its El Salvador switch and volume generator work on top of it.
+class tst_Demo : public QObject {
+    Q_OBJECT
+
+    db::ConnectionInfo servidor;
+
+    // Runs a shell snippet with the loader's functions, the test server's host and port and the
+    // source tree at hand; false when it fails, with its output in salida.
+    bool shell(const QString& guion, QString* salida = nullptr, const QStringList& entorno = {})
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("H"), servidor.host);
+        env.insert(QStringLiteral("P"), QString::number(servidor.port));
+        env.insert(QStringLiteral("R"), QStringLiteral(MV_SOURCE_DIR));
+        for (const QString& e : entorno) env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("set -euo pipefail; . \"$R/scripts/lib/pg.sh\"; ") + guion});
+        if (!p.waitForFinished(240000)) p.kill();
+        const QString texto = QString::fromUtf8(p.readAll()).trimmed();
+        if (salida) *salida = texto;
+        if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return true;
+        qWarning().noquote() << texto;
+        return false;
+    }
+
+    bool cargar(const QString& base) { return shell(QStringLiteral("mv_load_database \"$H\" \"$P\" %1 \"$R\" \"$R/database/demo\"").arg(base)); }
+
+    QString consultar(const QString& base, const QString& sql)
+    {
+        db::ConnectionInfo i = servidor;
+        i.database = base;
+        db::Connection c;
+        c.open(i);
+        const db::RecordSet rs = c.execute(db::Statement::sql(sql));
+        return rs.eof() ? QString() : rs.field(0).toString();
+    }
+
+    bool nuevaBase(const QString& base)
+    {
+        return shell(QStringLiteral("mv_psql \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS %1 WITH (FORCE)' -c 'CREATE DATABASE %1'").arg(base));
+    }
+
+    // What the company is made of, without the creation timestamps.
+    QString huella(const QString& base)
+    {
+        return consultar(base, QStringLiteral(R"(SELECT md5(string_agg(t, '|' ORDER BY t)) FROM (
+            SELECT concat_ws(',', 'c', idcliente, nombre, nit, limite, dias, idvendedor, autoriza, idzona) FROM clientes UNION ALL
+            SELECT concat_ws(',', 'p', idpresentacion, idarticulo, presentacion, ean, costo) FROM presentaciones UNION ALL
+            SELECT concat_ws(',', 'e', idbodega, idpresentacion, idlote, existencia, reserva) FROM existencias UNION ALL
+            SELECT concat_ws(',', 'l', idlistaprecios, idpresentacion, idzona, precio, estado) FROM listas_precios_det UNION ALL
+            SELECT concat_ws(',', 'f', serie, numero, fecha, idcliente, total, cae) FROM facturas_enc UNION ALL
+            SELECT concat_ws(',', 'd', serie, numero, linea, idpresentacion, cantidad, total) FROM facturas_det UNION ALL
+            SELECT concat_ws(',', 'o', serie, numero, estado, idcliente, total) FROM pedidos_enc UNION ALL
+            SELECT concat_ws(',', 's', serie, correlativo, formato) FROM series_facturas) x(t))"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testsupport::freshDatabase();
+        servidor = testsupport::server();
+        QVERIFY(nuevaBase(QStringLiteral("t_demo_a")));
+        QVERIFY(cargar(QStringLiteral("t_demo_a")));
+    }
+
+    void secondLoadChangesNothing()
+    {
+        const QString antes = huella(QStringLiteral("t_demo_a"));
+        const QString aplicados = consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM schema_migrations"));
+        QVERIFY(cargar(QStringLiteral("t_demo_a")));
+        QCOMPARE(huella(QStringLiteral("t_demo_a")), antes);
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM schema_migrations")), aplicados);
+    }
+
+    void everyLoadIsTheSameCompany()
+    {
+        QVERIFY(nuevaBase(QStringLiteral("t_demo_b")));
+        QVERIFY(cargar(QStringLiteral("t_demo_b")));
+        QCOMPARE(huella(QStringLiteral("t_demo_b")), huella(QStringLiteral("t_demo_a")));
+    }
+
+    void companyHasWhatADemoNeeds_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("espera");
+        QTest::newRow("country") << "SELECT idagencia FROM sysdata" << "gt";
+        QTest::newRow("agencies") << "SELECT count(*) FROM ventasagencias" << "2";
+        QTest::newRow("warehouses") << "SELECT count(*) FROM bodegas" << "3";
+        QTest::newRow("sellers") << "SELECT count(*) FROM vendedores" << "5";
+        QTest::newRow("customers") << "SELECT count(*) FROM clientes" << "200";
+        QTest::newRow("final consumers") << "SELECT (count(*) > 0 AND count(*) < 200)::text FROM clientes WHERE nit = 'C/F'" << "true";
+        QTest::newRow("NIT check digits")
+            << "SELECT count(*) FROM clientes WHERE nit <> 'C/F' AND split_part(nit, '-', 2) <> ("
+               " SELECT CASE (11 - sum(substr(reverse(split_part(nit, '-', 1)), i, 1)::int * (i + 1)) % 11) % 11 WHEN 10 THEN 'K'"
+               " ELSE ((11 - sum(substr(reverse(split_part(nit, '-', 1)), i, 1)::int * (i + 1)) % 11) % 11)::text END"
+               " FROM generate_series(1, length(split_part(nit, '-', 1))) i)"
+            << "0";
+        QTest::newRow("presentations") << "SELECT count(*) FROM presentaciones" << "2000";
+        QTest::newRow("families in use") << "SELECT count(DISTINCT idfamilia) FROM articulos" << "40";
+        QTest::newRow("EAN check digits")
+            << "SELECT count(*) FROM presentaciones WHERE right(ean, 1)::int <> (10 - (SELECT sum(substr(ean, i, 1)::int *"
+               " CASE WHEN i % 2 = 0 THEN 3 ELSE 1 END) FROM generate_series(1, 12) i) % 10) % 10"
+            << "0";
+        QTest::newRow("presentations without stock") << "SELECT count(*) FROM presentaciones p WHERE NOT EXISTS"
+                                                        " (SELECT 1 FROM existencias e WHERE e.idpresentacion = p.idpresentacion)" << "0";
+        QTest::newRow("presentations without a general price") << "SELECT count(*) FROM presentaciones p WHERE NOT EXISTS"
+                                                                  " (SELECT 1 FROM listas_precios_det d WHERE d.idlistaprecios = 0"
+                                                                  " AND d.idzona = 0 AND d.idpresentacion = p.idpresentacion)" << "0";
+        QTest::newRow("special list") << "SELECT count(*) FROM listas_precios WHERE sistema = 0 AND todos = 'N'" << "1";
+        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,247,250";
+        QTest::newRow("series correlatives past the history")
+            << "SELECT count(*) FROM series_facturas s WHERE correlativo <= (SELECT coalesce(max(numero), 0) FROM facturas_enc f WHERE f.serie = s.serie)"
+            << "0";
+        QTest::newRow("invoice totals are their lines") << "SELECT count(*) FROM facturas_enc f WHERE total <> (SELECT sum(total) FROM facturas_det d"
+                                                           " WHERE d.serie = f.serie AND d.numero = f.numero)" << "0";
+        QTest::newRow("orders in the invoicing queue") << "SELECT count(*) FROM pedidos_enc WHERE estado = 'L'" << "4";
+        QTest::newRow("demo users with their passwords")
+            << "SELECT count(*) FROM usuarios WHERE clave_valida(clave, idusuario)"
+               " AND idusuario IN ('admin', 'ventas1', 'ventas2', 'factura1', 'caja1', 'super1')" << "6";
+    }
+
+    void companyHasWhatADemoNeeds()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, espera);
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), sql), espera);
+    }
+
+    void elSalvadorSwitchAppliesOnce()
+    {
+        const QString cambiar = QStringLiteral("mv_psql \"$H\" \"$P\" t_demo_b -f \"$R/database/demo/sv/001_el_salvador.sql\"");
+        QVERIFY(shell(cambiar));
+        QString salida;
+        QVERIFY(shell(cambiar, &salida));
+        QVERIFY2(salida.contains(QStringLiteral("already")), qPrintable(salida));
+        QCOMPARE(consultar(QStringLiteral("t_demo_b"), QStringLiteral("SELECT idagencia || moneda_venta || iva::int FROM sysdata")),
+                 QStringLiteral("svUSD13"));
+        QCOMPARE(consultar(QStringLiteral("t_demo_b"), QStringLiteral(
+                     "SELECT string_agg(serie || formato || fesvtipodte, ',' ORDER BY serie) FROM series_facturas WHERE estado = 'A'")),
+                 QStringLiteral("CCF4003,FCF4101"));
+        QCOMPARE(consultar(QStringLiteral("t_demo_b"), QStringLiteral("SELECT count(*) FROM facturas_enc")), QStringLiteral("0"));
+    }
+
+    // Counts are totals; the keys the generator sets aside for speed come back.
+    void generatorFillsUpToTheCounts()
+    {
+        const QString claves = QStringLiteral("SELECT count(*) FROM pg_constraint WHERE contype = 'f'");
+        const QString antes = consultar(QStringLiteral("t_demo_a"), claves);
+        const QString gen = QStringLiteral("\"$R/database/demo/generate\" -c 260 -p 2101 -l 2600 t_demo_a");
+        const QStringList entorno{QStringLiteral("MV_PGPORT=%1").arg(servidor.port), QStringLiteral("MV_PGHOST=%1").arg(servidor.host)};
+        QVERIFY(shell(gen, nullptr, entorno));
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM clientes")), QStringLiteral("260"));
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM presentaciones")), QStringLiteral("2102"));
+        QVERIFY(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM facturas_det")).toInt() >= 2600);
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), claves), antes);
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT coalesce(to_regclass('generador_fks')::text, '')")), QString());
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral(
+                     "SELECT count(*) FROM facturas_enc f WHERE total <> (SELECT sum(total) FROM facturas_det d"
+                     " WHERE d.serie = f.serie AND d.numero = f.numero)")), QStringLiteral("0"));
+        const QString lleno = huella(QStringLiteral("t_demo_a"));
+        QVERIFY(shell(gen, nullptr, entorno));
+        QCOMPARE(huella(QStringLiteral("t_demo_a")), lleno);
+    }
+
+    void cleanupTestCase()
+    {
+        db::closeIdleSessions();
+        QVERIFY(shell(QStringLiteral("mv_psql \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS t_demo_a WITH (FORCE)' "
+                             "-c 'DROP DATABASE IF EXISTS t_demo_b WITH (FORCE)'")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Demo)
+#include "tst_demo.moc"
