@@ -534,6 +534,11 @@ private slots:
         QCOMPARE(w->currentPage(), 0);
         QVERIFY(!w->tool(QStringLiteral("Imprimir"))->isEnabled());
 
+        r->addTool(QStringLiteral("Excel"));
+        QVERIFY(w->tool(QStringLiteral("Excel")));
+        w->setZoom(0.75);
+        QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cbZoom"))->currentText(), QStringLiteral("75%"));
+        QCoreApplication::processEvents();
         w->grab().save(QStringLiteral(MV_BINARY_DIR "/muestras/vista-previa.png"));
         w->close();
         QVERIFY(r->isClosed());

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -164,6 +165,16 @@ void PreviewWindow::setPage(int page)
 void PreviewWindow::setZoom(double zoom)
 {
     zoom_ = std::clamp(zoom, 0.1, 8.0);
+    const int i = zoomBox_->findData(zoom_);
+    if (i != zoomBox_->currentIndex()) {
+        const QSignalBlocker block(zoomBox_);
+        if (i >= 0) {
+            zoomBox_->setCurrentIndex(i);
+        } else {
+            zoomBox_->addItem(QString::number(qRound(zoom_ * 100)) + u'%', zoom_);
+            zoomBox_->setCurrentIndex(zoomBox_->count() - 1);
+        }
+    }
     paintPage();
 }
 
