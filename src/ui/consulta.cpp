@@ -14,16 +14,6 @@
 
 namespace ui {
 
-QString tag(const QObject* o)
-{
-    return o ? o->property("Tag").toString() : QString();
-}
-
-void setTag(QObject* o, const QString& valor)
-{
-    if (o) o->setProperty("Tag", valor);
-}
-
 QString texto(const QWidget* w)
 {
     if (!w) return {};

@@ -15,9 +15,7 @@ class QTableWidget;
 namespace ui {
 
 // Every control carries a free text beside its visible text (a code behind a shown name): the
-// dynamic property "Tag".
-QString tag(const QObject* o);
-void setTag(QObject* o, const QString& valor);
+// dynamic property "Tag", read and written with ui::tag / ui::setTag.
 // The visible text of a box, label, combo, button or text area.
 QString texto(const QWidget* w);
 void ponerTexto(QWidget* w, const QString& valor);

@@ -77,6 +77,15 @@ inline void procesarCierre()
     QCoreApplication::processEvents();
 }
 
+// A return to the window from another window of the program, once the events of the last one ran.
+inline void volverA(ui::Ventana* w)
+{
+    // Its first activation (the showing) must have passed, or the return would fold into it.
+    if (w->isVisible()) (void)QTest::qWaitForWindowActive(w, 200);
+    QTest::qWait(5);
+    w->reactivar();
+}
+
 inline void tecla(QWidget* w, Qt::Key k)
 {
     QTest::keyClick(w, k);

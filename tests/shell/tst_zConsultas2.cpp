@@ -169,7 +169,7 @@ private slots:
         buscar(w, QString());
         QCOMPARE(grid(w)->rowCount(), 3);
         // Coming back from another window of the program rebuilds the headers and empties the grid.
-        w->reactivar();
+        volverA(w);
         QCOMPARE(grid(w)->rowCount(), 0);
         tecla(w->findChild<QLineEdit*>(QStringLiteral("Consulta")), Qt::Key_Escape);
         procesarCierre();

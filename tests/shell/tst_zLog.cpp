@@ -34,13 +34,11 @@ private slots:
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("logSQL"))->text(),
                  QStringLiteral("EXEC xopGetClienteInterno @Opcion='03', @IdCliente='00004'"));
         for (int i = 0; i < 2; ++i) {
-            QCoreApplication::processEvents();
-            w->reactivar();
+            volverA(w);
         }
         QCOMPARE(grid->rowCount(), 2);
         testsupport::sql("INSERT INTO clienteinterno_log (idcliente, idusuario, fecha, log) VALUES ('00004', 'admin', '2024-04-01', 'OTRO')");
-        QCoreApplication::processEvents();
-        w->reactivar();
+        volverA(w);
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("OTRO"));
         w->close();
@@ -59,7 +57,7 @@ private slots:
         QVERIFY(messages.boxes.isEmpty());
 
         zLog sinLlamada;
-        sinLlamada.reactivar();
+        volverA(&sinLlamada);
         QCOMPARE(sinLlamada.findChild<QTableWidget*>(QStringLiteral("vsData"))->rowCount(), 0);
     }
 };

@@ -83,7 +83,7 @@ private slots:
         marcar(w, QStringLiteral("A1"), false);
         marcar(w, QStringLiteral("RCA"), true);
         // Coming back to the list resets the ticks to the button's Tag.
-        w->reactivar();
+        volverA(w);
         QCOMPARE(marcadas(w), (QStringList{"A1", "B2"}));
         marcar(w, QStringLiteral("NCR"), true);
         tecla(lista(w), Qt::Key_Escape);
