@@ -164,15 +164,15 @@ UPDATE facturas_enc SET estadofel = 0, cae = NULL, idseriesat = NULL, idsat = NU
 SELECT pg_temp.crear_facturas('B', 150, date '2026-07-01', date '2026-12-15') \g /dev/null
 UPDATE facturas_enc SET tipodte = NULL, estadofel = 0, cae = NULL, idseriesat = NULL, idsat = NULL, fechacertificacion = NULL WHERE serie = 'B';
 
--- Orders in hand: PA-1 and PA-2 being entered, PA-3 and PA-4 waiting for approvals, PA-5 to PA-8
--- released to the invoicing queue.
+-- Orders in hand: PA-1 and PA-2 in entry, PA-3 and PA-4 waiting for approvals, PA-5 to PA-8
+-- authorized, in the invoicing queue.
 INSERT INTO pedidos_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idtipopago, dias, idusuario, entrega,
                      fecha_entrega, instrucciones, idmoneda, idtipoprecio, pimpuesto, idvendedor, idtipoentrega, estado,
                      liberacion)
 SELECT 'PA', n, timestamp '2026-12-16 08:30' + n * interval '25 minutes', c.idcliente, c.nombre, c.nit, c.direccion,
        CASE WHEN c.dias = 0 THEN 1 ELSE 3 END, c.dias, 'ventas1', c.direccion, date '2026-12-17',
        CASE WHEN n % 2 = 0 THEN 'ENTREGAR EN HORARIO DE OFICINA' END, 'Q', 'I', 12, c.idvendedor, 2,
-       CASE WHEN n <= 2 THEN 'N' WHEN n <= 4 THEN 'P' ELSE 'L' END,
+       CASE WHEN n <= 2 THEN 'P' WHEN n <= 4 THEN 'E' ELSE 'A' END,
        CASE WHEN n > 4 THEN timestamp '2026-12-16 08:30' + n * interval '25 minutes' + interval '2 hours' END
   FROM generate_series(1, 8) AS n
   JOIN clientes c ON c.idcliente = pg_temp.codigo_cliente(n * 11);

@@ -1,9 +1,10 @@
 -- Sales orders. An order is (serie, numero); its number comes from tomar_numero_pedido().
 --
--- estado: 'N' being entered -> 'P' pre-invoiced, waiting for approvals -> 'L' released to the
--- invoicing queue -> 'F' invoiced. 'R' refused (price or credit; back to the seller, who may
--- change it and pre-invoice again), 'A' cancelled. Counter orders (pos = true) go from 'N'
--- to 'L' when closed and are invoiced at the cash desk.
+-- estado: 'P' in entry -> 'E' pre-invoiced, waiting for the approvals the server asks
+-- (autprecio, autcredito) -> 'A' authorized, in the invoicing queue (liberacion set) -> 'F'
+-- invoiced. 'R' refused (price or credit): back with the seller, who may change it and
+-- pre-invoice again; 'X' cancelled. A counter order (pos = true) goes from 'P' to 'A' when the
+-- counter closes it, and is invoiced at the cash desk.
 CREATE TABLE pedidos_enc (
     serie              text NOT NULL REFERENCES series_pedidos,
     numero             integer NOT NULL CHECK (numero > 0),
@@ -38,7 +39,7 @@ CREATE TABLE pedidos_enc (
     idtc               integer REFERENCES tc_compra,
     tipo               text NOT NULL DEFAULT '' CHECK (tipo IN ('', 'B')),   -- 'B' back order
     fvencimiento       date,
-    estado             char(1) NOT NULL DEFAULT 'N' CHECK (estado IN ('N', 'P', 'L', 'F', 'R', 'A')),
+    estado             char(1) NOT NULL DEFAULT 'P' CHECK (estado IN ('P', 'E', 'A', 'F', 'R', 'X')),
     autprecio          char(1) CHECK (autprecio IN ('S', 'N')),     -- null = not needed / not decided
     idusuarioprecio    text,
     fecha_precio       timestamp,
@@ -64,7 +65,7 @@ CREATE TABLE pedidos_enc (
 );
 CREATE INDEX pedidos_cliente ON pedidos_enc (idcliente, fecha);
 CREATE INDEX pedidos_usuario ON pedidos_enc (idusuario, estado);
-CREATE INDEX pedidos_cola ON pedidos_enc (estado, idmoneda) WHERE estado IN ('P', 'L');
+CREATE INDEX pedidos_cola ON pedidos_enc (estado, idmoneda) WHERE estado IN ('E', 'A');
 
 -- Order lines. idtabla is unique across orders: line actions name the line by it alone.
 -- Quantities are positive; a line is removed, never made negative.

@@ -122,7 +122,7 @@ private slots:
             << "0";
         QTest::newRow("invoice totals are their lines") << "SELECT count(*) FROM facturas_enc f WHERE total <> (SELECT sum(total) FROM facturas_det d"
                                                            " WHERE d.serie = f.serie AND d.numero = f.numero)" << "0";
-        QTest::newRow("orders in the invoicing queue") << "SELECT count(*) FROM pedidos_enc WHERE estado = 'L'" << "4";
+        QTest::newRow("orders in the invoicing queue") << "SELECT count(*) FROM pedidos_enc WHERE estado = 'A'" << "4";
         QTest::newRow("demo users with their passwords")
             << "SELECT count(*) FROM usuarios WHERE clave_valida(clave, idusuario)"
                " AND idusuario IN ('admin', 'ventas1', 'ventas2', 'factura1', 'caja1', 'super1')" << "6";
