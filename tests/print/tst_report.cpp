@@ -470,6 +470,24 @@ private slots:
         QCOMPARE(printers, QStringList(3, QStringLiteral("HP Facturas")));
         QCOMPARE(l.aperturas, 3);
         QCOMPARE(jobs.size(), 3);
+
+        // A source that fails half way: the short report is not printed.
+        struct Rota : DataSource {
+            int n = 0;
+            QStringList columns() const override { return muestra::columnas(); }
+            bool next(QVariantList& row) override
+            {
+                if (n++ >= 5) return false;
+                row = muestra::filas(1).front();
+                return true;
+            }
+            QString error() const override { return n > 5 ? QStringLiteral("conexión perdida") : QString(); }
+        };
+        r->setSource([] { return std::make_unique<Rota>(); });
+        QVERIFY(!r->run());
+        QCOMPARE(r->error(), QStringLiteral("conexión perdida"));
+        QVERIFY(!printPages(*r));
+        QCOMPARE(jobs.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(jobs[i]->finished());
             QVERIFY(jobs[i]->findText(legends[i]));

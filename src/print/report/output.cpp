@@ -9,6 +9,8 @@ namespace print::report {
 
 bool printPages(const Report& report, const QString& deviceName)
 {
+    // A run whose source failed half way would print a short report as if it were whole.
+    if (!report.error().isEmpty() || report.pageCount() == 0) return false;
     if (!deviceName.trimmed().isEmpty()) PrinterControl::ElegirImpresora(deviceName);
     auto job = openJob(currentPrinterJob(report.name()));
     if (!job) return false;

@@ -9,7 +9,8 @@ class Report;
 struct Pages;
 
 // Prints the rendered pages without a dialog: on the printer named by its device name when one is given
-// and installed (it then stays current), else on the current printer. False when the job failed.
+// and installed (it then stays current), else on the current printer. False when the job failed, and
+// nothing is printed when the last run failed or did not happen.
 bool printPages(const Report& report, const QString& deviceName = QString());
 
 // Writes the rendered pages as a PDF file.
