@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(buscar(w, QStringLiteral("740123450001"))->text(), QStringLiteral("%740123450001%"));
         QCOMPARE(lista(w)->topLevelItemCount(), 1);   // 7401234500015 only
         QCOMPARE(buscar(w, QStringLiteral("%"))->text(), QStringLiteral("%"));
-        QCOMPARE(lista(w)->topLevelItemCount(), 6);   // every active presentation
+        QCOMPARE(QString::number(lista(w)->topLevelItemCount()),
+                 testsupport::sql("SELECT count(*) FROM presentaciones WHERE estado = 'A'"));   // every active one
         // Nothing found, Esc from the list's search box: the target is not touched.
         buscar(w, QStringLiteral("0000000"));
         QCOMPARE(lista(w)->topLevelItemCount(), 0);
@@ -169,10 +170,11 @@ private slots:
     {
         HostVentana host(QStringLiteral("frmCon_ConsultaVentas"));
         QPointer<zConsultas> w = zConsultas::Mostrar(host.protocolo(11, QStringLiteral("TXT")));
-        QCOMPARE(lista(w)->topLevelItemCount(), 3);
-        QCOMPARE(lista(w)->topLevelItem(0)->text(0), QStringLiteral("A"));
+        const QString activas = testsupport::sql("SELECT count(*) FROM series_facturas WHERE estado = 'A'");
+        QCOMPARE(QString::number(lista(w)->topLevelItemCount()), activas);
+        QCOMPARE(lista(w)->topLevelItem(0)->text(0), testsupport::sql("SELECT min(serie) FROM series_facturas WHERE estado = 'A'"));
         buscar(w, QString());
-        QCOMPARE(lista(w)->topLevelItemCount(), 3);
+        QCOMPARE(QString::number(lista(w)->topLevelItemCount()), activas);
         w->close();
         procesarCierre();
         QPointer<zConsultas> otra = zConsultas::Mostrar(host.protocolo(9, QStringLiteral("TXT")));
@@ -182,7 +184,7 @@ private slots:
         otra->close();
         procesarCierre();
         QPointer<zConsultas> llena = zConsultas::Mostrar(p);
-        QCOMPARE(lista(llena)->topLevelItemCount(), 4);
+        QCOMPARE(QString::number(lista(llena)->topLevelItemCount()), testsupport::sql("SELECT count(*) FROM clientes"));
     }
 
     void groupRefusalKeepsTheLookupOpenAndAnotherChoiceSucceeds()

@@ -90,7 +90,9 @@ private slots:
         w->close();
         Sesion::gIdUsuario = QStringLiteral("admin");
         QPointer<zConsultas2> otra = zConsultas2::Mostrar(p);
-        QCOMPARE(grid(otra)->rowCount(), 3);
+        QCOMPARE(QString::number(grid(otra)->rowCount()),
+                 testsupport::sql("SELECT count(*) FROM series_facturas s JOIN series_facturas_usuarios u USING (serie) "
+                                  "WHERE u.idusuario = 'admin' AND s.estado = 'A'"));
         QCOMPARE(grid(otra)->horizontalHeaderItem(0)->text(), QStringLiteral("Serie"));
     }
 

@@ -46,19 +46,24 @@ private slots:
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QStringList>("codigos");
-        QTest::newRow("1 invoice series") << 1 << "Series Facturas" << QStringList{"A", "FEL", "TK"};
-        QTest::newRow("2 active warehouses") << 2 << "Bodegas" << QStringList{"01", "02"};
-        QTest::newRow("3 sellers") << 3 << "Vendedores" << QStringList{"001", "002", "003", "900"};
-        QTest::newRow("4 receipts, no automatic ones, by description")
-            << 4 << "Series de Recibos" << QStringList{"NCR", "A1", "A12", "B2", "RCA"};
-        QTest::newRow("5 charges by code") << 5 << "Series de Recibos" << QStringList{"CHR", "CIN"};
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("1 invoice series") << 1 << "Series Facturas" << "SELECT string_agg(serie, ',' ORDER BY serie) FROM series_facturas";
+        QTest::newRow("2 active warehouses") << 2 << "Bodegas"
+                                             << "SELECT string_agg(idbodega, ',' ORDER BY idbodega) FROM bodegas WHERE estado = 'A'";
+        QTest::newRow("3 sellers") << 3 << "Vendedores" << "SELECT string_agg(idvendedor, ',' ORDER BY idvendedor) FROM vendedores";
+        QTest::newRow("4 receipts, no automatic ones, by description") << 4 << "Series de Recibos"
+            << "SELECT string_agg(codigo, ',' ORDER BY descripcion) FROM sistema_xop.cxc_transacciones "
+               "WHERE tipo2 IN ('R', 'N') AND descripcion NOT LIKE '%AUTOMATICO%'";
+        QTest::newRow("5 charges by code") << 5 << "Series de Recibos"
+            << "SELECT string_agg(codigo, ',' ORDER BY codigo) FROM sistema_xop.cxc_transacciones WHERE tipo = 'C'";
     }
 
     void kindsListTheirRows()
     {
         QFETCH(int, tipo);
-        QFETCH(QStringList, codigos);
+        QFETCH(QString, esperado);
+        const QStringList codigos = testsupport::sql(esperado).split(QLatin1Char(','));
+        QVERIFY(!codigos.contains(QStringLiteral("RAU")));
         HostVentana host(QStringLiteral("frmRep_ComisionesFiltro"));
         auto p = host.protocolo(tipo);
         p.botonSeleccion = host.boton(QStringLiteral("cVendedores"));
