@@ -112,7 +112,7 @@ SELECT 1, idcliente, 'admin' FROM clientes WHERE distribuidor = 'S' OR idcliente
 INSERT INTO formatosfacturas (idcliente, idformato, descripcion) VALUES
     (1, 6, 'FORMA PREIMPRESA CONTINUA'), (1, 247, 'FEL - REPORTE CARTA'), (1, 250, 'FEL - TICKET DE MOSTRADOR'),
     (1, 40, 'EL SALVADOR - CREDITO FISCAL'), (1, 41, 'EL SALVADOR - CONSUMIDOR FINAL');
-INSERT INTO series_pedidos_formatos VALUES (1, 'PEDIDO TAMAÑO CARTA'), (2, 'TICKET DE MOSTRADOR');
+INSERT INTO series_pedidosformatos VALUES (1, 'PEDIDO TAMAÑO CARTA'), (2, 'TICKET DE MOSTRADOR');
 INSERT INTO series_pedidos (serie, descripcion, correlativo, lineas, largo, formato, tipo, reservas, maxdenabled, maxd, idusuariocrea) VALUES
     ('PA', 'PEDIDOS AGENCIA CENTRAL', 1, 30, 11, 1, 'VTA', 'S', 'S', 15, 'admin'),
     ('PX', 'PEDIDOS AGENCIA QUETZALTENANGO', 1, 12, 11, 1, 'VTA', 'S', 'N', 0, 'admin'),
@@ -123,27 +123,36 @@ INSERT INTO series_pedidos_usuarios (serie, idusuario) VALUES
     ('PX', 'admin'), ('PX', 'ventas2'), ('PX', 'super1'),
     ('POS', 'admin'), ('POS', 'caja1'), ('POS', 'super1');
 
-INSERT INTO sistema_xop.cxc_transacciones (codigo, descripcion, tipo, tipo2, idmoneda, serie, correlativo) VALUES
-    ('FAC', 'FACTURAS AL CREDITO Y CONTADO', 'F', NULL, NULL, NULL, 1),
-    ('NCR', 'NOTA DE CREDITO', 'N', 'N', 'Q', 'NC', 1),
-    ('NDB', 'NOTA DE DEBITO', 'N', 'D', 'Q', 'ND', 1),
-    ('NAB', 'NOTA DE ABONO', 'N', 'A', 'Q', 'NA', 1),
-    ('NCD', 'NOTA DE CREDITO DOLARES', 'N', 'N', 'USD', 'NCD', 1);
+INSERT INTO sistema_xop.cxc_transacciones (codigo, descripcion, tipo2, moneda, serie, correlativo) VALUES
+    ('FCEN', 'FACTURAS AGENCIA CENTRAL', 'F', 'Q', NULL, 1),
+    ('FMOS', 'FACTURAS MOSTRADOR CENTRAL', 'F', 'Q', NULL, 1),
+    ('FXEL', 'FACTURAS AGENCIA QUETZALTENANGO', 'F', 'Q', NULL, 1),
+    ('FLOC', 'FACTURAS LOCALES (SIN SERIE)', 'F', 'Q', NULL, 1),
+    ('FEXP', 'FACTURAS DE EXPORTACION', 'F', 'USD', NULL, 1),
+    ('NCR', 'NOTA DE CREDITO', 'N', 'Q', 'NC', 1),
+    ('NDB', 'NOTA DE DEBITO', 'D', 'Q', 'ND', 1),
+    ('NAB', 'NOTA DE ABONO', 'A', 'Q', 'NA', 1),
+    ('NCD', 'NOTA DE CREDITO DOLARES', 'N', 'USD', 'NCD', 1);
+
+INSERT INTO conta_sucursales VALUES ('01', 'CASA MATRIZ'), ('02', 'SUCURSAL QUETZALTENANGO');
+INSERT INTO conta_centroscosto VALUES ('01', '100', 'VENTAS'), ('01', '200', 'MOSTRADOR'), ('02', '100', 'VENTAS OCCIDENTE');
+INSERT INTO conta_secciones VALUES ('01', '100', '1', 'MAYOREO'), ('01', '100', '2', 'DETALLE'), ('01', '200', '1', 'CAJA'),
+    ('02', '100', '1', 'MAYOREO');
 
 INSERT INTO series_facturas (serie, descripcion, correlativo, cxc_transaccion, idmoneda, serie_pedido, formato, largo,
                              tipor, anula, idcuentacaja, idcuentaclientes, idcuentaiva, idcuentaventas, checklist, tipo,
                              razonsocial, nombrecomercial, direccion, direccionrs, municipio, departamento, nit, face,
                              tipodte, eserie, idagencia, establecimiento, codigopostal, ccnc, ccna, idusuariocrea)
 VALUES
-    ('FEL', 'FACTURA ELECTRONICA AGENCIA CENTRAL', 1, 'FAC', 'Q', 'PA', 247, 11, 'SVTA', 'A',
+    ('FEL', 'FACTURA ELECTRONICA AGENCIA CENTRAL', 1, 'FCEN', 'Q', 'PA', 247, 11, 'SVTA', 'A',
      '1101-01', '1103-01', '2104-01', '4101-01', 'S', 'T', 'DISTRIBUIDORA MORAVEL, SOCIEDAD ANONIMA', 'DISTRIBUIDORA MORAVEL',
      '12 CALLE 4-55 ZONA 9', '12 CALLE 4-55 ZONA 9, GUATEMALA', 'GUATEMALA', 'GUATEMALA', '1234567-8', 'S', 'FACT', 'FEL', 1, 1,
      '01009', 'NCR', 'NAB', 'admin'),
-    ('TK', 'TICKET ELECTRONICO MOSTRADOR CENTRAL', 1, 'FAC', 'Q', 'POS', 250, 5.5, 'SVTA', 'D',
+    ('TK', 'TICKET ELECTRONICO MOSTRADOR CENTRAL', 1, 'FMOS', 'Q', 'POS', 250, 5.5, 'SVTA', 'D',
      '1101-02', '1103-01', '2104-01', '4101-02', 'N', 'M', 'DISTRIBUIDORA MORAVEL, SOCIEDAD ANONIMA', 'MORAVEL MOSTRADOR',
      '12 CALLE 4-55 ZONA 9', '12 CALLE 4-55 ZONA 9, GUATEMALA', 'GUATEMALA', 'GUATEMALA', '1234567-8', 'S', 'FACT', 'TK', 1, 2,
      '01009', 'NCR', 'NAB', 'admin'),
-    ('B', 'FACTURA PREIMPRESA QUETZALTENANGO', 1, 'FAC', 'Q', 'PX', 6, 5.5, 'SVTA', 'D',
+    ('B', 'FACTURA PREIMPRESA QUETZALTENANGO', 1, 'FXEL', 'Q', 'PX', 6, 5.5, 'SVTA', 'D',
      '1101-03', '1103-01', '2104-01', '4101-03', 'N', 'T', 'DISTRIBUIDORA MORAVEL, SOCIEDAD ANONIMA', 'MORAVEL OCCIDENTE',
      '4 CALLE 15-20 ZONA 3', '12 CALLE 4-55 ZONA 9, GUATEMALA', 'QUETZALTENANGO', 'QUETZALTENANGO', '1234567-8', 'N', NULL, NULL,
      2, 3, '09001', 'NCR', 'NAB', 'admin');

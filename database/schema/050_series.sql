@@ -2,7 +2,7 @@
 -- one way a document number is taken.
 
 -- Print formats of order documents.
-CREATE TABLE series_pedidos_formatos (
+CREATE TABLE series_pedidosformatos (
     idformato    integer PRIMARY KEY,
     descripcion  text NOT NULL
 );
@@ -22,7 +22,7 @@ CREATE TABLE series_pedidos (
     correlativo        integer NOT NULL DEFAULT 1 CHECK (correlativo > 0),
     lineas             integer NOT NULL CHECK (lineas > 0),
     largo              numeric(6,2) NOT NULL DEFAULT 0 CHECK (largo >= 0),
-    formato            integer NOT NULL REFERENCES series_pedidos_formatos,
+    formato            integer NOT NULL REFERENCES series_pedidosformatos,
     tipo               text NOT NULL CHECK (tipo IN ('POS', 'VTA')),
     reservas           char(1) NOT NULL DEFAULT 'N' CHECK (reservas IN ('S', 'N')),
     maxdenabled        char(1) NOT NULL DEFAULT 'N' CHECK (maxdenabled IN ('S', 'N')),
@@ -53,17 +53,39 @@ CREATE TABLE series_pedidos_usuarios (
     PRIMARY KEY (serie, idusuario)
 );
 
--- Receivables transactions (system catalog). Note transactions (tipo2 'N' credit, 'D' debit,
--- 'A' payment note) number their notes from correlativo, the next number, like a series.
+-- Receivables transactions (system catalog). tipo2: 'F' invoices (one per invoice series, in the
+-- series' currency), 'N' credit notes, 'D' debit notes, 'A' payment notes, 'R' receipts; tipo
+-- groups them further ('C' charges). A note transaction numbers its notes from correlativo, the
+-- next number, like a series.
 CREATE TABLE sistema_xop.cxc_transacciones (
     codigo       text PRIMARY KEY CHECK (codigo <> ''),
     descripcion  text NOT NULL,
-    tipo         text NOT NULL DEFAULT 'F',            -- 'F' invoices, 'N' notes
+    tipo         text,
     tipo2        char(1),
-    idmoneda     text REFERENCES public.monedas,
+    moneda       text REFERENCES public.monedas,
     serie        text,                                 -- printed series of its notes
     correlativo  integer NOT NULL DEFAULT 1 CHECK (correlativo > 0),
     estado       char(1) NOT NULL DEFAULT 'A' CHECK (estado IN ('A', 'I'))
+);
+
+-- Accounting branches, cost centres and sections an invoice series posts to.
+CREATE TABLE conta_sucursales (
+    idsucursal  text PRIMARY KEY,
+    sucursal    text NOT NULL
+);
+CREATE TABLE conta_centroscosto (
+    idsucursal     text NOT NULL REFERENCES conta_sucursales,
+    idcentrocosto  text NOT NULL,
+    centrocosto    text NOT NULL,
+    PRIMARY KEY (idsucursal, idcentrocosto)
+);
+CREATE TABLE conta_secciones (
+    idsucursal     text NOT NULL,
+    idcentrocosto  text NOT NULL,
+    idseccion      text NOT NULL,
+    seccion        text NOT NULL,
+    PRIMARY KEY (idsucursal, idcentrocosto, idseccion),
+    FOREIGN KEY (idsucursal, idcentrocosto) REFERENCES conta_centroscosto
 );
 
 -- correlativo is the NEXT number the series gives; only tomar_numero_factura() moves it.
@@ -72,9 +94,9 @@ CREATE TABLE series_facturas (
     serie                      text PRIMARY KEY CHECK (serie <> '' AND serie = upper(serie)),
     descripcion                text NOT NULL CHECK (length(descripcion) >= 5),
     correlativo                integer NOT NULL DEFAULT 1 CHECK (correlativo > 0),
-    cxc_transaccion            text REFERENCES sistema_xop.cxc_transacciones,
+    cxc_transaccion            text,                   -- a receivables transaction; 'UNICA' in single-series mode
     idmoneda                   text NOT NULL REFERENCES monedas,
-    serie_pedido               text REFERENCES series_pedidos,
+    serie_pedido               text,                   -- an order series; 'UNICO' in single-series mode
     formato                    integer NOT NULL CHECK (formato > 0),
     largo                      numeric(6,2) NOT NULL CHECK (largo > 0),
     tipor                      text NOT NULL DEFAULT 'SVTA' CHECK (tipor IN ('SVTA', 'SEXP')),

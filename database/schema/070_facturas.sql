@@ -167,8 +167,9 @@ CREATE TABLE edocs_bitacora (
 );
 CREATE INDEX edocs_bitacora_documento ON edocs_bitacora (esquema, tipodoc, serie, numero, fecha);
 
--- State of one El Salvador document in its signing and transmission (ferror follows the
--- tax authority's answer: 0 not sent, 1 refused/failed, 2 signed, 3 accepted).
+-- State of one El Salvador document in its signing and transmission, as the state check answers
+-- it (fError): 0 nothing to do, 1 an error to show (error), 2 not yet signed, 3 signed and not
+-- yet accepted, 4 accepted (sellorecibido set).
 CREATE TABLE fesv_documentos (
     tipodte        text NOT NULL,
     serie          text NOT NULL DEFAULT '',
@@ -182,8 +183,10 @@ CREATE TABLE fesv_documentos (
     jsonrespuesta  text,
     respuesta      text,
     sellorecibido  text,
-    ferror         smallint NOT NULL DEFAULT 0 CHECK (ferror BETWEEN 0 AND 3),
+    ferror         smallint NOT NULL DEFAULT 2 CHECK (ferror BETWEEN 0 AND 4),
+    error          text,
     fechamodifica  timestamp,
     PRIMARY KEY (tipodte, serie, numero),
-    UNIQUE (iddocumento)
+    UNIQUE (iddocumento),
+    CHECK (ferror <> 4 OR sellorecibido IS NOT NULL)
 );

@@ -42,7 +42,9 @@ UPDATE listas_precios SET idmoneda = 'USD';
 UPDATE presentaciones SET costo = round(costo / 7.7, 4);
 UPDATE listas_precios_det SET precio = round(precio / 7.7 * 1.13 / 1.12, 2),
                               preciominimo = round(preciominimo / 7.7 * 1.13 / 1.12, 2);
-UPDATE sistema_xop.cxc_transacciones SET idmoneda = 'USD' WHERE idmoneda = 'Q';
+UPDATE sistema_xop.cxc_transacciones SET moneda = 'USD' WHERE moneda = 'Q';
+INSERT INTO sistema_xop.cxc_transacciones (codigo, descripcion, tipo2, moneda) VALUES
+    ('FCCF', 'CREDITO FISCAL', 'F', 'USD'), ('FFCF', 'CONSUMIDOR FINAL', 'F', 'USD');
 
 INSERT INTO fesv_actividades (idactividad, actividad) VALUES
     ('46900', 'VENTA AL POR MAYOR DE OTROS PRODUCTOS'), ('47111', 'VENTA EN SUPERMERCADOS'),
@@ -69,11 +71,11 @@ INSERT INTO series_facturas (serie, descripcion, correlativo, cxc_transaccion, i
                              departamento, nit, face, idagencia, establecimiento, fesvtipoestablecimiento,
                              fesvcodigoestablecimiento, fesvcodigopos, fesvzip, fesvtipodte, ccnc, ccna, idusuariocrea)
 VALUES
-    ('CCF', 'CREDITO FISCAL CASA MATRIZ', 1, 'FAC', 'USD', 'PA', 40, 11, 'SVTA', 'O', 'S', 'T',
+    ('CCF', 'CREDITO FISCAL CASA MATRIZ', 1, 'FCCF', 'USD', 'PA', 40, 11, 'SVTA', 'O', 'S', 'T',
      'DISTRIBUIDORA MORAVEL DE EL SALVADOR, S.A. DE C.V.', 'MORAVEL EL SALVADOR', 'BOULEVARD DEL HIPODROMO 123',
      'BOULEVARD DEL HIPODROMO 123, SAN SALVADOR', 'SAN SALVADOR', 'SAN SALVADOR', '0614-010190-101-2', 'S', 1, 1,
      '02', 'M001', 'P001', '0614', '03', 'NCR', 'NAB', 'admin'),
-    ('FCF', 'FACTURA CONSUMIDOR FINAL CASA MATRIZ', 1, 'FAC', 'USD', 'POS', 41, 5.5, 'SVTA', 'O', 'N', 'M',
+    ('FCF', 'FACTURA CONSUMIDOR FINAL CASA MATRIZ', 1, 'FFCF', 'USD', 'POS', 41, 5.5, 'SVTA', 'O', 'N', 'M',
      'DISTRIBUIDORA MORAVEL DE EL SALVADOR, S.A. DE C.V.', 'MORAVEL EL SALVADOR', 'BOULEVARD DEL HIPODROMO 123',
      'BOULEVARD DEL HIPODROMO 123, SAN SALVADOR', 'SAN SALVADOR', 'SAN SALVADOR', '0614-010190-101-2', 'S', 1, 2,
      '02', 'M001', 'P002', '0614', '01', 'NCR', 'NAB', 'admin');
