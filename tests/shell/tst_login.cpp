@@ -94,6 +94,7 @@ private slots:
                        QStringLiteral("EMPRESA WEB|") + servidor + QStringLiteral("|1"),
                        QStringLiteral("SIN SERVIDOR|127.0.0.1:1/nada")});
         messages.clear();
+        terminaciones = 0;
         General::FijarComprobacionComponentes({});
         Sesion::gIdUsuario = QStringLiteral("nadie");
         Sesion::gUsuario.clear();
