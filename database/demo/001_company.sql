@@ -74,6 +74,8 @@ INSERT INTO transporte_cliente (idtran, nombre) VALUES
 INSERT INTO tc_compra VALUES (1, 'EXW', 'EN FABRICA'), (2, 'FOB', 'LIBRE A BORDO'), (3, 'CIF', 'COSTO, SEGURO Y FLETE'),
     (4, 'DAP', 'ENTREGADA EN LUGAR');
 INSERT INTO cajas (idcaja, nombre, idagencia) VALUES (1, 'CAJA CENTRAL', 1), (2, 'CAJA QUETZALTENANGO', 2);
+INSERT INTO bancos (idbanco, nombre) VALUES (1, 'BANCO DE DESARROLLO RURAL'), (2, 'BANCO INDUSTRIAL'),
+    (3, 'BANCO AGROMERCANTIL'), (4, 'BANCO G&T CONTINENTAL'), (5, 'BANCO DE AMERICA CENTRAL');
 
 INSERT INTO clasificaciones VALUES (1, 'CLIENTE AAA'), (2, 'CLIENTE A'), (3, 'CLIENTE B');
 INSERT INTO zonas VALUES (0, 'GENERAL'), (1, 'METROPOLITANA'), (2, 'OCCIDENTE'), (3, 'SUR');
@@ -94,6 +96,12 @@ INSERT INTO listas_precios (idlistaprecios, sistema, descripcion, idmoneda, esta
     (1, 0, 'LISTA ESPECIAL MAYORISTAS', 'Q', 'A', 'N', 'admin');
 SELECT setval('listas_precios_correlativo', 1) \g /dev/null
 SELECT pg_temp.crear_articulos(1, 1000) \g /dev/null
+
+-- Goods on their way for one presentation in fifty.
+INSERT INTO transito (idpresentacion, idbodega, ordencompra, proveedor, cantidad, fecha_estimada)
+SELECT p.idpresentacion, '01', 'OC-2026-' || lpad((p.idpresentacion % 900)::text, 4, '0'), a.proveedor,
+       10 * (1 + pg_temp.h(p.idpresentacion, 62, 20)), date '2026-12-20' + pg_temp.h(p.idpresentacion, 63, 40)
+  FROM presentaciones p JOIN articulos a USING (idarticulo) WHERE p.idpresentacion % 50 = 7;
 
 -- The special list: wholesale prices (5 % under the general list) on 120 presentations for 20
 -- customers; the last ten lines wait for authorization.

@@ -126,6 +126,13 @@ CREATE TABLE tc_compra (
     descripcion  text
 );
 
+-- Banks a cheque or a deposit is drawn on.
+CREATE TABLE bancos (
+    idbanco  integer PRIMARY KEY,
+    nombre   text NOT NULL,
+    estado   char(1) NOT NULL DEFAULT 'A' CHECK (estado IN ('A', 'I'))
+);
+
 -- Cash boxes of the cash desk and the counters.
 CREATE TABLE cajas (
     idcaja     integer PRIMARY KEY,
