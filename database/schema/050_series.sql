@@ -15,7 +15,7 @@ CREATE TABLE formatosfacturas (
     PRIMARY KEY (idcliente, idformato)
 );
 
--- correlativo is the NEXT number the series gives; only tomar_numero_pedido() moves it.
+-- correlativo is the NEXT number the series gives; numbers are taken only through tomar_numero_pedido().
 CREATE TABLE series_pedidos (
     serie              text PRIMARY KEY CHECK (serie <> '' AND serie = upper(serie)),
     descripcion        text NOT NULL,
@@ -88,7 +88,7 @@ CREATE TABLE conta_secciones (
     FOREIGN KEY (idsucursal, idcentrocosto) REFERENCES conta_centroscosto
 );
 
--- correlativo is the NEXT number the series gives; only tomar_numero_factura() moves it.
+-- correlativo is the NEXT number the series gives; numbers are taken only through tomar_numero_factura().
 -- Electronic series carry face = 'S'; tipodte is the FEL document type ('FACT', 'FCAM').
 CREATE TABLE series_facturas (
     serie                      text PRIMARY KEY CHECK (serie <> '' AND serie = upper(serie)),
