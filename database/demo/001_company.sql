@@ -187,7 +187,7 @@ INSERT INTO pedidos_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdirecc
                      fecha_entrega, instrucciones, idmoneda, idtipoprecio, pimpuesto, idvendedor, idtipoentrega, estado,
                      liberacion)
 SELECT 'PA', n, timestamp '2026-12-16 08:30' + n * interval '25 minutes', c.idcliente, c.nombre, c.nit, c.direccion,
-       CASE WHEN c.dias = 0 THEN 1 ELSE 3 END, c.dias, 'ventas1', c.direccion, date '2026-12-17',
+       CASE c.dias WHEN 0 THEN 1 WHEN 15 THEN 2 WHEN 30 THEN 3 ELSE 4 END, c.dias, 'ventas1', c.direccion, date '2026-12-17',
        CASE WHEN n % 2 = 0 THEN 'ENTREGAR EN HORARIO DE OFICINA' END, 'Q', 'I', 12, c.idvendedor, 2,
        CASE WHEN n <= 2 THEN 'P' WHEN n <= 4 THEN 'E' ELSE 'A' END,
        CASE WHEN n > 4 THEN timestamp '2026-12-16 08:30' + n * interval '25 minutes' + interval '2 hours' END

@@ -122,6 +122,9 @@ private slots:
             << "0";
         QTest::newRow("invoice totals are their lines") << "SELECT count(*) FROM facturas_enc f WHERE total <> (SELECT sum(total) FROM facturas_det d"
                                                            " WHERE d.serie = f.serie AND d.numero = f.numero)" << "0";
+        QTest::newRow("payment types within the customer's credit days")
+            << "SELECT count(*) FROM (SELECT idtipopago, dias FROM facturas_enc UNION ALL SELECT idtipopago, dias FROM pedidos_enc) d"
+               " JOIN tipo_pago t USING (idtipopago) WHERE t.dias > d.dias" << "0";
         QTest::newRow("orders in the invoicing queue") << "SELECT count(*) FROM pedidos_enc WHERE estado = 'A'" << "4";
         QTest::newRow("demo users with their passwords")
             << "SELECT count(*) FROM usuarios WHERE clave_valida(clave, idusuario)"

@@ -165,8 +165,9 @@ BEGIN
 END $$;
 
 -- Invoices numbered from the series' correlative on, about three lines each (1 to 5), for the
--- customers and presentations that exist; each invoice certified and dated between desde_fecha
--- and hasta_fecha. Moves the series' correlative past them.
+-- customers that may buy and the presentations that exist, on the payment type of each customer's
+-- credit days; each certified and dated between desde_fecha and hasta_fecha. Moves the series'
+-- correlative past them.
 CREATE FUNCTION pg_temp.crear_facturas(p_serie text, cuantas integer, desde_fecha date, hasta_fecha date)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
@@ -208,7 +209,7 @@ BEGIN
                               vence, pimpuesto, subtotal, iva, total, saldo, idusuario, tipodte, estadofel, cae, idseriesat,
                               idsat, fechacertificacion)
     SELECT p_serie, f, x.fecha, c.idcliente, c.nombre, c.nit, c.direccion, c.idvendedor, v_moneda,
-           CASE WHEN c.dias = 0 THEN 1 ELSE 2 END, c.dias, x.fecha::date + c.dias, v_iva, s.subtotal, s.iva, s.total,
+           CASE c.dias WHEN 0 THEN 1 WHEN 15 THEN 2 WHEN 30 THEN 3 ELSE 4 END, c.dias, x.fecha::date + c.dias, v_iva, s.subtotal, s.iva, s.total,
            CASE WHEN c.dias = 0 OR x.fecha < date '2026-11-01' THEN 0 ELSE s.total END, 'factura1', 'FACT', 1,
            upper(x.u), upper(substr(x.u, 1, 8)), ((('x' || substr(y.u0, 9, 8))::bit(32)::bigint) % 1000000000)::text,
            x.fecha + interval '1 minute'
