@@ -39,5 +39,3 @@ FROM unnest(ARRAY['VC0', 'VC1', 'VC6', 'VC15', 'VM0', 'VM1', 'VM2', 'VM6', 'VM7'
                   'X12', 'ZZZ']) AS c (codigo)
 ON CONFLICT DO NOTHING;
 
-INSERT INTO pos_terminales (idequipo, descripcion) VALUES ('CAJA-01', 'Mostrador principal')
-ON CONFLICT DO NOTHING;

@@ -46,13 +46,6 @@ CREATE TABLE menu_favoritos (
     PRIMARY KEY (idusuario, idtabla)
 );
 
--- Workstations the database lets open the retail counter.
-CREATE TABLE pos_terminales (
-    idequipo    text PRIMARY KEY CHECK (idequipo <> ''),
-    descripcion text NOT NULL DEFAULT '',
-    activo      boolean NOT NULL DEFAULT true
-);
-
 INSERT INTO menu_grupos (idmenu, nombre, orden) VALUES
     ('VC', 'Catalogos', 1),
     ('VM', 'Movimientos', 2),

@@ -296,11 +296,11 @@ private slots:
         QFETCH(QString, ventana);
         if (!manuales.isEmpty()) Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("POS"), QStringLiteral("MANUALES"), manuales);
         if (!tipo.isEmpty()) Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("POS"), QStringLiteral("TipoPOS"), tipo);
-        testsupport::sql(QStringLiteral("UPDATE pos_terminales SET activo = %1").arg(terminal ? "true" : "false"));
+        testsupport::sql(QStringLiteral("UPDATE ventas_pos SET estado = '%1'").arg(terminal ? "A" : "I"));
         entrar("ventas1");
         grupo(QStringLiteral("VM"));
         click(QStringLiteral("VM4"));
-        testsupport::sql(QStringLiteral("UPDATE pos_terminales SET activo = true"));
+        testsupport::sql(QStringLiteral("UPDATE ventas_pos SET estado = 'A'"));
         if (ventana.isEmpty()) {
             QCOMPARE(messages.boxes.size(), 1);
             QCOMPARE(messages.lastTitle(), QStringLiteral("Error"));
