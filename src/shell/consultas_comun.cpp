@@ -3,10 +3,11 @@
 #include "shell/conexion.h"
 #include "ui/consulta.h"
 #include "ui/messages.h"
+#include "ui/teclas.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace consultas {
 
@@ -36,37 +37,42 @@ bool Teclas::eventFilter(QObject* o, QEvent* e)
     return QObject::eventFilter(o, e);
 }
 
-namespace {
-class SeleccionarAlEntrar : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            auto* caja = static_cast<QLineEdit*>(o);
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
-        }
-        return false;
-    }
-};
-}  // namespace
-
 void prepararBusqueda(QLineEdit* caja, int maximo, bool mayusculas)
 {
     caja->setMaxLength(maximo);
-    caja->installEventFilter(new SeleccionarAlEntrar(caja));
-    if (mayusculas) {
-        QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString& t) {
-            const QString arriba = t.toUpper();
-            if (arriba == t) return;
-            const int pos = caja->cursorPosition();
-            caja->setText(arriba);
-            caja->setCursorPosition(pos);
-        });
-    }
+    ui::SeleccionarAlEntrar(caja);
+    if (mayusculas) ui::FiltrarMayusculas(caja);
+}
+
+void teclasDeBusqueda(QLineEdit* caja, QWidget* ventana, QAbstractItemView* lista, bool aunVacia)
+{
+    Teclas::instalar(caja, [ventana, lista, aunVacia](QKeyEvent* k) {
+        if (k->key() == Qt::Key_Escape) {
+            ventana->close();
+            return true;
+        }
+        if (k->key() != Qt::Key_Down) return false;
+        const bool hayFilas = lista->model()->rowCount() > 0;
+        if (!hayFilas && !aunVacia) return false;
+        lista->setFocus();
+        if (hayFilas && !lista->currentIndex().isValid()) lista->setCurrentIndex(lista->model()->index(0, 0));
+        return true;
+    });
+}
+
+void teclasDeLista(QWidget* lista, std::function<void()> elegir, std::function<void()> alEsc)
+{
+    Teclas::instalar(lista, [elegir = std::move(elegir), alEsc = std::move(alEsc)](QKeyEvent* k) {
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            elegir();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            alEsc();
+            return true;
+        }
+        return false;
+    });
 }
 
 }  // namespace consultas

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <functional>
 
+class QAbstractItemView;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -35,5 +36,11 @@ private:
 // A search box: its whole text is selected when it gets the focus; with `mayusculas` typed letters
 // become capitals.
 void prepararBusqueda(QLineEdit* caja, int maximo, bool mayusculas);
+
+// The keys of a search box above its list: Esc closes `ventana`; Down takes the focus to `lista`, on
+// its first row when none is current, only while the list has rows unless `aunVacia`.
+void teclasDeBusqueda(QLineEdit* caja, QWidget* ventana, QAbstractItemView* lista, bool aunVacia = false);
+// The keys of a list to choose from: Enter (either one) runs `elegir`, Esc runs `alEsc`.
+void teclasDeLista(QWidget* lista, std::function<void()> elegir, std::function<void()> alEsc);
 
 }  // namespace consultas

@@ -31,10 +31,7 @@ frmBusquedas::frmBusquedas(ui::ProtocoloConsulta protocolo) : p_(std::move(proto
 {
     setObjectName(QStringLiteral("frmBusquedas"));
     tipo_ = frmBusquedasLogica::tipo(p_.tipoBusqueda);
-    lvData_ = new QTreeWidget(this);
-    lvData_->setObjectName(QStringLiteral("lvData"));
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
+    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(lvData_);
     resize(420, 380);
@@ -90,8 +87,8 @@ void frmBusquedas::activar()
 
 void frmBusquedas::Elegir()
 {
-    QTreeWidgetItem* item = lvData_->currentItem();
-    if (tipo_ && item && lvData_->topLevelItemCount() > 0) {
+    QTreeWidgetItem* item = ui::filaElegida(lvData_);
+    if (tipo_ && item) {
         QWidget* v = ui::ventanaAbierta(tipo_->ventana, p_.origen);
         ui::ponerTexto(ui::controlDe(v, tipo_->codigoEn), item->text(0));
         ui::ponerTexto(ui::controlDe(v, tipo_->nombreEn), item->text(1));

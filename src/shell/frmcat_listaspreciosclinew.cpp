@@ -3,7 +3,6 @@
 #include "base/texto.h"
 #include "shell/consultas_comun.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -73,10 +72,7 @@ frmCat_ListasPreciosCliNew::frmCat_ListasPreciosCliNew(ui::ProtocoloConsulta pro
     cConsulta_ = new QLineEdit(this);
     cConsulta_->setObjectName(QStringLiteral("cConsulta"));
     consultas::prepararBusqueda(cConsulta_, 50, true);
-    lvData_ = new QTreeWidget(this);
-    lvData_->setObjectName(QStringLiteral("lvData"));
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
+    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(cConsulta_);
@@ -85,28 +81,8 @@ frmCat_ListasPreciosCliNew::frmCat_ListasPreciosCliNew(ui::ProtocoloConsulta pro
 
     connect(cConsulta_, &QLineEdit::returnPressed, this, &frmCat_ListasPreciosCliNew::Buscar);
     connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { Elegir(); });
-    consultas::Teclas::instalar(cConsulta_, [this](QKeyEvent* k) {
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k->key() == Qt::Key_Down) {
-            lvData_->setFocus();
-            return true;
-        }
-        return false;
-    });
-    consultas::Teclas::instalar(lvData_, [this](QKeyEvent* k) {
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Elegir();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        return false;
-    });
+    consultas::teclasDeBusqueda(cConsulta_, this, lvData_, true);
+    consultas::teclasDeLista(lvData_, [this] { Elegir(); }, [this] { close(); });
 }
 
 frmCat_ListasPreciosCliNew* frmCat_ListasPreciosCliNew::Mostrar(ui::ProtocoloConsulta protocolo)
@@ -142,8 +118,8 @@ void frmCat_ListasPreciosCliNew::Buscar()
 
 void frmCat_ListasPreciosCliNew::Elegir()
 {
-    QTreeWidgetItem* item = lvData_->currentItem();
-    if (!llamador_ || lvData_->topLevelItemCount() == 0 || !item) return;
+    QTreeWidgetItem* item = ui::filaElegida(lvData_);
+    if (!llamador_ || !item) return;
     const QString codigo = item->text(0), nombre = item->text(1);
     QWidget* v = ui::ventanaAbierta(llamador_->ventana, p_.origen);
     if (!llamador_->procedimiento.isEmpty()) {

@@ -2,7 +2,6 @@
 
 #include "shell/consultas_comun.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -46,10 +45,7 @@ frmConsultas::frmConsultas(ui::ProtocoloConsulta protocolo) : p_(std::move(proto
     consulta_ = new QLineEdit(this);
     consulta_->setObjectName(QStringLiteral("Consulta"));
     consultas::prepararBusqueda(consulta_, 50, true);
-    lvData_ = new QTreeWidget(this);
-    lvData_->setObjectName(QStringLiteral("lvData"));
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
+    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
     if (tipo_) ui::prepararLista(lvData_, tipo_->columnas);
 
     auto* lay = new QVBoxLayout(this);
@@ -61,28 +57,8 @@ frmConsultas::frmConsultas(ui::ProtocoloConsulta protocolo) : p_(std::move(proto
     connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (tipo_ && tipo_->dobleClicElige) Elegir();
     });
-    consultas::Teclas::instalar(consulta_, [this](QKeyEvent* k) {
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k->key() == Qt::Key_Down && lvData_->topLevelItemCount() > 0) {
-            lvData_->setFocus();
-            return true;
-        }
-        return false;
-    });
-    consultas::Teclas::instalar(lvData_, [this](QKeyEvent* k) {
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Elegir();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) {
-            consulta_->setFocus();
-            return true;
-        }
-        return false;
-    });
+    consultas::teclasDeBusqueda(consulta_, this, lvData_);
+    consultas::teclasDeLista(lvData_, [this] { Elegir(); }, [this] { consulta_->setFocus(); });
 }
 
 frmConsultas* frmConsultas::Mostrar(ui::ProtocoloConsulta protocolo)
@@ -108,8 +84,8 @@ void frmConsultas::Buscar()
 
 void frmConsultas::Elegir()
 {
-    QTreeWidgetItem* item = lvData_->currentItem();
-    if (!tipo_ || lvData_->topLevelItemCount() == 0 || !item) return;
+    QTreeWidgetItem* item = ui::filaElegida(lvData_);
+    if (!tipo_ || !item) return;
     QWidget* v = ui::ventanaAbierta(tipo_->ventana, p_.origen);
     QWidget* codigo = ui::controlDe(v, tipo_->codigoEn);
     if (tipo_->codigoEnTag) ui::setTag(codigo, item->text(0));

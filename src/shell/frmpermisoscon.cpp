@@ -29,10 +29,7 @@ frmPermisosCon::frmPermisosCon(ui::ProtocoloPermisos protocolo) : p_(std::move(p
     auto* encabezado = new QLabel(QStringLiteral("\u2022 Permisos"), this);
     encabezado->setFont(negrita);
 
-    lvData_ = new QTreeWidget(this);
-    lvData_->setObjectName(QStringLiteral("lvData"));
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
+    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
     lvData_->setColumnCount(2);
     lvData_->setHeaderLabels({QStringLiteral("CODIGO"), QStringLiteral("USUARIO")});
     lvData_->setColumnWidth(0, 120);
@@ -101,8 +98,8 @@ void frmPermisosCon::Nuevo()
 
 void frmPermisosCon::Eliminar()
 {
-    QTreeWidgetItem* item = lvData_->currentItem();
-    if (lvData_->topLevelItemCount() == 0 || !item) return;
+    QTreeWidgetItem* item = ui::filaElegida(lvData_);
+    if (!item) return;
     db::Statement quitar = p_.quitarAcceso;
     quitar.text(QStringLiteral("IDUSUARIO"), item->text(0));
     if (!consultas::Escribir(quitar)) return;

@@ -4,7 +4,6 @@
 #include "base/texto.h"
 #include "shell/consultas_comun.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -79,10 +78,7 @@ zConsultas::zConsultas(ui::ProtocoloConsulta protocolo) : p_(std::move(protocolo
     consulta_ = new QLineEdit(this);
     consulta_->setObjectName(QStringLiteral("Consulta"));
     consultas::prepararBusqueda(consulta_, 100, true);
-    lvData_ = new QTreeWidget(this);
-    lvData_->setObjectName(QStringLiteral("lvData"));
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
+    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
     lvData_->setUniformRowHeights(true);
 
     auto* lay = new QVBoxLayout(this);
@@ -102,28 +98,8 @@ zConsultas::zConsultas(ui::ProtocoloConsulta protocolo) : p_(std::move(protocolo
 
     connect(consulta_, &QLineEdit::returnPressed, this, &zConsultas::Buscar);
     connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { Elegir(); });
-    consultas::Teclas::instalar(consulta_, [this](QKeyEvent* k) {
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k->key() == Qt::Key_Down && lvData_->topLevelItemCount() > 0) {
-            lvData_->setFocus();
-            return true;
-        }
-        return false;
-    });
-    consultas::Teclas::instalar(lvData_, [this](QKeyEvent* k) {
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Elegir();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) {
-            consulta_->setFocus();
-            return true;
-        }
-        return false;
-    });
+    consultas::teclasDeBusqueda(consulta_, this, lvData_);
+    consultas::teclasDeLista(lvData_, [this] { Elegir(); }, [this] { consulta_->setFocus(); });
 }
 
 zConsultas* zConsultas::Mostrar(ui::ProtocoloConsulta protocolo)
@@ -159,8 +135,8 @@ void zConsultas::Buscar()
 
 void zConsultas::Elegir()
 {
-    QTreeWidgetItem* item = lvData_->currentItem();
-    if (lvData_->topLevelItemCount() == 0 || !item) return;
+    QTreeWidgetItem* item = ui::filaElegida(lvData_);
+    if (!item) return;
     QStringList fila;
     for (int i = 0; i < lvData_->columnCount(); ++i) fila << item->text(i);
     if (!escribirRetorno(fila)) return;

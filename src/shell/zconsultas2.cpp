@@ -4,8 +4,6 @@
 #include "shell/consultas_comun.h"
 #include "ui/messages.h"
 
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -68,12 +66,7 @@ zConsultas2::zConsultas2(ui::ProtocoloConsulta protocolo) : p_(std::move(protoco
     consulta_ = new QLineEdit(this);
     consulta_->setObjectName(QStringLiteral("Consulta"));
     consultas::prepararBusqueda(consulta_, 100, false);
-    vsData_ = new QTableWidget(this);
-    vsData_->setObjectName(QStringLiteral("vsData"));
-    vsData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vsData_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    vsData_->setSelectionMode(QAbstractItemView::SingleSelection);
-    vsData_->verticalHeader()->setDefaultSectionSize(20);
+    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 0, true);
     param1_ = new QLabel(p_.param1, this);
     param1_->setObjectName(QStringLiteral("Param1"));
     param1_->hide();
@@ -85,29 +78,8 @@ zConsultas2::zConsultas2(ui::ProtocoloConsulta protocolo) : p_(std::move(protoco
 
     connect(consulta_, &QLineEdit::returnPressed, this, &zConsultas2::Buscar);
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Elegir(); });
-    consultas::Teclas::instalar(consulta_, [this](QKeyEvent* k) {
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k->key() == Qt::Key_Down && vsData_->rowCount() > 0) {
-            vsData_->setFocus();
-            if (vsData_->currentRow() < 0) vsData_->setCurrentCell(0, 0);
-            return true;
-        }
-        return false;
-    });
-    consultas::Teclas::instalar(vsData_, [this](QKeyEvent* k) {
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Elegir();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) {
-            consulta_->setFocus();
-            return true;
-        }
-        return false;
-    });
+    consultas::teclasDeBusqueda(consulta_, this, vsData_);
+    consultas::teclasDeLista(vsData_, [this] { Elegir(); }, [this] { consulta_->setFocus(); });
 }
 
 zConsultas2* zConsultas2::Mostrar(ui::ProtocoloConsulta protocolo)
@@ -144,14 +116,7 @@ void zConsultas2::Buscar()
     s.text(QStringLiteral("Consulta"), consulta_->text());
     db::RecordSet rs;
     if (!consultas::Leer(s, rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int r = vsData_->rowCount();
-        vsData_->insertRow(r);
-        for (int c = 0; c < tipo_->campos.size(); ++c)
-            vsData_->setItem(r, c, new QTableWidgetItem(rs.text(tipo_->campos[c])));
-    }
-    if (vsData_->rowCount() > 0) vsData_->setCurrentCell(0, 0);
-    vsData_->resizeColumnsToContents();
+    ui::llenarGrid(vsData_, tipo_->campos, rs);
 }
 
 QString zConsultas2::celda(int fila, int columna) const
@@ -162,8 +127,8 @@ QString zConsultas2::celda(int fila, int columna) const
 
 void zConsultas2::Elegir()
 {
-    const int fila = vsData_->currentRow();
-    if (vsData_->rowCount() == 0 || fila < 0) return;
+    const int fila = ui::filaElegida(vsData_);
+    if (fila < 0) return;
     if (!escribirRetorno(fila)) return;
     close();
 }

@@ -48,10 +48,7 @@ zSeleccion::zSeleccion(ui::ProtocoloConsulta protocolo) : p_(std::move(protocolo
     tipo_ = zSeleccionLogica::tipo(p_.tipo);
     setWindowTitle(tipo_ ? tipo_->caption : QStringLiteral("Seleccionar"));
 
-    lvData_ = new QTreeWidget(this);
-    lvData_->setObjectName(QStringLiteral("lvData"));
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
+    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
     if (tipo_) {
         lvData_->setColumnCount(2);
         lvData_->setHeaderLabels(tipo_->titulos);

@@ -4,7 +4,6 @@
 #include "shell/consultas_comun.h"
 
 #include <QAction>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -31,12 +30,8 @@ zSeriesFacturas::zSeriesFacturas(ui::ProtocoloConsulta protocolo) : p_(std::move
         connect(a, &QAction::triggered, this, [this, clave] { Accion(clave); });
     }
 
-    vsData_ = new QTableWidget(0, 3, this);
-    vsData_->setObjectName(QStringLiteral("vsData"));
+    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 3, false);
     vsData_->setHorizontalHeaderLabels({QString(), QStringLiteral("Serie"), QStringLiteral("Descripcion")});
-    vsData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vsData_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    vsData_->verticalHeader()->setDefaultSectionSize(20);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

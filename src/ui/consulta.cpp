@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -176,6 +177,47 @@ void ajustarLista(QTreeWidget* lista, const QList<Columna>& columnas)
         const int cabecera = lista->header()->sectionSizeHint(i);
         if (lista->columnWidth(i) < cabecera) lista->setColumnWidth(i, cabecera);
     }
+}
+
+QTreeWidget* nuevaLista(QWidget* parent, const QString& nombre)
+{
+    auto* lista = new QTreeWidget(parent);
+    lista->setObjectName(nombre);
+    lista->setRootIsDecorated(false);
+    lista->setAllColumnsShowFocus(true);
+    return lista;
+}
+
+QTreeWidgetItem* filaElegida(const QTreeWidget* lista)
+{
+    return lista->topLevelItemCount() > 0 ? lista->currentItem() : nullptr;
+}
+
+QTableWidget* nuevaGrid(QWidget* parent, const QString& nombre, int columnas, bool unaFila)
+{
+    auto* grid = new QTableWidget(0, columnas, parent);
+    grid->setObjectName(nombre);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (unaFila) grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    return grid;
+}
+
+void llenarGrid(QTableWidget* grid, const QStringList& campos, db::RecordSet& rs)
+{
+    for (; !rs.eof(); rs.next()) {
+        const int r = grid->rowCount();
+        grid->insertRow(r);
+        for (int c = 0; c < campos.size(); ++c) grid->setItem(r, c, new QTableWidgetItem(rs.text(campos[c])));
+    }
+    if (grid->rowCount() > 0) grid->setCurrentCell(0, 0);
+    grid->resizeColumnsToContents();
+}
+
+int filaElegida(const QTableWidget* grid)
+{
+    return grid->rowCount() > 0 ? grid->currentRow() : -1;
 }
 
 }  // namespace ui

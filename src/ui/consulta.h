@@ -9,8 +9,9 @@
 #include <functional>
 #include <optional>
 
-class QTreeWidget;
 class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace ui {
 
@@ -104,5 +105,17 @@ void prepararLista(QTreeWidget* lista, const QList<Columna>& columnas);
 // Adds one row per record (the fields named by the columns); selects the first row.
 void llenarLista(QTreeWidget* lista, const QList<Columna>& columnas, db::RecordSet& rs, bool marcable = false);
 void ajustarLista(QTreeWidget* lista, const QList<Columna>& columnas);
+// A list of whole rows named `nombre`, without the tree's indentation.
+QTreeWidget* nuevaLista(QWidget* parent, const QString& nombre);
+// The row to choose: the current one, or none when the list is empty.
+QTreeWidgetItem* filaElegida(const QTreeWidget* lista);
+
+// Grid helpers shared by the look-ups: read-only, chosen by whole rows, 20 px high.
+QTableWidget* nuevaGrid(QWidget* parent, const QString& nombre, int columnas, bool unaFila);
+// Adds one row per record, the fields named by `campos` in order; selects the first row and sizes
+// the columns to what they show.
+void llenarGrid(QTableWidget* grid, const QStringList& campos, db::RecordSet& rs);
+// The row to choose: the current one, or -1 when the grid is empty.
+int filaElegida(const QTableWidget* grid);
 
 }  // namespace ui
