@@ -5,10 +5,16 @@
 #include "print/units.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QSet>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
+#include <cmath>
+#include <vector>
 
 namespace print {
 namespace {
@@ -34,7 +40,186 @@ QPageLayout layoutOf(const QSizeF& page, bool landscape)
 
 }  // namespace
 
-PainterSurface::PainterSurface(const QSizeF& pageTwips) : page_(pageTwips) {}
+// Laying a text out is most of the cost of painting a report: a text box of a given size, font and
+// flags is laid out once per document and its glyphs drawn again wherever the same box comes back
+// (labels, dates, names, the same amounts). The layout follows QPainter's own for a text box, so a
+// cached box draws exactly as QPainter::drawText(rect, flags, text) would.
+struct PainterSurface::Font {
+    QFont request;
+    QFont device;         // resolved and bound to the device's resolution
+    double ascent = 0;    // twips
+    double leading = 0;   // device units
+};
+
+struct PainterSurface::TextCache {
+    struct Key {
+        int font;
+        int flags;
+        double width;
+        double height;
+        QString text;
+        bool operator==(const Key& o) const
+        {
+            return font == o.font && flags == o.flags && width == o.width && height == o.height && text == o.text;
+        }
+    };
+    friend size_t qHash(const Key& k, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, k.text, k.font, k.flags, k.width, k.height);
+    }
+    struct Block {
+        std::unique_ptr<QTextLayout> layout;  // laid out, its glyphs kept
+        std::vector<QPointF> lines;           // where each line is drawn, from the box's corner
+        bool clip = false;
+    };
+    using Blocks = QHash<Key, std::shared_ptr<Block>>;
+
+    // Two generations: when the newer fills up it becomes the older and the oldest goes, so a text that
+    // keeps coming back (a label, a customer's name) stays while one-off numbers pass through.
+    static constexpr qsizetype kGeneration = 4096;
+    static constexpr size_t kMaxFonts = 64;
+    static constexpr qsizetype kSeen = 65536;
+
+    static Block layOut(const QString& text, int flags, const QSizeF& box, const QFont& font, double leading,
+                        Qt::LayoutDirection direction);
+    const Block* find(const Key& key);
+    const Block& add(Key key, Block block);
+    bool seenBefore(const Key& key)
+    {
+        if (seen.size() >= kSeen)
+            seen.clear();
+        const size_t h = qHash(key);
+        if (seen.contains(h))
+            return true;
+        seen.insert(h);
+        return false;
+    }
+    void clear()
+    {
+        recent.clear();
+        older.clear();
+        seen.clear();
+    }
+
+    QPaintDevice* device = nullptr;
+    std::vector<Font> fonts;
+    int lastFont = -1;
+    int painterFont = -1;  // the font last given to the painter
+    Blocks recent;
+    Blocks older;
+    QSet<size_t> seen;  // hashes of the texts laid out once
+};
+
+const PainterSurface::TextCache::Block* PainterSurface::TextCache::find(const Key& key)
+{
+    if (auto it = recent.constFind(key); it != recent.constEnd())
+        return it->get();
+    const std::shared_ptr<Block> old = older.take(key);
+    if (!old)
+        return nullptr;
+    return &add(key, std::move(*old));
+}
+
+const PainterSurface::TextCache::Block& PainterSurface::TextCache::add(Key key, Block block)
+{
+    if (recent.size() >= kGeneration) {
+        older = std::move(recent);
+        recent = Blocks();
+    }
+    auto shared = std::make_shared<Block>(std::move(block));
+    recent.insert(std::move(key), shared);
+    return *shared;
+}
+
+namespace {
+
+// Flags whose layout is done here; anything else (justified, tab stops, mnemonics) goes to QPainter.
+constexpr int kLaidOutFlags = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignAbsolute | Qt::AlignVertical_Mask |
+                              Qt::TextSingleLine | Qt::TextDontClip | Qt::TextWordWrap | Qt::TextWrapAnywhere |
+                              Qt::TextIncludeTrailingSpaces;
+
+bool laidOutHere(const QString& text, int flags, Qt::LayoutDirection direction)
+{
+    // U+009C separates length variants of one text.
+    return (flags & ~kLaidOutFlags) == 0 && direction != Qt::RightToLeft && !text.contains(QChar(0x9C));
+}
+
+}  // namespace
+
+// Device units throughout: lines one under the other from the box's top, each aligned on its own,
+// the block placed vertically as a whole, and clipped to the box only when it does not fit.
+PainterSurface::TextCache::Block PainterSurface::TextCache::layOut(const QString& text, int flags, const QSizeF& box,
+                                                                   const QFont& font, double leading, Qt::LayoutDirection direction)
+{
+    const bool singleLine = flags & Qt::TextSingleLine;
+    const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    const bool dontClip = flags & Qt::TextDontClip;
+    QString s = text;
+    for (QChar& ch : s) {
+        if (ch == u'\r' || (singleLine && ch == u'\n') || ch == u'\t')
+            ch = u' ';
+        else if (ch == u'\n')
+            ch = QChar::LineSeparator;
+    }
+
+    Block block;
+    block.layout = std::make_unique<QTextLayout>(s, font);
+    QTextLayout& layout = *block.layout;
+    layout.setCacheEnabled(true);
+    QTextOption option;
+    // The painter's direction: left to right, or taken from the text itself.
+    option.setTextDirection(direction);
+    option.setAlignment(Qt::AlignLeft);
+    if (flags & Qt::TextWrapAnywhere)
+        option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+
+    const double lineWidth = wrap ? std::max(0.0, box.width()) : double(0x01000000);
+    double height = -leading;
+    double width = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        height += leading;
+        height = std::ceil(height);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+        if (!dontClip && height >= box.height())
+            break;
+    }
+    layout.endLayout();
+
+    double yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = box.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (box.height() - height) / 2;
+    double xoff = 0;
+    if (flags & Qt::AlignRight)
+        xoff = box.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (box.width() - width) / 2;
+
+    block.clip = !dontClip && !QRectF(QPointF(0, 0), box).contains(QRectF(xoff, yoff, width, height));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const double advance = layout.lineAt(i).horizontalAdvance();
+        double x = 0;
+        if (flags & Qt::AlignRight)
+            x = box.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            x = (box.width() - advance) / 2;
+        block.lines.emplace_back(x, yoff);
+    }
+    return block;
+}
+
+PainterSurface::PainterSurface(const QSizeF& pageTwips) : page_(pageTwips), text_(std::make_unique<TextCache>()) {}
+
+PainterSurface::~PainterSurface() = default;
 
 void PainterSurface::setPageSize(const QSizeF& twips, bool landscape)
 {
@@ -52,6 +237,7 @@ bool PainterSurface::ensureStarted()
         failed_ = true;
         return false;
     }
+    text_->device = device;
     scale_ = device->logicalDpiX() / kTwipsPerInch;
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -65,26 +251,89 @@ void PainterSurface::newPage()
         return;
     if (!nextDevicePage())
         failed_ = true;
+    // A target may start its painter again for the page, with its state back to the defaults.
+    text_->painterFont = -1;
     ++pageNumber_;
+}
+
+const PainterSurface::Font& PainterSurface::fontFor(const QFont& font)
+{
+    TextCache& c = *text_;
+    if (c.lastFont >= 0 && c.fonts[size_t(c.lastFont)].request == font)
+        return c.fonts[size_t(c.lastFont)];
+    for (size_t i = 0; i < c.fonts.size(); ++i) {
+        if (c.fonts[i].request == font) {
+            c.lastFont = int(i);
+            return c.fonts[i];
+        }
+    }
+    if (c.fonts.size() >= TextCache::kMaxFonts) {
+        // Blocks name their font by position: they go with it.
+        c.fonts.clear();
+        c.clear();
+        c.painterFont = -1;
+    }
+    Font f;
+    f.request = font;
+    f.device = QFont(resolveFont(font), c.device);
+    f.ascent = measure(QString(), font).ascent;
+    f.leading = QFontMetricsF(f.device).leading();
+    c.fonts.push_back(f);
+    c.lastFont = int(c.fonts.size() - 1);
+    return c.fonts.back();
+}
+
+void PainterSurface::usePainterFont(const Font& font)
+{
+    const int index = int(&font - text_->fonts.data());
+    if (text_->painterFont == index)
+        return;
+    painter_.setFont(font.device);
+    text_->painterFont = index;
 }
 
 void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const QFont& font, const QColor& color)
 {
     if (!ensureStarted() || text.isEmpty())
         return;
-    const TextMetrics m = measure(text, font);
-    painter_.setFont(resolveFont(font));
+    const Font& f = fontFor(font);
+    usePainterFont(f);
     painter_.setPen(color);
-    painter_.drawText(dev(QPointF(topLeft.x(), topLeft.y() + m.ascent)), text);
+    painter_.drawText(dev(QPointF(topLeft.x(), topLeft.y() + f.ascent)), text);
 }
 
 void PainterSurface::drawTextBox(const QRectF& box, const QString& text, const QFont& font, int flags, const QColor& color)
 {
     if (!ensureStarted())
         return;
-    painter_.setFont(resolveFont(font));
+    const Font& f = fontFor(font);
     painter_.setPen(color);
-    painter_.drawText(dev(box), flags, text);
+    const QRectF r = dev(box);
+    if (!laidOutHere(text, flags, painter_.layoutDirection())) {
+        usePainterFont(f);
+        painter_.drawText(r, flags, text);
+        return;
+    }
+    if (text.isEmpty())
+        return;
+
+    TextCache& c = *text_;
+    TextCache::Key key{int(&f - c.fonts.data()), flags, box.width(), box.height(), text};
+    const TextCache::Block* b = c.find(key);
+    TextCache::Block once;
+    if (!b) {
+        once = TextCache::layOut(text, flags, r.size(), f.device, f.leading, painter_.layoutDirection());
+        // Kept from its second time on: one-off texts (document numbers, amounts) never fill the cache.
+        b = c.seenBefore(key) ? &c.add(key, std::move(once)) : &once;
+    }
+    if (b->clip) {
+        painter_.save();
+        painter_.setClipRect(r, Qt::IntersectClip);
+    }
+    for (size_t i = 0; i < b->lines.size(); ++i)
+        b->layout->lineAt(int(i)).draw(&painter_, r.topLeft() + b->lines[i]);
+    if (b->clip)
+        painter_.restore();
 }
 
 void PainterSurface::drawLine(const QPointF& from, const QPointF& to, double widthTwips, const QColor& color)

@@ -16,6 +16,8 @@ namespace print {
 // here, and a text's top-left corner becomes its baseline (y + ascent) here.
 class PainterSurface : public Surface {
 public:
+    ~PainterSurface() override;
+
     QSizeF pageSize() const override { return page_; }
     void setPageSize(const QSizeF& twips, bool landscape = false) override;
     void newPage() override;
@@ -48,10 +50,16 @@ protected:
     bool landscape_ = false;
 
 private:
+    struct TextCache;
+    struct Font;
     bool ensureStarted();
     QPointF dev(const QPointF& p) const { return p * scale_; }
     QRectF dev(const QRectF& r) const { return QRectF(r.topLeft() * scale_, r.size() * scale_); }
+    // The font as this device draws it, resolved once per document.
+    const Font& fontFor(const QFont& font);
+    void usePainterFont(const Font& font);
 
+    std::unique_ptr<TextCache> text_;
     int pageNumber_ = 1;
     bool started_ = false;
     bool failed_ = false;

@@ -7,6 +7,7 @@
 #include "print/ticket.h"
 #include "print/units.h"
 
+#include <QPainter>
 #include <QtTest>
 
 class tst_Surface : public QObject {
@@ -160,6 +161,66 @@ private slots:
         QCOMPARE(data.count("/Type /Page\n") + data.count("/Type /Page "), 2);
         // 8 x 5.5 inches is 576 x 396 points.
         QVERIFY(data.contains("/MediaBox [0 0 576.000000 396.000000]"));
+    }
+
+    // Text boxes are laid out once and drawn again from the kept layout: the picture must be the one
+    // QPainter draws for the same box, the first time and when the layout is reused.
+    void aTextBoxDrawsAsThePainterDrawsIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<QString>("face");
+        const QRectF line(300, 200, 3000, 300);
+        QTest::newRow("left, centred down") << "Cliente 123" << int(Qt::AlignLeft | Qt::AlignVCenter) << line << "DejaVu Sans";
+        QTest::newRow("right, trailing spaces") << "1,234.50  " << int(Qt::AlignRight | Qt::AlignVCenter) << line << "DejaVu Sans";
+        QTest::newRow("centred, bottom") << "TOTAL" << int(Qt::AlignHCenter | Qt::AlignBottom) << line << "Arial";
+        QTest::newRow("too long: clipped") << "UNA DESCRIPCION MUCHO MAS LARGA QUE SU CAJA" << int(Qt::AlignLeft | Qt::AlignTop)
+                                           << QRectF(300, 200, 1200, 300) << "DejaVu Sans";
+        QTest::newRow("wrapped in three lines") << "una descripcion larga que no cabe en una sola linea de la caja"
+                                                << int(Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap) << QRectF(300, 200, 2200, 1200)
+                                                << "Times New Roman";
+        QTest::newRow("line breaks and a tab") << "uno\ndos\r\ttres" << int(Qt::AlignLeft | Qt::AlignVCenter)
+                                               << QRectF(300, 200, 3000, 1000) << "DejaVu Sans";
+        QTest::newRow("printer font") << "  1,234.50" << int(Qt::AlignLeft | Qt::AlignVCenter) << line << "Draft 12cpi";
+        QTest::newRow("justified: the painter's own") << "uno dos tres cuatro cinco seis siete ocho"
+                                                      << int(Qt::AlignJustify | Qt::TextWordWrap) << QRectF(300, 200, 2000, 1000)
+                                                      << "DejaVu Sans";
+    }
+
+    void aTextBoxDrawsAsThePainterDrawsIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, flags);
+        QFETCH(QRectF, box);
+        QFETCH(QString, face);
+        const QSizeF page(4000, 2000);
+        const double dpi = 300;
+        const QFont font = print::font(face, 10);
+
+        print::ImageSurface surface(page, dpi);
+        surface.drawTextBox(box, text, font, flags);
+        surface.newPage();
+        surface.drawTextBox(box, text, font, flags);
+        QVERIFY(surface.finish());
+        QCOMPARE(surface.pages().size(), 2);
+
+        QImage expected(surface.pages().at(0).size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        expected.setDotsPerMeterX(surface.pages().at(0).dotsPerMeterX());
+        expected.setDotsPerMeterY(surface.pages().at(0).dotsPerMeterY());
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(print::resolveFont(font));
+            p.setPen(Qt::black);
+            const double scale = expected.logicalDpiX() / print::kTwipsPerInch;
+            p.drawText(QRectF(box.topLeft() * scale, box.size() * scale), flags, text);
+        }
+        QVERIFY(expected != QImage(expected.size(), expected.format()));
+        QCOMPARE(surface.pages().at(0), expected);
+        QCOMPARE(surface.pages().at(1), expected);
     }
 
     void aPrinterThatCannotPrintFailsWithoutHarm()
