@@ -10,6 +10,11 @@ namespace {
 class Forward : public Surface {
 public:
     explicit Forward(std::shared_ptr<Recorder> r) : r_(std::move(r)) {}
+    void setOrigin(Origin origin) override
+    {
+        Surface::setOrigin(origin);
+        r_->setOrigin(origin);
+    }
     QSizeF pageSize() const override { return r_->pageSize(); }
     void setPageSize(const QSizeF& twips, bool landscape) override { r_->setPageSize(twips, landscape); }
     void newPage() override { r_->newPage(); }

@@ -16,7 +16,17 @@ namespace print {
 // recorder that keeps every item with its position, font and page for tests.
 class Surface {
 public:
+    // Where (0, 0) is on a printer's page. Pre-printed forms and tickets are measured from the corner
+    // of the area the printer can print (their FX/FY offsets calibrate it); band reports from the
+    // paper's edge, as they are laid out. Targets without unprintable margins (PDF, image) have one
+    // corner for both.
+    enum class Origin { PrintableArea, Paper };
+
     virtual ~Surface() = default;
+
+    // Chosen before the first thing is drawn.
+    virtual void setOrigin(Origin origin) { origin_ = origin; }
+    Origin origin() const { return origin_; }
 
     // The page's printable size; a roll (receipt) target grows with what is drawn.
     virtual QSizeF pageSize() const = 0;
@@ -43,6 +53,9 @@ public:
     virtual bool finish() = 0;
     // Drops a document that failed half way: nothing more is drawn and nothing is sent.
     virtual void abort() {}
+
+private:
+    Origin origin_ = Origin::PrintableArea;
 };
 
 }  // namespace print

@@ -517,10 +517,32 @@ PrinterSurface::PrinterSurface(const QString& deviceName, const QString& title)
         printer_->setPageSize(pageSizeOf(page_));
         pageSet_ = true;
     }
-    if (!pageSet_) {
-        const QRectF area = printer_->pageLayout().paintRect(QPageLayout::Point);
-        page_ = QSizeF(points(area.width()), points(area.height()));
-    }
+    usePrintableSize();
+}
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer)
+    : PainterSurface(QSizeF()), name_(printer->printerName()), title_(printer->docName()), printer_(std::move(printer))
+{
+    printer_->setFullPage(false);
+    usePrintableSize();
+}
+
+// Until a layout sets its page, the page is what the printer can reach from the chosen corner.
+void PrinterSurface::usePrintableSize()
+{
+    if (pageSet_)
+        return;
+    const QPageLayout layout = printer_->pageLayout();
+    const QRectF area = origin() == Origin::Paper ? layout.fullRect(QPageLayout::Point) : layout.paintRect(QPageLayout::Point);
+    page_ = QSizeF(points(area.width()), points(area.height()));
+}
+
+void PrinterSurface::setOrigin(Origin origin)
+{
+    PainterSurface::setOrigin(origin);
+    // Full page: the device's (0, 0) is the paper's corner and the margins are the layout's business.
+    printer_->setFullPage(origin == Origin::Paper);
+    usePrintableSize();
 }
 
 PrinterSurface::~PrinterSurface()

@@ -109,13 +109,17 @@ private:
 };
 
 // An installed printer by device name. A custom paper set with PrinterControl::FijarLargoPapel for
-// that printer applies when the document starts; positions are measured from the printable area.
+// that printer applies when the document starts; positions are measured from the printable area
+// unless the document asks for the paper's edge (setOrigin).
 class PrinterSurface : public PainterSurface {
 public:
     explicit PrinterSurface(const QString& deviceName, const QString& title = QString());
+    // A printer already set up (a printer dialog's choice, a PDF printer with its own margins).
+    explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
     ~PrinterSurface() override;
 
     QString deviceName() const { return name_; }
+    void setOrigin(Origin origin) override;
     void setPageSize(const QSizeF& twips, bool landscape = false) override
     {
         PainterSurface::setPageSize(twips, landscape);
@@ -128,6 +132,8 @@ protected:
     void abortDevice() override;
 
 private:
+    void usePrintableSize();
+
     QString name_;
     QString title_;
     bool pageSet_ = false;

@@ -154,6 +154,8 @@ private slots:
         near(r.findText(QStringLiteral("DIRECCION DE ENTREGA: "))->pos, 1 + 2 * dx, 20 + 2 * dy);
         QCOMPARE(form.FX, dx);
         QCOMPARE(form.FY, dy);
+        // The offsets calibrate a form from the printable area, not from the paper's edge.
+        QCOMPARE(r.origin(), print::Surface::Origin::PrintableArea);
     }
 
     void writingRules()

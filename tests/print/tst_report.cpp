@@ -1,6 +1,7 @@
 #include "platform/printercontrol.h"
 #include "print/job.h"
 #include "print/recorder.h"
+#include "print/targets.h"
 #include "print/report/excel.h"
 #include "print/report/output.h"
 #include "print/report/report.h"
@@ -11,6 +12,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -418,6 +422,50 @@ private slots:
                 QCOMPARE(it.rect.left(), 3000.0);
             }
         QCOMPARE(lineas, (QStringList{"uno", "dos", "tres"}));
+    }
+
+    // On a printer with unprintable margins (a PDF printer stands in for it) a band at x = 0 is at the
+    // paper's edge, as on the preview and in the PDF, not moved in by the printer's margin.
+    void printedBandsAreMeasuredFromThePaperEdge()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) QSKIP("pdftoppm is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("reporte.pdf"));
+        auto r = std::make_shared<Report>(QStringLiteral("arOrigen"));
+        r->page.left = r->page.top = r->page.right = r->page.bottom = 0;
+        r->setRows({QStringLiteral("K")}, {{1}});
+        r->detail().height = 720;
+        Control box;
+        box.name = QStringLiteral("shCaja");
+        box.kind = ControlKind::Rect;
+        box.rect = QRectF(0, 0, 1134, 567);  // 2 x 1 cm
+        box.lineColor = Qt::black;
+        box.backColor = Qt::black;
+        r->detail().add(box);
+        QVERIFY(r->run());
+
+        print::setJobFactory([&](const print::JobRequest&) -> std::unique_ptr<print::Surface> {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            printer->setPageMargins(QMarginsF(20, 15, 10, 10), QPageLayout::Millimeter);
+            return std::make_unique<print::PrinterSurface>(std::move(printer));
+        });
+        const bool printed = printPages(*r);
+        print::setJobFactory({});
+        QVERIFY(printed);
+
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                                        QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("p"))});
+        const QImage page(dir.filePath(QStringLiteral("p.png")));
+        QVERIFY(!page.isNull());
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+        // 72 dpi: the 2 cm box is 57 points wide and starts at the corner, not 57 and 43 points in.
+        QVERIFY2(ink.topLeft().manhattanLength() <= 2, qPrintable(QStringLiteral("ink at %1,%2").arg(ink.left()).arg(ink.top())));
+        QVERIFY(std::abs(ink.width() - 57) <= 2);
     }
 
     void copiesReRunWithTheirLegend()

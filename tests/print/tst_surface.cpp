@@ -8,6 +8,10 @@
 #include "print/units.h"
 
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_Surface : public QObject {
@@ -221,6 +225,55 @@ private slots:
         QVERIFY(expected != QImage(expected.size(), expected.format()));
         QCOMPARE(surface.pages().at(0), expected);
         QCOMPARE(surface.pages().at(1), expected);
+    }
+
+    // A printer with unprintable margins (a PDF printer stands in for it): a form measured from the
+    // printable area starts at the margin, a report measured from the paper at the paper's edge.
+    void printerOriginIsThePrintableAreaOrThePaper_data()
+    {
+        QTest::addColumn<bool>("paper");
+        QTest::newRow("forms and tickets: printable area") << false;
+        QTest::newRow("reports: paper") << true;
+    }
+
+    void printerOriginIsThePrintableAreaOrThePaper()
+    {
+        QFETCH(bool, paper);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("margenes.pdf"));
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        printer->setPageSize(QPageSize(QPageSize::Letter));
+        QVERIFY(printer->setPageMargins(QMarginsF(20, 15, 10, 10), QPageLayout::Millimeter));
+
+        print::PrinterSurface surface(std::move(printer));
+        if (paper)
+            surface.setOrigin(print::Surface::Origin::Paper);
+        // Letter is 215.9 x 279.4 mm.
+        const QSizeF letter(print::mm(215.9), print::mm(279.4));
+        const QSizeF expectedPage = paper ? letter : QSizeF(letter.width() - print::mm(30), letter.height() - print::mm(25));
+        QVERIFY(std::abs(surface.pageSize().width() - expectedPage.width()) < 20);
+        QVERIFY(std::abs(surface.pageSize().height() - expectedPage.height()) < 20);
+        surface.drawRect(QRectF(0, 0, print::cm(2), print::cm(1)), Qt::black, Qt::black);
+        QVERIFY(surface.finish());
+
+        // At 72 dpi one pixel is one point: 20 mm = 56.7, 15 mm = 42.5.
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                                        QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("p"))});
+        const QImage page(dir.filePath(QStringLiteral("p.png")));
+        QVERIFY(!page.isNull());
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        const QPoint corner = paper ? QPoint(0, 0) : QPoint(57, 43);
+        QVERIFY2((ink.topLeft() - corner).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("ink starts at %1,%2").arg(ink.left()).arg(ink.top())));
+        QVERIFY(std::abs(ink.width() - 57) <= 2);
     }
 
     void aPrinterThatCannotPrintFailsWithoutHarm()

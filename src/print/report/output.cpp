@@ -14,6 +14,8 @@ bool printPages(const Report& report, const QString& deviceName)
     if (!deviceName.trimmed().isEmpty()) PrinterControl::ElegirImpresora(deviceName);
     auto job = openJob(currentPrinterJob(report.name()));
     if (!job) return false;
+    // Bands are placed from the paper's edge; on a printer with margins they would move by them.
+    job->setOrigin(Surface::Origin::Paper);
     return paint(report.pages(), *job);
 }
 
