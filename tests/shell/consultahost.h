@@ -49,6 +49,17 @@ public:
         p.origen = this;
         return p;
     }
+    // The same request with its targets: new boxes `txt` and `obj`, labels `lbl` and `lbl2` ("" = none).
+    ui::ProtocoloConsulta protocolo(int tipo, const QString& estilo, const QString& txt, const QString& obj,
+                                    const QString& lbl, const QString& lbl2 = QString())
+    {
+        ui::ProtocoloConsulta p = protocolo(tipo, estilo);
+        if (!txt.isEmpty()) p.txtDestino = caja(txt);
+        if (!obj.isEmpty()) p.objDestino = caja(obj);
+        if (!lbl.isEmpty()) p.lblDestino = etiqueta(lbl);
+        if (!lbl2.isEmpty()) p.lblDestino2 = etiqueta(lbl2);
+        return p;
+    }
     int refrescos = 0;
     int devoluciones = 0;
     std::function<void()> contarDevolucion()
@@ -89,6 +100,15 @@ inline void volverA(ui::Ventana* w)
 inline void tecla(QWidget* w, Qt::Key k)
 {
     QTest::keyClick(w, k);
+}
+
+// Types `texto` into the look-up's search box and presses Enter; answers the box.
+inline QLineEdit* buscar(QWidget* w, const QString& texto, const QString& caja = QStringLiteral("Consulta"))
+{
+    auto* c = w->findChild<QLineEdit*>(caja);
+    c->setText(texto);
+    tecla(c, Qt::Key_Return);
+    return c;
 }
 
 }  // namespace consultatest

@@ -2,6 +2,8 @@
 #include "shell/frmbusquedas.h"
 #include "shell/frmcat_listaspreciosclinew.h"
 #include "shell/frmconsultas.h"
+#include "shell/zconsultas.h"
+#include "shell/zconsultas2.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -16,17 +18,45 @@ class tst_frmConsultas : public QObject {
     testsupport::MessageRecorder messages;
 
     static QTreeWidget* lista(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvData")); }
-    static void buscar(QWidget* w, const char* caja, const QString& texto)
-    {
-        auto* c = w->findChild<QLineEdit*>(QLatin1String(caja));
-        c->setText(texto);
-        tecla(c, Qt::Key_Return);
-    }
 
 private slots:
     void initTestCase() { testsupport::freshDatabase(); }
     void init() { messages.clear(); }
     void cleanup() { cerrarTodo(); }
+
+    void searchBoxesTakeCapitalsUpToTheirLengthAndSelectOnEntry_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<int>("maximo");
+        QTest::newRow("general look-up") << "zConsultas" << "Consulta" << "O'HARA 7" << 100;
+        QTest::newRow("grid look-up keeps small letters") << "zConsultas2" << "Consulta" << "o'hara 7" << 100;
+        QTest::newRow("fixed-target look-up") << "frmConsultas" << "Consulta" << "O'HARA 7" << 50;
+        QTest::newRow("multi-purpose picker") << "frmCat_ListasPreciosCliNew" << "cConsulta" << "O'HARA 7" << 50;
+    }
+
+    void searchBoxesTakeCapitalsUpToTheirLengthAndSelectOnEntry()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QString, caja);
+        QFETCH(QString, escrito);
+        HostVentana host(QStringLiteral("frmHost"));
+        auto p = host.protocolo(10, QStringLiteral("TXT"));
+        p.modoSelector = 6;
+        QWidget* w = ventana == "zConsultas" ? static_cast<QWidget*>(zConsultas::Mostrar(p))
+                   : ventana == "zConsultas2" ? static_cast<QWidget*>(zConsultas2::Mostrar(p))
+                   : ventana == "frmConsultas" ? static_cast<QWidget*>(frmConsultas::Mostrar(p))
+                                               : static_cast<QWidget*>(frmCat_ListasPreciosCliNew::Mostrar(p));
+        auto* c = w->findChild<QLineEdit*>(caja);
+        QTest::keyClicks(c, QStringLiteral("o'hara 7"));
+        QCOMPARE(c->text(), escrito);
+        QTEST(c->maxLength(), "maximo");
+        c->deselect();
+        w->findChild<QAbstractItemView*>()->setFocus();
+        c->setFocus(Qt::MouseFocusReason);   // a click: the box itself selects nothing
+        QTRY_COMPARE(c->selectedText(), escrito);
+    }
 
     void fixedTargetsByKind_data()
     {
@@ -64,7 +94,7 @@ private slots:
         QVERIFY(!host.isEnabled());
         tecla(lista(w), Qt::Key_Return);   // empty list: nothing
         QVERIFY(w && w->isVisible());
-        buscar(w, "Consulta", texto);
+        buscar(w, texto);
         QCOMPARE(lista(w)->topLevelItemCount(), 1);
         tecla(lista(w), Qt::Key_Return);
         procesarCierre();
@@ -86,7 +116,7 @@ private slots:
         ui::ProtocoloConsulta p;
         p.tipo = 24;
         QPointer<frmConsultas> w = frmConsultas::Mostrar(p);
-        buscar(w, "Consulta", QStringLiteral("LIMPIEZA"));
+        buscar(w, QStringLiteral("LIMPIEZA"));
         emit lista(w)->itemDoubleClicked(lista(w)->topLevelItem(0), 0);
         QVERIFY(w && w->isVisible());
         QCOMPARE(fam->text(), QString());
@@ -97,7 +127,7 @@ private slots:
         QLineEdit* id = llamada.caja(QStringLiteral("IdCliente"));
         p.tipo = 47;
         QPointer<frmConsultas> t = frmConsultas::Mostrar(p);
-        buscar(t, "Consulta", QStringLiteral("ESTRELLA"));
+        buscar(t, QStringLiteral("ESTRELLA"));
         emit lista(t)->itemDoubleClicked(lista(t)->topLevelItem(0), 0);
         procesarCierre();
         QVERIFY(!t);
@@ -113,8 +143,8 @@ private slots:
         QPointer<frmCat_ListasPreciosCliNew> w = frmCat_ListasPreciosCliNew::Mostrar(p);
         QCOMPARE(w->windowTitle(), QStringLiteral("CLIENTES"));
         QCOMPARE(lista(w)->topLevelItemCount(), 0);
-        buscar(w, "cConsulta", QStringLiteral("O'HARA"));
-        buscar(w, "cConsulta", QStringLiteral("ESTRELLA"));
+        buscar(w, QStringLiteral("O'HARA"), QStringLiteral("cConsulta"));
+        buscar(w, QStringLiteral("ESTRELLA"), QStringLiteral("cConsulta"));
         QCOMPARE(lista(w)->columnCount(), 3);
         QCOMPARE(lista(w)->headerItem()->text(2), QStringLiteral("NIT"));
         // Returning repeats the last search: a customer added meanwhile shows up.
@@ -133,7 +163,7 @@ private slots:
                  QStringLiteral("1"));
         // O'HARA is bound already: refused, shown, the picker stays.
         QPointer<frmCat_ListasPreciosCliNew> otra = frmCat_ListasPreciosCliNew::Mostrar(p);
-        buscar(otra, "cConsulta", QStringLiteral("O'HARA"));
+        buscar(otra, QStringLiteral("O'HARA"), QStringLiteral("cConsulta"));
         tecla(lista(otra), Qt::Key_Return);
         QCOMPARE(messages.lastText(), QStringLiteral("EL CLIENTE YA ESTA EN ESTA LISTA"));
         procesarCierre();
@@ -148,7 +178,7 @@ private slots:
         ui::ProtocoloConsulta p;
         p.modoSelector = 2;
         QPointer<frmCat_ListasPreciosCliNew> w = frmCat_ListasPreciosCliNew::Mostrar(p);
-        buscar(w, "cConsulta", QStringLiteral("BLOQUEADA"));
+        buscar(w, QStringLiteral("BLOQUEADA"), QStringLiteral("cConsulta"));
         emit lista(w)->itemDoubleClicked(lista(w)->topLevelItem(0), 0);
         procesarCierre();
         QVERIFY(!w);
@@ -165,7 +195,7 @@ private slots:
         QPointer<frmCat_ListasPreciosCliNew> w = frmCat_ListasPreciosCliNew::Mostrar(p);
         volverA(w);
         QCOMPARE(lista(w)->topLevelItemCount(), 0);
-        buscar(w, "cConsulta", QStringLiteral("VENDEDOR"));
+        buscar(w, QStringLiteral("VENDEDOR"), QStringLiteral("cConsulta"));
         QCOMPARE(lista(w)->topLevelItemCount(), 2);
         testsupport::sql("UPDATE vendedores SET estado = 'A' WHERE idvendedor = '003'");
         volverA(w);

@@ -12,13 +12,6 @@ class tst_zConsultas : public QObject {
     Q_OBJECT
     testsupport::MessageRecorder messages;
 
-    static QLineEdit* buscar(QWidget* w, const QString& texto)
-    {
-        auto* caja = w->findChild<QLineEdit*>(QStringLiteral("Consulta"));
-        caja->setText(texto);
-        tecla(caja, Qt::Key_Return);
-        return caja;
-    }
     static QTreeWidget* lista(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvData")); }
     static void elegir(QWidget* w, int fila = 0)
     {
@@ -145,11 +138,8 @@ private slots:
         QFETCH(QString, estilo);
         QFETCH(QString, texto);
         HostVentana host(QStringLiteral("frmHost"));
-        auto p = host.protocolo(tipo, estilo);
-        p.txtDestino = host.caja(QStringLiteral("IdCliente"));
-        p.objDestino = host.caja(QStringLiteral("Cliente"));
-        p.lblDestino = host.etiqueta(QStringLiteral("lCliente"));
-        p.lblDestino2 = host.etiqueta(QStringLiteral("Vendedor"));
+        auto p = host.protocolo(tipo, estilo, QStringLiteral("IdCliente"), QStringLiteral("Cliente"), QStringLiteral("lCliente"),
+                                QStringLiteral("Vendedor"));
         QPointer<zConsultas> w = zConsultas::Mostrar(p);
         QVERIFY(!host.isEnabled());
         buscar(w, texto);

@@ -12,12 +12,6 @@ class tst_zConsultas2 : public QObject {
     Q_OBJECT
     testsupport::MessageRecorder messages;
 
-    static void buscar(QWidget* w, const QString& texto)
-    {
-        auto* caja = w->findChild<QLineEdit*>(QStringLiteral("Consulta"));
-        caja->setText(texto);
-        tecla(caja, Qt::Key_Return);
-    }
     static QTableWidget* grid(QWidget* w) { return w->findChild<QTableWidget*>(QStringLiteral("vsData")); }
     static void elegir(QWidget* w, int fila = 0)
     {
@@ -60,10 +54,7 @@ private slots:
         QFETCH(QString, estilo);
         QFETCH(QString, texto);
         HostVentana host(QStringLiteral("frmHost"));
-        auto p = host.protocolo(tipo, estilo);
-        p.txtDestino = host.caja(QStringLiteral("Destino"));
-        p.objDestino = host.caja(QStringLiteral("Nombre"));
-        p.lblDestino = host.etiqueta(QStringLiteral("SerieN"));
+        auto p = host.protocolo(tipo, estilo, QStringLiteral("Destino"), QStringLiteral("Nombre"), QStringLiteral("SerieN"));
         QPointer<zConsultas2> w = zConsultas2::Mostrar(p);
         QCOMPARE(w->windowTitle(), QStringLiteral("Consultas"));
         buscar(w, texto);

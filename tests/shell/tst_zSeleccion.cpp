@@ -31,6 +31,14 @@ class tst_zSeleccion : public QObject {
                 lista(w)->topLevelItem(i)->setCheckState(0, si ? Qt::Checked : Qt::Unchecked);
     }
 
+    // The check-list of `tipo` opened by `host`, handing its ticks back in `boton`'s Tag.
+    static zSeleccion* abrir(HostVentana& host, int tipo, QPushButton* boton)
+    {
+        auto p = host.protocolo(tipo);
+        p.botonSeleccion = boton;
+        return zSeleccion::Mostrar(p);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -65,9 +73,7 @@ private slots:
         const QStringList codigos = testsupport::sql(esperado).split(QLatin1Char(','));
         QVERIFY(!codigos.contains(QStringLiteral("RAU")));
         HostVentana host(QStringLiteral("frmRep_ComisionesFiltro"));
-        auto p = host.protocolo(tipo);
-        p.botonSeleccion = host.boton(QStringLiteral("cVendedores"));
-        QPointer<zSeleccion> w = zSeleccion::Mostrar(p);
+        QPointer<zSeleccion> w = abrir(host, tipo, host.boton(QStringLiteral("cVendedores")));
         QTEST(w->windowTitle(), "caption");
         QStringList vistos;
         for (int i = 0; i < lista(w)->topLevelItemCount(); ++i) vistos << lista(w)->topLevelItem(i)->text(0);
@@ -81,9 +87,7 @@ private slots:
         HostVentana host(QStringLiteral("frmRep_ComisionesFiltro"));
         QPushButton* boton = host.boton(QStringLiteral("cSeriesRecibos"));
         ui::setTag(boton, QStringLiteral("A1,B2"));
-        auto p = host.protocolo(4);
-        p.botonSeleccion = boton;
-        QPointer<zSeleccion> w = zSeleccion::Mostrar(p);
+        QPointer<zSeleccion> w = abrir(host, 4, boton);
         QCOMPARE(marcadas(w), (QStringList{"A1", "B2"}));
         marcar(w, QStringLiteral("A1"), false);
         marcar(w, QStringLiteral("RCA"), true);
@@ -102,9 +106,7 @@ private slots:
         HostVentana host(QStringLiteral("frmRep_ComisionesFiltro"));
         QPushButton* boton = host.boton(QStringLiteral("cVendedores"));
         ui::setTag(boton, QStringLiteral("001"));
-        auto p = host.protocolo(3);
-        p.botonSeleccion = boton;
-        QPointer<zSeleccion> w = zSeleccion::Mostrar(p);
+        QPointer<zSeleccion> w = abrir(host, 3, boton);
         w->findChild<QPushButton*>(QStringLiteral("cMarcarTodas"))->click();
         QCOMPARE(w->Seleccion(), QStringLiteral("001,002,003,900"));
         w->findChild<QPushButton*>(QStringLiteral("cDesmarcarTodas"))->click();
