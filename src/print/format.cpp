@@ -344,7 +344,8 @@ QString format(const QDateTime& value, const QString& pattern)
 
 QString format(const QDate& value, const QString& pattern)
 {
-    return format(QDateTime(value, QTime(0, 0)), pattern);
+    // Wall-clock fields only: UTC spares a time-zone look-up per value and has no daylight-saving gaps.
+    return format(QDateTime(value, QTime(0, 0), Qt::UTC), pattern);
 }
 
 QString format(const QVariant& value, const QString& pattern)
@@ -357,7 +358,7 @@ QString format(const QVariant& value, const QString& pattern)
     case QMetaType::QDateTime:
         return format(value.toDateTime(), pattern);
     case QMetaType::QTime:
-        return format(QDateTime(QDate(1899, 12, 30), value.toTime()), pattern);
+        return format(QDateTime(QDate(1899, 12, 30), value.toTime(), Qt::UTC), pattern);
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
