@@ -43,13 +43,18 @@ struct Key {
     }
 };
 
+// Set when this thread's pool is gone (the thread or the program is ending), so a connection object
+// that outlives it, such as a global one, still closes cleanly.
+thread_local bool poolGone = false;
+
 class Pool {
 public:
     ~Pool()
     {
+        poolGone = true;
         for (auto& [k, list] : idle_)
             for (auto& s : list) PQfinish(s.conn);
-        for (auto& [c, s] : busy_) PQfinish(c);
+        // Sessions still in use belong to their connection objects, which finish them on close.
     }
 
     PGconn* acquire(const ConnectionInfo& info, int timeout)
@@ -174,7 +179,10 @@ void Connection::open(const ConnectionInfo& info, Cursor cursor, int timeoutSeco
 void Connection::close() noexcept
 {
     if (!conn_) return;
-    pool().release(conn_);
+    if (poolGone)
+        PQfinish(conn_);
+    else
+        pool().release(conn_);
     conn_ = nullptr;
 }
 

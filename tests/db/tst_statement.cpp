@@ -2,6 +2,7 @@
 #include "support/testdb.h"
 
 #include <QtTest>
+#include <thread>
 
 class tst_Statement : public QObject {
     Q_OBJECT
@@ -151,6 +152,18 @@ private slots:
         c.open(info);
         QCOMPARE(c.execute(db::Statement::sql(QStringLiteral("SELECT current_schemas(false)::text"))).field(0).toString(),
                  QStringLiteral("{public}"));
+    }
+
+    void aConnectionOpenWhenItsThreadEndsClosesCleanly()
+    {
+        // The thread's pool goes first; the connection object, declared before it was ever used, last.
+        std::thread t([this] {
+            static thread_local db::Connection late;
+            late.open(info);
+            QCOMPARE(late.execute(db::Statement::sql(QStringLiteral("SELECT 1"))).field(0).toInt(), 1);
+        });
+        t.join();
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT 1")), QStringLiteral("1"));
     }
 
     void serverRefusalCarriesItsText()
