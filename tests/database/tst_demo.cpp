@@ -129,6 +129,18 @@ private slots:
         QTest::newRow("demo users with their passwords")
             << "SELECT count(*) FROM usuarios WHERE clave_valida(clave, idusuario)"
                " AND idusuario IN ('admin', 'ventas1', 'ventas2', 'factura1', 'caja1', 'super1')" << "6";
+        QTest::newRow("demo users pass the login check")
+            << "SELECT count(*) FROM unnest(ARRAY['admin', 'ventas1', 'ventas2', 'factura1', 'caja1', 'super1']) u"
+               " CROSS JOIN LATERAL xopgetusuarios_03(u, u, 'KQ') r WHERE r.\"Error\" = ''" << "6";
+        // Each role sees its own options; the administrator sees the most.
+        QTest::newRow("demo users see the options their rights allow")
+            << "SELECT string_agg(u || '=' || (n > 0)::text, ',' ORDER BY u) FROM (SELECT u, count(o.*) n"
+               " FROM unnest(ARRAY['admin', 'caja1', 'factura1', 'super1', 'ventas1']) u CROSS JOIN menu_grupos g"
+               " CROSS JOIN LATERAL xopgetmenu_b(g.idmenu, u) o GROUP BY u) x"
+            << "admin=true,caja1=true,factura1=true,super1=true,ventas1=true";
+        QTest::newRow("the administrator sees more than a seller")
+            << "SELECT ((SELECT count(*) FROM menu_grupos g, xopgetmenu_b(g.idmenu, 'admin')) >"
+               " (SELECT count(*) FROM menu_grupos g, xopgetmenu_b(g.idmenu, 'ventas1')))::text" << "true";
     }
 
     void companyHasWhatADemoNeeds()
