@@ -5,6 +5,7 @@
 #include "platform/registerdll.h"
 #include "shell/flogin.h"
 #include "shell/passwords.h"
+#include "shell/version.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -113,6 +114,8 @@ int Main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("moravel-ventas"));
+    // Visible to another copy's update check from the start, even while this one waits at the login.
+    RegistrarInstancia();
     if (!Iniciar(QApplication::arguments().mid(1))) return 1;
     return app.exec();
 }
