@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QStandardPaths>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -208,7 +209,9 @@ bool VentanaReporte::CopiarGrillaExcel(const db::Statement& sentencia, int prime
     platform::Xlsx libro;
     grillaALibro(t, primera, ultima, columnasTexto, libro);
     // The spreadsheet program gets a new workbook of its own to show; the user saves it where he likes.
-    const QString carpeta = QDir::temp().filePath(QStringLiteral("moravel-libros"));
+    // The user's own cache folder: a folder shared in /tmp would belong to whoever made it first.
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                            + QStringLiteral("/moravel-ventas/libros");
     QDir().mkpath(carpeta);
     const QString archivo = QDir(carpeta).filePath(
         QStringLiteral("Libro-%1.xlsx").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));

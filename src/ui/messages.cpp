@@ -71,6 +71,8 @@ MessageService& messages()
 
 void setMessages(MessageService* service) { current = service; }
 
+MessageService* currentMessages() { return current; }
+
 bool boxOpen() { return openBoxes > 0; }
 
 }  // namespace ui

@@ -22,6 +22,8 @@ public:
 MessageService& messages();
 // Replaces the service (tests); nullptr restores the dialogs.
 void setMessages(MessageService* service);
+// The service set by setMessages, or nullptr while the dialogs are in use.
+MessageService* currentMessages();
 
 // True while one of the system's own boxes is open; windows use it to tell a box closing from a real
 // return to them (their refresh on reactivation ignores the former).

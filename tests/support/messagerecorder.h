@@ -18,8 +18,8 @@ public:
         bool isInput = false;
     };
 
-    MessageRecorder() { ui::setMessages(this); }
-    ~MessageRecorder() override { ui::setMessages(nullptr); }
+    MessageRecorder() : previous_(ui::currentMessages()) { ui::setMessages(this); }
+    ~MessageRecorder() override { ui::setMessages(previous_); }
 
     ui::Answer box(const QString& title, const QString& text, ui::Icon icon, ui::Buttons buttons) override;
     std::optional<QString> input(const QString& title, const QString& prompt, const QString& defaultText) override;
@@ -35,6 +35,9 @@ public:
     QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
     QString lastTitle() const { return boxes.isEmpty() ? QString() : boxes.last().title; }
     void clear() { boxes.clear(); }
+
+private:
+    ui::MessageService* previous_;
 };
 
 }  // namespace testsupport
