@@ -1,38 +1,13 @@
 #include "shell/validaciones.h"
 
 #include "shell/conexion.h"
+#include "ui/consulta.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QWidget>
 
 namespace ValidacionesDB {
 
 namespace {
-
-QString textoDe(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
-    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-    return QString();
-}
-
-void ponerTexto(QWidget* w, const QString& v)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(v);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(v);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(v);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(v);
-    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(v);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(v);
-}
 
 enum class Resultado { Encontrado, NoEncontrado, Falla };
 
@@ -43,7 +18,7 @@ Resultado buscar(const QString& procedimiento, const QString& opcion, const QStr
 {
     if (!codigo)
         return Resultado::Falla;
-    const auto sql = db::Statement::procedure(procedimiento, QStringLiteral("OPCION"), opcion).text(parametro, textoDe(codigo));
+    const auto sql = db::Statement::procedure(procedimiento, QStringLiteral("OPCION"), opcion).text(parametro, ui::texto(codigo));
     db::RecordSet rs;
     if (!Funciones::Consultar(sql, rs))
         return Resultado::Falla;
@@ -61,12 +36,12 @@ bool nombreDe(const QString& procedimiento, const QString& opcion, const QString
               QWidget* codigo, QWidget* nombre, bool vaciarCodigo)
 {
     const Resultado r = buscar(procedimiento, opcion, parametro, codigo, [&](const db::RecordSet& rs) {
-        ponerTexto(nombre, rs.text(columna));
+        ui::ponerTexto(nombre, rs.text(columna));
     });
     if (r == Resultado::NoEncontrado) {
-        ponerTexto(nombre, QString());
+        ui::ponerTexto(nombre, QString());
         if (vaciarCodigo)
-            ponerTexto(codigo, QString());
+            ui::ponerTexto(codigo, QString());
     }
     return r == Resultado::Encontrado;
 }
@@ -110,15 +85,15 @@ bool ValidarClienteVendedor(QWidget* codigo, QWidget* nombre, QWidget* vendedor)
                                    const QString cliente = rs.text(QStringLiteral("CLIENTE"));
                                    const QString nombreVendedor = rs.text(QStringLiteral("VENDEDOR"));
                                    const QString idVendedor = rs.text(QStringLiteral("IDVENDEDOR"));
-                                   ponerTexto(nombre, cliente);
-                                   ponerTexto(vendedor, nombreVendedor);
+                                   ui::ponerTexto(nombre, cliente);
+                                   ui::ponerTexto(vendedor, nombreVendedor);
                                    if (vendedor)
                                        vendedor->setProperty("Tag", idVendedor);
                                });
     if (r == Resultado::NoEncontrado) {
-        ponerTexto(codigo, QString());
-        ponerTexto(nombre, QString());
-        ponerTexto(vendedor, QString());
+        ui::ponerTexto(codigo, QString());
+        ui::ponerTexto(nombre, QString());
+        ui::ponerTexto(vendedor, QString());
         if (vendedor)
             vendedor->setProperty("Tag", QString());
     }
