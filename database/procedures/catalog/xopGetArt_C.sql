@@ -4,5 +4,5 @@ RETURNS TABLE ("IdArticulo" text, "Articulo" text, "IdTipoArticulo" integer, "Ti
     SELECT a.idarticulo, a.descripcion, f.idfamilia, f.descripcion
     FROM articulos a JOIN familias f ON f.idfamilia = a.idfamilia
     WHERE coincide(a.idarticulo, p_consulta) OR coincide(a.descripcion, p_consulta)
-    ORDER BY a.descripcion
+    ORDER BY a.descripcion, a.idarticulo
 $$;

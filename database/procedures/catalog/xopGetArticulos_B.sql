@@ -4,5 +4,5 @@ RETURNS TABLE ("IDARTICULO" text, "DESCRIPCION" text) LANGUAGE sql STABLE AS $$
     SELECT a.idarticulo, a.descripcion
     FROM articulos a
     WHERE NOT a.descontinuado AND (coincide(a.idarticulo, p_consulta) OR coincide(a.descripcion, p_consulta))
-    ORDER BY a.descripcion
+    ORDER BY a.descripcion, a.idarticulo
 $$;

@@ -2,5 +2,5 @@ CREATE OR REPLACE FUNCTION xopgetmedidas_a(p_consulta text)
 RETURNS TABLE ("IDMEDIDA" text, "DESCRIPCION" text) LANGUAGE sql STABLE AS $$
     SELECT m.idmedida, m.descripcion FROM medidas m
     WHERE coincide(m.idmedida, p_consulta) OR coincide(m.descripcion, p_consulta)
-    ORDER BY m.descripcion
+    ORDER BY m.descripcion, m.idmedida
 $$;

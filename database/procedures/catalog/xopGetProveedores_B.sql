@@ -3,5 +3,5 @@ RETURNS TABLE ("IdProveedor" text, "Nombre" text, "RazonSocial" text, "Nit" text
     SELECT p.idproveedor, p.nombre, p.razonsocial, p.nit FROM proveedores p
     WHERE coincide(p.idproveedor, p_consulta) OR coincide(p.nombre, p_consulta) OR coincide(p.razonsocial, p_consulta)
        OR coincide(p.nit, p_consulta)
-    ORDER BY p.nombre
+    ORDER BY p.nombre, p.idproveedor
 $$;

@@ -4,5 +4,5 @@ RETURNS TABLE ("Codigo" text, "Nombre" text, "Nit" text) LANGUAGE sql STABLE AS 
     SELECT c.idcliente, c.nombre, c.nit
     FROM clientes c
     WHERE coincide(c.idcliente, p_consulta) OR coincide(c.nombre, p_consulta)
-    ORDER BY c.nombre
+    ORDER BY c.nombre, c.idcliente
 $$;

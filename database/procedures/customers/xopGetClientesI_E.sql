@@ -7,5 +7,5 @@ RETURNS TABLE ("IdCliente" text, "Cliente" text, "Nit" text, "Tipo" text) LANGUA
     FROM clientes c
     WHERE c.estado = 'A'
       AND (coincide(c.idcliente, p_consulta) OR coincide(c.nombre, p_consulta) OR coincide(c.nit, p_consulta))
-    ORDER BY c.nombre
+    ORDER BY c.nombre, c.idcliente
 $$;

@@ -5,5 +5,5 @@ RETURNS TABLE ("CODIGO" text, "NOMBRE" text, "NIT" text) LANGUAGE sql STABLE AS 
     FROM clientes c
     WHERE c.estado = 'A'
       AND (coincide(c.idcliente, p_consulta) OR coincide(c.nombre, p_consulta) OR coincide(c.nit, p_consulta))
-    ORDER BY c.nombre
+    ORDER BY c.nombre, c.idcliente
 $$;

@@ -4,5 +4,5 @@ RETURNS TABLE ("Codigo" text, "Nombre" text, "IdVendedor" text, "Vendedor" text)
     SELECT c.idcliente, c.nombre, c.idvendedor, v.nombre
     FROM clientes c JOIN vendedores v ON v.idvendedor = c.idvendedor
     WHERE c.estado = 'A' AND (coincide(c.idcliente, p_consulta) OR coincide(c.nombre, p_consulta))
-    ORDER BY c.nombre
+    ORDER BY c.nombre, c.idcliente
 $$;

@@ -6,5 +6,5 @@ RETURNS TABLE ("IdArticulo" text, "Descripcion" text) LANGUAGE sql STABLE AS $$
     WHERE a.regulado AND NOT a.descontinuado
       AND NOT EXISTS (SELECT 1 FROM clientes_precursores p WHERE p.idcliente = p_idcliente AND p.idarticulo = a.idarticulo)
       AND (coincide(a.idarticulo, p_consulta) OR coincide(a.descripcion, p_consulta))
-    ORDER BY a.descripcion
+    ORDER BY a.descripcion, a.idarticulo
 $$;

@@ -4,5 +4,5 @@ RETURNS TABLE ("IDVENDEDOR" text, "NOMBRE" text) LANGUAGE sql STABLE AS $$
     SELECT v.idvendedor, v.nombre
     FROM vendedores v
     WHERE v.estado = 'A' AND (coincide(v.idvendedor, p_consulta) OR coincide(v.nombre, p_consulta))
-    ORDER BY v.nombre
+    ORDER BY v.nombre, v.idvendedor
 $$;
