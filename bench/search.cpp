@@ -207,7 +207,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     for (std::size_t i = 0; i < std::size(kSearches); ++i)
-        benchmark::RegisterBenchmark(kSearches[i].name, runSearch, i)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+        benchmark::RegisterBenchmark(kSearches[i].name, runSearch, i)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\n%-26s %-26s %7s %9s %-14s %s\n", "search", "term", "rows", "db ms", "goal", "plan");
     for (std::size_t i = 0; i < std::size(kSearches); ++i) {

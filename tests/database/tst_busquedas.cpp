@@ -97,7 +97,7 @@ private slots:
         // What users type (the barcode look-up gets its pattern ready, so patterns are terms too).
         const char* terminos[] = {
             "", "A", "a", "DOÑA", "doña", "ÚTIL", "jabón", "O'BRIEN", "%", "%%", "_", "5%", "A_0", "GEL_X", "\\", "\\%",
-            "0001", "10001", "LA CEIBA", "%DOÑA%", "%%DOÑA%%", "%740%", "7409%", "A0001%", "%b%%", "SAN SALVADOR", "ZZQXW",
+            "0001", "10001", "LA CEIBA", "%DOÑA%", "%%DOÑA%%", "%740%", "7409%", "A0001%", "%b%%", "%b000%", "SAN SALVADOR", "ZZQXW",
         };
         for (const Busqueda& b : busquedas) {
             const QString llamada = QStringLiteral("%1(%2) r").arg(QLatin1String(b.funcion), QLatin1String(b.argumentos));

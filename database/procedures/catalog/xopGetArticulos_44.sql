@@ -1,17 +1,32 @@
 -- Active presentations by barcode, article code or description; the caller sends the pattern ready.
--- The matching presentations and articles are found first, each through its own index, and only
--- their rows are read and joined: an OR across the two tables would have to join them all first.
+-- A pattern with three letters or digits in a row has trigrams: the matching presentations and
+-- articles are found first, each through its own index, and only their rows are read and joined (an
+-- OR across the two joined tables would join them whole first). A pattern without ("%", "%A%") matches
+-- most rows, which two scans and a hash join read fastest.
 -- (The upper() comparison of the code is implied by the exact one and lets the code's index serve.)
 CREATE OR REPLACE FUNCTION xopgetarticulos_44(p_consulta text)
-RETURNS TABLE ("IdPresentacion" integer, "EAN" text, "Descripcion" text) LANGUAGE sql STABLE AS $$
-    SELECT p.idpresentacion, p.ean, a.descripcion || ' ' || p.presentacion
-    FROM presentaciones p JOIN articulos a ON a.idarticulo = p.idarticulo
-    WHERE p.estado = 'A'
-      AND (p.idpresentacion = ANY (ARRAY(SELECT x.idpresentacion FROM presentaciones x
-                                         WHERE x.ean LIKE coalesce(p_consulta, '')))
-           OR p.idarticulo = ANY (ARRAY(SELECT y.idarticulo FROM articulos y
-                                         WHERE (upper(coalesce(y.idarticulo, '')) LIKE upper(coalesce(p_consulta, ''))
-                                                AND y.idarticulo LIKE coalesce(p_consulta, ''))
-                                            OR upper(coalesce(y.descripcion, '')) LIKE upper(coalesce(p_consulta, '')))))
-    ORDER BY a.descripcion, p.idpresentacion
+RETURNS TABLE ("IdPresentacion" integer, "EAN" text, "Descripcion" text) LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF coalesce(p_consulta, '') ~ '[[:alnum:]]{3}' THEN
+        RETURN QUERY
+        SELECT p.idpresentacion, p.ean, a.descripcion || ' ' || p.presentacion
+        FROM presentaciones p JOIN articulos a ON a.idarticulo = p.idarticulo
+        WHERE p.estado = 'A'
+          AND (p.idpresentacion = ANY (ARRAY(SELECT x.idpresentacion FROM presentaciones x
+                                             WHERE x.ean LIKE coalesce(p_consulta, '')))
+               OR p.idarticulo = ANY (ARRAY(SELECT y.idarticulo FROM articulos y
+                                             WHERE (upper(coalesce(y.idarticulo, '')) LIKE upper(coalesce(p_consulta, ''))
+                                                    AND y.idarticulo LIKE coalesce(p_consulta, ''))
+                                                OR upper(coalesce(y.descripcion, '')) LIKE upper(coalesce(p_consulta, '')))))
+        ORDER BY a.descripcion, p.idpresentacion;
+    ELSE
+        RETURN QUERY
+        SELECT p.idpresentacion, p.ean, a.descripcion || ' ' || p.presentacion
+        FROM presentaciones p JOIN articulos a ON a.idarticulo = p.idarticulo
+        WHERE p.estado = 'A'
+          AND (p.ean LIKE coalesce(p_consulta, '') OR p.idarticulo LIKE coalesce(p_consulta, '')
+               OR upper(a.descripcion) LIKE upper(coalesce(p_consulta, '')))
+        ORDER BY a.descripcion, p.idpresentacion;
+    END IF;
+END
 $$;
