@@ -52,7 +52,6 @@ class tst_Busquedas : public QObject {
 private slots:
     void initTestCase()
     {
-        testsupport::freshDatabase();
         base = testsupport::server();
         base.database = QStringLiteral("t_busquedas_demo");
         QVERIFY(shell(QStringLiteral("mv_psql \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS t_busquedas_demo WITH (FORCE)'"
