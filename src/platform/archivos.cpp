@@ -1,6 +1,6 @@
 #include "platform/archivos.h"
 
-#include "platform/escriturasegura.h"
+#include "base/escriturasegura.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +34,7 @@ QString WriteUTF8FileEx(const QString& ruta, const QString& texto)
     const QByteArray bytes = ConvertToUTF8(texto);
     if (!ArrayHasData(bytes))
         return QStringLiteral("WriteUTF8FileEx: ConvertToUTF8 -> Returned empty byte array (DataLen=%1)").arg(texto.size());
-    platform::EscrituraSegura archivo(ruta);
+    base::EscrituraSegura archivo(ruta);
     if (!archivo.abrir() || !archivo.escribir(bytes) || !archivo.confirmar())
         return errorTexto(archivo.error(), archivo.descripcion());
     return QString();

@@ -1,6 +1,6 @@
 #include "platform/descargas.h"
 
-#include "platform/escriturasegura.h"
+#include "base/escriturasegura.h"
 
 #include <curl/curl.h>
 #include <mutex>
@@ -17,7 +17,7 @@ void iniciarCurl()
 
 size_t escribir(char* datos, size_t tamano, size_t cuenta, void* destino)
 {
-    auto* archivo = static_cast<platform::EscrituraSegura*>(destino);
+    auto* archivo = static_cast<base::EscrituraSegura*>(destino);
     const qint64 n = qint64(tamano * cuenta);
     return archivo->escribir(datos, n) ? size_t(n) : 0;
 }
@@ -34,7 +34,7 @@ bool DescargarArchivo(const QString& url, const QString& archivo, const Opciones
     if (url.trimmed().isEmpty() || archivo.isEmpty())
         return false;
     iniciarCurl();
-    platform::EscrituraSegura destino(archivo);
+    base::EscrituraSegura destino(archivo);
     if (!destino.abrir())
         return false;
 

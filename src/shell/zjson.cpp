@@ -1,7 +1,7 @@
 #include "shell/zjson.h"
 
 #include "base/cp1252.h"
-#include "platform/escriturasegura.h"
+#include "base/escriturasegura.h"
 #include "ui/teclas.h"
 
 #include <QDir>
@@ -74,7 +74,7 @@ int GrabarArchivos(const QString& carpeta, const QString& referencia, const QStr
     };
     int escritos = 0;
     for (const auto& [ruta, texto] : archivos) {
-        platform::EscrituraSegura archivo(ruta);
+        base::EscrituraSegura archivo(ruta);
         if (archivo.abrir() && archivo.escribir(Funciones::ATexto1252(texto + QStringLiteral("\r\n"))) && archivo.confirmar())
             ++escritos;
     }

@@ -1,4 +1,4 @@
-#include "platform/escriturasegura.h"
+#include "base/escriturasegura.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace base {
 
 EscrituraSegura::EscrituraSegura(const QString& ruta) : ruta_(ruta) {}
 
@@ -108,4 +108,4 @@ QString EscrituraSegura::descripcion() const
     return QString::fromLocal8Bit(std::strerror(error_));
 }
 
-}  // namespace platform
+}  // namespace base
