@@ -16,8 +16,13 @@ std::int64_t centavosRedondeados(double total)
 {
     if (!std::isfinite(total) || std::fabs(total) >= 1e10)
         throw MontoFueraDeRango("El monto excede el limite de 2,147,483,647");
+    // Below half a cent is no amount; written out in full, a tiny value would not even fit the buffer.
+    if (std::fabs(total) < 0.005)
+        return 0;
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, total, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        throw MontoFueraDeRango("El monto no se puede escribir en letras");
     std::string s(buf, r.ptr);
     const bool negativo = !s.empty() && s[0] == '-';
     if (negativo)

@@ -58,6 +58,13 @@ private slots:
         QTest::newRow("over half") << 0.1251 << 0.13 << "13/100";
         QTest::newRow("carry into the units") << 0.995 << 1.0 << "00/100";
         QTest::newRow("negative half") << -0.125 << -0.12 << "12/100";
+        // Below half a cent is zero, however small.
+        QTest::newRow("tiny") << 1e-62 << 0.0 << "00/100";
+        QTest::newRow("tiny negative") << -1e-62 << 0.0 << "00/100";
+        QTest::newRow("smallest double") << 5e-324 << 0.0 << "00/100";
+        QTest::newRow("just under half a cent") << 0.00499999 << 0.0 << "00/100";
+        QTest::newRow("half a cent, to even") << 0.005 << 0.0 << "00/100";
+        QTest::newRow("just over half a cent") << 0.0051 << 0.01 << "01/100";
     }
 
     void roundsHalfToEvenIntoTheCallersVariable()
