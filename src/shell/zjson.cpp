@@ -19,10 +19,16 @@ namespace zJSONLogica {
 namespace {
 
 const QString kOculto = QStringLiteral("********");
-// Member and element names that hold a secret.
-const QString kNombreSecreto = QStringLiteral(
-    "[^\"\\\\<>/\\s]*(?:password|passwd|pwd|clave|contrase(?:n|\\x{00F1})a|secret|token|apikey|api_key|llave|firma_?privada)[^\"\\\\<>/\\s]*"
-    "|[^\"\\\\<>/\\s]*key");
+// Words that make a name secret, and a name holding one of them in the given characters.
+const QString kPalabraSecreta = QStringLiteral("password|passwd|pwd|clave|contrase(?:n|\\x{00F1})a|secret|token|apikey|api_key|llave|firma_?privada");
+QString nombreCon(const QString& letras)
+{
+    return QStringLiteral("%1*(?:%2)%1*|%1*key").arg(letras, kPalabraSecreta);
+}
+// Member, element, attribute and header names.
+const QString kNombreSecreto = nombreCon(QStringLiteral("[^\"\\\\<>/\\s]"));
+// A parameter of an address, where "=" and "&" end the name.
+const QString kParametroSecreto = nombreCon(QStringLiteral("[\\w.-]"));
 
 }  // namespace
 
@@ -34,16 +40,32 @@ QString OcultarSecretos(const QString& texto)
     static const QRegularExpression miembroValor(
         QStringLiteral("(\"(?:%1)\"\\s*:\\s*)(?![\\s\"{\\[])[^,}\\]\\s]+").arg(kNombreSecreto),
         QRegularExpression::CaseInsensitiveOption);
+    // The element's text, plain or as a CDATA section.
     static const QRegularExpression elemento(
-        QStringLiteral("(<((?:[\\w.-]+:)?(?:%1))(?:\\s[^>]*)?>)[^<]*(</\\2\\s*>)").arg(kNombreSecreto),
+        QStringLiteral("(<((?:[\\w.-]+:)?(?:%1))(?:\\s[^>]*)?>)(?:<!\\[CDATA\\[.*?\\]\\]>|[^<])*(</\\2\\s*>)").arg(kNombreSecreto),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression atributo(
+        QStringLiteral("(\\s(?:[\\w.-]+:)?(?:%1)\\s*=\\s*)(?:\"[^\"]*\"|'[^']*')").arg(kNombreSecreto),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression portador(QStringLiteral("(Bearer\\s+)[A-Za-z0-9._~+/=-]+"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression basica(QStringLiteral("(Authorization\"?\\s*:\\s*\"?\\s*Basic\\s+)[A-Za-z0-9._~+/=-]+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    // A header line named like a secret (X-Api-Key: ...).
+    static const QRegularExpression cabecera(QStringLiteral("^([ \\t]*(?:%1)[ \\t]*:[ \\t]*)\\S[^\\r\\n]*").arg(kNombreSecreto),
+                                             QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    // A secret in an address (?password=..., also written &amp;password=... inside XML).
+    static const QRegularExpression consulta(QStringLiteral("([?&;](?:%1)=)[^&#\\s\"'<]*").arg(kParametroSecreto),
                                              QRegularExpression::CaseInsensitiveOption);
     QString t = texto;
     t.replace(miembroTexto, QStringLiteral("\\1\"") + kOculto + QStringLiteral("\""));
     t.replace(miembroValor, QStringLiteral("\\1\"") + kOculto + QStringLiteral("\""));
     t.replace(elemento, QStringLiteral("\\1") + kOculto + QStringLiteral("\\3"));
+    t.replace(atributo, QStringLiteral("\\1\"") + kOculto + QStringLiteral("\""));
     t.replace(portador, QStringLiteral("\\1") + kOculto);
+    t.replace(basica, QStringLiteral("\\1") + kOculto);
+    t.replace(cabecera, QStringLiteral("\\1") + kOculto);
+    t.replace(consulta, QStringLiteral("\\1") + kOculto);
     return t;
 }
 

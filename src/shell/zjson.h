@@ -13,8 +13,9 @@ class QTabWidget;
 // What the electronic-document debug window decides, apart from the window.
 namespace zJSONLogica {
 
-// Values of members named like passwords, keys or tokens (and Bearer credentials) replaced by
-// "********", the rest of the text untouched.
+// Secrets replaced by "********", the rest of the text untouched: values of JSON members, XML
+// elements (CDATA too), XML attributes, header lines and address parameters named like passwords,
+// keys or tokens, and Bearer and Basic credentials.
 QString OcultarSecretos(const QString& texto);
 // The reference as a file name inside the chosen folder: no separators, no control characters, no
 // leading dots, never "" (then "documento").

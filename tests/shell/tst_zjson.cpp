@@ -34,6 +34,22 @@ private slots:
         QTest::newRow("bearer credential") << "{\"Authorization\": \"Bearer eyJhbGciOi.x-y_z\"}"
                                            << "{\"Authorization\": \"Bearer ********\"}";
         QTest::newRow("XML element") << "<ws:Clave>xyz</ws:Clave><Nit>123</Nit>" << "<ws:Clave>********</ws:Clave><Nit>123</Nit>";
+        QTest::newRow("XML element with CDATA")
+            << "<clave><![CDATA[p<a>ss]]></clave><Nit>123</Nit>" << "<clave>********</clave><Nit>123</Nit>";
+        QTest::newRow("XML attributes, either quote")
+            << "<Login usuario=\"EMP\" password=\"s3cr3t\" ws:Token='abc'/>"
+            << "<Login usuario=\"EMP\" password=\"********\" ws:Token=\"********\"/>";
+        QTest::newRow("Basic authorization header")
+            << "POST /fel HTTP/1.1\r\nAuthorization: Basic dXNlcjpwYXNz\r\nX-Api-Key: abc123\r\nHost: x\r\n"
+            << "POST /fel HTTP/1.1\r\nAuthorization: Basic ********\r\nX-Api-Key: ********\r\nHost: x\r\n";
+        QTest::newRow("Basic authorization as a member")
+            << "{\"Authorization\": \"Basic dXNlcjpwYXNz\"}" << "{\"Authorization\": \"Basic ********\"}";
+        QTest::newRow("secrets in an address")
+            << "{\"url\": \"https://x/ws?usuario=a&password=p%40ss&nit=1\"} <a href=\"/y?x=1&amp;token=t\">"
+            << "{\"url\": \"https://x/ws?usuario=a&password=********&nit=1\"} <a href=\"/y?x=1&amp;token=********\">";
+        QTest::newRow("attributes and addresses with nothing secret")
+            << "<dte:Emisor NITEmisor=\"123\" Nombre='A'/> https://x/?serie=A&numero=7"
+            << "<dte:Emisor NITEmisor=\"123\" Nombre='A'/> https://x/?serie=A&numero=7";
         QTest::newRow("nothing secret") << "{\"Numero\": 7, \"Serie\": \"A\"}" << "{\"Numero\": 7, \"Serie\": \"A\"}";
     }
 
