@@ -61,8 +61,7 @@ fLogin::fLogin(QWidget* parent) : ui::Ventana(parent)
     tClave = new QLineEdit(this);
     tClave->setObjectName(QStringLiteral("tClave"));
     tClave->setMaxLength(20);
-    tClave->setEchoMode(QLineEdit::Password);
-    tClave->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    ui::MostrarComoClave(tClave);
     IdConexion = new QComboBox(this);
     IdConexion->setObjectName(QStringLiteral("IdConexion"));
     IdConexion->setMinimumContentsLength(28);

@@ -22,7 +22,7 @@ QLineEdit* cajaClave(QWidget* parent, const char* nombre)
 {
     auto* c = new QLineEdit(parent);
     c->setObjectName(QLatin1String(nombre));
-    c->setEchoMode(QLineEdit::Password);
+    ui::MostrarComoClave(c);
     c->setMaxLength(20);
     ui::FiltrarMinusculas(c);
     ui::SeleccionarAlEntrar(c);

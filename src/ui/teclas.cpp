@@ -105,6 +105,13 @@ protected:
 
 }  // namespace
 
+void MostrarComoClave(QLineEdit* caja)
+{
+    caja->setEchoMode(QLineEdit::Password);
+    // The style's own mask differs between styles ("●" here); the system shows "*".
+    caja->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+}
+
 void SeleccionarAlEntrar(QWidget* caja)
 {
     new SeleccionAlEntrar(caja);

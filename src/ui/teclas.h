@@ -31,6 +31,9 @@ void FiltrarNumero(QLineEdit* caja);
 void FiltrarMayusculas(QLineEdit* caja);
 void FiltrarMinusculas(QLineEdit* caja);
 
+// A password box: every character typed shows as "*", the same in every window.
+void MostrarComoClave(QLineEdit* caja);
+
 // Selects the whole text of `caja` whenever it takes the focus (by Tab or by a click).
 void SeleccionarAlEntrar(QWidget* caja);
 

@@ -308,7 +308,7 @@ private slots:
         QTest::keyClicks(l->tClave, QStringLiteral("NuEvA1"));
         QCOMPARE(l->tUsuario->text(), QStringLiteral("nueva1"));
         QCOMPARE(l->tClave->text(), QStringLiteral("nueva1"));
-        QCOMPARE(l->tClave->echoMode(), QLineEdit::Password);
+        QCOMPARE(l->tClave->displayText(), QStringLiteral("******"));
         QCOMPARE(l->tUsuario->maxLength(), 20);
         QCOMPARE(l->tClave->maxLength(), 20);
         l->cLogIn->click();
@@ -325,6 +325,9 @@ private slots:
         pw->cAnterior->setText(QStringLiteral("nueva1"));
         pw->cActual->setText(QStringLiteral("otra22"));
         pw->cActual2->setText(QStringLiteral("otra22"));
+        // The password window masks as the login does.
+        for (QLineEdit* c : {pw->cAnterior, pw->cActual, pw->cActual2})
+            QCOMPARE(c->displayText(), QStringLiteral("******"));
         pw->btActualizar->click();
         QTRY_VERIFY(ventanaVisible(QStringLiteral("frmMenu")));
         QCOMPARE(Sesion::gCambiarClave, false);
