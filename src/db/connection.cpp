@@ -3,8 +3,17 @@
 #include <libpq-fe.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QMutex>
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <poll.h>
+#include <tuple>
 #include <vector>
 
 namespace db {
@@ -24,127 +33,254 @@ QString password()
     return passwordSlot();
 }
 
-// What the pool remembers of each physical session, so a logical open sets nothing twice.
-struct Session {
-    PGconn* conn = nullptr;
-    int statementTimeout = 0;
-    QString searchPath = QStringLiteral("public");
-};
+std::atomic<int> connectSeconds{15};
 
-struct Key {
-    QString host;
-    int port;
-    QString database;
-    QString user;
-    int connectTimeout;
-    bool operator<(const Key& o) const
+// Prepared statements kept per session; the least recently used goes when a new one needs room.
+constexpr int kPreparedPerSession = 256;
+
+const QString kNoConecta = QStringLiteral("No se pudo conectar con el servidor de base de datos");
+const QString kPerdida = QStringLiteral(
+    "Se perdio la conexion con el servidor de base de datos; revise si la operacion se realizo antes de repetirla");
+const QString kTiempo = QStringLiteral("La operacion excedio el tiempo de espera del servidor de base de datos");
+const QString kServidor = QStringLiteral("El servidor de base de datos no pudo completar la operacion");
+
+// libpq writes its messages over several indented lines; the box shows them as one trimmed line.
+QString oneLine(const char* text)
+{
+    QStringList parts;
+    for (const QString& line : QString::fromUtf8(text ? text : "").split(QLatin1Char('\n'))) {
+        const QString t = line.simplified();
+        if (!t.isEmpty()) parts << t;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+bool sqlStateIs(const PGresult* r, const char* state)
+{
+    const char* s = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return s && std::strcmp(s, state) == 0;
+}
+
+}  // namespace
+
+// One physical session of the pool, with what it has been told and what it has prepared.
+struct PooledSession {
+    struct Key {
+        QString host;
+        int port;
+        QString database;
+        QString user;
+        bool operator<(const Key& o) const
+        {
+            return std::tie(host, port, database, user) < std::tie(o.host, o.port, o.database, o.user);
+        }
+    };
+    struct Prepared {
+        QByteArray name;
+        quint64 lastUse = 0;
+    };
+
+    Key key;
+    PGconn* conn = nullptr;
+    // -1 and a null path: nothing stated yet (a fresh session).
+    int statementTimeout = -1;
+    QString searchPath;
+    // The server said it is closing this session (a FATAL notice while idle).
+    bool doomed = false;
+    QHash<QByteArray, Prepared> prepared;
+    quint64 uses = 0;
+    quint64 names = 0;
+
+    ~PooledSession()
     {
-        return std::tie(host, port, database, user, connectTimeout) < std::tie(o.host, o.port, o.database, o.user, o.connectTimeout);
+        if (conn) PQfinish(conn);
+    }
+
+    static void onNotice(void* self, const PGresult* r)
+    {
+        const char* severity = PQresultErrorField(r, PG_DIAG_SEVERITY_NONLOCALIZED);
+        if (severity && (std::strcmp(severity, "FATAL") == 0 || std::strcmp(severity, "PANIC") == 0))
+            static_cast<PooledSession*>(self)->doomed = true;
+    }
+
+    // An idle session is sound when nothing is waiting on its socket. Anything that came while it
+    // was idle is the server's goodbye or a stray notice: read it and look again.
+    bool alive()
+    {
+        for (int round = 0; round < 4; ++round) {
+            if (doomed || PQstatus(conn) != CONNECTION_OK || PQtransactionStatus(conn) != PQTRANS_IDLE) return false;
+            pollfd p{PQsocket(conn), POLLIN, 0};
+            const int n = ::poll(&p, 1, 0);
+            if (n == 0) return true;
+            if (n < 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
+            if (!PQconsumeInput(conn)) return false;
+            PQisBusy(conn);  // parses what was read, so a FATAL notice reaches onNotice
+            while (PGnotify* m = PQnotifies(conn)) PQfreemem(m);
+        }
+        return false;
+    }
+
+    void deallocate(const QByteArray& name)
+    {
+        PQclear(PQexec(conn, QByteArray("DEALLOCATE " + name).constData()));
+    }
+
+    void remember(const QByteArray& shape, const QByteArray& name)
+    {
+        if (prepared.size() >= kPreparedPerSession) {
+            auto oldest = std::min_element(prepared.begin(), prepared.end(),
+                                           [](const Prepared& a, const Prepared& b) { return a.lastUse < b.lastUse; });
+            deallocate(oldest->name);
+            prepared.erase(oldest);
+        }
+        prepared.insert(shape, Prepared{name, 0});
+    }
+
+    // A prepared statement the server no longer has, or one whose procedure was replaced by one with
+    // other result columns: the statement did not run, so preparing it again is safe.
+    bool stale(const PGresult* r) const
+    {
+        if (PQtransactionStatus(conn) != PQTRANS_IDLE) return false;
+        if (sqlStateIs(r, "26000")) return true;
+        const char* msg = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        return sqlStateIs(r, "0A000") && msg && std::strstr(msg, "cached plan must not change result type");
+    }
+
+    // Prepares the statement's shape the first time this session sees it, then runs it prepared.
+    PGresult* run(const QByteArray& sql, int n, const Oid* types, const char* const* values, const int* lengths,
+                  const int* formats)
+    {
+        QByteArray shape = sql;
+        for (int i = 0; i < n; ++i)
+            if (types[i]) {
+                shape += '\0';
+                shape += QByteArray::number(i) + ':' + QByteArray::number(types[i]);
+            }
+        for (int attempt = 0;; ++attempt) {
+            auto it = prepared.find(shape);
+            if (it == prepared.end()) {
+                const QByteArray name = "mv_" + QByteArray::number(++names);
+                PGresult* p = PQprepare(conn, name.constData(), sql.constData(), n, n ? types : nullptr);
+                if (PQresultStatus(p) != PGRES_COMMAND_OK) return p;
+                PQclear(p);
+                remember(shape, name);
+                it = prepared.find(shape);
+            }
+            it->lastUse = ++uses;
+            PGresult* r = PQexecPrepared(conn, it->name.constData(), n, values, lengths, formats, 0);
+            if (attempt > 0 || !stale(r)) return r;
+            const bool exists = !sqlStateIs(r, "26000");
+            PQclear(r);
+            if (exists) deallocate(it->name);
+            prepared.erase(it);
+        }
     }
 };
+
+namespace {
 
 // Set when this thread's pool is gone (the thread or the program is ending), so a connection object
 // that outlives it, such as a global one, still closes cleanly.
 thread_local bool poolGone = false;
 
+[[noreturn]] void failOn(PGconn* conn, PGresult* r)
+{
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const QString code = QString::fromLatin1(state ? state : "");
+    QString detail = oneLine(primary ? primary : PQerrorMessage(conn));
+    PQclear(r);
+    // Class 08 and the shutdown codes: the session ended under the statement.
+    if (PQstatus(conn) != CONNECTION_OK || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+        throw Error(Error::Kind::Lost, kPerdida, detail, code);
+    if (code == QLatin1String("57014")) throw Error(Error::Kind::Timeout, kTiempo, detail, code);
+    // A procedure's own refusal is already in the user's words.
+    if (code == QLatin1String("P0001")) throw Error(Error::Kind::Refusal, detail, QString(), code);
+    throw Error(Error::Kind::Server, kServidor, detail, code);
+}
+
 class Pool {
 public:
-    ~Pool()
-    {
-        poolGone = true;
-        for (auto& [k, list] : idle_)
-            for (auto& s : list) PQfinish(s.conn);
-        // Sessions still in use belong to their connection objects, which finish them on close.
-    }
+    ~Pool() { poolGone = true; }
+    // Sessions still in use belong to their connection objects, which finish them on close.
 
-    PGconn* acquire(const ConnectionInfo& info, int timeout)
+    PooledSession* acquire(const ConnectionInfo& info, int timeout)
     {
-        const Key key{info.host, info.port, info.database, info.user, timeout};
-        Session session;
-        auto& list = idle_[key];
-        while (!list.empty()) {
-            session = list.back();
-            list.pop_back();
-            if (PQstatus(session.conn) == CONNECTION_OK && PQtransactionStatus(session.conn) == PQTRANS_IDLE) break;
-            PQfinish(session.conn);
-            session.conn = nullptr;
+        const PooledSession::Key key{info.host, info.port, info.database, info.user};
+        std::unique_ptr<PooledSession> s = takeIdle(key);
+        const bool reused = bool(s);
+        if (!s) s = connect(key, timeout);
+        try {
+            setUp(*s, info, timeout);
+        } catch (const Error&) {
+            // A reused session that broke this very moment: nothing of the caller's was sent yet.
+            if (!reused || PQstatus(s->conn) == CONNECTION_OK) throw;
+            s = connect(key, timeout);
+            setUp(*s, info, timeout);
         }
-        if (!session.conn) session = connect(info, timeout);
-        configure(session, info, timeout);
-        busy_.emplace(session.conn, std::make_pair(key, session));
-        return session.conn;
+        return s.release();
     }
 
-    void release(PGconn* conn) noexcept
+    void release(PooledSession* session) noexcept
     {
-        auto it = busy_.find(conn);
-        if (it == busy_.end()) return;
-        auto [key, session] = it->second;
-        busy_.erase(it);
-        if (PQstatus(conn) != CONNECTION_OK || PQtransactionStatus(conn) != PQTRANS_IDLE) {
-            PQfinish(conn);
-            return;
-        }
-        idle_[key].push_back(session);
+        std::unique_ptr<PooledSession> s(session);
+        if (s->doomed || PQstatus(s->conn) != CONNECTION_OK || PQtransactionStatus(s->conn) != PQTRANS_IDLE) return;
+        idle_[s->key].push_back(std::move(s));
     }
 
-    void update(PGconn* conn, int timeout, const QString& path)
-    {
-        auto it = busy_.find(conn);
-        if (it == busy_.end()) return;
-        it->second.second.statementTimeout = timeout;
-        it->second.second.searchPath = path;
-    }
-
-    void closeIdle()
-    {
-        for (auto& [k, list] : idle_)
-            for (auto& s : list) PQfinish(s.conn);
-        idle_.clear();
-    }
+    void closeIdle() { idle_.clear(); }
 
 private:
-    static Session connect(const ConnectionInfo& info, int timeout)
+    // The most recently used sound session; dead ones found on the way are dropped.
+    std::unique_ptr<PooledSession> takeIdle(const PooledSession::Key& key)
     {
-        const QByteArray host = info.host.toUtf8(), port = QByteArray::number(info.port), db = info.database.toUtf8(),
-                         user = info.user.toUtf8(), pass = password().toUtf8(),
-                         ct = QByteArray::number(timeout > 0 ? std::max(timeout, 2) : 0);
-        const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "application_name",
-                              "client_encoding", nullptr};
-        const char* vals[] = {host.constData(), port.constData(), db.constData(), user.constData(),
-                              pass.isEmpty() ? nullptr : pass.constData(), ct.constData(), "moravel-ventas", "UTF8",
-                              nullptr};
-        PGconn* c = PQconnectdbParams(keys, vals, 0);
-        if (PQstatus(c) != CONNECTION_OK) {
-            QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-            PQfinish(c);
-            if (msg.isEmpty()) msg = QStringLiteral("No se pudo conectar al servidor");
-            throw Error(msg);
+        auto& list = idle_[key];
+        while (!list.empty()) {
+            std::unique_ptr<PooledSession> s = std::move(list.back());
+            list.pop_back();
+            if (s->alive()) return s;
         }
-        return Session{c, 0, QStringLiteral("public")};
+        return nullptr;
     }
 
-    void configure(Session& s, const ConnectionInfo& info, int timeout)
+    static std::unique_ptr<PooledSession> connect(const PooledSession::Key& key, int timeout)
+    {
+        auto s = std::make_unique<PooledSession>();
+        s->key = key;
+        const int limit = timeout > 0 ? std::max(timeout, 2) : connectTimeout();
+        const QByteArray host = key.host.toUtf8(), port = QByteArray::number(key.port), db = key.database.toUtf8(),
+                         user = key.user.toUtf8(), pass = password().toUtf8(), ct = QByteArray::number(limit);
+        // Keepalives let the system notice a server that vanished without a word (a cut cable, a
+        // crashed machine), so an idle session is dropped rather than trusted.
+        const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "application_name",
+                              "client_encoding", "keepalives", "keepalives_idle", "keepalives_interval",
+                              "keepalives_count", nullptr};
+        const char* vals[] = {host.constData(), port.constData(), db.constData(), user.constData(),
+                              pass.isEmpty() ? nullptr : pass.constData(), ct.constData(), "moravel-ventas", "UTF8",
+                              "1", "30", "10", "3", nullptr};
+        s->conn = PQconnectdbParams(keys, vals, 0);
+        if (!s->conn) throw Error(Error::Kind::Connect, kNoConecta, QStringLiteral("sin memoria para la conexion"));
+        if (PQstatus(s->conn) != CONNECTION_OK) throw Error(Error::Kind::Connect, kNoConecta, oneLine(PQerrorMessage(s->conn)));
+        PQsetNoticeReceiver(s->conn, &PooledSession::onNotice, s.get());
+        return s;
+    }
+
+    // Every session handed out passes here. A fresh one (the first, or the replacement of a dead
+    // one) has stated nothing and prepared nothing; a reused one states only what changed.
+    static void setUp(PooledSession& s, const ConnectionInfo& info, int timeout)
     {
         const QString path = info.searchPath();
         if (s.statementTimeout == timeout && s.searchPath == path) return;
         const QByteArray sql = "SET statement_timeout = " + QByteArray::number(qint64(timeout) * 1000)
                                + "; SET search_path TO " + path.toUtf8();
         PGresult* r = PQexec(s.conn, sql.constData());
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) failOn(s.conn, r);
         PQclear(r);
-        if (!ok) {
-            const QString msg = QString::fromUtf8(PQerrorMessage(s.conn)).trimmed();
-            PQfinish(s.conn);
-            s.conn = nullptr;
-            throw Error(msg);
-        }
         s.statementTimeout = timeout;
         s.searchPath = path;
     }
 
-    std::map<Key, std::vector<Session>> idle_;
-    std::map<PGconn*, std::pair<Key, Session>> busy_;
+    std::map<PooledSession::Key, std::vector<std::unique_ptr<PooledSession>>> idle_;
 };
 
 Pool& pool()
@@ -161,6 +297,16 @@ void setPassword(const QString& p)
     passwordSlot() = p;
 }
 
+void setConnectTimeout(int seconds)
+{
+    connectSeconds = std::max(seconds, 0);
+}
+
+int connectTimeout()
+{
+    return connectSeconds;
+}
+
 Cursor cursorFromText(const QString& text)
 {
     return text == QLatin1String("S") ? Cursor::Server : Cursor::Client;
@@ -169,8 +315,8 @@ Cursor cursorFromText(const QString& text)
 void Connection::open(const ConnectionInfo& info, Cursor cursor, int timeoutSeconds)
 {
     close();
-    if (info.isEmpty()) throw Error(QStringLiteral("No se ha indicado el servidor de la conexion"));
-    conn_ = pool().acquire(info, std::max(timeoutSeconds, 0));
+    if (info.isEmpty()) throw Error(Error::Kind::Connect, kNoConecta, QStringLiteral("No se ha indicado el servidor de la conexion"));
+    session_ = pool().acquire(info, std::max(timeoutSeconds, 0));
     info_ = info;
     cursor_ = cursor;
     timeout_ = std::max(timeoutSeconds, 0);
@@ -178,17 +324,17 @@ void Connection::open(const ConnectionInfo& info, Cursor cursor, int timeoutSeco
 
 void Connection::close() noexcept
 {
-    if (!conn_) return;
+    if (!session_) return;
     if (poolGone)
-        PQfinish(conn_);
+        delete session_;
     else
-        pool().release(conn_);
-    conn_ = nullptr;
+        pool().release(session_);
+    session_ = nullptr;
 }
 
 RecordSet Connection::execute(const Statement& statement)
 {
-    if (!conn_) throw Error(QStringLiteral("La operacion no se permite si el objeto esta cerrado."));
+    if (!session_) throw Error(QStringLiteral("La operacion no se permite si el objeto esta cerrado."));
     const QByteArray sql = statement.sqlText();
     const auto& params = statement.params();
     std::vector<const char*> values(params.size());
@@ -204,16 +350,9 @@ RecordSet Connection::execute(const Statement& statement)
             types[i] = 17;
         }
     }
-    PGresult* r = PQexecParams(conn_, sql.constData(), int(params.size()), types.data(), values.data(),
-                               lengths.data(), formats.data(), 0);
+    PGresult* r = session_->run(sql, int(params.size()), types.data(), values.data(), lengths.data(), formats.data());
     const ExecStatusType st = PQresultStatus(r);
-    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-        const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-        QString msg = QString::fromUtf8(primary ? primary : PQerrorMessage(conn_)).trimmed();
-        PQclear(r);
-        if (msg.isEmpty()) msg = QStringLiteral("Error de comunicacion con el servidor");
-        throw Error(msg);
-    }
+    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) failOn(session_->conn, r);
     return RecordSet(r, cursor_ == Cursor::Server);
 }
 

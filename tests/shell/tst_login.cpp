@@ -294,7 +294,13 @@ private slots:
         l->IdConexion->setCurrentIndex(3);
         QVERIFY(!l->Entrar());
         QCOMPARE(messages.boxes.size(), 1);
-        QVERIFY(!messages.lastText().isEmpty());
+        // The system's sentence, and the network's own words below it on one trimmed line.
+        QCOMPARE(messages.lastTitle(), QStringLiteral("Error"));
+        const QStringList lineas = messages.lastText().split(QLatin1Char('\n'));
+        QCOMPARE(lineas.size(), 2);
+        QCOMPARE(lineas[0], QStringLiteral("No se pudo conectar con el servidor de base de datos"));
+        QVERIFY(!lineas[1].isEmpty());
+        QCOMPARE(lineas[1], lineas[1].simplified());
         QVERIFY(l->isVisible());
         QCOMPARE(Sesion::gIdUsuario, QStringLiteral("nadie"));
     }

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <thread>
 
 namespace {
 
@@ -165,6 +166,27 @@ private slots:
         QCOMPARE(messages.lastText(), QStringLiteral("NO POSEE ACCESO A ESTA OPCION [VO3], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA"));
         QVERIFY(!ventanaVisible(QStringLiteral("frmCon_Facturas")));
         QVERIFY(menu->isVisible());
+    }
+
+    // The database server restarts under the open menu: every pooled session is dead, and the next
+    // clicks simply work.
+    void aServerRestartGoesUnnoticed()
+    {
+        entrar("ventas1");
+        grupo(QStringLiteral("VO"));
+        click(QStringLiteral("VO3"));
+        QVERIFY(ventanaVisible(QStringLiteral("frmCon_Facturas")));
+        cerrarVentanas();
+        std::thread([] {
+            testsupport::sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 10000)) FROM pg_stat_activity "
+                                            "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+        }).join();
+        grupo(QStringLiteral("VM"));
+        QCOMPARE(codigos(lvOpciones(), 1), QStringList({"VM0", "VM4"}));
+        grupo(QStringLiteral("VO"));
+        click(QStringLiteral("VO3"));
+        QVERIFY(ventanaVisible(QStringLiteral("frmCon_Facturas")));
+        QVERIFY2(messages.boxes.isEmpty(), qPrintable(messages.lastText()));
     }
 
     void rightClickOnlyOffersThePopup()
