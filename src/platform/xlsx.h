@@ -44,7 +44,14 @@ private:
 };
 
 // The first sheet of an .xlsx file as text rows (numbers written plainly, empty cells as ""), for
-// spreadsheet imports and for checking what was written. Empty on failure, with `error` set.
+// spreadsheet imports and for checking what was written. Empty on failure, with `error` set. A row
+// or cell without its reference follows the one before it; a sheet beyond the spreadsheet's own
+// limits (1,048,576 rows, 16,384 columns), a part that inflates past the cap, or rows taking more
+// than the cap in memory are refused.
 QVector<QStringList> readXlsx(const QString& path, QString* error = nullptr);
+
+// The cap on each inflated part of a workbook being read (a setting; 200 MB by default).
+void setXlsxPartLimit(qint64 bytes);
+qint64 xlsxPartLimit();
 
 }  // namespace platform
