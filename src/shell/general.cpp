@@ -3,6 +3,7 @@
 #include "base/rutas.h"
 #include "base/sesion.h"
 #include "platform/registerdll.h"
+#include "shell/ajustes.h"
 #include "shell/flogin.h"
 #include "shell/passwords.h"
 #include "shell/version.h"
@@ -97,6 +98,7 @@ fLogin* Iniciar(const QStringList& argumentos)
         Sesion::gVersion = QLatin1String(kVersion);
         Sesion::gFechaVersion = QLatin1String(kFechaVersion);
         Sesion::gRutaGrids = Funciones::CarpetaConfiguracion() + QStringLiteral("/Grids.Ini");
+        Ajustes::Aplicar(Funciones::CarpetaConfiguracion() + QStringLiteral("/Vexa.ini"));
 
         auto* login = new fLogin;
         login->setAttribute(Qt::WA_DeleteOnClose, true);
