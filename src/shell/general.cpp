@@ -116,6 +116,7 @@ int Main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("moravel-ventas"));
+    ui::CargarTraduccionesQt();
     // Visible to another copy's update check from the start, even while this one waits at the login.
     RegistrarInstancia();
     if (!Iniciar(QApplication::arguments().mid(1))) return 1;

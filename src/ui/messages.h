@@ -25,6 +25,14 @@ void setMessages(MessageService* service);
 // The service set by setMessages, or nullptr while the dialogs are in use.
 MessageService* currentMessages();
 
+// Qt's own Spanish texts (the standard buttons "Sí", "No", "Cancelar" and the dialogs' captions),
+// installed once at start-up; false when the translation files are not on this machine.
+bool CargarTraduccionesQt();
+
+// The window a box should open over: the active one, else the one holding the focus, else the
+// last visible window; nullptr when there is none.
+QWidget* ventanaDelAviso();
+
 // True while one of the system's own boxes is open; windows use it to tell a box closing from a real
 // return to them (their refresh on reactivation ignores the former).
 bool boxOpen();
