@@ -1,6 +1,8 @@
-// The call object against raw PQexecParams on the same session, and the logical open/close around it.
-// Needs a loaded company database: MV_BENCH_DB (a connection description, as "host=... port=... dbname=...
-// user=...") or the demo's private server started by scripts/db.
+// The call object against raw libpq on the same server: a statement prepared once and run with
+// PQexecPrepared (the goal's baseline), and PQexecParams (parsed and planned on every call); then the
+// logical open/close around a call. Two calls: xopGetParametro (0) and xopPermisos (1).
+// Needs a loaded company database: MV_BENCH_DB (a connection description, as "host=... port=...
+// dbname=... user=...") or the demo's private server started by scripts/db.
 #include "db/connection.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -23,27 +26,71 @@ db::ConnectionInfo target()
     return info;
 }
 
-db::Statement call()
+db::Statement call(int64_t kind)
 {
-    return db::Statement::procedure(QStringLiteral("xopGetParametro")).text(QStringLiteral("Parametro"), QStringLiteral("SAP"));
+    if (kind == 0)
+        return db::Statement::procedure(QStringLiteral("xopGetParametro")).text(QStringLiteral("Parametro"), QStringLiteral("SAP"));
+    return db::Statement::procedure(QStringLiteral("xopPermisos"))
+        .text(QStringLiteral("USUARIO"), QStringLiteral("ventas1"))
+        .text(QStringLiteral("IDMENU"), QStringLiteral("VO3"))
+        .text(QStringLiteral("Especial"), QStringLiteral(""));
 }
 
-void BM_RawPQexecParams(benchmark::State& state)
+const char* column(int64_t kind)
 {
-    db::Connection holder;
-    holder.open(target());
+    return kind == 0 ? "Existe" : "ERROR";
+}
+
+// The same call as the statement object writes it, for the raw loops.
+struct RawCall {
+    QByteArray sql;
+    std::vector<QByteArray> values;
+    std::vector<const char*> pointers;
+    explicit RawCall(int64_t kind)
+    {
+        const db::Statement s = call(kind);
+        sql = s.sqlText();
+        for (const auto& p : s.params()) values.push_back(p.value.wire());
+        for (const auto& v : values) pointers.push_back(v.constData());
+    }
+};
+
+PGconn* rawConnection(benchmark::State& state)
+{
     const db::ConnectionInfo info = target();
-    const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(info.host).arg(info.port).arg(info.database, info.user).toUtf8();
+    const QByteArray conninfo =
+        QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(info.host).arg(info.port).arg(info.database, info.user).toUtf8();
     PGconn* conn = PQconnectdb(conninfo.constData());
     if (PQstatus(conn) != CONNECTION_OK) {
         state.SkipWithError(PQerrorMessage(conn));
         PQfinish(conn);
-        return;
+        return nullptr;
     }
-    const char* sql = "SELECT * FROM xopgetparametro(p_parametro => $1)";
-    const char* values[] = {"SAP"};
+    return conn;
+}
+
+void BM_RawPrepared(benchmark::State& state)
+{
+    PGconn* conn = rawConnection(state);
+    if (!conn) return;
+    const RawCall c(state.range(0));
+    PQclear(PQprepare(conn, "bench", c.sql.constData(), int(c.pointers.size()), nullptr));
     for (auto _ : state) {
-        PGresult* r = PQexecParams(conn, sql, 1, nullptr, values, nullptr, nullptr, 0);
+        PGresult* r = PQexecPrepared(conn, "bench", int(c.pointers.size()), c.pointers.data(), nullptr, nullptr, 0);
+        benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
+        PQclear(r);
+    }
+    PQfinish(conn);
+}
+
+void BM_RawExecParams(benchmark::State& state)
+{
+    PGconn* conn = rawConnection(state);
+    if (!conn) return;
+    const RawCall c(state.range(0));
+    for (auto _ : state) {
+        PGresult* r = PQexecParams(conn, c.sql.constData(), int(c.pointers.size()), nullptr, c.pointers.data(), nullptr,
+                                   nullptr, 0);
         benchmark::DoNotOptimize(PQgetvalue(r, 0, 0));
         PQclear(r);
     }
@@ -52,44 +99,49 @@ void BM_RawPQexecParams(benchmark::State& state)
 
 void BM_CallObject(benchmark::State& state)
 {
+    const int64_t kind = state.range(0);
+    const QString col = QLatin1String(column(kind));
     db::Connection c;
     c.open(target());
     for (auto _ : state) {
-        db::RecordSet rs = c.execute(call());
-        benchmark::DoNotOptimize(rs.field(QStringLiteral("Existe")).toInt());
+        db::RecordSet rs = c.execute(call(kind));
+        benchmark::DoNotOptimize(rs.field(col).toInt());
     }
 }
 
 void BM_CallObjectWithOpenClose(benchmark::State& state)
 {
+    const int64_t kind = state.range(0);
+    const QString col = QLatin1String(column(kind));
     const db::ConnectionInfo info = target();
     db::Connection c;
     for (auto _ : state) {
         c.open(info);
-        db::RecordSet rs = c.execute(call());
-        benchmark::DoNotOptimize(rs.field(QStringLiteral("Existe")).toInt());
+        db::RecordSet rs = c.execute(call(kind));
+        benchmark::DoNotOptimize(rs.field(col).toInt());
         c.close();
     }
 }
 
-BENCHMARK(BM_RawPQexecParams)->MinTime(2.0);
-BENCHMARK(BM_CallObject)->MinTime(2.0);
-BENCHMARK(BM_CallObjectWithOpenClose)->MinTime(2.0);
+BENCHMARK(BM_RawPrepared)->Arg(0)->Arg(1)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RawExecParams)->Arg(0)->Arg(1)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_CallObject)->Arg(0)->Arg(1)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_CallObjectWithOpenClose)->Arg(0)->Arg(1)->MinTime(2.0)->UseRealTime();
 
-// Keeps each run's time per iteration so the ratios can be printed at the end.
+// Keeps each run's wall-clock time per iteration so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> perIteration;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        // With repetitions the mean stands for the family; a single run stands for itself.
+        // With repetitions the median stands for the family; a single run stands for itself.
         for (const Run& r : runs) {
-            const std::string family = r.run_name.function_name;
+            const std::string key = r.run_name.function_name + "/" + r.run_name.args;
             if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name == "mean") perIteration[family] = r.GetAdjustedRealTime();
-            } else if (!perIteration.count(family) && r.iterations > 0) {
-                perIteration[family] = r.GetAdjustedRealTime();
+                if (r.aggregate_name == "median") perIteration[key] = r.GetAdjustedRealTime();
+            } else if (!perIteration.count(key) && r.iterations > 0) {
+                perIteration[key] = r.GetAdjustedRealTime();
             }
         }
     }
@@ -103,11 +155,20 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.perIteration;
-    auto get = [&](const char* family) { auto it = t.find(family); return it == t.end() ? 0.0 : it->second; };
-    const double raw = get("BM_RawPQexecParams"), obj = get("BM_CallObject"), both = get("BM_CallObjectWithOpenClose");
-    if (raw > 0 && obj > 0 && both > 0) {
-        std::printf("call object / raw PQexecParams: %.3f (goal <= 1.30)\n", obj / raw);
-        std::printf("with logical open/close / call alone: %.3f (goal <= 1.05)\n", both / obj);
+    auto get = [&](const std::string& key) {
+        auto it = t.find(key);
+        return it == t.end() ? 0.0 : it->second;
+    };
+    std::printf("cores: %u\n", std::thread::hardware_concurrency());
+    for (const char* kind : {"0", "1"}) {
+        const std::string k(kind);
+        const double prepared = get("BM_RawPrepared/" + k), params = get("BM_RawExecParams/" + k),
+                     obj = get("BM_CallObject/" + k), both = get("BM_CallObjectWithOpenClose/" + k);
+        const char* name = k == "0" ? "xopGetParametro" : "xopPermisos";
+        if (prepared > 0 && obj > 0)
+            std::printf("%s: call object / raw prepared: %.3f (goal <= 1.30)\n", name, obj / prepared);
+        if (params > 0 && obj > 0) std::printf("%s: call object / raw PQexecParams: %.3f\n", name, obj / params);
+        if (obj > 0 && both > 0) std::printf("%s: with logical open/close / call alone: %.3f (goal <= 1.05)\n", name, both / obj);
     }
     benchmark::Shutdown();
     return 0;
