@@ -3,6 +3,8 @@
 #include "base/ini.h"
 #include "base/texto.h"
 
+#include <utility>
+
 namespace shell {
 
 namespace {
@@ -33,26 +35,29 @@ QList<Conexion> LeerConexiones(const QString& rutaIni)
     return lista;
 }
 
-bool EscribirConexiones(const QString& rutaIni, const QList<Conexion>& conexiones)
+bool EscribirConexiones(const QString& rutaIni, const QList<Conexion>& conexiones, QString* motivo)
 {
     const int antes = contar(rutaIni);
-    bool ok = true;
     int i = 0;
+    // The first write that fails stops the rest, so a full disk or a locked file changes no more.
     for (const Conexion& c : conexiones) {
         const QString s = seccion(++i);
-        auto escribir = [&](const char* clave, const QString& valor) {
-            ok = Funciones::EscribirIni(rutaIni, s, QLatin1String(clave), valor) && ok;
+        const std::pair<const char*, QString> claves[] = {
+            {"NOMBRE", c.nombre},
+            {"SERVER", c.server},
+            {"DATABASE", QStringLiteral("MoravelOne")},
+            {"WS1", c.ws1},
+            {"WS2", c.ws2},
+            {"WEBSERVICE", c.webservice == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")},
         };
-        escribir("NOMBRE", c.nombre);
-        escribir("SERVER", c.server);
-        escribir("DATABASE", QStringLiteral("MoravelOne"));
-        escribir("WS1", c.ws1);
-        escribir("WS2", c.ws2);
-        escribir("WEBSERVICE", c.webservice == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
+        for (const auto& [clave, valor] : claves)
+            if (!Funciones::EscribirIni(rutaIni, s, QLatin1String(clave), valor, motivo)) return false;
     }
-    ok = Funciones::EscribirIni(rutaIni, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"), QString::number(i)) && ok;
-    for (int j = i + 1; j <= antes; ++j) Funciones::BorrarSeccionIni(rutaIni, seccion(j));
-    return ok;
+    if (!Funciones::EscribirIni(rutaIni, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"), QString::number(i), motivo))
+        return false;
+    for (int j = i + 1; j <= antes; ++j)
+        if (!Funciones::BorrarSeccionIni(rutaIni, seccion(j), motivo)) return false;
+    return true;
 }
 
 }  // namespace shell

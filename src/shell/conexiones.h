@@ -18,8 +18,8 @@ struct Conexion {
 QList<Conexion> LeerConexiones(const QString& rutaIni);
 
 // Writes the rows as [CONEXION1..n] (DATABASE always "MoravelOne", WEBSERVICE "1" or "0"), then
-// [GENERAL] CONEXIONES = n, and removes the sections of rows that no longer exist. False when the
-// file could not be written.
-bool EscribirConexiones(const QString& rutaIni, const QList<Conexion>& conexiones);
+// [GENERAL] CONEXIONES = n, and removes the sections of rows that no longer exist. False, with the
+// reason in `motivo`, when the file could not be written or could not be read.
+bool EscribirConexiones(const QString& rutaIni, const QList<Conexion>& conexiones, QString* motivo = nullptr);
 
 }  // namespace shell

@@ -153,9 +153,10 @@ void frmCat_Conexiones::Reemplazar(int fila, const shell::Conexion& c)
 void frmCat_Conexiones::closeEvent(QCloseEvent* event)
 {
     if (cambiado_) {
-        if (!shell::EscribirConexiones(Sesion::gRutaIni, conexiones_)) {
+        QString motivo;
+        if (!shell::EscribirConexiones(Sesion::gRutaIni, conexiones_, &motivo)) {
             // The edits stay on screen so nothing is lost; the user may fix the file's rights and retry.
-            Funciones::MostrarError(QStringLiteral("No se pudo grabar la lista de empresas en %1").arg(Sesion::gRutaIni));
+            Funciones::MostrarError(QStringLiteral("No se pudo grabar la lista de empresas en %1\n%2").arg(Sesion::gRutaIni, motivo));
             event->ignore();
             return;
         }

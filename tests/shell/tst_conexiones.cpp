@@ -270,6 +270,9 @@ private slots:
         editor->close();
         QVERIFY(vivo && vivo->isVisible());
         QVERIFY(messages.lastText().startsWith(QStringLiteral("No se pudo grabar la lista de empresas")));
+        // The reason follows on the next line.
+        QVERIFY2(messages.lastText().section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("No se pudo grabar el archivo")),
+                 qPrintable(messages.lastText()));
         QVERIFY(editor->cambiado());
         Sesion::gRutaIni = ini;
         editor->close();
