@@ -121,7 +121,8 @@ private slots:
         }
         asesino.join();
         QVERIFY(perdida);
-        QCOMPARE(testsupport::sql(QStringLiteral("SELECT last_value FROM envios")), QStringLiteral("1"));
+        // Taken once, by the one statement sent.
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT last_value || '/' || is_called FROM envios")), QStringLiteral("1/true"));
         c.open(info);
         QCOMPARE(uno(c, QStringLiteral("SELECT 7")), QStringLiteral("7"));
     }
