@@ -30,8 +30,12 @@ bool EscrituraSegura::abrir()
 {
     descartar();
     error_ = 0;
-    const QFileInfo info(ruta_);
-    if (ruta_.isEmpty() || info.fileName().isEmpty())
+    destino_ = ruta_;
+    // A link keeps pointing where it did: the file it names is the one replaced.
+    for (int saltos = 0; saltos < 8 && QFileInfo(destino_).isSymLink(); ++saltos)
+        destino_ = QFileInfo(destino_).symLinkTarget();
+    const QFileInfo info(destino_);
+    if (destino_.isEmpty() || info.fileName().isEmpty())
         return fallar(ENOENT);
     if (info.isDir())
         return fallar(EISDIR);
@@ -45,7 +49,7 @@ bool EscrituraSegura::abrir()
     // The new file takes the old one's permissions, or the usual ones for a new file.
     struct stat viejo {};
     mode_t modo;
-    if (::stat(QFile::encodeName(ruta_).constData(), &viejo) == 0) {
+    if (::stat(QFile::encodeName(destino_).constData(), &viejo) == 0) {
         modo = viejo.st_mode & 07777;
     } else {
         const mode_t mascara = ::umask(0);
@@ -85,7 +89,7 @@ bool EscrituraSegura::confirmar()
     fd_ = -1;
     if (::close(fd) != 0)
         return fallar(errno);
-    if (::rename(temporal_.constData(), QFile::encodeName(ruta_).constData()) != 0)
+    if (::rename(temporal_.constData(), QFile::encodeName(destino_).constData()) != 0)
         return fallar(errno);
     temporal_.clear();
     return true;

@@ -6,7 +6,8 @@ namespace base {
 
 // Writes a file under a temporary name beside it and renames it into place only when every byte
 // reached the disk, so a failed write (full disk, size limit, no permission) keeps the old file whole.
-// Plain POSIX calls: every short write and close is checked.
+// Plain POSIX calls: every short write and close is checked. A path that is a link writes the file
+// it links to, and the link stays.
 class EscrituraSegura {
 public:
     explicit EscrituraSegura(const QString& ruta);
@@ -28,6 +29,7 @@ private:
     bool fallar(int numero);
 
     QString ruta_;
+    QString destino_;   // ruta_, or the file it links to
     QByteArray temporal_;
     int fd_ = -1;
     int error_ = 0;

@@ -206,6 +206,17 @@ private slots:
         QCOMPARE(Funciones::LeerIni(path(), QStringLiteral("EMPRESA"), QStringLiteral("CIUDAD"), QString()), QStringLiteral("Petén €"));
     }
 
+    // A settings file linked from a shared folder stays linked; the shared file gets the change.
+    void aLinkedFileStaysLinked()
+    {
+        const QString compartido = dir.filePath(QStringLiteral("compartido.ini"));
+        escribirBytes(compartido, "[GENERAL]\r\nCONEXIONES=0\r\n");
+        QVERIFY(QFile::link(compartido, path()));
+        QVERIFY(Funciones::EscribirIni(path(), QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"), QStringLiteral("3")));
+        QVERIFY(QFileInfo(path()).isSymLink());
+        QCOMPARE(bytesOf(compartido), QByteArray("[GENERAL]\r\nCONEXIONES=3\r\n"));
+    }
+
     void removingASectionKeepsTheOthers()
     {
         Funciones::EscribirIni(path(), QStringLiteral("CONEXION1"), QStringLiteral("NOMBRE"), QStringLiteral("UNO"));
