@@ -176,10 +176,9 @@ INSERT INTO ventas_pos (idpos, idequipo, nombre, serie, idbodega, idcaja) VALUES
 
 -- Sales history: 600 certified invoices of the FEL series over the last months of 2026 and
 -- 150 of the pre-printed series.
-SELECT pg_temp.crear_facturas('FEL', 600, date '2026-07-01', date '2026-12-15') \g /dev/null
-UPDATE facturas_enc SET estadofel = 0, cae = NULL, idseriesat = NULL, idsat = NULL, fechacertificacion = NULL WHERE serie = 'FEL' AND numero IN (599, 600);
-SELECT pg_temp.crear_facturas('B', 150, date '2026-07-01', date '2026-12-15') \g /dev/null
-UPDATE facturas_enc SET tipodte = NULL, estadofel = 0, cae = NULL, idseriesat = NULL, idsat = NULL, fechacertificacion = NULL WHERE serie = 'B';
+SELECT pg_temp.crear_facturas('FEL', 600, date '2026-07-01', date '2026-12-15', 2) \g /dev/null
+SELECT pg_temp.crear_facturas('B', 150, date '2026-07-01', date '2026-12-15', 150) \g /dev/null
+UPDATE facturas_enc SET tipodte = NULL WHERE serie = 'B';
 
 -- Orders in hand: PA-1 and PA-2 in entry, PA-3 and PA-4 waiting for approvals, PA-5 to PA-8
 -- authorized, in the invoicing queue.

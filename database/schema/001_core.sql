@@ -55,9 +55,17 @@ CREATE TABLE usuarios (
     fechamodifica   timestamp
 );
 
--- Hash a password as the users table keeps it.
+-- Hash a password as the users table keeps it: bcrypt at the cost below. A hash of a lower cost is
+-- replaced at the user's next right login.
+CREATE OR REPLACE FUNCTION costo_hash_clave() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 11 $$;
+
 CREATE OR REPLACE FUNCTION hash_clave(p_clave text) RETURNS text LANGUAGE sql VOLATILE AS
-$$ SELECT crypt(lower(p_clave), gen_salt('bf', 8)) $$;
+$$ SELECT crypt(lower(p_clave), gen_salt('bf', costo_hash_clave())) $$;
+
+-- The bcrypt cost a stored hash was made with (0 for anything else).
+CREATE OR REPLACE FUNCTION costo_clave(p_hash text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN p_hash ~ '^\$2[abxy]?\$[0-9]{2}\$' THEN substr(p_hash, strpos(substr(p_hash, 2), '$') + 2, 2)::integer ELSE 0 END
+$$;
 
 CREATE OR REPLACE FUNCTION clave_valida(p_hash text, p_clave text) RETURNS boolean LANGUAGE sql STABLE AS
 $$ SELECT p_hash IS NOT NULL AND p_hash = crypt(lower(coalesce(p_clave, '')), p_hash) $$;

@@ -204,7 +204,7 @@ CREATE TABLE ventas_pos (
 -- Take the next number of a series. The UPDATE locks the series row until the calling
 -- transaction ends, so concurrent callers queue and never share a number; a transaction that
 -- rolls back gives its number back. NULL when the series does not exist, is inactive or has
--- passed the end of its authorized range.
+-- passed the end of its authorized range. Callers take it last, just before they commit.
 CREATE OR REPLACE FUNCTION tomar_numero_pedido(p_serie text) RETURNS integer
 LANGUAGE sql VOLATILE AS $$
     UPDATE series_pedidos SET correlativo = correlativo + 1
@@ -212,12 +212,39 @@ LANGUAGE sql VOLATILE AS $$
     RETURNING correlativo - 1
 $$;
 
+-- An invoice number stays inside the series' authorized range (hncorrelativoinicial ..
+-- hncorrelativofinal, each optional), and skips numbers already used: a manual invoice typed with
+-- the next number does not block the series. The series row stays locked until the end of the
+-- caller's transaction, so the skip and the take are one step for every session.
 CREATE OR REPLACE FUNCTION tomar_numero_factura(p_serie text) RETURNS integer
-LANGUAGE sql VOLATILE AS $$
-    UPDATE series_facturas SET correlativo = correlativo + 1
-     WHERE serie = p_serie AND estado = 'A'
-       AND (coalesce(hncorrelativofinal, 0) = 0 OR correlativo <= hncorrelativofinal)
-    RETURNING correlativo - 1
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+    s series_facturas%ROWTYPE;
+    v_numero integer;
+BEGIN
+    SELECT * INTO s FROM series_facturas WHERE serie = p_serie AND estado = 'A' FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN NULL;
+    END IF;
+    v_numero := greatest(s.correlativo, coalesce(s.hncorrelativoinicial, 1), 1);
+    WHILE EXISTS (SELECT 1 FROM facturas_enc WHERE serie = p_serie AND numero = v_numero) LOOP
+        v_numero := v_numero + 1;
+    END LOOP;
+    IF coalesce(s.hncorrelativofinal, 0) <> 0 AND v_numero > s.hncorrelativofinal THEN
+        RETURN NULL;
+    END IF;
+    UPDATE series_facturas SET correlativo = v_numero + 1 WHERE serie = p_serie;
+    RETURN v_numero;
+END $$;
+
+-- Why tomar_numero_factura() gave no number, in the words a refusal shows.
+CREATE OR REPLACE FUNCTION motivo_serie_factura(p_serie text) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN s.serie IS NULL THEN 'LA SERIE ' || coalesce(p_serie, '') || ' NO EXISTE'
+        WHEN s.estado <> 'A' THEN 'LA SERIE ' || s.serie || ' NO ESTA ACTIVA'
+        ELSE 'LA SERIE ' || s.serie || ' AGOTO SU RANGO AUTORIZADO (' || coalesce(s.hncorrelativoinicial, 1) || ' AL '
+             || s.hncorrelativofinal || ')' END
+    FROM (SELECT 1) AS uno LEFT JOIN series_facturas s ON s.serie = p_serie
 $$;
 
 CREATE OR REPLACE FUNCTION tomar_numero_nota(p_codigo text) RETURNS integer

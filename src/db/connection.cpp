@@ -33,6 +33,12 @@ QString password()
     return passwordSlot();
 }
 
+QString& sessionKeySlot()
+{
+    static QString key;
+    return key;
+}
+
 std::atomic<int> connectSeconds{15};
 
 // Prepared statements kept per session; the least recently used goes when a new one needs room.
@@ -85,6 +91,7 @@ struct PooledSession {
     // -1 and a null path: nothing stated yet (a fresh session).
     int statementTimeout = -1;
     QString searchPath;
+    QString sessionKey;   // the user's session key as last stated on it
     // The server said it is closing this session (a FATAL notice while idle).
     bool doomed = false;
     QHash<QByteArray, Prepared> prepared;
@@ -269,6 +276,7 @@ private:
     // one) has stated nothing and prepared nothing; a reused one states only what changed.
     static void setUp(PooledSession& s, const ConnectionInfo& info, int timeout)
     {
+        stateSessionKey(s);
         const QString path = info.searchPath();
         if (s.statementTimeout == timeout && s.searchPath == path) return;
         const QByteArray sql = "SET statement_timeout = " + QByteArray::number(qint64(timeout) * 1000)
@@ -278,6 +286,22 @@ private:
         PQclear(r);
         s.statementTimeout = timeout;
         s.searchPath = path;
+    }
+
+    // The procedures read the user's session key from moravel.sesion; a new or replaced physical session
+    // gets it here, before its first statement, and again whenever the key changed (login, exit). Bound,
+    // so the key never appears in a statement's text.
+    static void stateSessionKey(PooledSession& s)
+    {
+        const QString key = sessionKey();
+        if (s.sessionKey == key) return;
+        const QByteArray bytes = key.toUtf8();
+        const char* values[] = {bytes.constData()};
+        PGresult* r = PQexecParams(s.conn, "SELECT set_config('moravel.sesion', $1, false)", 1, nullptr, values, nullptr,
+                                   nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) failOn(s.conn, r);
+        PQclear(r);
+        s.sessionKey = key;
     }
 
     std::map<PooledSession::Key, std::vector<std::unique_ptr<PooledSession>>> idle_;
@@ -295,6 +319,18 @@ void setPassword(const QString& p)
 {
     QMutexLocker lock(&passwordMutex);
     passwordSlot() = p;
+}
+
+void setSessionKey(const QString& key)
+{
+    QMutexLocker lock(&passwordMutex);
+    sessionKeySlot() = key;
+}
+
+QString sessionKey()
+{
+    QMutexLocker lock(&passwordMutex);
+    return sessionKeySlot();
 }
 
 void setConnectTimeout(int seconds)

@@ -27,4 +27,9 @@ struct ConnectionInfo {
 // The shared database login's password (gClaveBD); kept here only to connect, never shown.
 void setPassword(const QString& password);
 
+// The key of the user's session, issued by the login procedure: kept in memory only and stated on every
+// pooled connection (a replaced one too) before its first statement. Empty: no session.
+void setSessionKey(const QString& key);
+QString sessionKey();
+
 }  // namespace db

@@ -183,6 +183,8 @@ bool fLogin::Ingresar()
         Funciones::MostrarError(error.isEmpty() ? QStringLiteral("Usuario o contraseña incorrectos") : error);
         return false;
     }
+    // From here on every connection states the session the database just opened for this user.
+    db::setSessionKey(rs.text(QStringLiteral("Sesion")));
     Sesion::gUsuario = rs.text(QStringLiteral("Usuario"));
     Sesion::gIdUsuario = tUsuario->text();
     Sesion::gNombreConexion = c.nombre;

@@ -6,6 +6,7 @@
 #include "shell/ajustes.h"
 #include "shell/flogin.h"
 #include "shell/passwords.h"
+#include "shell/sesion.h"
 #include "shell/version.h"
 #include "ui/messages.h"
 
@@ -89,7 +90,11 @@ fLogin* Iniciar(const QStringList& argumentos)
         Sesion::gIdModulo = QLatin1String(kModulo);
         Sesion::gAutoLogin = false;
 
-        const LineaComandos l = LeerLineaComandos(argumentos);
+        LineaComandos l = LeerLineaComandos(argumentos);
+        // A password given in the environment instead of "-p" stays out of the process list; no program
+        // started from here inherits it.
+        if (l.clave.isEmpty() && qEnvironmentVariableIsSet("MV_LOGIN_PASSWORD")) l.clave = qEnvironmentVariable("MV_LOGIN_PASSWORD");
+        qunsetenv("MV_LOGIN_PASSWORD");
         Sesion::gUsuarioCmd = l.usuario;
         Sesion::gClaveCmd = l.clave;
         Sesion::gConexionCmd = l.conexion;
@@ -120,7 +125,9 @@ int Main(int argc, char** argv)
     // Visible to another copy's update check from the start, even while this one waits at the login.
     RegistrarInstancia();
     if (!Iniciar(QApplication::arguments().mid(1))) return 1;
-    return app.exec();
+    const int resultado = app.exec();
+    Funciones::CerrarSesion();
+    return resultado;
 }
 
 }  // namespace General

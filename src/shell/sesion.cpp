@@ -12,9 +12,9 @@ namespace Funciones {
 QString LeerParametro(const QString& parametro)
 {
     db::RecordSet rs;
-    if (!Consultar(db::Statement::sql(QStringLiteral("SELECT valor FROM parametros WHERE parametro = $1"))
-                       .bind(db::Value::text(parametro)),
-                   rs))
+    // Through a procedure: Parametros also keeps the certifier's and the services' accounts, which only a
+    // session may read.
+    if (!Consultar(db::Statement::procedure(QStringLiteral("xopLeerParametro")).text(QStringLiteral("Parametro"), parametro), rs))
         return QString();
     if (rs.eof()) return QString();
     return rs.field(QStringLiteral("Valor")).toString();
@@ -99,10 +99,25 @@ bool CargarSesion()
     central.catalog = QStringLiteral("MoravelOne");
     gCadenaConexionCentral = central.toText();
     gSqlUsuarios = db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("C"));
-    Ejecutar(db::Statement::sql(QStringLiteral("UPDATE usuarios SET lastlogin = now() WHERE idusuario = $1"))
-                 .bind(db::Value::text(gIdUsuario)));
+    Ejecutar(db::Statement::procedure(QStringLiteral("xopSetUltimoIngreso")));
     CerrarConexion();
     return true;
+}
+
+void CerrarSesion() noexcept
+{
+    if (db::sessionKey().isEmpty() || Sesion::gCadenaConexion.isEmpty()) {
+        db::setSessionKey(QString());
+        return;
+    }
+    // The program is ending: a server out of reach leaves the session to expire by itself.
+    try {
+        db::Connection c;
+        c.open(db::ConnectionInfo::fromText(Sesion::gCadenaConexion), db::Cursor::Client, 5);
+        c.execute(db::Statement::procedure(QStringLiteral("xopCerrarSesion")));
+    } catch (const db::Error&) {
+    }
+    db::setSessionKey(QString());
 }
 
 }  // namespace Funciones

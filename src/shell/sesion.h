@@ -19,5 +19,7 @@ bool ExisteParametro(const QString& parametro);
 void CargarCredencialesFEL();
 // The session load from SYSDATA, once per login; false (after its message) when the company row is unusable.
 bool CargarSesion();
+// Ends the user's session in the database (the program's exit) and forgets its key. Shows nothing.
+void CerrarSesion() noexcept;
 
 }  // namespace Funciones

@@ -2,6 +2,7 @@
 #include "support/testdb.h"
 
 #include <QProcess>
+#include <map>
 #include <QtTest>
 
 // The demo company loads on an empty database, loads again without changing anything, is the
@@ -34,6 +35,7 @@ class tst_Demo : public QObject {
 
     bool cargar(const QString& base) { return shell(QStringLiteral("mv_load_database \"$H\" \"$P\" %1 \"$R\" \"$R/database/demo\"").arg(base)); }
 
+    // As the owner of the loaded company: what it holds, whoever may read it.
     QString consultar(const QString& base, const QString& sql)
     {
         db::ConnectionInfo i = servidor;
@@ -46,7 +48,8 @@ class tst_Demo : public QObject {
 
     bool nuevaBase(const QString& base)
     {
-        return shell(QStringLiteral("mv_psql \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS %1 WITH (FORCE)' -c 'CREATE DATABASE %1'").arg(base));
+        return shell(QStringLiteral("mv_psql_admin \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS %1 WITH (FORCE)'; "
+                                    "mv_create_database \"$H\" \"$P\" %1").arg(base));
     }
 
     // What the company is made of, without the creation timestamps.
@@ -67,7 +70,7 @@ private slots:
     void initTestCase()
     {
         testsupport::freshDatabase();
-        servidor = testsupport::server();
+        servidor = testsupport::dueno();
         QVERIFY(nuevaBase(QStringLiteral("t_demo_a")));
         QVERIFY(cargar(QStringLiteral("t_demo_a")));
     }
@@ -129,18 +132,6 @@ private slots:
         QTest::newRow("demo users with their passwords")
             << "SELECT count(*) FROM usuarios WHERE clave_valida(clave, idusuario)"
                " AND idusuario IN ('admin', 'ventas1', 'ventas2', 'factura1', 'caja1', 'super1')" << "6";
-        QTest::newRow("demo users pass the login check")
-            << "SELECT count(*) FROM unnest(ARRAY['admin', 'ventas1', 'ventas2', 'factura1', 'caja1', 'super1']) u"
-               " CROSS JOIN LATERAL xopgetusuarios_03(u, u, 'KQ') r WHERE r.\"Error\" = ''" << "6";
-        // Each role sees its own options; the administrator sees the most.
-        QTest::newRow("demo users see the options their rights allow")
-            << "SELECT string_agg(u || '=' || (n > 0)::text, ',' ORDER BY u) FROM (SELECT u, count(o.*) n"
-               " FROM unnest(ARRAY['admin', 'caja1', 'factura1', 'super1', 'ventas1']) u CROSS JOIN menu_grupos g"
-               " CROSS JOIN LATERAL xopgetmenu_b(g.idmenu, u) o GROUP BY u) x"
-            << "admin=true,caja1=true,factura1=true,super1=true,ventas1=true";
-        QTest::newRow("the administrator sees more than a seller")
-            << "SELECT ((SELECT count(*) FROM menu_grupos g, xopgetmenu_b(g.idmenu, 'admin')) >"
-               " (SELECT count(*) FROM menu_grupos g, xopgetmenu_b(g.idmenu, 'ventas1')))::text" << "true";
     }
 
     void companyHasWhatADemoNeeds()
@@ -148,6 +139,38 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, espera);
         QCOMPARE(consultar(QStringLiteral("t_demo_a"), sql), espera);
+    }
+
+    // Each demo user logs in as the program does, over the login role, and sees options of its own;
+    // the administrator sees the most.
+    void demoUsersLogInAndSeeTheOptionsTheirRightsAllow()
+    {
+        db::ConnectionInfo login = testsupport::server();
+        login.database = QStringLiteral("t_demo_a");
+        const QString clave = db::sessionKey();
+        std::map<QString, int> opciones;
+        for (const QString u : {"admin", "caja1", "factura1", "super1", "ventas1", "ventas2"}) {
+            db::Connection c;
+            c.open(login);
+            const db::RecordSet r = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
+                                                  .text(QStringLiteral("IdUsuario"), u)
+                                                  .text(QStringLiteral("Contrasena"), u)
+                                                  .text(QStringLiteral("Modulo"), QStringLiteral("KQ")));
+            QCOMPARE(r.text(QStringLiteral("Error")), QString());
+            db::setSessionKey(r.text(QStringLiteral("Sesion")));
+            c.open(login);
+            for (db::RecordSet g = c.execute(db::Statement::opcion(QStringLiteral("xopGetMenu"), QStringLiteral("A"))); !g.eof(); g.next()) {
+                db::Connection o;
+                o.open(login);
+                opciones[u] += o.execute(db::Statement::opcion(QStringLiteral("xopGetMenu"), QStringLiteral("B"))
+                                             .text(QStringLiteral("IdPadre"), g.text(QStringLiteral("IdMenu")))
+                                             .text(QStringLiteral("IdUsuario"), u))
+                                   .rowCount();
+            }
+            QVERIFY2(opciones[u] > 0, qPrintable(u));
+        }
+        db::setSessionKey(clave);
+        QVERIFY(opciones["admin"] > opciones["ventas1"]);
     }
 
     void elSalvadorSwitchAppliesOnce()
@@ -189,7 +212,7 @@ private slots:
     void cleanupTestCase()
     {
         db::closeIdleSessions();
-        QVERIFY(shell(QStringLiteral("mv_psql \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS t_demo_a WITH (FORCE)' "
+        QVERIFY(shell(QStringLiteral("mv_psql_admin \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS t_demo_a WITH (FORCE)' "
                              "-c 'DROP DATABASE IF EXISTS t_demo_b WITH (FORCE)'")));
     }
 };

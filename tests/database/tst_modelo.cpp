@@ -4,8 +4,9 @@
 
 #include <QtTest>
 
-// What the tables themselves refuse, whatever procedure writes to them. Each case runs inside a
-// block that always rolls back, so the company stays as the fixture left it.
+// What the tables themselves refuse, whatever procedure writes to them: tried as their owner, the
+// only role that writes them. Each case runs inside a block that always rolls back, so the company
+// stays as the fixture left it.
 class tst_Modelo : public QObject {
     Q_OBJECT
 
@@ -15,7 +16,7 @@ class tst_Modelo : public QObject {
     QString intentar(const QString& sentencia)
     {
         db::Connection c;
-        c.open(info);
+        c.open(testsupport::dueno());
         try {
             c.execute(db::Statement::sql(QStringLiteral("DO $caso$ BEGIN %1; RAISE EXCEPTION 'aceptado'; END $caso$").arg(sentencia)));
         } catch (const db::Error& e) {
@@ -62,13 +63,18 @@ private slots:
                                                           .arg(QStringLiteral("1, 'A1B2C3D4-0001-4E5F-8A9B-0C1D2E3F4A5B'"))
                                                   << "facturas_cae";
 
+        // Lines go to an invoice not yet certified (FEL-1 is certified, and sealed).
+        const QString sinCertificar = factura.arg(QStringLiteral("FEL")).arg(2).arg(QStringLiteral("NULL")).arg(QStringLiteral("NULL"))
+                                          .arg(QStringLiteral("0, NULL")) + QStringLiteral("; ");
         const QString lineaFactura = QStringLiteral(
             "INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, idbodega, cantidad, precio,"
             " subtotal, total) VALUES ('FEL', %1, %2, 1001, 'A001', 'DETERGENTE', '01', %3, 15, 13.39, 15)");
-        QTest::newRow("invoice line") << lineaFactura.arg(1).arg(3).arg(1) << "aceptado";
+        QTest::newRow("invoice line") << sinCertificar + lineaFactura.arg(2).arg(1).arg(1) << "aceptado";
         QTest::newRow("invoice line without its invoice") << lineaFactura.arg(9).arg(1).arg(1) << "facturas_det_serie_numero_fkey";
-        QTest::newRow("invoice line, negative quantity") << lineaFactura.arg(1).arg(3).arg(-2) << "facturas_det_cantidad_check";
-        QTest::newRow("invoice line number twice") << lineaFactura.arg(1).arg(1).arg(1) << "facturas_det_serie_numero_linea_key";
+        QTest::newRow("invoice line, negative quantity") << sinCertificar + lineaFactura.arg(2).arg(1).arg(-2) << "facturas_det_cantidad_check";
+        QTest::newRow("invoice line number twice") << sinCertificar + lineaFactura.arg(2).arg(1).arg(1) + QStringLiteral("; ")
+                                                          + lineaFactura.arg(2).arg(1).arg(1)
+                                                   << "facturas_det_serie_numero_linea_key";
 
         const QString lineaNota = QStringLiteral("INSERT INTO ventasnotacreditodet1 (idncr, cantidad, descripcion, valor) VALUES (%1, 1, %2, %3)");
         const QString nota = QStringLiteral("INSERT INTO ventasnotacredito (idncr, serie_f, numero_f, idusuario) VALUES (50, 'FEL', 1, 'factura1'); ");
@@ -154,7 +160,12 @@ private slots:
         QCOMPARE(intentar(QStringLiteral("DELETE FROM pedidos_enc WHERE serie = 'PA' AND numero = 2; "
                                          "IF EXISTS (SELECT 1 FROM pedidos_det WHERE serie = 'PA' AND numero = 2) THEN RAISE EXCEPTION 'lines left'; END IF")),
                  QStringLiteral("aceptado"));
-        QVERIFY(intentar(QStringLiteral("DELETE FROM facturas_enc WHERE serie = 'FEL' AND numero = 1")).contains(QStringLiteral("facturas_det_serie_numero_fkey")));
+        QVERIFY(intentar(QStringLiteral("INSERT INTO facturas_enc (serie, numero, idcliente, tnombre, tnit, idmoneda, idtipopago, idusuario)"
+                                        " VALUES ('A', 5, '00001', 'X', 'C/F', 'Q', 1, 'factura1'); "
+                                        "INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, idbodega,"
+                                        " cantidad, precio, subtotal, total) VALUES ('A', 5, 1, 1001, 'A001', 'X', '01', 1, 15, 13.39, 15); "
+                                        "DELETE FROM facturas_enc WHERE serie = 'A' AND numero = 5"))
+                    .contains(QStringLiteral("facturas_det_serie_numero_fkey")));
     }
 
     void passwordsAreStoredHashed_data()

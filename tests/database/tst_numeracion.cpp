@@ -9,7 +9,8 @@
 #include <vector>
 
 // Document numbers come from the series' correlative, taken under the series row's lock inside
-// the statement that creates the document.
+// the statement that creates the document. The procedures that create documents run as the owner of
+// the tables, so these cases do too.
 class tst_Numeracion : public QObject {
     Q_OBJECT
 
@@ -21,7 +22,11 @@ class tst_Numeracion : public QObject {
     }
 
 private slots:
-    void initTestCase() { info = testsupport::freshDatabase(); }
+    void initTestCase()
+    {
+        testsupport::freshDatabase();
+        info = testsupport::dueno();
+    }
 
     // 16 sessions each create 100 invoices of one series at the same time, the way the creating
     // procedures do: the number is taken and the header stored in one statement.

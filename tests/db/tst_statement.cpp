@@ -100,8 +100,8 @@ private slots:
     {
         db::Connection c;
         c.open(info);
-        const db::RecordSet rs = c.execute(db::Statement::sql(QStringLiteral("SELECT nombre FROM usuarios WHERE idusuario = $1"))
-                                               .bind(db::Value::text(QStringLiteral("admin' OR '1'='1"))));
+        const db::RecordSet rs = c.execute(db::Statement::sql(QStringLiteral("SELECT nomcorp FROM sysdata WHERE nomcorp = $1"))
+                                               .bind(db::Value::text(QStringLiteral("x' OR '1'='1"))));
         QCOMPARE(rs.rowCount(), 0);
     }
 

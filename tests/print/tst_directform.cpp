@@ -70,16 +70,10 @@ class tst_DirectForm : public QObject {
         return [=, this] {
             db::Connection c;
             c.open(info);
-            return c.execute(db::Statement::sql(QStringLiteral(
-                                                    "SELECT f.serie AS \"SERIE\", f.numero AS \"NUMERO\", f.tnit AS \"Nit\", f.tnombre AS \"Nombre\", "
-                                                    "f.idcliente AS \"IdCliente\", f.dias AS \"DIAS\", f.fecha::date AS \"Fecha\", "
-                                                    "d.cantidad AS \"Cantidad\", d.idarticulo AS \"IdArticulo\", d.descripcion AS \"Descripcion\", "
-                                                    "d.total AS \"Valor\", $3::text AS \"Desglozar\" "
-                                                    "FROM facturas_enc f JOIN facturas_det d ON d.serie = f.serie AND d.numero = f.numero "
-                                                    "WHERE f.serie = $1 AND f.numero = $2 ORDER BY d.linea"))
-                                 .bind(db::Value::text(serie))
-                                 .bind(db::Value::integer(numero))
-                                 .bind(db::Value::text(desglozar)));
+            return c.execute(db::Statement::procedure(QStringLiteral("test_factura_forma"))
+                                 .text(QStringLiteral("Serie"), serie)
+                                 .integer(QStringLiteral("Numero"), numero)
+                                 .text(QStringLiteral("Desglozar"), desglozar));
         };
     }
 

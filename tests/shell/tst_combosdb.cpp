@@ -12,7 +12,7 @@ class tst_CombosDB : public QObject {
 
     static db::Statement familias()
     {
-        return db::Statement::sql(QStringLiteral("SELECT idfamilia AS \"IdFamilia\", descripcion AS \"Descripcion\" FROM familias ORDER BY idfamilia"));
+        return db::Statement::procedure(QStringLiteral("test_familias"));
     }
 
 private slots:

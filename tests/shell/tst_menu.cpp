@@ -58,7 +58,7 @@ class tst_Menu : public QObject {
 
     void entrar(const char* usuario)
     {
-        Sesion::gIdUsuario = QLatin1String(usuario);
+        testsupport::entrar(QLatin1String(usuario));
         Sesion::gUsuario = QStringLiteral("USUARIO ") + Sesion::gIdUsuario.toUpper();
         menu = std::make_unique<shell::frmMenu>();
         menu->show();

@@ -32,13 +32,10 @@ private slots:
         QTest::newRow("seller's own option") << "ventas1" << "VO3" << "" << true;
         QTest::newRow("seller without the option") << "ventas1" << "VC6" << "" << false;
         QTest::newRow("unknown code") << "admin" << "VQ99" << "" << false;
-        QTest::newRow("unknown user") << "nadie" << "VO3" << "" << false;
-        QTest::newRow("inactive user") << "baja1" << "VO3" << "" << false;
         QTest::newRow("special code held") << "ventas1" << "X07" << "A" << true;
         QTest::newRow("special right is not the plain one") << "ventas1" << "X07" << "" << false;
         QTest::newRow("other special code") << "ventas1" << "X07" << "B" << false;
         QTest::newRow("quote in the code") << "ventas1" << "VO3' OR '1'='1" << "" << false;
-        QTest::newRow("quote in the user") << "x' OR 'a'='a" << "VO3" << "" << false;
     }
 
     void answersFromTheRightsTable()
@@ -47,12 +44,42 @@ private slots:
         QFETCH(QString, codigo);
         QFETCH(QString, especial);
         QFETCH(bool, permitido);
+        testsupport::entrar(usuario);
         QCOMPARE(Funciones::TienePermiso(codigo, usuario, true, especial), permitido);
         QVERIFY(messages.boxes.isEmpty());
     }
 
+    // The rights asked are always those of the session's user: naming anyone else is refused, whatever
+    // that user holds, and so is a call without a session.
+    void onlyTheSessionsUserIsAnswered_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<bool>("conSesion");
+        QTest::addColumn<QString>("mensaje");
+        const QString otro = QStringLiteral("EL USUARIO NO CORRESPONDE A LA SESION");
+        QTest::newRow("the administrator's rights, asked by a seller") << "admin" << true << otro;
+        QTest::newRow("unknown user") << "nadie" << true << otro;
+        QTest::newRow("inactive user") << "baja1" << true << otro;
+        QTest::newRow("quote in the user") << "x' OR 'a'='a" << true << otro;
+        QTest::newRow("no session") << "ventas1" << false
+                                    << "LA SESION NO ES VALIDA O HA EXPIRADO, INGRESE DE NUEVO AL SISTEMA";
+    }
+
+    void onlyTheSessionsUserIsAnswered()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(bool, conSesion);
+        QFETCH(QString, mensaje);
+        testsupport::entrar(QStringLiteral("ventas1"));
+        if (!conSesion) testsupport::salir();
+        QVERIFY(!Funciones::TienePermiso(QStringLiteral("VO3"), usuario, true));
+        QCOMPARE(messages.boxes.size(), 1);
+        QCOMPARE(messages.lastText(), mensaje);
+    }
+
     void refusalShowsItsTextTitledERROR()
     {
+        testsupport::entrar(QStringLiteral("ventas1"));
         QVERIFY(!Funciones::TienePermiso(QStringLiteral("VC6"), QStringLiteral("ventas1")));
         QCOMPARE(messages.boxes.size(), 1);
         QCOMPARE(messages.lastTitle(), QStringLiteral("ERROR"));
@@ -63,6 +90,7 @@ private slots:
 
     void everyCallAsksAgain()
     {
+        testsupport::entrar(QStringLiteral("ventas1"));
         QVERIFY(Funciones::TienePermiso(QStringLiteral("VR12"), QStringLiteral("ventas1"), true));
         testsupport::sql(QStringLiteral("DELETE FROM usuarios_permisos WHERE idusuario = 'ventas1' AND idmenu = 'VR12'"));
         QVERIFY(!Funciones::TienePermiso(QStringLiteral("VR12"), QStringLiteral("ventas1"), true));

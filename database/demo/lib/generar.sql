@@ -166,9 +166,11 @@ END $$;
 
 -- Invoices numbered from the series' correlative on, about three lines each (1 to 5), for the
 -- customers that may buy and the presentations that exist, on the payment type of each customer's
--- credit days; each certified and dated between desde_fecha and hasta_fecha. Moves the series'
--- correlative past them.
-CREATE FUNCTION pg_temp.crear_facturas(p_serie text, cuantas integer, desde_fecha date, hasta_fecha date)
+-- credit days, dated between desde_fecha and hasta_fecha; each certified but the last sin_certificar.
+-- Moves the series' correlative past them. As in the program, an invoice is certified after its
+-- lines are stored: a certified invoice is sealed.
+CREATE FUNCTION pg_temp.crear_facturas(p_serie text, cuantas integer, desde_fecha date, hasta_fecha date,
+                                       sin_certificar integer DEFAULT 0)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     primero integer;
@@ -206,20 +208,14 @@ BEGIN
       JOIN tmp_pres t ON t.i = 1 + pg_temp.h(f * 8 + k, 53, npres);
 
     INSERT INTO facturas_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idvendedor, idmoneda, idtipopago, dias,
-                              vence, pimpuesto, subtotal, iva, total, saldo, idusuario, tipodte, estadofel, cae, idseriesat,
-                              idsat, fechacertificacion)
+                              vence, pimpuesto, subtotal, iva, total, saldo, idusuario, tipodte)
     SELECT p_serie, f, x.fecha, c.idcliente, c.nombre, c.nit, c.direccion, c.idvendedor, v_moneda,
            CASE c.dias WHEN 0 THEN 1 WHEN 15 THEN 2 WHEN 30 THEN 3 ELSE 4 END, c.dias, x.fecha::date + c.dias, v_iva, s.subtotal, s.iva, s.total,
-           CASE WHEN c.dias = 0 OR x.fecha < date '2026-11-01' THEN 0 ELSE s.total END, 'factura1', 'FACT', 1,
-           upper(x.u), upper(substr(x.u, 1, 8)), ((('x' || substr(y.u0, 9, 8))::bit(32)::bigint) % 1000000000)::text,
-           x.fecha + interval '1 minute'
+           CASE WHEN c.dias = 0 OR x.fecha < date '2026-11-01' THEN 0 ELSE s.total END, 'factura1', 'FACT'
       FROM (SELECT numero AS f, sum(subtotal) AS subtotal, sum(iva) AS iva, sum(total) AS total
               FROM tmp_lineas GROUP BY numero) s
      CROSS JOIN LATERAL (SELECT desde_fecha + ((s.f - primero)::bigint * ndias / cuantas)::integer + time '08:00'
-                                + (((s.f - primero)::bigint * ndias % cuantas) * 600 / cuantas) * interval '1 minute' AS fecha,
-                                md5(p_serie || '-' || s.f) AS u0) AS y
-     CROSS JOIN LATERAL (SELECT y.fecha, substr(y.u0, 1, 8) || '-' || substr(y.u0, 9, 4) || '-4' || substr(y.u0, 14, 3) || '-8'
-                                || substr(y.u0, 18, 3) || '-' || substr(y.u0, 21, 12) AS u) AS x
+                                + (((s.f - primero)::bigint * ndias % cuantas) * 600 / cuantas) * interval '1 minute' AS fecha) AS x
       JOIN tmp_clientes c ON c.i = 1 + pg_temp.h(s.f, 55, nclientes)
      ORDER BY s.f;
 
@@ -228,5 +224,14 @@ BEGIN
     SELECT p_serie, numero, linea, idpresentacion, idarticulo, descripcion, presentacion, idlote, '01',
            cantidad, precio, subtotal, iva, total, costo
       FROM tmp_lineas ORDER BY numero, linea;
+
+    UPDATE facturas_enc h
+       SET estadofel = 1, cae = upper(x.u), idseriesat = upper(substr(x.u, 1, 8)),
+           idsat = ((('x' || substr(y.u0, 9, 8))::bit(32)::bigint) % 1000000000)::text, fechacertificacion = h.fecha + interval '1 minute'
+      FROM (SELECT generate_series(primero, primero + cuantas - 1 - sin_certificar) AS f) n
+     CROSS JOIN LATERAL (SELECT md5(p_serie || '-' || n.f) AS u0) AS y
+     CROSS JOIN LATERAL (SELECT substr(y.u0, 1, 8) || '-' || substr(y.u0, 9, 4) || '-4' || substr(y.u0, 14, 3) || '-8'
+                                || substr(y.u0, 18, 3) || '-' || substr(y.u0, 21, 12) AS u) AS x
+     WHERE h.serie = p_serie AND h.numero = n.f;
     DROP TABLE tmp_clientes, tmp_pres, tmp_lineas;
 END $$;

@@ -29,11 +29,16 @@ INSERT INTO parametros (parametro, valor, descripcion) VALUES
     ('FESVAnulacion', 'http://127.0.0.1:18113/fesv/anulardte', 'Invalidacion (simulador local)')
 ON CONFLICT (parametro) DO UPDATE SET valor = EXCLUDED.valor;
 
--- The Guatemalan history does not belong to this company.
+-- The Guatemalan history does not belong to this company. Its certified invoices are sealed: this
+-- conversion of a fresh demo is the one place that lifts the seal, in its own transaction.
+ALTER TABLE facturas_det DISABLE TRIGGER facturas_det_sello_d;
+ALTER TABLE facturas_enc DISABLE TRIGGER facturas_enc_sello;
 DELETE FROM cobros;
 DELETE FROM facturas_det;
 DELETE FROM facturas_enc;
 DELETE FROM pedidos_enc;
+ALTER TABLE facturas_det ENABLE TRIGGER facturas_det_sello_d;
+ALTER TABLE facturas_enc ENABLE TRIGGER facturas_enc_sello;
 UPDATE series_pedidos SET correlativo = 1;
 
 UPDATE monedas SET local = (idmoneda = 'USD');

@@ -7,6 +7,7 @@
 CREATE OR REPLACE FUNCTION xopgetarticulos_44(p_consulta text)
 RETURNS TABLE ("IdPresentacion" integer, "EAN" text, "Descripcion" text) LANGUAGE plpgsql STABLE AS $$
 BEGIN
+    PERFORM sesion_usuario();
     IF coalesce(p_consulta, '') ~ '[[:alnum:]]{3}' THEN
         RETURN QUERY
         SELECT p.idpresentacion, p.ean, a.descripcion || ' ' || p.presentacion

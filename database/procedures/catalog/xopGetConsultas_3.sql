@@ -6,6 +6,7 @@ CREATE OR REPLACE FUNCTION xopgetconsultas_3(p_consulta text)
 RETURNS TABLE ("IdPresentacion" integer, "IdArticulo" text, "Descripcion" text, "Presentacion" text, "Proveedor" text)
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
+    PERFORM sesion_usuario();
     IF coalesce(p_consulta, '') ~ '[[:alnum:]]{3}' THEN
         RETURN QUERY
         SELECT p.idpresentacion, a.idarticulo, a.descripcion, p.presentacion, a.proveedor

@@ -2,6 +2,7 @@
 CREATE OR REPLACE FUNCTION xopsetbodegas_f(p_idreporte text, p_idbodega text)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM sesion_usuario();
     IF coalesce(p_idreporte, '') = '' THEN
         RETURN QUERY SELECT 'REPORTE NO INDICADO'::text;
         RETURN;

@@ -4,6 +4,7 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     l listas_precios%ROWTYPE;
 BEGIN
+    PERFORM sesion_usuario();
     SELECT * INTO l FROM listas_precios WHERE idlistaprecios = p_idlistaprecios FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'LA LISTA DE PRECIOS NO EXISTE'::text;

@@ -6,6 +6,7 @@ DECLARE
     l listas_precios%ROWTYPE;
     n integer;
 BEGIN
+    PERFORM sesion_usuario();
     SELECT * INTO l FROM listas_precios WHERE idlistaprecios = p_idlistaprecios FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'LA LISTA DE PRECIOS NO EXISTE'::text;

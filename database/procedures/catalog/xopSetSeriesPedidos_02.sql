@@ -1,7 +1,10 @@
 -- Revokes a user's access to an order series.
 CREATE OR REPLACE FUNCTION xopsetseriespedidos_02(p_serie text, p_idusuario text, p_idusuariopermiso text DEFAULT NULL)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text;
 BEGIN
+    v_usuario := sesion_usuario(p_idusuariopermiso);
     PERFORM 1 FROM series_pedidos WHERE serie = p_serie FOR UPDATE;
     DELETE FROM series_pedidos_usuarios WHERE serie = p_serie AND idusuario = p_idusuario;
     IF NOT FOUND THEN

@@ -1,6 +1,7 @@
 -- Customers found by code, name or tax number.
 CREATE OR REPLACE FUNCTION xopgetclientes_e(p_consulta text)
 RETURNS TABLE ("CODIGO" text, "NOMBRE" text, "NIT" text) LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT c.idcliente, c.nombre, c.nit
     FROM clientes c
     WHERE c.estado = 'A'

@@ -1,6 +1,7 @@
 -- Precursor-controlled articles a customer has no quota for yet.
 CREATE OR REPLACE FUNCTION xopgetprecursores_13(p_idcliente text, p_consulta text)
 RETURNS TABLE ("IdArticulo" text, "Descripcion" text) LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT a.idarticulo, a.descripcion
     FROM articulos a
     WHERE a.regulado AND NOT a.descontinuado

@@ -1,6 +1,7 @@
 -- Active sellers found by code or name.
 CREATE OR REPLACE FUNCTION xopgetvendedores_b(p_consulta text)
 RETURNS TABLE ("IDVENDEDOR" text, "NOMBRE" text) LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT v.idvendedor, v.nombre
     FROM vendedores v
     WHERE v.estado = 'A' AND (coincide(v.idvendedor, p_consulta) OR coincide(v.nombre, p_consulta))

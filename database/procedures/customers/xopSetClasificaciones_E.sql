@@ -2,6 +2,7 @@
 CREATE OR REPLACE FUNCTION xopsetclasificaciones_e(p_idarticulo text, p_idclasificacion integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM sesion_usuario();
     PERFORM 1 FROM clasificaciones WHERE idclasificacion = p_idclasificacion FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'LA CLASIFICACION NO EXISTE'::text;

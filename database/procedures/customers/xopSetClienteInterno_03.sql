@@ -3,8 +3,10 @@ CREATE OR REPLACE FUNCTION xopsetclienteinterno_03(p_idcliente text, p_margen nu
                                                    p_idpresentacion integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
+    v_usuario text;
     anterior numeric;
 BEGIN
+    v_usuario := sesion_usuario(p_idusuario);
     PERFORM 1 FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
@@ -22,11 +24,11 @@ BEGIN
     SELECT margen INTO anterior FROM clienteinterno_margenes
      WHERE idcliente = p_idcliente AND idpresentacion = p_idpresentacion;
     INSERT INTO clienteinterno_margenes (idcliente, idpresentacion, margen, idusuariomodifica)
-    VALUES (p_idcliente, p_idpresentacion, p_margen, p_idusuario)
+    VALUES (p_idcliente, p_idpresentacion, p_margen, v_usuario)
     ON CONFLICT (idcliente, idpresentacion)
     DO UPDATE SET margen = EXCLUDED.margen, idusuariomodifica = EXCLUDED.idusuariomodifica, fechamodifica = localtimestamp;
     INSERT INTO clienteinterno_log (idcliente, idusuario, log)
-    VALUES (p_idcliente, p_idusuario,
+    VALUES (p_idcliente, v_usuario,
             'MARGEN DEL SKU ' || p_idpresentacion || CASE WHEN anterior IS NULL THEN ' ASIGNADO ' ELSE ' CAMBIO DE ' || anterior || ' A ' END
             || p_margen);
     RETURN QUERY SELECT ''::text;

@@ -1,7 +1,10 @@
 -- Gives a customer a quota of a precursor-controlled article.
 CREATE OR REPLACE FUNCTION xopsetprecursores_11(p_idcliente text, p_idarticulo text, p_idusuario text, p_cuota numeric)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text;
 BEGIN
+    v_usuario := sesion_usuario(p_idusuario);
     PERFORM 1 FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
@@ -17,7 +20,7 @@ BEGIN
         RETURN;
     END IF;
     INSERT INTO clientes_precursores (idcliente, idarticulo, cuota, idusuariocrea)
-    VALUES (p_idcliente, p_idarticulo, p_cuota, p_idusuario)
+    VALUES (p_idcliente, p_idarticulo, p_cuota, v_usuario)
     ON CONFLICT (idcliente, idarticulo) DO UPDATE SET cuota = EXCLUDED.cuota;
     RETURN QUERY SELECT ''::text;
 END $$;

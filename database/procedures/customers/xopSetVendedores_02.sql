@@ -1,13 +1,16 @@
 -- Makes a user a back-office user.
 CREATE OR REPLACE FUNCTION xopsetvendedores_02(p_idusuario text, p_idbo text)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text;
 BEGIN
+    v_usuario := sesion_usuario(p_idusuario);
     PERFORM 1 FROM usuarios WHERE idusuario = p_idbo AND activo FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL USUARIO NO EXISTE O ESTA INACTIVO'::text;
         RETURN;
     END IF;
-    INSERT INTO backoffice (idbo, idusuariocrea) VALUES (p_idbo, p_idusuario) ON CONFLICT DO NOTHING;
+    INSERT INTO backoffice (idbo, idusuariocrea) VALUES (p_idbo, v_usuario) ON CONFLICT DO NOTHING;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL USUARIO YA ES BACK OFFICE'::text;
         RETURN;

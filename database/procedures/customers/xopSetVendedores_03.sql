@@ -1,7 +1,10 @@
 -- Adds a seller to a back-office user.
 CREATE OR REPLACE FUNCTION xopsetvendedores_03(p_idbo text, p_idvendedor text, p_idusuario text)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text;
 BEGIN
+    v_usuario := sesion_usuario(p_idusuario);
     PERFORM 1 FROM backoffice WHERE idbo = p_idbo FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL BACK OFFICE NO EXISTE'::text;
@@ -12,7 +15,7 @@ BEGIN
         RETURN QUERY SELECT 'EL VENDEDOR NO EXISTE'::text;
         RETURN;
     END IF;
-    INSERT INTO backoffice_vendedores (idbo, idvendedor, idusuariocrea) VALUES (p_idbo, p_idvendedor, p_idusuario)
+    INSERT INTO backoffice_vendedores (idbo, idvendedor, idusuariocrea) VALUES (p_idbo, p_idvendedor, v_usuario)
     ON CONFLICT DO NOTHING;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL VENDEDOR YA ESTA ASIGNADO A ESTE BACK OFFICE'::text;

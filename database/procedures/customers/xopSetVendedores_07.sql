@@ -2,8 +2,10 @@
 CREATE OR REPLACE FUNCTION xopsetvendedores_07(p_idcliente text, p_idvendedor text, p_idusuario text)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
+    v_usuario text;
     propio text;
 BEGIN
+    v_usuario := sesion_usuario(p_idusuario);
     SELECT idvendedor INTO propio FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
@@ -19,7 +21,7 @@ BEGIN
         RETURN;
     END IF;
     INSERT INTO clientes_vendedores_adicionales (idcliente, idvendedor, idusuariocrea)
-    VALUES (p_idcliente, p_idvendedor, p_idusuario) ON CONFLICT DO NOTHING;
+    VALUES (p_idcliente, p_idvendedor, v_usuario) ON CONFLICT DO NOTHING;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL VENDEDOR YA ESTA ASIGNADO AL CLIENTE'::text;
         RETURN;

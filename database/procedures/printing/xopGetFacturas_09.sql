@@ -5,6 +5,7 @@ RETURNS TABLE ("tNit" text, "tNombre" text, "tDireccion" text, "SERIE_PED" text,
                "Cantidad" numeric, "IdArticulo" text, "Descripcion" text, "Tipo" text, "Empaque" text,
                "Medida" text, "Precio" numeric, "Impuesto" numeric, "tlinea" numeric)
 LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT f.tnit, f.tnombre, f.tdireccion, f.serie_p, f.numero_p,
            d.cantidad, d.idarticulo, d.descripcion, coalesce(a.marca, ''), d.presentacion,
            coalesce(p.unidad, ''), d.precio, round(d.iva / d.cantidad, 6), d.total

@@ -2,6 +2,7 @@
 -- The text is matched literally: % and _ are not patterns here.
 CREATE OR REPLACE FUNCTION xopgetmenu_c(p_consulta text, p_idmodulo text DEFAULT 'KQ')
 RETURNS TABLE ("IdTabla" integer, "IdMenu" text, "Nombre" text) LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT o.idtabla, o.idmenu, o.nombre
     FROM menu_opciones o
     JOIN menu_grupos g ON g.idmenu = o.idpadre

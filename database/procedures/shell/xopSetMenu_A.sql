@@ -1,16 +1,14 @@
--- Adds a menu row to the user's favourites; adding it twice keeps one.
+-- Adds a menu row to the session's user's favourites; adding it twice keeps one.
 CREATE OR REPLACE FUNCTION xopsetmenu_a(p_idusuario text, p_idtabla integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM usuarios WHERE idusuario = p_idusuario) THEN
-        RETURN QUERY SELECT 'USUARIO INVALIDO'::text;
-        RETURN;
-    END IF;
     IF NOT EXISTS (SELECT 1 FROM menu_opciones WHERE idtabla = p_idtabla) THEN
         RETURN QUERY SELECT 'OPCION DE MENU INVALIDA'::text;
         RETURN;
     END IF;
-    INSERT INTO menu_favoritos (idusuario, idtabla) VALUES (p_idusuario, p_idtabla)
+    INSERT INTO menu_favoritos (idusuario, idtabla) VALUES (v_usuario, p_idtabla)
     ON CONFLICT DO NOTHING;
     RETURN QUERY SELECT ''::text;
 END

@@ -1,0 +1,31 @@
+-- What the workstations' login may do, set again at the end of every load (psql variable `login`).
+-- It calls the xop* procedures, which run as their owner with a fixed search path; it reads the few
+-- tables the program reads with plain statements; nothing else. Every other right is taken back, so a
+-- grant made by hand does not survive the next load.
+SET moravel.login = :'login';
+
+DO $$
+DECLARE
+    v_login text := current_setting('moravel.login');
+    r record;
+BEGIN
+    EXECUTE format('REVOKE ALL ON ALL TABLES IN SCHEMA public, sistema_xop, imagenes FROM PUBLIC, %I', v_login);
+    EXECUTE format('REVOKE ALL ON ALL SEQUENCES IN SCHEMA public, sistema_xop, imagenes FROM PUBLIC, %I', v_login);
+    EXECUTE format('REVOKE ALL ON SCHEMA public, sistema_xop, imagenes FROM PUBLIC, %I', v_login);
+    EXECUTE format('GRANT USAGE ON SCHEMA public, sistema_xop, imagenes TO %I', v_login);
+    -- Functions created by the owner: only the procedures are callable, and they act as the owner.
+    FOR r IN SELECT p.oid::regprocedure AS sig, p.proname LIKE 'xop%' AND p.prokind = 'f' AS procedimiento
+               FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+              WHERE n.nspname IN ('public', 'sistema_xop', 'imagenes') AND p.proowner = current_user::regrole
+    LOOP
+        EXECUTE format('REVOKE ALL ON ROUTINE %s FROM PUBLIC, %I', r.sig, v_login);
+        IF r.procedimiento THEN
+            EXECUTE format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = public, sistema_xop, imagenes, pg_temp', r.sig);
+            EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO %I', r.sig, v_login);
+        END IF;
+    END LOOP;
+END $$;
+
+-- Read with plain statements by the program (session load, version check, receivables pickers).
+GRANT SELECT ON sysdata TO :"login";
+GRANT SELECT ON sistema_xop.cxc_transacciones TO :"login";
