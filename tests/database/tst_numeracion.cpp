@@ -143,6 +143,51 @@ private slots:
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT coalesce(tomar_numero_factura('A')::text, 'NULL')")), QStringLiteral("NULL"));
     }
 
+    // The authorized range starts where the series' resolution says, whatever the correlative says.
+    void aRangeStartingAt100HandsOut100First()
+    {
+        testsupport::sql(QStringLiteral("UPDATE series_facturas SET estado = 'A', correlativo = 1, hncorrelativoinicial = 100,"
+                                        " hncorrelativofinal = 102 WHERE serie = 'A'"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT tomar_numero_factura('A')")), QStringLiteral("100"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT tomar_numero_factura('A')")), QStringLiteral("101"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT tomar_numero_factura('A')")), QStringLiteral("102"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT coalesce(tomar_numero_factura('A')::text, 'NULL')")), QStringLiteral("NULL"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT motivo_serie_factura('A')")),
+                 QStringLiteral("LA SERIE A AGOTO SU RANGO AUTORIZADO (100 AL 102)"));
+        QCOMPARE(correlativo(QStringLiteral("series_facturas"), QStringLiteral("A")), 103);
+    }
+
+    // A number typed by hand for a manual invoice never blocks the series: the take passes over every
+    // number already used, and still stops at the end of the range.
+    void numbersTypedByHandAreSkipped_data()
+    {
+        QTest::addColumn<QList<int>>("manuales");
+        QTest::addColumn<int>("final");       // 0 = no end
+        QTest::addColumn<QString>("espera");
+        QTest::newRow("the next number") << QList<int>{20} << 0 << "21";
+        QTest::newRow("several in a row") << QList<int>{20, 21, 22} << 0 << "23";
+        QTest::newRow("a later one leaves the next free") << QList<int>{25} << 0 << "20";
+        QTest::newRow("the last of the range") << QList<int>{20} << 20 << "NULL";
+        QTest::newRow("one before the end") << QList<int>{20} << 21 << "21";
+    }
+
+    void numbersTypedByHandAreSkipped()
+    {
+        QFETCH(QList<int>, manuales);
+        QFETCH(int, final);
+        QFETCH(QString, espera);
+        testsupport::sql(QStringLiteral("INSERT INTO series_facturas (serie, descripcion, idmoneda, formato, largo, tipo)"
+                                        " VALUES ('MAN', 'SERIE CON MANUALES', 'Q', 6, 5.5, 'M') ON CONFLICT DO NOTHING"));
+        testsupport::sql(QStringLiteral("DELETE FROM facturas_enc WHERE serie = 'MAN'"));
+        testsupport::sql(QStringLiteral("UPDATE series_facturas SET correlativo = 20, hncorrelativofinal = %1 WHERE serie = 'MAN'")
+                             .arg(final ? QString::number(final) : QStringLiteral("NULL")));
+        for (int n : manuales)
+            testsupport::sql(QStringLiteral("INSERT INTO facturas_enc (serie, numero, idcliente, tnombre, tnit, idmoneda, idtipopago, idusuario,"
+                                            " manual) VALUES ('MAN', %1, '00002', 'CONSUMIDOR FINAL', 'C/F', 'Q', 1, 'caja1', true)")
+                                 .arg(n));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT coalesce(tomar_numero_factura('MAN')::text, 'NULL')")), espera);
+    }
+
     void noteNumbersFollowTheirTransaction()
     {
         const QString n = testsupport::sql(QStringLiteral("SELECT tomar_numero_nota('NCR')"));

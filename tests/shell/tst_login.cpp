@@ -1,5 +1,6 @@
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "db/connectioninfo.h"
 #include "shell/flogin.h"
 #include "shell/frmsys_password.h"
 #include "shell/general.h"
@@ -205,6 +206,31 @@ private slots:
         QCOMPARE(db::ConnectionInfo::fromText(Sesion::gCadenaConexionImagenes).catalog, QStringLiteral("MoravelImagenes"));
         QCOMPARE(db::ConnectionInfo::fromText(Sesion::gCadenaConexion).database, info.database);
         QVERIFY(!ultimoIngreso("ventas2").isEmpty());
+        // The session the login opened is the one every connection states from now on.
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT idusuario FROM sesiones WHERE fin IS NULL AND clave = sha256(convert_to('%1', 'UTF8'))")
+                                      .arg(db::sessionKey())),
+                 QStringLiteral("ventas2"));
+    }
+
+    // The password may come from MV_LOGIN_PASSWORD instead of the command line, where any local user
+    // could read it; "-p" still wins, and the variable is gone once read.
+    void automaticLoginPasswordFromTheEnvironment()
+    {
+        qputenv("MV_LOGIN_PASSWORD", "mala");
+        QPointer<fLogin> l = General::Iniciar({"-u", "ventas2", "-p", "ventas2", "-c", "0"});
+        QVERIFY(l);
+        QVERIFY(!qEnvironmentVariableIsSet("MV_LOGIN_PASSWORD"));
+        QTRY_VERIFY(ventanaVisible(QStringLiteral("frmMenu")));
+        cerrarTodo();
+
+        qputenv("MV_LOGIN_PASSWORD", "ventas2");
+        l = General::Iniciar({"-u", "ventas2", "-c", "0"});
+        QVERIFY(l);
+        QVERIFY(Sesion::gAutoLogin);
+        QVERIFY(!qEnvironmentVariableIsSet("MV_LOGIN_PASSWORD"));
+        QTRY_VERIFY(ventanaVisible(QStringLiteral("frmMenu")));
+        QVERIFY(messages.boxes.isEmpty());
+        QCOMPARE(Sesion::gIdUsuario, QStringLiteral("ventas2"));
     }
 
     void automaticLoginRefusedRunsOnce()

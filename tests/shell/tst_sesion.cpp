@@ -190,6 +190,20 @@ private slots:
             QCOMPARE(messages.lastText(), QStringLiteral("EXEC xopGetMenu @Opcion='A'"));
         }
     }
+
+    // The program's exit ends the user's session in the database and forgets its key.
+    void theExitEndsTheSession()
+    {
+        const QString clave = db::sessionKey();
+        QVERIFY(!clave.isEmpty());
+        Funciones::CerrarSesion();
+        QVERIFY(db::sessionKey().isEmpty());
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT (fin IS NOT NULL)::text FROM sesiones WHERE clave = sha256(convert_to('%1', 'UTF8'))")
+                                      .arg(clave)),
+                 QStringLiteral("true"));
+        QVERIFY(messages.boxes.isEmpty());
+        testsupport::entrar(QStringLiteral("admin"));
+    }
 };
 
 QTEST_MAIN(tst_Sesion)
