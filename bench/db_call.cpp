@@ -3,6 +3,8 @@
 // logical open/close around a call. Two calls: xopGetParametro (0) and xopPermisos (1).
 // Needs a loaded company database: MV_BENCH_DB (a connection description, as "host=... port=...
 // dbname=... user=...") or the demo's private server started by scripts/db.
+// The login's password is MV_DB_PASSWORD or the demo's var/config/db.conf; the calls run in a session of
+// MV_DEMO_USER (admin), as the program's do.
 #include "db/connection.h"
 
 #include <benchmark/benchmark.h>
@@ -26,12 +28,44 @@ db::ConnectionInfo target()
     return info;
 }
 
+QByteArray loginPassword()
+{
+    if (qEnvironmentVariableIsSet("MV_DB_PASSWORD")) return qgetenv("MV_DB_PASSWORD");
+    QFile conf(QStringLiteral(MV_SOURCE_DIR "/var/config/db.conf"));
+    if (conf.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : conf.readAll().split('\n'))
+            if (line.startsWith("password=")) return line.mid(9).trimmed();
+    return {};
+}
+
+// Logs in through the login procedure; every pooled session then states the key.
+bool logIn()
+{
+    db::setPassword(QString::fromUtf8(loginPassword()));
+    try {
+        db::Connection c;
+        c.open(target());
+        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
+                                               .text(QStringLiteral("IdUsuario"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
+                                               .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
+        if (!rs.text(QStringLiteral("Error")).isEmpty()) {
+            std::fprintf(stderr, "login refused: %s\n", qPrintable(rs.text(QStringLiteral("Error"))));
+            return false;
+        }
+        db::setSessionKey(rs.text(QStringLiteral("Sesion")));
+        return true;
+    } catch (const db::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return false;
+    }
+}
+
 db::Statement call(int64_t kind)
 {
     if (kind == 0)
         return db::Statement::procedure(QStringLiteral("xopGetParametro")).text(QStringLiteral("Parametro"), QStringLiteral("SAP"));
     return db::Statement::procedure(QStringLiteral("xopPermisos"))
-        .text(QStringLiteral("USUARIO"), QStringLiteral("ventas1"))
+        .text(QStringLiteral("USUARIO"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
         .text(QStringLiteral("IDMENU"), QStringLiteral("VO3"))
         .text(QStringLiteral("Especial"), QStringLiteral(""));
 }
@@ -58,14 +92,20 @@ struct RawCall {
 PGconn* rawConnection(benchmark::State& state)
 {
     const db::ConnectionInfo info = target();
-    const QByteArray conninfo =
-        QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(info.host).arg(info.port).arg(info.database, info.user).toUtf8();
-    PGconn* conn = PQconnectdb(conninfo.constData());
+    const QByteArray host = info.host.toUtf8(), port = QByteArray::number(info.port), dbname = info.database.toUtf8(),
+                     user = info.user.toUtf8(), password = loginPassword();
+    const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+    const char* vals[] = {host.constData(), port.constData(), dbname.constData(), user.constData(),
+                          password.isEmpty() ? nullptr : password.constData(), nullptr};
+    PGconn* conn = PQconnectdbParams(keys, vals, 0);
     if (PQstatus(conn) != CONNECTION_OK) {
         state.SkipWithError(PQerrorMessage(conn));
         PQfinish(conn);
         return nullptr;
     }
+    const QByteArray key = db::sessionKey().toUtf8();
+    const char* sessionValues[] = {key.constData()};
+    PQclear(PQexecParams(conn, "SELECT set_config('moravel.sesion', $1, false)", 1, nullptr, sessionValues, nullptr, nullptr, 0));
     return conn;
 }
 
@@ -152,6 +192,7 @@ public:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    if (!logIn()) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.perIteration;

@@ -26,38 +26,38 @@ CREATE TABLE ingresos_fallidos (
     fecha       timestamp NOT NULL DEFAULT localtimestamp
 );
 
--- How long a session may sit idle: Parametros SesionInactiva, whole minutes; 12 hours without it.
-CREATE OR REPLACE FUNCTION sesion_inactividad() RETURNS interval LANGUAGE sql STABLE AS $$
-    SELECT make_interval(mins => coalesce(
-        (SELECT btrim(valor)::integer FROM parametros
-          WHERE parametro = 'SesionInactiva' AND btrim(valor) ~ '^[0-9]{1,6}$' AND btrim(valor)::integer > 0), 720))
-$$;
-
 -- The user of the session stated on this connection. Every procedure that is not the login or the
 -- version check calls it first; p_usuario is the user the caller sent (@USUARIO, @IdUsuario...),
 -- which may be empty but never another user. Refuses (raises) without a live session of an active
--- user; an idle session expires.
+-- user. A session idle longer than Parametros SesionInactiva (whole minutes; 12 hours without it)
+-- has expired.
 CREATE OR REPLACE FUNCTION sesion_usuario(p_usuario text DEFAULT NULL) RETURNS text
-LANGUAGE plpgsql VOLATILE SET search_path = public, pg_temp AS $$
+LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
-    v_clave text := current_setting('moravel.sesion', true);
-    v_sesion sesiones%ROWTYPE;
+    v_idsesion bigint;
+    v_usuario text;
+    v_actividad timestamp;
+    v_limite interval;
 BEGIN
-    IF coalesce(v_clave, '') <> '' THEN
-        SELECT s.* INTO v_sesion FROM sesiones s JOIN usuarios u ON u.idusuario = s.idusuario
-         WHERE s.clave = sha256(convert_to(v_clave, 'UTF8')) AND s.fin IS NULL AND u.activo;
-    END IF;
-    IF v_sesion.idsesion IS NULL OR v_sesion.actividad < localtimestamp - sesion_inactividad() THEN
+    SELECT s.idsesion, s.idusuario, s.actividad,
+           make_interval(mins => coalesce((SELECT btrim(p.valor)::integer FROM parametros p
+                                            WHERE p.parametro = 'SesionInactiva' AND btrim(p.valor) ~ '^[0-9]{1,6}$'
+                                              AND btrim(p.valor)::integer > 0), 720))
+      INTO v_idsesion, v_usuario, v_actividad, v_limite
+      FROM sesiones s JOIN usuarios u ON u.idusuario = s.idusuario
+     WHERE s.clave = sha256(convert_to(coalesce(current_setting('moravel.sesion', true), ''), 'UTF8'))
+       AND s.fin IS NULL AND u.activo;
+    IF v_idsesion IS NULL OR v_actividad < localtimestamp - v_limite THEN
         RAISE EXCEPTION 'LA SESION NO ES VALIDA O HA EXPIRADO, INGRESE DE NUEVO AL SISTEMA' USING ERRCODE = '28000';
     END IF;
-    IF coalesce(btrim(p_usuario), '') <> '' AND lower(btrim(p_usuario)) <> v_sesion.idusuario THEN
+    IF coalesce(btrim(p_usuario), '') <> '' AND lower(btrim(p_usuario)) <> v_usuario THEN
         RAISE EXCEPTION 'EL USUARIO NO CORRESPONDE A LA SESION' USING ERRCODE = '42501';
     END IF;
     -- Activity is kept to the minute: one write a minute per session, not one per call.
-    IF v_sesion.actividad < localtimestamp - interval '1 minute' THEN
-        UPDATE sesiones SET actividad = localtimestamp WHERE idsesion = v_sesion.idsesion;
+    IF v_actividad < localtimestamp - interval '1 minute' THEN
+        UPDATE sesiones SET actividad = localtimestamp WHERE idsesion = v_idsesion;
     END IF;
-    RETURN v_sesion.idusuario;
+    RETURN v_usuario;
 END $$;
 
 -- Sealed documents. An invoice or note is sealed once certified (estadofel set or its authorization

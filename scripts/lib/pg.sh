@@ -61,7 +61,7 @@ mv_pg_start() {
   local data=$1 sock=$2 port=$3 log=$4
   if [ "$(id -u)" = 0 ]; then touch "$log"; chown postgres: "$log"; fi
   mv_as_owner "$MV_PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 start \
-    -o "-p $port -k $sock -c listen_addresses=127.0.0.1 -c password_encryption=scram-sha-256 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" >/dev/null
+    -o "-p $port -k $sock -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" >/dev/null
 }
 
 mv_pg_reload() {
