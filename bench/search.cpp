@@ -2,8 +2,9 @@
 // 1,000,000 presentations): each search's wall time through the call object, then its database time
 // (planning + execution, EXPLAIN ANALYZE, median of several runs) and the scans of its plan.
 // The plan inside a function is read with auto_explain, which only a superuser may load, so the
-// default login is the private server's superuser. MV_BENCH_DB overrides the connection
-// ("host=... port=... dbname=... user=...").
+// default login is the private server's superuser, through its socket. MV_BENCH_DB overrides the
+// connection ("host=... port=... dbname=... user=..."). The searches run in a session of
+// MV_DEMO_USER (admin), as the program's do.
 #include "db/connection.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,7 @@ db::ConnectionInfo target()
     if (qEnvironmentVariableIsSet("MV_BENCH_DB")) return db::ConnectionInfo::fromText(qEnvironmentVariable("MV_BENCH_DB"));
     QFile port(QStringLiteral(MV_SOURCE_DIR "/var/pg.port"));
     db::ConnectionInfo info;
-    info.host = QStringLiteral("127.0.0.1");
+    info.host = QStringLiteral(MV_SOURCE_DIR "/var/run");
     info.database = QStringLiteral("moravel_bench");
     info.user = QStringLiteral("postgres");
     if (port.open(QIODevice::ReadOnly)) info.port = port.readAll().trimmed().toInt();
@@ -77,6 +78,9 @@ public:
         const QByteArray ci = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(info.host).arg(info.port).arg(info.database, info.user).toUtf8();
         conn_ = PQconnectdb(ci.constData());
         if (PQstatus(conn_) != CONNECTION_OK) return;
+        const QByteArray key = db::sessionKey().toUtf8();
+        const char* sesion[] = {key.constData()};
+        PQclear(PQexecParams(conn_, "SELECT set_config('moravel.sesion', $1, false)", 1, nullptr, sesion, nullptr, nullptr, 0));
         PQsetNoticeReceiver(conn_, &Explainer::notice, this);
         auto ok = [&](const char* sql) {
             PGresult* r = PQexec(conn_, sql);
@@ -201,11 +205,33 @@ void runSearch(benchmark::State& state, std::size_t i)
     gMeasures[i] = m;
 }
 
+// Logs in through the login procedure; every pooled session then states the key.
+bool logIn()
+{
+    try {
+        db::Connection c;
+        c.open(target());
+        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
+                                               .text(QStringLiteral("IdUsuario"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
+                                               .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
+        if (!rs.text(QStringLiteral("Error")).isEmpty()) {
+            std::fprintf(stderr, "login refused: %s\n", qPrintable(rs.text(QStringLiteral("Error"))));
+            return false;
+        }
+        db::setSessionKey(rs.text(QStringLiteral("Sesion")));
+        return true;
+    } catch (const db::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    if (!logIn()) return 1;
     for (std::size_t i = 0; i < std::size(kSearches); ++i)
         benchmark::RegisterBenchmark(kSearches[i].name, runSearch, i)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();

@@ -15,7 +15,7 @@ class tst_Busquedas : public QObject {
 
     bool shell(const QString& guion)
     {
-        const db::ConnectionInfo s = testsupport::server();
+        const db::ConnectionInfo s = testsupport::dueno();
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("H"), s.host);
@@ -52,13 +52,17 @@ class tst_Busquedas : public QObject {
 private slots:
     void initTestCase()
     {
-        base = testsupport::server();
+        base = testsupport::dueno();
         base.database = QStringLiteral("t_busquedas_demo");
-        QVERIFY(shell(QStringLiteral("mv_psql \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS t_busquedas_demo WITH (FORCE)'"
-                                     " -c 'CREATE DATABASE t_busquedas_demo'"
+        QVERIFY(shell(QStringLiteral("mv_psql_admin \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS t_busquedas_demo WITH (FORCE)'"
+                                     " && mv_create_database \"$H\" \"$P\" t_busquedas_demo"
                                      " && mv_load_database \"$H\" \"$P\" t_busquedas_demo \"$R\" \"$R/database/demo\""
                                      " && mv_psql \"$H\" \"$P\" t_busquedas_demo -f \"$F/edge_rows.sql\" -f \"$F/old_lookups.sql\"")));
+        // As the owner, which the old searches need, in a session of the demo's administrator, which the
+        // procedures need.
         conexion.open(base);
+        conexion.execute(db::Statement::sql(QStringLiteral(
+            "SELECT set_config('moravel.sesion', (SELECT \"Sesion\" FROM xopgetusuarios_03('admin', 'admin', 'KQ')), false)")));
     }
 
     void sameRowsInTheSameOrder_data()
@@ -183,7 +187,7 @@ private slots:
     {
         conexion.close();
         db::closeIdleSessions();
-        QVERIFY(shell(QStringLiteral("mv_psql \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS t_busquedas_demo WITH (FORCE)'")));
+        QVERIFY(shell(QStringLiteral("mv_psql_admin \"$H\" \"$P\" postgres -c 'DROP DATABASE IF EXISTS t_busquedas_demo WITH (FORCE)'")));
     }
 };
 
