@@ -3,6 +3,9 @@
 -- The workstations share one database login, which may only call the procedures. The user behind a
 -- call is the session the login procedure (xopGetUsuarios '03') issued: the client states its key on
 -- every connection (moravel.sesion) and each procedure asks sesion_usuario() who that is.
+--
+-- Every refusal here keeps RAISE's own code (P0001), the one the program shows as it is: any other
+-- code is shown as a server failure, under "El servidor de base de datos no pudo completar la operacion".
 
 -- A session: only the SHA-256 of its key is kept; the client holds the key in memory.
 CREATE TABLE sesiones (
@@ -48,10 +51,10 @@ BEGIN
      WHERE s.clave = sha256(convert_to(coalesce(current_setting('moravel.sesion', true), ''), 'UTF8'))
        AND s.fin IS NULL AND u.activo;
     IF v_idsesion IS NULL OR v_actividad < localtimestamp - v_limite THEN
-        RAISE EXCEPTION 'LA SESION NO ES VALIDA O HA EXPIRADO, INGRESE DE NUEVO AL SISTEMA' USING ERRCODE = '28000';
+        RAISE EXCEPTION 'LA SESION NO ES VALIDA O HA EXPIRADO, INGRESE DE NUEVO AL SISTEMA';
     END IF;
     IF coalesce(btrim(p_usuario), '') <> '' AND lower(btrim(p_usuario)) <> v_usuario THEN
-        RAISE EXCEPTION 'EL USUARIO NO CORRESPONDE A LA SESION' USING ERRCODE = '42501';
+        RAISE EXCEPTION 'EL USUARIO NO CORRESPONDE A LA SESION';
     END IF;
     -- Activity is kept to the minute: one write a minute per session, not one per call.
     IF v_actividad < localtimestamp - interval '1 minute' THEN
@@ -69,7 +72,7 @@ DECLARE
     v_resto facturas_enc;
 BEGIN
     IF TG_OP = 'DELETE' THEN
-        RAISE EXCEPTION 'LA FACTURA %-% ESTA CERTIFICADA Y NO SE PUEDE ELIMINAR', OLD.serie, OLD.numero USING ERRCODE = '55000';
+        RAISE EXCEPTION 'LA FACTURA %-% ESTA CERTIFICADA Y NO SE PUEDE ELIMINAR', OLD.serie, OLD.numero;
     END IF;
     v_resto := NEW;
     v_resto.estado := OLD.estado;
@@ -83,7 +86,7 @@ BEGIN
        OR (NEW.estadofel <> OLD.estadofel AND NEW.estadofel <> 2)
        OR (OLD.estado = 'A' AND NEW.estado <> 'A')
        OR (NEW.estado = 'A' AND OLD.estado <> 'A' AND NEW.estadofel <> 2) THEN
-        RAISE EXCEPTION 'LA FACTURA %-% ESTA CERTIFICADA Y NO SE PUEDE MODIFICAR', OLD.serie, OLD.numero USING ERRCODE = '55000';
+        RAISE EXCEPTION 'LA FACTURA %-% ESTA CERTIFICADA Y NO SE PUEDE MODIFICAR', OLD.serie, OLD.numero;
     END IF;
     RETURN NEW;
 END $$;
@@ -108,7 +111,7 @@ BEGIN
          WHERE f.estadofel <> 0 OR f.cae IS NOT NULL LIMIT 1;
     END IF;
     IF v_serie IS NOT NULL THEN
-        RAISE EXCEPTION 'LA FACTURA %-% ESTA CERTIFICADA Y SUS LINEAS NO SE PUEDEN MODIFICAR', v_serie, v_numero USING ERRCODE = '55000';
+        RAISE EXCEPTION 'LA FACTURA %-% ESTA CERTIFICADA Y SUS LINEAS NO SE PUEDEN MODIFICAR', v_serie, v_numero;
     END IF;
     RETURN NULL;
 END $$;
@@ -125,7 +128,7 @@ DECLARE
     v_resto ventasnotacredito;
 BEGIN
     IF TG_OP = 'DELETE' THEN
-        RAISE EXCEPTION 'LA NOTA %-% ESTA CERTIFICADA Y NO SE PUEDE ELIMINAR', OLD.cxc_transaccion, OLD.numero USING ERRCODE = '55000';
+        RAISE EXCEPTION 'LA NOTA %-% ESTA CERTIFICADA Y NO SE PUEDE ELIMINAR', OLD.cxc_transaccion, OLD.numero;
     END IF;
     v_resto := NEW;
     v_resto.estado := OLD.estado;
@@ -134,7 +137,7 @@ BEGIN
        OR (NEW.estadofel <> OLD.estadofel AND NEW.estadofel <> 2)
        OR (OLD.estado = 'A' AND NEW.estado <> 'A')
        OR (NEW.estado = 'A' AND OLD.estado <> 'A' AND NEW.estadofel <> 2) THEN
-        RAISE EXCEPTION 'LA NOTA %-% ESTA CERTIFICADA Y NO SE PUEDE MODIFICAR', OLD.cxc_transaccion, OLD.numero USING ERRCODE = '55000';
+        RAISE EXCEPTION 'LA NOTA %-% ESTA CERTIFICADA Y NO SE PUEDE MODIFICAR', OLD.cxc_transaccion, OLD.numero;
     END IF;
     RETURN NEW;
 END $$;
@@ -155,8 +158,7 @@ BEGIN
          WHERE n.estadofel <> 0 OR n.cae IS NOT NULL LIMIT 1;
     END IF;
     IF v_nota.idncr IS NOT NULL THEN
-        RAISE EXCEPTION 'LA NOTA %-% ESTA CERTIFICADA Y SUS LINEAS NO SE PUEDEN MODIFICAR', v_nota.cxc_transaccion, v_nota.numero
-            USING ERRCODE = '55000';
+        RAISE EXCEPTION 'LA NOTA %-% ESTA CERTIFICADA Y SUS LINEAS NO SE PUEDEN MODIFICAR', v_nota.cxc_transaccion, v_nota.numero;
     END IF;
     RETURN NULL;
 END $$;
@@ -173,7 +175,7 @@ CREATE OR REPLACE FUNCTION sello_vaciar() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     IF EXISTS (SELECT 1 FROM facturas_enc WHERE estadofel <> 0 OR cae IS NOT NULL)
        OR EXISTS (SELECT 1 FROM ventasnotacredito WHERE estadofel <> 0 OR cae IS NOT NULL) THEN
-        RAISE EXCEPTION 'HAY DOCUMENTOS CERTIFICADOS: LA TABLA % NO SE PUEDE VACIAR', TG_TABLE_NAME USING ERRCODE = '55000';
+        RAISE EXCEPTION 'HAY DOCUMENTOS CERTIFICADOS: LA TABLA % NO SE PUEDE VACIAR', TG_TABLE_NAME;
     END IF;
     RETURN NULL;
 END $$;
