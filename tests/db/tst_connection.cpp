@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <future>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -13,21 +14,6 @@
 namespace {
 
 const QString kNoConecta = QStringLiteral("No se pudo conectar con el servidor de base de datos");
-
-// Ends every session of the program's database but the one asking, as a server restart or an
-// administrator would, and waits until they are gone. Runs on its own thread, so its own pool
-// holds none of the sessions it ends.
-void terminarSesiones(const db::ConnectionInfo& info)
-{
-    std::thread t([info] {
-        db::Connection c;
-        c.open(info);
-        c.execute(db::Statement::sql(QStringLiteral(
-            "SELECT count(pg_terminate_backend(pid, 10000)) FROM pg_stat_activity "
-            "WHERE datname = current_database() AND pid <> pg_backend_pid()")));
-    });
-    t.join();
-}
 
 // A loopback port that takes connections and never answers them.
 struct Mudo {
@@ -69,7 +55,8 @@ private slots:
     void initTestCase() { info = testsupport::freshDatabase(); }
 
     // After a restart of the server every idle session is dead; the next calls get new ones, whatever
-    // their time-out or catalog, and nobody is told.
+    // their time-out or catalog, and nobody is told. The procedure refuses without a session, so each
+    // new one has been told the user's session key again.
     void deadIdleSessionsAreReplacedBeforeTheStatementIsSent()
     {
         const int timeouts[] = {0, 1, 5, 30};
@@ -80,7 +67,7 @@ private slots:
                 abiertas[i].execute(db::Statement::procedure(QStringLiteral("xopGetParametro")).text(QStringLiteral("Parametro"), QStringLiteral("SAP")));
             }
         }
-        terminarSesiones(info);
+        testsupport::terminarSesiones();
         for (int i = 0; i < 12; ++i) {
             db::Connection c;
             c.open(info, db::cursorFromText(i % 3 ? QString() : QStringLiteral("S")), timeouts[i % 4]);
@@ -94,34 +81,42 @@ private slots:
     // the statement is not sent again behind its back.
     void aStatementWhoseAnswerIsLostIsReportedNotRepeated()
     {
+        // A procedure that takes a number, as the ones that number documents do, and is slow to answer.
         testsupport::sql(QStringLiteral("CREATE SEQUENCE envios"));
+        testsupport::sql(QStringLiteral(
+            "CREATE FUNCTION test_envio() RETURNS TABLE(\"Numero\" bigint) LANGUAGE plpgsql SECURITY DEFINER AS $$ "
+            "BEGIN PERFORM sesion_usuario(); RETURN QUERY SELECT nextval('envios'); PERFORM pg_sleep(30); END $$"));
         db::Connection c;
         c.open(info);
         std::thread asesino([this] {
-            db::Connection k;
-            k.open(info);
-            for (int i = 0; i < 200; ++i) {
-                const QString n = uno(k, QStringLiteral(
-                    "SELECT count(pg_terminate_backend(pid, 10000)) FROM pg_stat_activity "
-                    "WHERE state = 'active' AND query LIKE 'SELECT nextval(''envios'')%'"));
-                if (n.toInt() > 0) return;
-                QThread::msleep(50);
+            try {
+                db::Connection k;
+                k.open(info);
+                for (int i = 0; i < 200; ++i) {
+                    const QString n = uno(k, QStringLiteral(
+                        "SELECT count(pg_terminate_backend(pid, 10000)) FROM pg_stat_activity "
+                        "WHERE state = 'active' AND query LIKE 'SELECT * FROM test_envio(%'"));
+                    if (n.toInt() > 0) return;
+                    QThread::msleep(50);
+                }
+            } catch (const db::Error&) {
+                // Nothing ended: the call below answers and the test says so.
             }
         });
-        bool perdida = false;
+        std::optional<db::Error> error;
         try {
-            c.execute(db::Statement::sql(QStringLiteral("SELECT nextval('envios'), pg_sleep(30)")));
+            c.execute(db::Statement::procedure(QStringLiteral("test_envio")));
         } catch (const db::Error& e) {
-            perdida = true;
-            QCOMPARE(e.kind(), db::Error::Kind::Lost);
-            const QStringList lineas = e.message().split(QLatin1Char('\n'));
-            QCOMPARE(lineas.size(), 2);
-            QVERIFY2(lineas[0].startsWith(QStringLiteral("Se perdio la conexion con el servidor de base de datos")), qPrintable(lineas[0]));
-            QVERIFY(!lineas[1].isEmpty());
+            error = e;
         }
         asesino.join();
-        QVERIFY(perdida);
-        // Taken once, by the one statement sent.
+        QVERIFY2(error, "the call answered: its session was not ended");
+        QCOMPARE(error->kind(), db::Error::Kind::Lost);
+        const QStringList lineas = error->message().split(QLatin1Char('\n'));
+        QCOMPARE(lineas.size(), 2);
+        QVERIFY2(lineas[0].startsWith(QStringLiteral("Se perdio la conexion con el servidor de base de datos")), qPrintable(lineas[0]));
+        QVERIFY(!lineas[1].isEmpty());
+        // Taken once, by the one call sent.
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT last_value || '/' || is_called FROM envios")), QStringLiteral("1/true"));
         c.open(info);
         QCOMPARE(uno(c, QStringLiteral("SELECT 7")), QStringLiteral("7"));

@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
-#include <thread>
 
 namespace {
 
@@ -177,10 +176,7 @@ private slots:
         click(QStringLiteral("VO3"));
         QVERIFY(ventanaVisible(QStringLiteral("frmCon_Facturas")));
         cerrarVentanas();
-        std::thread([] {
-            testsupport::sql(QStringLiteral("SELECT count(pg_terminate_backend(pid, 10000)) FROM pg_stat_activity "
-                                            "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
-        }).join();
+        testsupport::terminarSesiones();
         grupo(QStringLiteral("VM"));
         QCOMPARE(codigos(lvOpciones(), 1), QStringList({"VM0", "VM4"}));
         grupo(QStringLiteral("VO"));

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace testsupport {
 
@@ -103,6 +105,24 @@ db::ConnectionInfo dueno()
 QString sql(const QString& statement)
 {
     return exec(dueno(), statement, true);
+}
+
+void terminarSesiones()
+{
+    // On a thread of its own, so no pool of the caller's holds the session that asks.
+    const db::ConnectionInfo donde = dueno();
+    std::exception_ptr fallo;
+    std::thread([&] {
+        try {
+            exec(donde,
+                 QStringLiteral("SELECT count(pg_terminate_backend(pid, 10000)) FROM pg_stat_activity "
+                                "WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+                 false);
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+    }).join();
+    if (fallo) std::rethrow_exception(fallo);
 }
 
 }  // namespace testsupport

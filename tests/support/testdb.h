@@ -23,6 +23,10 @@ void salir();
 // The owner of the company's objects, for a test that arranges its case or checks the tables
 // themselves. The program under test never goes this way: it connects as the login.
 db::ConnectionInfo dueno();
+// Ends every other session of the program's database, as a server restart does, and waits until they
+// are gone. The server's administrator does it, so the login's sessions and the owner's go alike.
+void terminarSesiones();
+
 // Runs SQL on the program's database as the owner. Fails the test (throws) on error; answers the first
 // column of the first row, or "".
 QString sql(const QString& statement);
