@@ -1,65 +1,35 @@
 #include "base/letras.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <string>
+#include <stdexcept>
 
 namespace Funciones {
 
 namespace {
 
-constexpr std::int64_t kLimite = 2147483647;
-
-// The amount in cents, rounded half to even on its shortest decimal form. Throws when out of range.
-std::int64_t centavosRedondeados(double total)
-{
-    if (!std::isfinite(total) || std::fabs(total) >= 1e10)
-        throw MontoFueraDeRango("El monto excede el limite de 2,147,483,647");
-    // Below half a cent is no amount; written out in full, a tiny value would not even fit the buffer.
-    if (std::fabs(total) < 0.005)
-        return 0;
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, total, std::chars_format::fixed);
-    if (r.ec != std::errc())
-        throw MontoFueraDeRango("El monto no se puede escribir en letras");
-    std::string s(buf, r.ptr);
-    const bool negativo = !s.empty() && s[0] == '-';
-    if (negativo)
-        s.erase(0, 1);
-    const auto punto = s.find('.');
-    const std::string entero = s.substr(0, punto);
-    const std::string fraccion = punto == std::string::npos ? std::string() : s.substr(punto + 1);
-    std::int64_t cents = std::stoll(entero) * 100;
-    if (fraccion.size() > 0)
-        cents += (fraccion[0] - '0') * 10;
-    if (fraccion.size() > 1)
-        cents += fraccion[1] - '0';
-    if (fraccion.size() > 2) {
-        const std::string resto = fraccion.substr(2);
-        const bool masDeMedio = resto[0] > '5' || (resto[0] == '5' && resto.find_first_not_of('0', 1) != std::string::npos);
-        const bool medio = resto[0] == '5' && resto.find_first_not_of('0', 1) == std::string::npos;
-        if (masDeMedio || (medio && cents % 2 != 0))
-            ++cents;
-    }
-    return negativo ? -cents : cents;
-}
+constexpr long long kLimite = 2147483647;
 
 // Whole part rounded down, as the words take it.
-std::int64_t parteEntera(std::int64_t cents)
+long long parteEntera(long long cents)
 {
     return cents >= 0 ? cents / 100 : -((-cents + 99) / 100);
 }
 
 }  // namespace
 
-QString MontoEnLetras(double& total)
+QString MontoEnLetras(base::Decimal& total)
 {
-    const std::int64_t cents = centavosRedondeados(total);
-    const std::int64_t n = parteEntera(cents);
+    const base::Decimal redondeado = total.redondeado(2, base::Redondeo::MitadPar);
+    long long cents = 0;
+    try {
+        cents = (redondeado * 100).entero();
+    } catch (const std::overflow_error&) {
+        throw MontoFueraDeRango("El monto excede el limite de 2,147,483,647");
+    }
+    const long long n = parteEntera(cents);
     if (n > kLimite || n < -kLimite - 1)
         throw MontoFueraDeRango("El monto excede el limite de 2,147,483,647");
-    total = double(cents) / 100.0;
+    total = redondeado;
 
     QString palabras;
     if (n <= 0) {
@@ -90,6 +60,22 @@ QString MontoEnLetras(double& total)
     }
     const int centavos = int((cents < 0 ? -cents : cents) % 100);
     return palabras + QStringLiteral(" CON ") + QStringLiteral("%1").arg(centavos, 2, 10, QLatin1Char('0')) + QStringLiteral("/100");
+}
+
+QString MontoEnLetras(const base::Decimal& total)
+{
+    base::Decimal copia = total;
+    return MontoEnLetras(copia);
+}
+
+QString MontoEnLetras(double& total)
+{
+    if (!std::isfinite(total) || std::fabs(total) >= 1e10)
+        throw MontoFueraDeRango("El monto excede el limite de 2,147,483,647");
+    base::Decimal exacto = base::Decimal::deDouble(total);
+    const QString palabras = MontoEnLetras(exacto);
+    total = exacto.aDouble();
+    return palabras;
 }
 
 QString MontoEnLetras(const double& total)

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/decimal.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -12,13 +14,15 @@ public:
     using std::out_of_range::out_of_range;
 };
 
-// Rounds total to cents (halves to the even cent, taken on the decimal value as written, so 0.125
-// gives 0.12 and 0.375 gives 0.38), stores the rounded value back in total and answers the whole
-// part in words ("CERO" for 0 or less), " CON ", the two cent digits and "/100". A whole part beyond
-// -2,147,483,648..2,147,483,647 (or a value that is not a number) throws MontoFueraDeRango and
-// leaves total unchanged.
+// Rounds total to cents (halves to the even cent, so 0.125 gives 0.12 and 0.375 gives 0.38), stores
+// the rounded value back in total and answers the whole part in words ("CERO" for 0 or less), " CON ",
+// the two cent digits and "/100". A whole part beyond -2,147,483,648..2,147,483,647 throws
+// MontoFueraDeRango and leaves total unchanged.
+QString MontoEnLetras(base::Decimal& total);
+QString MontoEnLetras(const base::Decimal& total);
+// A typed number, taken on its decimal value as written (2.675 is a half); a value that is not a
+// number throws MontoFueraDeRango too.
 QString MontoEnLetras(double& total);
-// For callers with a value rather than a variable.
 QString MontoEnLetras(const double& total);
 
 // The pieces the words are built from.

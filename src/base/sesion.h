@@ -1,9 +1,13 @@
 #pragma once
+#include "base/decimal.h"
+
 #include <QString>
 #include <QStringList>
 
 // The session values: set at start-up, at login and by the session load, read everywhere after.
-// Later features add their own flags here, beside the ones the shell owns.
+// Only what lives as long as the session belongs here: a value a caller hands to the window it opens
+// or to the document it prints is an argument of that call (shell::ArgumentosVentana, the print
+// routine's parameters), never a flag set here first.
 namespace Sesion {
 
 // Start-up.
@@ -32,8 +36,8 @@ inline QString gCadenaConexionCentral;
 // Company (SYSDATA).
 inline QString gEServicio;
 inline QString gNomCorp;
-inline double gIva = 0;
-inline double gFactorIva = 1;
+inline base::Decimal gIva;          // VAT in percent, exactly as SYSDATA keeps it
+inline base::Decimal gFactorIva = 1;  // 1 + gIva / 100
 inline QString gMonedaVenta;
 inline int gLogoIndex = 0;
 inline QString gIdAgencia;
@@ -50,15 +54,9 @@ inline QString gNitEmpresa;
 inline QString gFelUsuario1, gFelUsuario2, gFelPassword1, gFelPassword2, gFelMail1, gCorpNit;
 inline int gFelDebug = 0;
 
-// Set by a caller just before it opens or prints, read by the window or layout it opens.
-inline bool gNuevo = false;              // a data window opens to create (true) or to change (false)
-inline bool gExportarPDF = false;        // the next designer layout writes a PDF instead of printing, then resets it
-inline QString gCarpetaPDF;              // where that PDF goes, ending in a separator
-inline bool gEnviarCotizacion = false;   // quotation layouts export a PDF and mail it instead of previewing
-inline int gIdOpcionDoc = 0;             // owner kind of the attachment windows (1 = documents of a batch)
-
-// Logins that see the developers' aids (statement viewer, test button, logo gestures).
-inline QStringList gDesarrolladores{QStringLiteral("sys"), QStringLiteral("qlorent")};
+// Logins that see the developers' aids (statement viewer, test button, logo gestures): Parametros
+// "Desarrolladores", read at login; nobody until then, and nobody when the key is missing.
+inline QStringList gDesarrolladores;
 inline bool EsDesarrollador() { return gDesarrolladores.contains(gIdUsuario, Qt::CaseSensitive); }
 
 }  // namespace Sesion

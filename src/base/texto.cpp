@@ -1,6 +1,5 @@
 #include "base/texto.h"
 
-#include "base/sesion.h"
 
 #include <QMetaType>
 #include <cmath>
@@ -192,9 +191,8 @@ QString AgregarLinea(const QString& texto, const QString& linea)
     return texto + linea + QStringLiteral("\r\n");
 }
 
-bool InstalacionValidaNIT()
+bool InstalacionValidaNIT(int i)
 {
-    const int i = Sesion::gIdInstalacion;
     return i == 1 || i == 2 || i == 3 || i == 5;
 }
 

@@ -56,7 +56,8 @@ QString CarpetaDeRuta(const QString& ruta);
 // texto + linea + CR LF.
 QString AgregarLinea(const QString& texto, const QString& linea);
 
-// Installations whose sales check the customer's tax number (with gIdAgencia "gt").
-bool InstalacionValidaNIT();
+// Installations whose sales check the customer's tax number (with gIdAgencia "gt"): the session's
+// installation number (gIdInstalacion) is 1, 2, 3 or 5.
+bool InstalacionValidaNIT(int instalacion);
 
 }  // namespace Funciones

@@ -38,6 +38,15 @@ double Field::toDouble() const
     return QByteArray::fromRawData(data_, length_).trimmed().toDouble();
 }
 
+base::Decimal Field::toDecimal() const
+{
+    if (null_) return {};
+    if (type_ == kBool) return data_[0] == 't' ? 1 : 0;
+    const auto d = base::Decimal::leer(QString::fromLatin1(data_, length_));
+    if (!d) throw Error(QStringLiteral("El valor no es un numero: %1").arg(QString::fromUtf8(data_, length_)));
+    return *d;
+}
+
 bool Field::toBool() const
 {
     if (null_) return false;
@@ -145,24 +154,6 @@ Field RecordSet::field(int column) const
     pg_result* r = result_.get();
     return Field(PQgetvalue(r, row_, column), PQgetlength(r, row_, column), PQgetisnull(r, row_, column) != 0,
                  PQftype(r, column));
-}
-
-QString errorTexto(const RecordSet& rs)
-{
-    if (!rs.isValid() || rs.rowCount() == 0 || !rs.hasColumn(QStringLiteral("Error"))) return QString();
-    const RecordSet first = rs.firstRow();
-    return first.field(QStringLiteral("Error")).toString();
-}
-
-ErrorCodigo errorCodigo(const RecordSet& rs)
-{
-    ErrorCodigo out;
-    if (!rs.isValid() || rs.rowCount() == 0 || !rs.hasColumn(QStringLiteral("ERROR"))) return out;
-    const RecordSet first = rs.firstRow();
-    out.presente = true;
-    out.codigo = first.field(QStringLiteral("ERROR")).toInt();
-    if (first.hasColumn(QStringLiteral("ERRDESC"))) out.descripcion = first.field(QStringLiteral("ERRDESC")).toString();
-    return out;
 }
 
 }  // namespace db

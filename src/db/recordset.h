@@ -1,4 +1,5 @@
 #pragma once
+#include "base/decimal.h"
 #include "db/error.h"
 
 #include <QByteArray>
@@ -24,6 +25,8 @@ public:
     QString toString() const;
     qint64 toInt() const;
     double toDouble() const;
+    // Numbers exactly as the server wrote them (Null is 0); a text that is not a number throws.
+    base::Decimal toDecimal() const;
     bool toBool() const;
     QDate toDate() const;
     QDateTime toDateTime() const;
@@ -76,16 +79,5 @@ private:
     int row_ = 0;
     bool forwardOnly_ = false;
 };
-
-// ErrorTexto: the first row's Error column; "" (or no row) means done.
-QString errorTexto(const RecordSet& rs);
-
-// ErrorCodigo: the first row's ERROR and, when present, ERRDESC; the sense of the number is the caller's.
-struct ErrorCodigo {
-    qint64 codigo = 0;
-    QString descripcion;
-    bool presente = false;
-};
-ErrorCodigo errorCodigo(const RecordSet& rs);
 
 }  // namespace db

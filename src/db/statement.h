@@ -34,6 +34,7 @@ public:
     Statement& integer(const QString& name, qint64 v) { return param(name, Value::integer(v)); }
     Statement& decimal(const QString& name, double v) { return param(name, Value::decimal(v)); }
     Statement& decimal(const QString& name, const QString& v) { return param(name, Value::decimal(v)); }
+    Statement& decimal(const QString& name, const base::Decimal& v) { return param(name, Value::decimal(v)); }
     Statement& date(const QString& name, const QDate& v) { return param(name, Value::date(v)); }
     Statement& dateTime(const QString& name, const QDateTime& v) { return param(name, Value::dateTime(v)); }
     Statement& null(const QString& name) { return param(name, Value::null()); }

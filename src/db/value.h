@@ -1,4 +1,6 @@
 #pragma once
+#include "base/decimal.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -19,6 +21,7 @@ public:
     static Value decimal(double v);
     // An exact decimal written with a point, as "1234.50"; anything else is refused by the server.
     static Value decimal(const QString& v) { return Value(Kind::Decimal, v.toUtf8()); }
+    static Value decimal(const base::Decimal& v) { return Value(Kind::Decimal, v.texto().toUtf8()); }
     static Value date(const QDate& v);
     static Value dateTime(const QDateTime& v);
     static Value boolean(bool v) { return Value(Kind::Boolean, v ? "true" : "false"); }

@@ -1,7 +1,6 @@
 #include "print/directform.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
 #include "base/texto.h"
 #include "platform/printercontrol.h"
 #include "print/devicefont.h"
@@ -12,14 +11,14 @@
 namespace print {
 namespace {
 
-QString setting(const QString& section, const QString& key)
+QString setting(const QString& ini, const QString& section, const QString& key)
 {
-    return Funciones::LeerIni(Sesion::gRutaIni, section, key, QString());
+    return Funciones::LeerIni(ini, section, key, QString());
 }
 
 }  // namespace
 
-FormSettings readFormSettings(Scheme scheme, const QString& serie)
+FormSettings readFormSettings(const QString& ini, Scheme scheme, const QString& serie)
 {
     const QString fac = QStringLiteral("FAC");
     QString offsets = fac;
@@ -38,15 +37,15 @@ FormSettings readFormSettings(Scheme scheme, const QString& serie)
         break;
     }
     FormSettings s;
-    s.fx = Funciones::ANumero(setting(offsets, QStringLiteral("FX")));
-    s.fy = Funciones::ANumero(setting(offsets, QStringLiteral("FY")));
-    s.printer = setting(printer, QStringLiteral("PRNFACTURAS"));
+    s.fx = Funciones::ANumero(setting(ini, offsets, QStringLiteral("FX")));
+    s.fy = Funciones::ANumero(setting(ini, offsets, QStringLiteral("FY")));
+    s.printer = setting(ini, printer, QStringLiteral("PRNFACTURAS"));
     return s;
 }
 
-FormSettings DirectForm::prepare(Scheme scheme, const QString& serie)
+FormSettings DirectForm::prepare(const QString& ini, Scheme scheme, const QString& serie)
 {
-    const FormSettings s = readFormSettings(scheme, serie);
+    const FormSettings s = readFormSettings(ini, scheme, serie);
     FX = s.fx;
     FY = s.fy;
     // No match (or no name) is not reported: the current printer prints.

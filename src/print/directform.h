@@ -19,9 +19,9 @@ struct FormSettings {
     QString printer;
 };
 
-// Reads the three values from the workstation settings (Sesion::gRutaIni); offsets through
-// Funciones::ANumero, so "" is 0 and "0,5" is 5.
-FormSettings readFormSettings(Scheme scheme, const QString& serie);
+// Reads the three values from the workstation settings file `ini` (the session's Vexa.ini); offsets
+// through Funciones::ANumero, so "" is 0 and "0,5" is 5.
+FormSettings readFormSettings(const QString& ini, Scheme scheme, const QString& serie);
 
 // The positioned print routine of a window that prints on pre-printed paper (the invoicing form, the
 // cash desk, re-invoicing, the reprint chooser, the counter). It owns that window's two offsets, in
@@ -33,9 +33,9 @@ public:
     // "S" when the invoice being printed breaks its lines down into base units.
     QString Desglozar;
 
-    // Reads the settings by the layout's scheme, keeps the offsets and makes the named printer current
-    // (when one matches).
-    FormSettings prepare(Scheme scheme, const QString& serie);
+    // Reads the settings from `ini` by the layout's scheme, keeps the offsets and makes the named
+    // printer current (when one matches).
+    FormSettings prepare(const QString& ini, Scheme scheme, const QString& serie);
 
     // Sets the current printer's paper to `largo` inches (when largo > 0), starts the document on it
     // and opens the page with one empty line, neither bold nor italic.

@@ -45,7 +45,7 @@ void printPage(DirectForm& form, const Layout& layout, Row& rows, const Row& fir
 
     useFont(form, Font{}, layout.bodyFont);
     double y = layout.firstLineY;
-    double total = 0;
+    base::Decimal total;
     for (; !rows.eof(); rows.next()) {
         for (const LineItem* item : line)
             place(form, item->x, y + item->dy, item->shift, item->value(rows));
@@ -60,9 +60,9 @@ void printPage(DirectForm& form, const Layout& layout, Row& rows, const Row& fir
 
 }  // namespace
 
-bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, double largo, const Fetch& fetch)
+bool printDirect(DirectForm& form, const Layout& layout, const QString& ini, const QString& serie, double largo, const Fetch& fetch)
 {
-    form.prepare(layout.scheme, serie);
+    form.prepare(ini, layout.scheme, serie);
     Row rows = fetch();
     if (rows.rowCount() == 0)
         return false;
@@ -113,7 +113,7 @@ Value formatted(const QString& name, const QString& pattern)
 Value amount(const QString& name, int width, const QString& prefix, const QString& pattern)
 {
     return [=](const Row& row) {
-        return QVariant(prefix + rightAligned(format(row.field(name).toDouble(), pattern), width));
+        return QVariant(prefix + rightAligned(format(row.field(name).toDecimal(), pattern), width));
     };
 }
 
@@ -154,17 +154,17 @@ Value spelledDate(const QString& name, const QString& joiner, const QString& pre
 
 TotalValue totalAmount(int width, const QString& prefix)
 {
-    return [=](double total, const Row&) { return QVariant(prefix + amountField(total, width)); };
+    return [=](const base::Decimal& total, const Row&) { return QVariant(prefix + amountField(total, width)); };
 }
 
 TotalValue totalWords(const QString& suffix)
 {
-    return [=](double total, const Row&) { return QVariant(amountInWords(total, suffix)); };
+    return [=](const base::Decimal& total, const Row&) { return QVariant(amountInWords(total, suffix)); };
 }
 
 TotalValue totalText(const QString& literal)
 {
-    return [=](double, const Row&) { return QVariant(literal); };
+    return [=](const base::Decimal&, const Row&) { return QVariant(literal); };
 }
 
 }  // namespace print::direct

@@ -15,7 +15,7 @@ namespace print::direct {
 
 using Row = db::RecordSet;  // standing on the row being printed
 using Value = std::function<QVariant(const Row&)>;
-using TotalValue = std::function<QVariant(double total, const Row& first)>;
+using TotalValue = std::function<QVariant(const base::Decimal& total, const Row& first)>;
 
 // How many times the window's offsets reach an item: the placing routine adds them once; a few
 // layouts add them again themselves (twice), or leave one axis out of their own addition.
@@ -72,19 +72,19 @@ struct Layout {
     double firstLineY = 0;
     double step = 0.4;
     std::vector<LineItem> line;
-    std::function<double(const Row&)> lineAmount;  // added to the running total per row
+    std::function<base::Decimal(const Row&)> lineAmount;  // added to the running total per row, exactly
     std::vector<TotalItem> totals;
 };
 
 // Reads the rows (one per invoice line, the header repeated on each). A failure throws to the caller.
 using Fetch = std::function<Row()>;
 
-// Prints one invoice: settings by the layout's scheme, printer, rows, paper of `largo` inches, the
+// Prints one invoice: settings from `ini` (the session's Vexa.ini) by the layout's scheme, printer, rows, paper of `largo` inches, the
 // page, the number, the header from the first row, every row at firstLineY + k * step (no maximum, no
 // second page), then the totals with the summed total. Answers false, with nothing printed, when there
 // are no rows; false when the printer failed. A failure while printing (a column the rows lack, an
 // amount beyond the words) drops the unfinished page and goes on to the caller.
-bool printDirect(DirectForm& form, const Layout& layout, const QString& serie, double largo, const Fetch& fetch);
+bool printDirect(DirectForm& form, const Layout& layout, const QString& ini, const QString& serie, double largo, const Fetch& fetch);
 
 // Value builders for declarations.
 Value column(const QString& name);                                  // as it comes (numbers " 5 ")

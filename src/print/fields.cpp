@@ -17,15 +17,15 @@ QString rightAligned(const QString& text, int width)
     }
 }
 
-QString amountField(double value, int width, const QString& pattern)
+QString amountField(const base::Decimal& value, int width, const QString& pattern)
 {
     return rightAligned(format(value, pattern), width);
 }
 
-QString amountInWords(double total, const QString& suffix)
+QString amountInWords(const base::Decimal& total, const QString& suffix)
 {
-    double rounded = Funciones::ANumero(format(total, QStringLiteral("##,##0.00")));
-    return Funciones::MontoEnLetras(rounded) + suffix;
+    // Cents as the amount is printed (halves away from zero), so the words never disagree with the figure.
+    return Funciones::MontoEnLetras(total.redondeado(2, base::Redondeo::MitadArriba)) + suffix;
 }
 
 }  // namespace print

@@ -7,15 +7,15 @@
 namespace print {
 namespace {
 
-struct Decimal {
+struct Digits {
     QString whole;  // no leading zeros; "" for zero
     QString fraction;
 };
 
 // |value| rounded to `decimals` places, halves away from zero, on its 15-digit decimal form.
-Decimal roundDecimal(double value, int decimals)
+Digits roundDecimal(double value, int decimals)
 {
-    Decimal d;
+    Digits d;
     const double a = std::fabs(value);
     if (a == 0 || !std::isfinite(a)) {
         d.fraction = QString(decimals, QLatin1Char('0'));
@@ -59,6 +59,25 @@ Decimal roundDecimal(double value, int decimals)
     return d;
 }
 
+// |value| rounded to `decimals` places, halves away from zero, exactly.
+Digits roundDecimal(const base::Decimal& value, int decimals)
+{
+    const QString t = value.redondeado(decimals, base::Redondeo::MitadArriba).texto();
+    const QString abs = t.startsWith(QLatin1Char('-')) ? t.mid(1) : t;
+    const qsizetype point = abs.indexOf(QLatin1Char('.'));
+    Digits d;
+    d.whole = point < 0 ? abs : abs.left(point);
+    d.fraction = point < 0 ? QString() : abs.mid(point + 1);
+    while (d.whole.startsWith(QLatin1Char('0')))
+        d.whole.remove(0, 1);
+    return d;
+}
+
+double scaledForPercent(double v) { return v * 100.0; }
+base::Decimal scaledForPercent(const base::Decimal& v) { return v * 100; }
+bool isNegative(double v) { return v < 0; }
+bool isNegative(const base::Decimal& v) { return v.signo() < 0; }
+
 QStringList splitSections(const QString& pattern)
 {
     QStringList out;
@@ -84,7 +103,8 @@ QStringList splitSections(const QString& pattern)
     return out;
 }
 
-QString formatSection(double value, const QString& section, bool withSign)
+template <typename Number>
+QString formatSection(const Number& value, const QString& section, bool withSign)
 {
     QString prefix, pending;
     int intPlaceholders = 0, intZeros = 0, fracPlaceholders = 0, fracMin = 0;
@@ -134,8 +154,7 @@ QString formatSection(double value, const QString& section, bool withSign)
     if (!seenPlaceholder && !seenPoint)
         return prefix;
 
-    const double v = percent ? value * 100.0 : value;
-    const Decimal d = roundDecimal(v, fracPlaceholders);
+    const Digits d = roundDecimal(percent ? scaledForPercent(value) : value, fracPlaceholders);
     QString whole = d.whole;
     if (whole.size() < intZeros)
         whole = QString(intZeros - whole.size(), QLatin1Char('0')) + whole;
@@ -153,7 +172,7 @@ QString formatSection(double value, const QString& section, bool withSign)
         number += QLatin1Char('.');
 
     const bool zero = d.whole.isEmpty() && !d.fraction.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    const QString sign = (withSign && value < 0 && !zero) ? QStringLiteral("-") : QString();
+    const QString sign = (withSign && isNegative(value) && !zero) ? QStringLiteral("-") : QString();
     return sign + prefix + number + pending;
 }
 
@@ -198,7 +217,19 @@ QString format(double value, const QString& pattern)
     if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
         return formatSection(-value, sections.at(1), false);
     if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
-        return formatSection(0, sections.at(2), false);
+        return formatSection(0.0, sections.at(2), false);
+    return formatSection(value, sections.at(0), true);
+}
+
+QString format(const base::Decimal& value, const QString& pattern)
+{
+    if (pattern.isEmpty())
+        return value.texto();
+    const QStringList sections = splitSections(pattern);
+    if (value.signo() < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
+        return formatSection(-value, sections.at(1), false);
+    if (value.esCero() && sections.size() >= 3 && !sections.at(2).isEmpty())
+        return formatSection(base::Decimal(), sections.at(2), false);
     return formatSection(value, sections.at(0), true);
 }
 

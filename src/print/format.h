@@ -1,4 +1,6 @@
 #pragma once
+#include "base/decimal.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -13,6 +15,8 @@ namespace print {
 // by 100, quoted or \-escaped literals, and up to three sections (positive;negative;zero). Halves are
 // rounded away from zero on the decimal value as written (15 significant digits).
 QString format(double value, const QString& pattern);
+// The same rules on an exact amount, rounded exactly; an empty pattern writes it with its scale.
+QString format(const base::Decimal& value, const QString& pattern);
 
 // Dates and times: d dd ddd dddd, m mm mmm mmmm (minutes after an hour or before seconds), yy yyyy,
 // h hh, n nn, s ss, AM/PM am/pm A/P AMPM (12-hour clock). Letter case does not matter, so

@@ -47,28 +47,28 @@ void encabezado(print::Ticket& t, const QString& formato, int lineas)
     }
 }
 
-// The two sums of a ticket: tax (Impuesto x Cantidad) and total (tlinea).
+// The two sums of a ticket, over its lines and exact: tax (Impuesto x Cantidad) and total (tlinea).
 struct Sumas {
-    double impuesto = 0;
-    double total = 0;
+    base::Decimal impuesto;
+    base::Decimal total;
 };
 
 struct Linea {
-    double precioUnitario;  // without tax
-    double importe;
+    base::Decimal precioUnitario;  // without tax
+    base::Decimal importe;
 };
 
 Linea sumarLinea(const db::RecordSet& rs, Sumas& s)
 {
-    const double cantidad = rs.field(QStringLiteral("Cantidad")).toDouble();
-    const double precio = rs.field(QStringLiteral("Precio")).toDouble();
-    const double impuesto = rs.field(QStringLiteral("Impuesto")).toDouble();
+    const base::Decimal cantidad = rs.field(QStringLiteral("Cantidad")).toDecimal();
+    const base::Decimal precio = rs.field(QStringLiteral("Precio")).toDecimal();
+    const base::Decimal impuesto = rs.field(QStringLiteral("Impuesto")).toDecimal();
     s.impuesto += impuesto * cantidad;
-    s.total += rs.field(QStringLiteral("tlinea")).toDouble();
+    s.total += rs.field(QStringLiteral("tlinea")).toDecimal();
     return Linea{precio - impuesto, cantidad * (precio - impuesto)};
 }
 
-QString monto(double v)
+QString monto(const base::Decimal& v)
 {
     return print::format(v, QStringLiteral("##,##0.00"));
 }

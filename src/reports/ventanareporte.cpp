@@ -6,6 +6,7 @@
 #include "print/report/excel.h"
 #include "shell/combosdb.h"
 #include "shell/conexion.h"
+#include "shell/zseriesfacturas.h"
 #include "ui/consulta.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
@@ -24,32 +25,6 @@
 
 namespace reports {
 
-namespace {
-
-Buscador& buscador()
-{
-    static Buscador b;
-    return b;
-}
-
-SelectorSeries& selectorSeries()
-{
-    static SelectorSeries s;
-    return s;
-}
-
-}  // namespace
-
-void FijarBuscador(Buscador b)
-{
-    buscador() = std::move(b);
-}
-
-void FijarSelectorSeries(SelectorSeries s)
-{
-    selectorSeries() = std::move(s);
-}
-
 VentanaReporte::VentanaReporte(QWidget* parent) : ui::Ventana(parent) {}
 
 QLineEdit* VentanaReporte::crearFecha(const QString& nombre, const QDate& valor)
@@ -62,9 +37,9 @@ QLineEdit* VentanaReporte::crearFecha(const QString& nombre, const QDate& valor)
     return caja;
 }
 
-void VentanaReporte::registrarCodigo(QLineEdit* caja, QLabel* nombre, int modo, std::function<bool(QWidget*, QWidget*)> validar)
+void VentanaReporte::registrarCodigo(QLineEdit* caja, QLabel* nombre, ui::Busqueda busqueda, std::function<bool(QWidget*, QWidget*)> validar)
 {
-    codigos_.insert(caja, Codigo{nombre, modo, std::move(validar)});
+    codigos_.insert(caja, Codigo{nombre, std::move(busqueda), std::move(validar)});
     caja->installEventFilter(this);
     connect(caja, &QLineEdit::editingFinished, this, [this, caja] {
         // Leaving the box: the look-up names the code, or empties box and label when it does not exist.
@@ -73,12 +48,18 @@ void VentanaReporte::registrarCodigo(QLineEdit* caja, QLabel* nombre, int modo, 
     });
 }
 
-QPushButton* VentanaReporte::crearSeries(const QString& caption)
+QPushButton* VentanaReporte::crearSeries(const QString& caption, ui::MostrarConsulta selector)
 {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QStringLiteral("cmdSeries"));
     ui::setTag(b, QString());
-    connect(b, &QPushButton::clicked, this, [this, b] { elegirSeries(b); });
+    if (!selector) selector = &zSeriesFacturas::Mostrar;
+    connect(b, &QPushButton::clicked, this, [this, b, selector = std::move(selector)] {
+        ui::ProtocoloConsulta p;
+        p.origen = this;
+        p.botonSeleccion = b;
+        selector(std::move(p));
+    });
     return b;
 }
 
@@ -156,16 +137,6 @@ QString VentanaReporte::series() const
     return b ? ui::tag(b) : QString();
 }
 
-void VentanaReporte::abrirBusqueda(QLineEdit* caja, QLabel* nombre, int modo)
-{
-    if (buscador()) buscador()(*this, caja, nombre, modo);
-}
-
-void VentanaReporte::elegirSeries(QPushButton* boton)
-{
-    if (selectorSeries()) selectorSeries()(*this, boton);
-}
-
 bool VentanaReporte::eventFilter(QObject* watched, QEvent* event)
 {
     auto* caja = qobject_cast<QLineEdit*>(watched);
@@ -173,7 +144,7 @@ bool VentanaReporte::eventFilter(QObject* watched, QEvent* event)
         const auto& c = codigos_[caja];
         const bool f1 = event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1;
         if (f1 || event->type() == QEvent::MouseButtonDblClick) {
-            abrirBusqueda(caja, c.nombre, c.modo);
+            ui::abrirBusqueda(c.busqueda, this, caja, c.nombre);
             return true;
         }
     }

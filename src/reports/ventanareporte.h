@@ -1,6 +1,7 @@
 #pragma once
 #include "db/statement.h"
 #include "reports/reportecomun.h"
+#include "ui/consulta.h"
 #include "ui/ventana.h"
 
 #include <QDate>
@@ -18,16 +19,6 @@ class QTableWidget;
 
 namespace reports {
 
-class VentanaReporte;
-
-// The range picker (`frmBusquedas`) and the series check-list (`zSeriesFacturas`) plug in here: the
-// picker writes the chosen code into the box and its name into the label; the check-list writes the
-// ticked series, joined by ",", into the button's Tag. Both re-enable and focus the window on closing.
-using Buscador = std::function<void(VentanaReporte& ventana, QLineEdit* caja, QLabel* nombre, int modo)>;
-using SelectorSeries = std::function<void(VentanaReporte& ventana, QPushButton* boton)>;
-void FijarBuscador(Buscador b);
-void FijarSelectorSeries(SelectorSeries s);
-
 // Base of the report windows (frmRep_...): date boxes, code boxes with their look-ups, the series
 // button, the report type and currency lists, Enter/Esc moving the focus, and the three workbooks.
 class VentanaReporte : public ui::Ventana {
@@ -37,10 +28,14 @@ public:
 
     // Controls the window builds through these keep the shared behaviour.
     QLineEdit* crearFecha(const QString& nombre, const QDate& valor);
-    // A code box with its name label: F1 (on release) or a double-click opens the picker in `modo`;
-    // leaving the box runs `validar` (a ValidacionesDB look-up), which fills the label or empties both.
-    void registrarCodigo(QLineEdit* caja, QLabel* nombre, int modo, std::function<bool(QWidget*, QWidget*)> validar);
-    QPushButton* crearSeries(const QString& caption = QStringLiteral("Sleccionar Series"));
+    // A code box with its name label: F1 (on release) or a double-click opens `busqueda` (the range
+    // picker frmBusquedas and its kind, most often), which hands the chosen code back into the box and
+    // its name into the label; leaving the box runs `validar` (a ValidacionesDB look-up), which fills
+    // the label or empties both.
+    void registrarCodigo(QLineEdit* caja, QLabel* nombre, ui::Busqueda busqueda, std::function<bool(QWidget*, QWidget*)> validar);
+    // The series button `cmdSeries`: opens the series check-list (zSeriesFacturas unless told
+    // otherwise), which hands the ticked series back, joined by ",", in the button's Tag.
+    QPushButton* crearSeries(const QString& caption = QStringLiteral("Sleccionar Series"), ui::MostrarConsulta selector = {});
     QComboBox* crearTipos(const QStringList& filas);
     QComboBox* crearMonedas();
     QTableWidget* crearGrilla();
@@ -72,9 +67,6 @@ public:
     QString ultimoLibro() const { return ultimoLibro_; }
 
 protected:
-    // The picker and the check-list; by default the installed Buscador and SelectorSeries.
-    virtual void abrirBusqueda(QLineEdit* caja, QLabel* nombre, int modo);
-    virtual void elegirSeries(QPushButton* boton);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,7 +74,7 @@ private:
 
     struct Codigo {
         QLabel* nombre;
-        int modo;
+        ui::Busqueda busqueda;
         std::function<bool(QWidget*, QWidget*)> validar;
     };
     QHash<QLineEdit*, Codigo> codigos_;

@@ -1,8 +1,6 @@
 #include "shell/consultas_comun.h"
 
-#include "shell/conexion.h"
 #include "ui/consulta.h"
-#include "ui/messages.h"
 #include "ui/teclas.h"
 
 #include <QAbstractItemView>
@@ -10,21 +8,6 @@
 #include <QLineEdit>
 
 namespace consultas {
-
-bool Leer(const db::Statement& sentencia, db::RecordSet& rs)
-{
-    return Funciones::Consultar(sentencia, rs);
-}
-
-bool Escribir(const db::Statement& sentencia)
-{
-    db::RecordSet rs;
-    if (!Funciones::Consultar(sentencia, rs)) return false;
-    const QString no = ui::rechazo(rs);
-    if (no.isEmpty()) return true;
-    Funciones::MostrarError(no);
-    return false;
-}
 
 void Teclas::instalar(QWidget* control, Manejador manejador)
 {

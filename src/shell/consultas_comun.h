@@ -1,7 +1,4 @@
 #pragma once
-#include "db/recordset.h"
-#include "db/statement.h"
-
 #include <QObject>
 #include <functional>
 
@@ -10,14 +7,8 @@ class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
-// What the shared look-up windows have in common: one call per read, writes whose refusal is shown,
-// and the keys of their search boxes.
+// What the shared look-up windows have in common: the keys of their search boxes and lists.
 namespace consultas {
-
-// Open, run, close; false after the one message on a failure.
-bool Leer(const db::Statement& sentencia, db::RecordSet& rs);
-// A write: a failure or an Error/ERROR refusal is shown and answers false.
-bool Escribir(const db::Statement& sentencia);
 
 // Routes the key presses of a control to a handler; the handler answers whether it took the key.
 class Teclas : public QObject {

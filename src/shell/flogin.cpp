@@ -4,10 +4,11 @@
 #include "base/sesion.h"
 #include "base/texto.h"
 #include "db/connectioninfo.h"
+#include "db/respuesta.h"
 #include "shell/conexion.h"
 #include "shell/frmcat_conexiones.h"
-#include "shell/frmsys_password.h"
 #include "shell/menuprincipal.h"
+#include "shell/registro.h"
 #include "shell/sesion.h"
 #include "shell/version.h"
 #include "ui/messages.h"
@@ -166,20 +167,17 @@ bool fLogin::Ingresar()
     Sesion::gCadenaConexionSistema = db::ConnectionInfo::fromServer(c.server, QStringLiteral("Sistema_Xop")).toText();
     Sesion::gCadenaConexionImagenes = db::ConnectionInfo::fromServer(c.server, QStringLiteral("MoravelImagenes")).toText();
 
-    if (!Funciones::AbrirConexion(QStringLiteral("S"), 10)) return false;
+    Funciones::Conexion cn(QStringLiteral("S"), 10);
+    if (!cn) return false;
     db::RecordSet rs;
-    const bool ok = Funciones::Ejecutar(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
-                                            .text(QStringLiteral("IdUsuario"), tUsuario->text())
-                                            .text(QStringLiteral("Contrasena"), tClave->text())
-                                            .text(QStringLiteral("Modulo"), Sesion::gIdModulo),
-                                        rs);
-    if (!ok) {
-        Funciones::CerrarConexion();
+    if (!cn.Consultar(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
+                          .text(QStringLiteral("IdUsuario"), tUsuario->text())
+                          .text(QStringLiteral("Contrasena"), tClave->text())
+                          .text(QStringLiteral("Modulo"), Sesion::gIdModulo),
+                      rs))
         return false;
-    }
-    const QString error = db::errorTexto(rs);
+    const QString error = db::leerRespuesta(rs).texto;
     if (!error.isEmpty() || rs.eof()) {
-        Funciones::CerrarConexion();
         Funciones::MostrarError(error.isEmpty() ? QStringLiteral("Usuario o contraseña incorrectos") : error);
         return false;
     }
@@ -191,7 +189,7 @@ bool fLogin::Ingresar()
     Sesion::gServidor = c.server;
     Sesion::gIdConexion = fila + 1;
     Sesion::gCambiarClave = rs.field(QStringLiteral("ResetPassword")).toInt() == 1;
-    Funciones::CerrarConexion();
+    cn.Cerrar();
 
     if (!Funciones::CargarSesion()) return false;
     if (!General::VerificarActualizacion() || !Funciones::VerificarVersion()) {
@@ -202,7 +200,7 @@ bool fLogin::Ingresar()
     // A password the database wants changed is changed before the menu opens; leaving without
     // changing it ends the program.
     if (Sesion::gCambiarClave)
-        (new frmSys_Password(true))->show();
+        shell::CrearVentana(QStringLiteral("frmSys_Password"), shell::ArgumentosVentana{})->show();
     else
         shell::MostrarMenuPrincipal();
     close();

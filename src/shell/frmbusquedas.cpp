@@ -1,5 +1,6 @@
 #include "shell/frmbusquedas.h"
 
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QKeyEvent>
@@ -15,12 +16,12 @@ std::optional<Tipo> tipo(int numero)
     const QList<C> vendedores{C{"IdVendedor", 1000, "IDVENDEDOR"}, C{"Nombre", 4500, "NOMBRE"}};
     const QString u = QStringLiteral("Consulta de Usuarios"), v = QStringLiteral("Consulta de Vendedores");
     switch (numero) {
-    case 3: return Tipo{u, usuarios, "xopGetUsuarios", "B", "frmRep_Muestras", "UsuarioInicial", "UsuarioInicialN"};
-    case 4: return Tipo{u, usuarios, "xopGetUsuarios", "B", "frmRep_Muestras", "UsuarioFinal", "UsuarioFinalN"};
-    case 5: return Tipo{v, vendedores, "xopGetVendedores", "A", "frmRep_Facturacion", "vInicial", "vInicialN"};
-    case 6: return Tipo{v, vendedores, "xopGetVendedores", "A", "frmRep_Facturacion", "vFinal", "vFinalN"};
-    case 7: return Tipo{v, vendedores, "xopGetVendedores", "A", "frmRep_CostoVenta", "IdVenDel", "VenDel"};
-    case 8: return Tipo{v, vendedores, "xopGetVendedores", "A", "frmRep_CostoVenta", "IdVenAl", "VenAl"};
+    case 3:
+    case 4: return Tipo{u, usuarios, "xopGetUsuarios", "B"};
+    case 5:
+    case 6:
+    case 7:
+    case 8: return Tipo{v, vendedores, "xopGetVendedores", "A"};
     default: return std::nullopt;
     }
 }
@@ -30,7 +31,7 @@ std::optional<Tipo> tipo(int numero)
 frmBusquedas::frmBusquedas(ui::ProtocoloConsulta protocolo) : p_(std::move(protocolo))
 {
     setObjectName(QStringLiteral("frmBusquedas"));
-    tipo_ = frmBusquedasLogica::tipo(p_.tipoBusqueda);
+    tipo_ = frmBusquedasLogica::tipo(p_.tipo);
     lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(lvData_);
@@ -67,10 +68,9 @@ frmBusquedas::frmBusquedas(ui::ProtocoloConsulta protocolo) : p_(std::move(proto
 
 frmBusquedas* frmBusquedas::Mostrar(ui::ProtocoloConsulta protocolo)
 {
-    const auto t = frmBusquedasLogica::tipo(protocolo.tipoBusqueda);
-    QWidget* opener = t ? ui::ventanaAbierta(t->ventana, protocolo.origen) : protocolo.origen.data();
+    QWidget* origen = protocolo.origen;
     auto* w = new frmBusquedas(std::move(protocolo));
-    w->mostrar(opener);
+    w->mostrar(origen);
     w->lvData_->setFocus();
     return w;
 }
@@ -81,7 +81,7 @@ void frmBusquedas::activar()
     llena_ = true;
     db::RecordSet rs;
     const auto s = db::Statement::procedure(tipo_->procedimiento, QStringLiteral("OPCION"), tipo_->selector);
-    if (!consultas::Leer(s, rs)) return;
+    if (!Funciones::Consultar(s, rs)) return;
     ui::llenarLista(lvData_, tipo_->columnas, rs);
 }
 
@@ -89,9 +89,10 @@ void frmBusquedas::Elegir()
 {
     QTreeWidgetItem* item = ui::filaElegida(lvData_);
     if (tipo_ && item) {
-        QWidget* v = ui::ventanaAbierta(tipo_->ventana, p_.origen);
-        ui::ponerTexto(ui::controlDe(v, tipo_->codigoEn), item->text(0));
-        ui::ponerTexto(ui::controlDe(v, tipo_->nombreEn), item->text(1));
+        const ui::Fila fila{item->text(0), item->text(1)};
+        ui::ponerTexto(p_.txtDestino, fila[0]);
+        ui::ponerTexto(p_.objDestino, fila[1]);
+        if (!ui::devolver(p_, fila)) return;
     }
     close();
 }

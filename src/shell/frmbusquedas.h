@@ -12,13 +12,13 @@ struct Tipo {
     QString caption;
     QList<ui::Columna> columnas;
     QString procedimiento, selector;
-    QString ventana, codigoEn, nombreEn;
 };
 
 std::optional<Tipo> tipo(int numero);
 
 }  // namespace frmBusquedasLogica
 
+// The chosen code goes into the request's first target and its name into the second.
 class frmBusquedas : public ui::VentanaConsulta {
     Q_OBJECT
 public:

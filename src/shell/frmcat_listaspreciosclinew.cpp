@@ -1,6 +1,7 @@
 #include "shell/frmcat_listaspreciosclinew.h"
 
 #include "base/texto.h"
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QLineEdit>
@@ -13,20 +14,20 @@ std::optional<Llamador> llamador(int modo)
 {
     const auto C = Familia::Clientes, A = Familia::Articulos, V = Familia::Vendedores;
     switch (modo) {
-    case 0: return Llamador{C, "frmCat_ListasPreciosCli", "", "", "xopSetListasPrecios", "J", "IDCLIENTE", "IDListaPrecios", "IDLISTAPRECIOS"};
-    case 1: return Llamador{A, "frmCat_ListasPreciosArt", "", "cConsulta", "xopSetListasPrecios", "K", "IDARTICULO", "IDListaPrecios", "IDLISTAPRECIOS"};
-    case 2: return Llamador{C, "frmMov_PedidosData", "IDCliente", "", "", "", "", "", "", "IDCliente"};
-    case 3: return Llamador{A, "frmCat_ClasificacionesArt", "", "", "xopSetClasificaciones", "E", "IDARTICULO", "IDClasificacion", "IDClasificacion"};
-    case 4: return Llamador{C, "frmCat_ClasificacionesCli", "", "", "xopSetClasificaciones", "G", "IDCLIENTE", "IDClasificacion", "IDClasificacion"};
-    case 6: return Llamador{V, "frmMov_POS", "IdVendedor", "Vendedor"};
-    case 7: return Llamador{V, "frmRep_CorteComisiones", "IdVendedor", "Nombre"};
-    case 8: return Llamador{A, "frmRep_VenProd", "cInicial", ""};
-    case 9: return Llamador{A, "frmRep_VenProd", "cFinal", ""};
-    case 10: return Llamador{C, "frmMov_MuestrasSol", "IDCliente", "Nombre"};
-    case 11: return Llamador{C, "frmRep_Muestras", "ClienteInicial", "ClienteInicialN"};
-    case 12: return Llamador{C, "frmRep_Muestras", "ClienteFinal", "ClienteFinalN"};
-    case 13: return Llamador{A, "frmRep_CostoVenta", "IdArticuloIni", "IdArticuloIniN"};
-    case 14: return Llamador{A, "frmRep_CostoVenta", "IdArticuloFin", "IdArticuloFinN"};
+    case 0: return Llamador{C, "xopSetListasPrecios", "J", "IDCLIENTE", "IDLISTAPRECIOS"};
+    case 1: return Llamador{A, "xopSetListasPrecios", "K", "IDARTICULO", "IDLISTAPRECIOS"};
+    case 3: return Llamador{A, "xopSetClasificaciones", "E", "IDARTICULO", "IDClasificacion"};
+    case 4: return Llamador{C, "xopSetClasificaciones", "G", "IDCLIENTE", "IDClasificacion"};
+    case 2:
+    case 10:
+    case 11:
+    case 12: return Llamador{C};
+    case 6:
+    case 7: return Llamador{V};
+    case 8:
+    case 9:
+    case 13:
+    case 14: return Llamador{A};
     default: return std::nullopt;
     }
 }
@@ -67,7 +68,7 @@ using namespace ListasPreciosCliNewLogica;
 frmCat_ListasPreciosCliNew::frmCat_ListasPreciosCliNew(ui::ProtocoloConsulta protocolo) : p_(std::move(protocolo))
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosCliNew"));
-    llamador_ = llamador(p_.modoSelector);
+    llamador_ = llamador(p_.tipo);
 
     cConsulta_ = new QLineEdit(this);
     cConsulta_->setObjectName(QStringLiteral("cConsulta"));
@@ -87,11 +88,10 @@ frmCat_ListasPreciosCliNew::frmCat_ListasPreciosCliNew(ui::ProtocoloConsulta pro
 
 frmCat_ListasPreciosCliNew* frmCat_ListasPreciosCliNew::Mostrar(ui::ProtocoloConsulta protocolo)
 {
-    const auto l = llamador(protocolo.modoSelector);
-    QWidget* opener = l ? ui::ventanaAbierta(l->ventana, protocolo.origen) : protocolo.origen.data();
-    QWidget* foco = (l && !l->focoEn.isEmpty()) ? ui::controlDe(opener, l->focoEn) : nullptr;
+    QWidget* origen = protocolo.origen;
+    QWidget* foco = protocolo.foco;
     auto* w = new frmCat_ListasPreciosCliNew(std::move(protocolo));
-    w->mostrar(opener, true, foco);
+    w->mostrar(origen, true, foco);
     w->cConsulta_->setFocus();
     return w;
 }
@@ -109,7 +109,7 @@ void frmCat_ListasPreciosCliNew::Buscar()
     if (!llamador_) return;
     const auto cols = columnas(llamador_->familia);
     db::RecordSet rs;
-    if (!consultas::Leer(sentencia(llamador_->familia, cConsulta_->text()), rs)) return;
+    if (!Funciones::Consultar(sentencia(llamador_->familia, cConsulta_->text()), rs)) return;
     ui::prepararLista(lvData_, cols);
     ui::llenarLista(lvData_, cols, rs);
     ui::ajustarLista(lvData_, cols);
@@ -120,16 +120,16 @@ void frmCat_ListasPreciosCliNew::Elegir()
 {
     QTreeWidgetItem* item = ui::filaElegida(lvData_);
     if (!llamador_ || !item) return;
-    const QString codigo = item->text(0), nombre = item->text(1);
-    QWidget* v = ui::ventanaAbierta(llamador_->ventana, p_.origen);
+    const ui::Fila fila{item->text(0), item->text(1)};
     if (!llamador_->procedimiento.isEmpty()) {
-        const double numero = Funciones::ANumero(ui::texto(ui::controlDe(v, llamador_->etiquetaNumero)));
+        const double numero = Funciones::ANumero(ui::texto(p_.lblDestino));
         const auto s = db::Statement::procedure(llamador_->procedimiento, QStringLiteral("OPCION"), llamador_->selector)
-                           .text(llamador_->parametroCodigo, codigo)
+                           .text(llamador_->parametroCodigo, fila[0])
                            .decimal(llamador_->parametroNumero, numero);
-        if (!consultas::Escribir(s)) return;
+        if (!Funciones::Grabar(s)) return;
     }
-    if (!llamador_->codigoEn.isEmpty()) ui::ponerTexto(ui::controlDe(v, llamador_->codigoEn), codigo);
-    if (!llamador_->nombreEn.isEmpty()) ui::ponerTexto(ui::controlDe(v, llamador_->nombreEn), nombre);
+    ui::ponerTexto(p_.txtDestino, fila[0]);
+    ui::ponerTexto(p_.objDestino, fila[1]);
+    if (!ui::devolver(p_, fila)) return;
     close();
 }

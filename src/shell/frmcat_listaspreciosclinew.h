@@ -6,19 +6,17 @@
 class QLineEdit;
 class QTreeWidget;
 
-// The multi-purpose picker's callers: which list each sees and what choosing does for it.
+// The multi-purpose picker's caller ids: which list each sees and, for the four that bind the chosen
+// customer or article to a price list or a classification, the binding statement.
 namespace ListasPreciosCliNewLogica {
 
 enum class Familia { Clientes, Articulos, Vendedores };
 
 struct Llamador {
     Familia familia;
-    QString ventana;            // the opener, re-enabled on closing
-    QString codigoEn, nombreEn; // controls written directly ("" = none)
-    // A binding statement instead: procedure selector, the code's parameter and the opener's label
-    // holding the list's (or classification's) number, and that number's parameter.
-    QString procedimiento, selector, parametroCodigo, etiquetaNumero, parametroNumero;
-    QString focoEn;             // control of the opener that gets the focus back
+    // The binding: procedure and selector, the code's parameter and the number's parameter; the
+    // number is the text of the request's label target (the opener's list or classification number).
+    QString procedimiento = {}, selector = {}, parametroCodigo = {}, parametroNumero = {};
 };
 
 std::optional<Llamador> llamador(int modo);
@@ -28,6 +26,8 @@ db::Statement sentencia(Familia f, const QString& consulta);
 
 }  // namespace ListasPreciosCliNewLogica
 
+// Choosing runs the caller id's binding, if any, then writes the code into the request's first target
+// and the name into its second, when the caller gave them.
 class frmCat_ListasPreciosCliNew : public ui::VentanaConsulta {
     Q_OBJECT
 public:

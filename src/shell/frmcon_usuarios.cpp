@@ -1,5 +1,6 @@
 #include "shell/frmcon_usuarios.h"
 
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ void frmCon_Usuarios::activar()
 {
     db::RecordSet rs;
     vsData_->setRowCount(0);
-    if (!consultas::Leer(p_.usuarios, rs)) return;
+    if (!Funciones::Consultar(p_.usuarios, rs)) return;
     ui::llenarGrid(vsData_, {QStringLiteral("IdUsuario"), QStringLiteral("Nombre")}, rs);
 }
 
@@ -48,12 +49,12 @@ void frmCon_Usuarios::Elegir()
     if (idTag_->text() == QLatin1String("C") && p_.darAccesoBO) {
         db::Statement s = *p_.darAccesoBO;
         s.text(QStringLiteral("IdBO"), usuario);
-        if (!consultas::Escribir(s)) return;
-        ui::devolverA(p_.origen, "getBO", p_.alDevolver);
+        if (!Funciones::Grabar(s)) return;
+        if (p_.alDevolver) p_.alDevolver();
     } else {
         db::Statement s = p_.darAcceso;
         s.text(QStringLiteral("IDUSUARIO"), usuario);
-        if (!consultas::Escribir(s)) return;
+        if (!Funciones::Grabar(s)) return;
     }
     close();
 }

@@ -1,5 +1,6 @@
 #include "shell/frmconsultas.h"
 
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QLineEdit>
@@ -19,17 +20,17 @@ std::optional<Tipo> tipo(int numero)
     switch (numero) {
     case 13:
         return Tipo{QStringLiteral("Consulta de Medidas"), {C{"ID", 0, "IDMEDIDA"}, C{"MEDIDA", 5000, "DESCRIPCION"}},
-                    "xopGetMedidas", "A", "frmRep_VenProd", "IdMedida", "IdMedida", true};
-    case 24: return Tipo{fam, familias, "xopGetFamilias", "C", "frmRep_CostoVenta", "FamIni", "FamIniN"};
-    case 25: return Tipo{fam, familias, "xopGetFamilias", "C", "frmRep_CostoVenta", "FamFin", "FamFinN"};
-    case 26: return Tipo{cli, clientes, "xopGetClientes", "E", "frmRep_CostoVenta", "CliIni", "CliIniN"};
-    case 27: return Tipo{cli, clientes, "xopGetClientes", "E", "frmRep_CostoVenta", "CliFin", "CliFinN"};
-    case 45: return Tipo{ven, vendedores, "xopGetVendedores", "B", "frmRep_ClientesxVendedor", "vInicial", ""};
-    case 46: return Tipo{ven, vendedores, "xopGetVendedores", "B", "frmRep_ClientesxVendedor", "vFinal", ""};
+                    "xopGetMedidas", "A"};
+    case 24:
+    case 25: return Tipo{fam, familias, "xopGetFamilias", "C"};
+    case 26:
+    case 27: return Tipo{cli, clientes, "xopGetClientes", "E"};
+    case 45:
+    case 46: return Tipo{ven, vendedores, "xopGetVendedores", "B"};
     // The telemarketing windows choose with a double-click as well as with Enter.
-    case 47: return Tipo{cli, clientes, "xopGetClientes", "E", "frmMov_TeleLlamada", "IdCliente", "Cliente", false, true};
-    case 48: return Tipo{cli, clientes, "xopGetClientes", "E", "frmTMKCotizacion", "IdCliente", "Cliente", false, true};
-    case 49: return Tipo{cli, clientes, "xopGetClientes", "E", "frmTMKCalendarData", "IdCliente", "Cliente", false, true};
+    case 47:
+    case 48:
+    case 49: return Tipo{cli, clientes, "xopGetClientes", "E", true};
     default: return std::nullopt;
     }
 }
@@ -63,10 +64,9 @@ frmConsultas::frmConsultas(ui::ProtocoloConsulta protocolo) : p_(std::move(proto
 
 frmConsultas* frmConsultas::Mostrar(ui::ProtocoloConsulta protocolo)
 {
-    const auto t = frmConsultasLogica::tipo(protocolo.tipo);
-    QWidget* opener = t ? ui::ventanaAbierta(t->ventana, protocolo.origen) : protocolo.origen.data();
+    QWidget* origen = protocolo.origen;
     auto* w = new frmConsultas(std::move(protocolo));
-    w->mostrar(opener);
+    w->mostrar(origen);
     w->consulta_->setFocus();
     return w;
 }
@@ -77,7 +77,7 @@ void frmConsultas::Buscar()
     db::RecordSet rs;
     const auto s = db::Statement::procedure(tipo_->procedimiento, QStringLiteral("OPCION"), tipo_->selector)
                        .text(QStringLiteral("CONSULTA"), consulta_->text());
-    if (!consultas::Leer(s, rs)) return;
+    if (!Funciones::Consultar(s, rs)) return;
     lvData_->clear();
     ui::llenarLista(lvData_, tipo_->columnas, rs);
 }
@@ -86,10 +86,14 @@ void frmConsultas::Elegir()
 {
     QTreeWidgetItem* item = ui::filaElegida(lvData_);
     if (!tipo_ || !item) return;
-    QWidget* v = ui::ventanaAbierta(tipo_->ventana, p_.origen);
-    QWidget* codigo = ui::controlDe(v, tipo_->codigoEn);
-    if (tipo_->codigoEnTag) ui::setTag(codigo, item->text(0));
-    else ui::ponerTexto(codigo, item->text(0));
-    if (!tipo_->nombreEn.isEmpty()) ui::ponerTexto(ui::controlDe(v, tipo_->nombreEn), item->text(1));
+    const ui::Fila fila{item->text(0), item->text(1)};
+    if (p_.modoRetorno.compare(QLatin1String("TAG"), Qt::CaseInsensitive) == 0) {
+        ui::setTag(p_.txtDestino, fila[0]);
+        ui::ponerTexto(p_.txtDestino, fila[1]);
+    } else {
+        ui::ponerTexto(p_.txtDestino, fila[0]);
+        ui::ponerTexto(p_.objDestino, fila[1]);
+    }
+    if (!ui::devolver(p_, fila)) return;
     close();
 }

@@ -6,17 +6,13 @@
 class QLineEdit;
 class QTreeWidget;
 
-// The fixed-target look-up's kinds: each names its list and the window and controls it fills.
+// The kinds of the report filters' and telemarketing windows' look-up: what each lists.
 namespace frmConsultasLogica {
 
 struct Tipo {
     QString caption;
     QList<ui::Columna> columnas;
     QString procedimiento, selector;
-    QString ventana;        // the caller, re-enabled on closing
-    QString codigoEn;       // control that receives the code (its Tag when `codigoEnTag`)
-    QString nombreEn;       // control that receives the name ("" = none)
-    bool codigoEnTag = false;
     bool dobleClicElige = false;
 };
 
@@ -24,8 +20,9 @@ std::optional<Tipo> tipo(int numero);
 
 }  // namespace frmConsultasLogica
 
-// The look-up of the report filters and telemarketing windows: the kind alone says where the chosen
-// row goes.
+// The look-up of the report filters and telemarketing windows. The chosen code goes into the
+// request's first target (into its Tag, with the name as its text, for the style "TAG") and the name
+// into its second target when the caller gave one.
 class frmConsultas : public ui::VentanaConsulta {
     Q_OBJECT
 public:

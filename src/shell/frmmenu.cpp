@@ -2,12 +2,13 @@
 
 #include "base/ini.h"
 #include "base/sesion.h"
-#include "db/recordset.h"
+#include "db/respuesta.h"
 #include "shell/conexion.h"
 #include "shell/permisos.h"
 #include "shell/registro.h"
 #include "shell/version.h"
 #include "shell/zcommon.h"
+#include "ui/controles.h"
 #include "ui/messages.h"
 
 #include <QAction>
@@ -27,16 +28,17 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace shell {
 
+using frmMenuLogica::kFavoritos;
+
 namespace {
 
 QPointer<frmMenu> gMenu;
-
-const QString kFavoritos = QStringLiteral("FV");
 
 // 1,000 and 300 twips at the screen's 96 dots per inch.
 constexpr int kPopupDerecha = 1000 * 96 / 1440;
@@ -135,10 +137,16 @@ void frmMenu::construir()
         if (item && QApplication::mouseButtons() == Qt::NoButton && lvMenu_->hasFocus()) CargarOpciones(item->text(0));
     });
 
-    lvOpciones_ = new QTreeWidget(this);
-    lvOpciones_->setObjectName(QStringLiteral("lvOpciones"));
-    lvOpciones_->setColumnCount(3);
-    lvOpciones_->setHeaderLabels({QStringLiteral("IdTabla"), QStringLiteral("Opcion"), QStringLiteral("Descripcion")});
+    using frmMenuLogica::Opcion;
+    const QIcon iconoOpcion = style()->standardIcon(QStyle::SP_FileIcon), iconoClave = style()->standardIcon(QStyle::SP_DialogResetButton);
+    opciones_ = new ui::ModeloFilas<Opcion>(
+        {{QStringLiteral("IdTabla"), [](const Opcion& o) { return o.idTabla; }},
+         {QStringLiteral("Opcion"), [](const Opcion& o) { return o.idMenu; },
+          [=](const Opcion& o) { return QVariant(o.idMenu == QLatin1String("ZZZ") ? iconoClave : iconoOpcion); }},
+         {QStringLiteral("Descripcion"), [](const Opcion& o) { return o.nombre; }}},
+        this);
+    lvOpciones_ = ui::control<QTreeView>(this, "lvOpciones");
+    lvOpciones_->setModel(opciones_);
     lvOpciones_->setColumnHidden(0, true);
     lvOpciones_->setRootIsDecorated(false);
     lvOpciones_->setAllColumnsShowFocus(true);
@@ -224,9 +232,7 @@ void frmMenu::CargarGrupos()
 {
     lvMenu_->clear();
     db::RecordSet rs;
-    if (Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetMenu"), QStringLiteral("A"))
-                                 .text(QStringLiteral("IdModulo"), QStringLiteral("KQ")),
-                             rs)) {
+    if (Funciones::Consultar(frmMenuLogica::Grupos(), rs)) {
         for (; !rs.eof(); rs.next()) {
             auto* item = new QTreeWidgetItem(lvMenu_, {rs.text(QStringLiteral("IdMenu")), rs.text(QStringLiteral("Nombre"))});
             item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
@@ -241,57 +247,36 @@ void frmMenu::CargarOpciones(const QString& grupo)
 {
     if (lvMenu_->topLevelItemCount() == 0) return;
     grupoActual_ = grupo;
-    lvOpciones_->clear();
+    opciones_->reemplazar({});
     db::RecordSet rs;
-    if (Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetMenu"), QStringLiteral("B"))
-                                 .text(QStringLiteral("IdPadre"), grupo)
-                                 .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
-                                 .text(QStringLiteral("IdModulo"), QStringLiteral("KQ")),
-                             rs)) {
-        for (; !rs.eof(); rs.next()) {
-            auto* item = new QTreeWidgetItem(lvOpciones_, {rs.text(QStringLiteral("IdTabla")), rs.text(QStringLiteral("IdMenu")),
-                                                           rs.text(QStringLiteral("Nombre"))});
-            item->setIcon(1, style()->standardIcon(QStyle::SP_FileIcon));
-        }
-    }
-    if (grupo == QLatin1String("VA")) {
-        auto* item = new QTreeWidgetItem(lvOpciones_, {QStringLiteral("0"), QStringLiteral("ZZZ"), QStringLiteral("Cambiar Clave de Acceso")});
-        item->setIcon(1, style()->standardIcon(QStyle::SP_DialogResetButton));
-    }
+    Funciones::Consultar(frmMenuLogica::Opciones(grupo, Sesion::gIdUsuario), rs);
+    opciones_->reemplazar(frmMenuLogica::Filas(rs, grupo));
 }
 
 void frmMenu::Buscar()
 {
     // Results of every group: the pop-up treats them as a group other than the favourites.
     grupoActual_.clear();
-    lvOpciones_->clear();
+    opciones_->reemplazar({});
     db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetMenu"), QStringLiteral("C"))
-                                  .text(QStringLiteral("Consulta"), Consulta_->text())
-                                  .text(QStringLiteral("IdModulo"), Sesion::gIdModulo.isEmpty() ? QStringLiteral("KQ") : Sesion::gIdModulo),
-                              rs))
-        return;
-    for (; !rs.eof(); rs.next()) {
-        auto* item = new QTreeWidgetItem(lvOpciones_, {rs.text(QStringLiteral("IdTabla")), rs.text(QStringLiteral("IdMenu")),
-                                                       rs.text(QStringLiteral("Nombre"))});
-        item->setIcon(1, style()->standardIcon(QStyle::SP_FileIcon));
-    }
+    if (!Funciones::Consultar(frmMenuLogica::Buscar(Consulta_->text(), Sesion::gIdModulo), rs)) return;
+    opciones_->reemplazar(frmMenuLogica::Filas(rs, grupoActual_));
 }
 
 void frmMenu::ClickOpcion(Qt::MouseButton boton, const QPoint& posicionGlobal)
 {
-    if (lvOpciones_->topLevelItemCount() == 0) return;
-    QTreeWidgetItem* item = lvOpciones_->currentItem();
-    if (!item) return;
+    const QModelIndex actual = lvOpciones_->currentIndex();
+    const frmMenuLogica::Opcion* opcion = opciones_->fila(actual.row());
+    if (!opcion) return;
     if (boton == Qt::LeftButton) {
-        AbrirOpcion(item->text(1), item->text(2));
+        AbrirOpcion(opcion->idMenu, opcion->nombre);
     } else if (boton == Qt::RightButton) {
         // Only the pop-up: a right click asks no permission and opens nothing.
-        const bool enFavoritos = grupoActual_ == kFavoritos;
-        mnuAgregar_->setEnabled(!enFavoritos);
-        mnuEliminar_->setEnabled(enFavoritos);
+        const auto f = frmMenuLogica::Favoritos(grupoActual_);
+        mnuAgregar_->setEnabled(f.agregar);
+        mnuEliminar_->setEnabled(f.eliminar);
         const QPoint base = lvOpciones_->mapToGlobal(QPoint(0, 0));
-        const QPoint puntero = posicionGlobal.isNull() ? lvOpciones_->viewport()->mapToGlobal(lvOpciones_->visualItemRect(item).center())
+        const QPoint puntero = posicionGlobal.isNull() ? lvOpciones_->viewport()->mapToGlobal(lvOpciones_->visualRect(actual).center())
                                                        : posicionGlobal;
         mnuOpciones_->popup(QPoint(base.x() + kPopupDerecha, puntero.y() + kPopupAbajo));
     }
@@ -300,11 +285,10 @@ void frmMenu::ClickOpcion(Qt::MouseButton boton, const QPoint& posicionGlobal)
 void frmMenu::AbrirOpcion(const QString& codigo, const QString& nombre)
 {
     const bool permitido = Funciones::TienePermiso(codigo, Sesion::gIdUsuario, false, QString());
-    // The password change stays reachable whatever the rights say.
-    if (!permitido && codigo != QLatin1String("ZZZ")) return;
+    if (!frmMenuLogica::Abre(codigo, permitido)) return;
     const EntradaRegistro* entrada = ElegirVentana(codigo);
     if (!entrada) return;
-    abrirVentana(CrearVentana(*entrada, this, nombre), entrada->mantieneMenu);
+    abrirVentana(CrearVentana(*entrada, ArgumentosVentana{this}, nombre), entrada->mantieneMenu);
 }
 
 void frmMenu::abrirVentana(QWidget* w, bool mantieneMenu)
@@ -324,30 +308,22 @@ void frmMenu::abrirVentana(QWidget* w, bool mantieneMenu)
 
 void frmMenu::AgregarAFavoritos()
 {
-    QTreeWidgetItem* item = lvOpciones_->currentItem();
-    if (!item) return;
+    const frmMenuLogica::Opcion* opcion = opciones_->fila(lvOpciones_->currentIndex().row());
+    if (!opcion) return;
     db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopSetMenu"), QStringLiteral("A"))
-                                  .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
-                                  .text(QStringLiteral("IdTabla"), item->text(0)),
-                              rs))
-        return;
-    const QString error = db::errorTexto(rs);
+    if (!Funciones::Consultar(frmMenuLogica::AgregarFavorito(Sesion::gIdUsuario, opcion->idTabla), rs)) return;
+    const QString error = db::leerRespuesta(rs).texto;
     if (!error.isEmpty()) Funciones::MostrarError(error);
 }
 
 void frmMenu::EliminarDeFavoritos()
 {
-    QTreeWidgetItem* item = lvOpciones_->currentItem();
-    if (!item) return;
-    // The user goes with the row: another user's favourite of the same row stays.
+    const int fila = lvOpciones_->currentIndex().row();
+    const frmMenuLogica::Opcion* opcion = opciones_->fila(fila);
+    if (!opcion) return;
     db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopSetMenu"), QStringLiteral("B"))
-                                  .text(QStringLiteral("IdTabla"), item->text(0))
-                                  .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario),
-                              rs))
-        return;
-    delete item;
+    if (!Funciones::Consultar(frmMenuLogica::EliminarFavorito(Sesion::gIdUsuario, opcion->idTabla), rs)) return;
+    opciones_->quitar(fila);
 }
 
 void frmMenu::Command1_Click()
@@ -384,7 +360,7 @@ void frmMenu::pLogo_ShiftUp()
     const EntradaRegistro* e = EntradaVentana(QStringLiteral("frmAdm_RegeneraCae"));
     if (!e) return;
     // Beside the menu, which stays as it is.
-    QWidget* w = CrearVentana(*e, this);
+    QWidget* w = CrearVentana(*e, ArgumentosVentana{this});
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->show();
 }
@@ -417,12 +393,13 @@ bool frmMenu::eventFilter(QObject* o, QEvent* e)
             auto* m = static_cast<QMouseEvent*>(e);
             botonPresionado_ = m->button();
             posicionPresionada_ = m->position().toPoint();
-            if (QTreeWidgetItem* item = lvOpciones_->itemAt(posicionPresionada_)) lvOpciones_->setCurrentItem(item);
+            const QModelIndex i = lvOpciones_->indexAt(posicionPresionada_);
+            if (i.isValid()) lvOpciones_->setCurrentIndex(i);
         } else if (e->type() == QEvent::MouseButtonRelease) {
             auto* m = static_cast<QMouseEvent*>(e);
             const Qt::MouseButton boton = botonPresionado_;
             botonPresionado_ = Qt::NoButton;
-            if (boton == m->button() && lvOpciones_->itemAt(m->position().toPoint())) {
+            if (boton == m->button() && lvOpciones_->indexAt(m->position().toPoint()).isValid()) {
                 // After the view has handled the release, so the row is current.
                 const QPoint global = m->globalPosition().toPoint();
                 QTimer::singleShot(0, this, [this, boton, global] { ClickOpcion(boton, global); });

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/frmmenu_logica.h"
+#include "ui/modelofilas.h"
 #include "ui/ventana.h"
 
 #include <QPointer>
@@ -10,14 +12,16 @@ class QAction;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace shell {
 
 // The main menu: groups on the left, their options on the right, a search box above and the
-// session in the status bar. An option opens its window (registro.h) after the database allows it;
-// the menu hides meanwhile and comes back when that window closes. Closing the menu ends the program.
+// session in the status bar. An option opens its window through the registry (registro.h), with the
+// menu as its opener, after the database allows it; the menu hides meanwhile and comes back when that
+// window closes. Closing the menu ends the program. What the option list decides is in
+// frmMenuLogica; its rows are kept in a ModeloFilas the list shows.
 class frmMenu : public ui::Ventana {
     Q_OBJECT
 public:
@@ -70,7 +74,8 @@ private:
     QLabel* pLogo_ = nullptr;
     QLabel* lNomCorp_ = nullptr;
     QTreeWidget* lvMenu_ = nullptr;
-    QTreeWidget* lvOpciones_ = nullptr;
+    QTreeView* lvOpciones_ = nullptr;
+    ui::ModeloFilas<frmMenuLogica::Opcion>* opciones_ = nullptr;
     QLineEdit* Consulta_ = nullptr;
     QStatusBar* SBMain_ = nullptr;
     QLabel* paneles_[5] = {};

@@ -1,5 +1,6 @@
 #include "shell/frmpermisoscon.h"
 
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 #include "shell/frmcon_usuarios.h"
 
@@ -75,7 +76,7 @@ frmPermisosCon* frmPermisosCon::Mostrar(ui::ProtocoloPermisos protocolo)
 void frmPermisosCon::activar()
 {
     db::RecordSet rs;
-    if (!consultas::Leer(p_.accesos, rs)) return;
+    if (!Funciones::Consultar(p_.accesos, rs)) return;
     lvData_->clear();
     for (; !rs.eof(); rs.next()) {
         if (rs.field(QStringLiteral("IDUSUARIO")).isNull()) continue;
@@ -102,6 +103,6 @@ void frmPermisosCon::Eliminar()
     if (!item) return;
     db::Statement quitar = p_.quitarAcceso;
     quitar.text(QStringLiteral("IDUSUARIO"), item->text(0));
-    if (!consultas::Escribir(quitar)) return;
+    if (!Funciones::Grabar(quitar)) return;
     activar();
 }

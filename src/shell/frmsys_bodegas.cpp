@@ -2,6 +2,7 @@
 
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QGridLayout>
@@ -104,7 +105,7 @@ void frmSys_Bodegas::Llenar()
     db::RecordSet rs;
     const auto s = db::Statement::procedure(QStringLiteral("xopGetBodegas"), QStringLiteral("OPCION"), QStringLiteral("H"))
                        .text(QStringLiteral("IDREPORTE"), ui::tag(this));
-    if (consultas::Leer(s, rs)) {
+    if (Funciones::Consultar(s, rs)) {
         const bool soloActivas = opActivas_->isChecked();
         for (; !rs.eof(); rs.next()) {
             const QString estado = rs.text(QStringLiteral("ESTADO"));
@@ -129,7 +130,7 @@ void frmSys_Bodegas::alCambiarMarca(QTreeWidgetItem* item)
                                             marcada ? QStringLiteral("F") : QStringLiteral("G"))
                        .text(QStringLiteral("IDREPORTE"), ui::tag(this))
                        .text(QStringLiteral("IDBODEGA"), item->text(0));
-    if (consultas::Escribir(s)) return;
+    if (Funciones::Grabar(s)) return;
     // Refused: the tick goes back to what the server holds.
     llenando_ = true;
     item->setCheckState(0, marcada ? Qt::Unchecked : Qt::Checked);

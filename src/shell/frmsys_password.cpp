@@ -2,8 +2,10 @@
 
 #include "base/sesion.h"
 #include "shell/conexion.h"
+#include "shell/frmsys_password_logica.h"
 #include "shell/menuprincipal.h"
 #include "shell/version.h"
+#include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
 
@@ -18,10 +20,9 @@
 
 namespace {
 
-QLineEdit* cajaClave(QWidget* parent, const char* nombre)
+QLineEdit* cajaClave(QWidget* padre, const char* nombre)
 {
-    auto* c = new QLineEdit(parent);
-    c->setObjectName(QLatin1String(nombre));
+    auto* c = ui::control<QLineEdit>(padre, nombre);
     ui::MostrarComoClave(c);
     c->setMaxLength(20);
     ui::FiltrarMinusculas(c);
@@ -29,31 +30,41 @@ QLineEdit* cajaClave(QWidget* parent, const char* nombre)
     return c;
 }
 
+void avisar(const frmSys_PasswordLogica::Aviso& a)
+{
+    if (a.cajaError)
+        Funciones::MostrarError(a.texto);
+    else
+        Funciones::Mensaje(a.texto, QStringLiteral("Moravel Ventas"));
+}
+
 }  // namespace
 
-frmSys_Password::frmSys_Password(bool abrirMenuAlTerminar, QWidget* parent) : ui::Ventana(parent), abrirMenu_(abrirMenuAlTerminar)
+frmSys_Password::frmSys_Password(const shell::ArgumentosVentana& argumentos) : abrirMenu_(!argumentos.origen)
 {
     setObjectName(QStringLiteral("frmSys_Password"));
     setWindowTitle(QStringLiteral("Cambiar Clave"));
     setAttribute(Qt::WA_DeleteOnClose);
+    construir();
+}
 
-    cAnterior = cajaClave(this, "cAnterior");
-    cActual = cajaClave(this, "cActual");
-    cActual2 = cajaClave(this, "cActual2");
-    btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
+void frmSys_Password::construir()
+{
+    cAnterior_ = cajaClave(this, "cAnterior");
+    cActual_ = cajaClave(this, "cActual");
+    cActual2_ = cajaClave(this, "cActual2");
+    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
+    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
     btActualizar->setAutoDefault(false);
     btRegresar->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("CLAVE ACTUAL:"), this), 0, 0);
-    grid->addWidget(cAnterior, 0, 1);
+    grid->addWidget(cAnterior_, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("NUEVA CLAVE:"), this), 1, 0);
-    grid->addWidget(cActual, 1, 1);
+    grid->addWidget(cActual_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("VERIFICAR CLAVE:"), this), 2, 0);
-    grid->addWidget(cActual2, 2, 1);
+    grid->addWidget(cActual2_, 2, 1);
     grid->setColumnMinimumWidth(1, 180);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -72,26 +83,16 @@ frmSys_Password::frmSys_Password(bool abrirMenuAlTerminar, QWidget* parent) : ui
 
 void frmSys_Password::Grabar()
 {
-    const QString nueva = cActual->text().trimmed();
-    if (nueva == cAnterior->text().trimmed()) {
-        Funciones::MostrarError(QStringLiteral("La clave no puede ser la misma que la actual"));
-        return;
-    }
-    if (cActual2->text().trimmed() != nueva) {
-        Funciones::Mensaje(QStringLiteral("LA NUEVA CLAVE NO CONCUERDA"), QStringLiteral("Moravel Ventas"));
+    using namespace frmSys_PasswordLogica;
+    if (const auto aviso = Revisar(cAnterior_->text(), cActual_->text(), cActual2_->text())) {
+        avisar(*aviso);
         return;
     }
     db::RecordSet rs;
-    // The current password goes as typed, blanks included; the new one without its outer blanks.
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopSetUsuarios"), QStringLiteral("02"))
-                                  .text(QStringLiteral("IDUSUARIO"), Sesion::gIdUsuario)
-                                  .text(QStringLiteral("CLAVE"), cAnterior->text())
-                                  .text(QStringLiteral("NUEVA"), nueva),
-                              rs))
-        return;
-    const db::ErrorCodigo r = db::errorCodigo(rs);
-    if (!r.presente || r.codigo == 0) {
-        Funciones::MostrarError(r.descripcion.isEmpty() ? QStringLiteral("CLAVE ACTUAL INVALIDA") : r.descripcion);
+    if (!Funciones::Consultar(Sentencia(Sesion::gIdUsuario, cAnterior_->text(), cActual_->text()), rs)) return;
+    // A refusal leaves the three boxes as typed, so the user can correct the current password.
+    if (const auto aviso = Resultado(db::leerRespuesta(rs))) {
+        avisar(*aviso);
         return;
     }
     Sesion::gCambiarClave = false;
@@ -115,7 +116,7 @@ namespace shell {
 
 void AbrirCambioClave(QWidget* origen)
 {
-    auto* w = new frmSys_Password(false);
+    QWidget* w = CrearVentana(QStringLiteral("frmSys_Password"), ArgumentosVentana{origen});
     if (origen)
         ui::abrirHija(origen, w);
     else

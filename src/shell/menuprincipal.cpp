@@ -11,11 +11,7 @@ namespace shell {
 
 void CargarDesarrolladores()
 {
-    // A missing key keeps the usual two logins; a key left empty means nobody.
-    if (!Funciones::ExisteParametro(QStringLiteral("Desarrolladores"))) {
-        Sesion::gDesarrolladores = {QStringLiteral("sys"), QStringLiteral("qlorent")};
-        return;
-    }
+    // No login is a developer unless the company names it; a missing or empty key means nobody.
     QStringList lista;
     for (const QString& s : Funciones::LeerParametro(QStringLiteral("Desarrolladores")).split(QLatin1Char(',')))
         if (!s.trimmed().isEmpty()) lista << s.trimmed();

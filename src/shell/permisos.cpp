@@ -1,5 +1,6 @@
 #include "shell/permisos.h"
 
+#include "db/respuesta.h"
 #include "shell/conexion.h"
 #include "ui/messages.h"
 
@@ -22,7 +23,7 @@ bool TienePermiso(const QString& idMenu, const QString& usuario, bool silencioso
                               rs);
     // The failed call has shown its own message; it refuses without a second one.
     if (!ok) return false;
-    const db::ErrorCodigo r = db::errorCodigo(rs);
+    const db::Respuesta r = db::leerRespuesta(rs);
     if (r.presente && r.codigo != 0) return true;
     if (!silencioso) Mensaje(TextoSinPermiso(idMenu), QStringLiteral("ERROR"), ui::Icon::Information);
     return false;

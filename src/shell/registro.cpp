@@ -2,7 +2,7 @@
 
 #include "base/ini.h"
 #include "base/sesion.h"
-#include "db/recordset.h"
+#include "db/respuesta.h"
 #include "shell/conexion.h"
 #include "shell/frmsys_password.h"
 #include "shell/sesion.h"
@@ -21,110 +21,106 @@ namespace {
 
 using C = Cuando;
 
-// code, window, Tag, caption set by the menu, window's own caption, when, menu stays, built.
-// A subsystem that builds a window registers it (RegistrarVentana) and sets its row's last column.
+// code, window, Tag, caption set by the menu, window's own caption, when, menu stays.
 const std::vector<EntradaRegistro> kTabla = {
-    {"VC0",  "frmCat_VendedoresCon",               "",    "",                                 "Vendedores",                                          C::Siempre,       false, false},
-    {"VC1",  "frmCat_SupervisoresCon",             "",    "",                                 "Supervisores",                                        C::Siempre,       false, false},
-    {"VC2",  "frmCat_ListasPreciosCon",            "",    "",                                 "Listados de Precios",                                 C::Siempre,       false, false},
-    {"VC3",  "frmCat_ClasificacionesCon",          "",    "",                                 "Clasificaciones de Negocios",                         C::Siempre,       false, false},
-    {"VC4",  "frmCat_TelemarketersCon",            "",    "",                                 "Catalogo de Telemarketers",                           C::Siempre,       false, false},
-    {"VC5",  "frmCat_TeleStatusCon",               "",    "",                                 "Parametros de Llamadas",                              C::Siempre,       false, false},
-    {"VC6",  "frmCat_ClientesCon",                 "",    "",                                 "Catalogo de Clientes",                                C::Siempre,       false, false},
-    {"VC7",  "frmCat_ClientesMostrador",           "",    "",                                 "Clientes Mostrador",                                  C::Siempre,       false, false},
-    {"VC8",  "frmCat_ReguladosCon",                "",    "",                                 "Listado de Productos Regulados",                      C::Siempre,       false, false},
-    {"VC9",  "frmCat_SeriesFacturas",              "",    "",                                 "Series Facturas",                                     C::Siempre,       false, false},
-    {"VC10", "frmCat_SeriesPedidos",               "",    "",                                 "Series Pedidos",                                      C::Siempre,       false, false},
-    {"VC11", "frmCat_TranClienteCon",              "",    "",                                 "Transporte Externo",                                  C::Siempre,       false, false},
-    {"VC12", "frmCat_SegCanCon",                   "C",   "Canales de Venta",                 "",                                                    C::Siempre,       false, false},
-    {"VC13", "frmCat_SegCanCon",                   "S",   "Segmentos de Mercado",             "",                                                    C::Siempre,       false, false},
-    {"VC14", "frmCat_DescripcionesVentaCon",       "",    "",                                 "Grupos de Descripciones de Venta",                    C::Siempre,       false, false},
-    {"VC15", "frmCat_CarterasCon",                 "",    "",                                 "Administracion de Carteras",                          C::Siempre,       false, false},
-    {"VC16", "frmCat_AgenciasCon",                 "",    "",                                 "Catalogo de Tiendas/Agencias",                        C::Siempre,       false, false},
-    {"VC17", "frmCat_POSCon",                      "",    "",                                 "Definicion de POS",                                   C::Siempre,       false, false},
-    {"VC18", "frmCat_BackOfficeCon",               "",    "",                                 "Back Office Ventas",                                  C::Siempre,       false, false},
-    {"VC19", "frmCat_MotivosDevoluciones",         "",    "",                                 "Motivos de Devolucion",                               C::Siempre,       false, false},
-    {"VC21", "frmCat_MotivosAnulaciones",          "",    "",                                 "Motivos Anulaciones",                                 C::Siempre,       false, false},
-    {"VC22", "frmCat_ClienteInternoCon",           "",    "",                                 "Cliente Interno",                                     C::Siempre,       false, false},
-    {"VC23", "frmCat_MotivosDevoluciones",         "MVP", "",                                 "Motivos de Devolucion",                               C::Siempre,       false, false},
-    {"VM0",  "frmMov_PedidosCon",                  "",    "",                                 "Listado de Pedidos",                                  C::Siempre,       false, false},
-    {"VM1",  "frmMov_AutorizacionesPre",           "",    "",                                 "Autorizacion de Pedidos",                             C::Siempre,       false, false},
-    {"VM2",  "frmMov_AutorizacionesCre",           "",    "",                                 "Autorizacion de Pedidos",                             C::Siempre,       false, false},
-    {"VM3",  "frmMov_Facturacion",                 "",    "",                                 "Facturacion de Pedidos",                              C::Siempre,       false, false},
-    {"VM4",  "frmMov_POSPro",                      "",    "",                                 "Punto de Venta (P.O.S.)",                             C::PosAvanzado,   false, false},
-    {"VM4",  "frmMov_POS",                         "",    "",                                 "Punto de Venta (P.O.S.)",                             C::PosManual,     false, false},
-    {"VM4",  "frmMov_POSRetail",                   "",    "",                                 "Punto de Venta (RETAIL P.O.S.)",                      C::PosRetail,     false, false},
-    {"VM5",  "frmMov_Anulaciones",                 "",    "",                                 "Anulacion de Facturas",                               C::Siempre,       false, false},
-    {"VM6",  "frmMov_DevolucionesEnc",             "SOL", "",                                 "Devoluciones",                                        C::Siempre,       false, false},
-    {"VM7",  "frmMov_DevolucionesEnc",             "AUC", "",                                 "Devoluciones",                                        C::Siempre,       false, false},
-    {"VM8",  "frmMov_NotasCreditoCon",             "",    "",                                 "Nota de Credito/Debito",                              C::Siempre,       false, false},
-    {"VM9",  "frmMov_MuestrasCon",                 "",    "",                                 "Consulta de Muestras",                                C::Siempre,       false, false},
-    {"VM10", "frmMov_MuestrasCon2",                "",    "",                                 "Autorizacion de Muestras",                            C::Siempre,       false, false},
-    {"VM11", "frmMov_MuestrasCon3",                "",    "",                                 "Seguimiento de Muestras",                             C::Siempre,       false, false},
-    {"VM12", "frmMov_AdminReserva",                "",    "",                                 "Administracion de Reservas",                          C::Siempre,       false, false},
-    {"VM13", "frmMov_SolAnulaciones",              "",    "",                                 "Solicitud de Anulacion de Factura",                   C::Siempre,       false, false},
-    {"VM14", "frmMov_ConAnula",                    "",    "",                                 "Solicitudes Pendientes",                              C::Siempre,       false, false},
-    {"VM15", "frmMov_RefacturacionV2",             "",    "",                                 "Refacturacion por cambio de Fecha",                   C::ConSap,        false, false},
-    {"VM15", "frmMov_Refacturaciones",             "",    "",                                 "Refacturacion",                                       C::SinSap,        false, false},
-    {"VM16", "frmMov_ComisionesCon",               "",    "",                                 "Comisiones Vendedores",                               C::Siempre,       false, false},
-    {"VM17", "frmTMKMain",                         "",    "",                                 "Menu Telemarketing",                                  C::Siempre,       true,  false},
-    {"VM18", "frmMov_NotasAnula",                  "",    "",                                 "Anulacion de Notas de Credito y Debito Electronicas", C::Siempre,       false, false},
-    {"VM19", "frmMov_CartaManifiestoCon",          "",    "",                                 "Manifiesto de Carga y Carta de Porte",                C::Siempre,       false, false},
-    {"VM20", "frmMov_AutorizacionesCot",           "",    "",                                 "Autorizacion de Cotizaciones",                        C::Instalacion23, false, false},
-    {"VM21", "frmMov_FacturacionWS",               "",    "",                                 "Impresion de Facturas de Venta en Linea",             C::Siempre,       false, false},
-    {"VM22", "frmMov_DocumentosAnulados",          "",    "",                                 "Ingreso de Documentos Anulados",                      C::Siempre,       false, false},
-    {"VM23", "frmMov_FiscalPanama",                "",    "",                                 "Impresora Fiscal Panama",                             C::Siempre,       false, false},
-    {"VM24", "frmMov_POSOnlineSelect",             "",    "",                                 "Seleccione Proveedor Online",                         C::Siempre,       false, false},
-    {"VM25", "frmMov_ExportacionesCon",            "",    "",                                 "Control de Exportaciones",                            C::Siempre,       false, false},
-    {"VM28", "frmMov_PedidosCon",                  "B",   "Listado de Pedidos de Back Order", "Listado de Pedidos",                                  C::Siempre,       false, false},
-    {"VO0",  "frmCon_ArticulosCon",                "",    "",                                 "Consulta de Productos (Precios y Existencias)",       C::ConVer2,       false, false},
-    {"VO0",  "frmCon_ArticulosPreciosExistencias", "",    "",                                 "Consulta de Precios y Existencias",                   C::ConVerOtra,    false, false},
-    {"VO1",  "frmCon_Clientes",                    "",    "",                                 "Consulta de Clientes",                                C::Siempre,       false, false},
-    {"VO2",  "frmCon_ConsultaVentas",              "",    "",                                 "Consulta de Ventas",                                  C::Siempre,       false, false},
-    {"VO3",  "frmCon_Facturas",                    "",    "",                                 "Consulta y Reimpresion de Facturas",                  C::Siempre,       false, false},
-    {"VO4",  "frmCon_ClientesMostrador",           "",    "",                                 "Consulta de Clientes de Mostrador",                   C::Siempre,       false, false},
-    {"VO6",  "frmCon_HistoricoPrecio",             "",    "",                                 "Consulta de Precios Modificados",                     C::Siempre,       false, false},
-    {"VO7",  "frmCon_VentaPerdida",                "",    "",                                 "Consulta de Venta Perdida",                           C::Siempre,       false, false},
-    {"VO8",  "frmCon_ArticulosPOS",                "",    "",                                 "Consulta de Precios - POS",                           C::Siempre,       false, false},
-    {"VO9",  "frmCon_Devoluciones",                "",    "",                                 "Consulta de Devoluciones",                            C::Siempre,       false, false},
-    {"VO10", "frmCon_FacturasNVRQ",                "",    "",                                 "Consulta de Facturas",                                C::Siempre,       false, false},
-    {"VR0",  "frmRep_CostoVenta",                  "",    "",                                 "Reporte de Costo de Venta",                           C::Siempre,       false, false},
-    {"VR1",  "frmRep_Facturacion",                 "",    "",                                 "Reporte de Facturacion",                              C::Siempre,       false, false},
-    {"VR2",  "frmRep_CorteComisiones",             "",    "",                                 "Corte de Comisiones",                                 C::Siempre,       false, false},
-    {"VR3",  "frmRep_DescuentosComisiones",        "",    "",                                 "Descuentos de Comisiones",                            C::Siempre,       false, false},
-    {"VR4",  "frmRep_VenProd",                     "",    "",                                 "Reporte de Ventas por Producto",                      C::Siempre,       false, false},
-    {"VR5",  "frmRep_TiempoVenta",                 "",    "",                                 "Reporte de Tiempos de Venta",                         C::Siempre,       false, false},
-    {"VR7",  "frmRep_Muestras",                    "",    "",                                 "Reporte de Muestras",                                 C::Siempre,       false, false},
-    {"VR8",  "frmRep_VentaAnual",                  "",    "",                                 "Comparativo de Venta Anual",                          C::Siempre,       false, false},
-    {"VR9",  "frmRep_ConsumoTrimestral",           "",    "",                                 "Venta Comparativa",                                   C::Siempre,       false, false},
-    {"VR10", "frmRep_ClientesxVendedor",           "",    "",                                 "Excel de Clientes por Vendedor",                      C::Siempre,       false, false},
-    {"VR11", "frmRep_ND",                          "",    "",                                 "Reporte de Notas de Credito",                         C::Siempre,       false, false},
-    {"VR12", "frmRep_Ventas",                      "",    "",                                 "Reporte de Ventas",                                   C::Siempre,       false, false},
-    {"VR13", "frmRep_AsisteLibros",                "",    "",                                 "Aiste Libros - Ventas",                               C::Siempre,       false, false},
-    {"VR14", "frmRep_Comisiones",                  "",    "",                                 "Reportes para Comisiones",                            C::Siempre,       false, false},
-    {"VR15", "frmRep_Financiero",                  "",    "",                                 "Reporte Financiero de Ventas y Costo",                C::Siempre,       false, false},
-    {"VR16", "frmRep_Tiendas",                     "",    "",                                 "Reporte para comisiones de Tiendas",                  C::Siempre,       false, false},
-    {"VA0",  "frmAdm_POS",                         "",    "",                                 "Configuracion de POS",                                C::Siempre,       false, false},
-    {"VA1",  "frmAdm_Facturacion",                 "",    "",                                 "Configuracion de Facturacion",                        C::Siempre,       false, false},
-    {"VA2",  "frmAdm_Conta",                       "",    "",                                 "Contabilizacion de Ventas",                           C::Siempre,       false, false},
-    {"VA3",  "frmAdm_ReservasPos",                 "",    "",                                 "Administracion de Reservas POS",                      C::Siempre,       false, false},
-    {"VA4",  "frmAdm_VeFactura",                   "",    "",                                 "Conciliacion de documentos FEL",                      C::Siempre,       false, false},
-    {"VA5",  "frmAdm_WebStore",                    "",    "",                                 "Administracion WebStore",                             C::Siempre,       false, false},
-    {"VA7",  "frmAdm_eFacturaDocumenta",           "",    "",                                 "Firma Electronica",                                   C::Siempre,       false, false},
-    {"VA8",  "frmAdm_eNCNDDocumenta",              "",    "",                                 "Firma Electronica",                                   C::Siempre,       false, false},
-    {"VE01", "frmFESV_Excluido",                   "07",  "Comprobante de Retención",         "",                                                    C::Siempre,       false, false},
-    {"VE02", "frmFESV_Excluido",                   "14",  "Factura de Sujeto Excluido",       "",                                                    C::Siempre,       false, false},
-    {"VE03", "frmFESV_Envios",                     "",    "",                                 "Identificación de Usuarios",                          C::Siempre,       false, false},
-    {"ZZZ",  "frmSys_Password",                    "",    "",                                 "Cambiar Clave",                                       C::Siempre,       false, true},
-    {"",     "frmAdm_RegeneraCae",                 "",    "",                                 "Regeneracion de CAE",                                 C::Siempre,       false, false},
+    {"VC0",  "frmCat_VendedoresCon",               "",    "",                                 "Vendedores",                                          C::Siempre,       false},
+    {"VC1",  "frmCat_SupervisoresCon",             "",    "",                                 "Supervisores",                                        C::Siempre,       false},
+    {"VC2",  "frmCat_ListasPreciosCon",            "",    "",                                 "Listados de Precios",                                 C::Siempre,       false},
+    {"VC3",  "frmCat_ClasificacionesCon",          "",    "",                                 "Clasificaciones de Negocios",                         C::Siempre,       false},
+    {"VC4",  "frmCat_TelemarketersCon",            "",    "",                                 "Catalogo de Telemarketers",                           C::Siempre,       false},
+    {"VC5",  "frmCat_TeleStatusCon",               "",    "",                                 "Parametros de Llamadas",                              C::Siempre,       false},
+    {"VC6",  "frmCat_ClientesCon",                 "",    "",                                 "Catalogo de Clientes",                                C::Siempre,       false},
+    {"VC7",  "frmCat_ClientesMostrador",           "",    "",                                 "Clientes Mostrador",                                  C::Siempre,       false},
+    {"VC8",  "frmCat_ReguladosCon",                "",    "",                                 "Listado de Productos Regulados",                      C::Siempre,       false},
+    {"VC9",  "frmCat_SeriesFacturas",              "",    "",                                 "Series Facturas",                                     C::Siempre,       false},
+    {"VC10", "frmCat_SeriesPedidos",               "",    "",                                 "Series Pedidos",                                      C::Siempre,       false},
+    {"VC11", "frmCat_TranClienteCon",              "",    "",                                 "Transporte Externo",                                  C::Siempre,       false},
+    {"VC12", "frmCat_SegCanCon",                   "C",   "Canales de Venta",                 "",                                                    C::Siempre,       false},
+    {"VC13", "frmCat_SegCanCon",                   "S",   "Segmentos de Mercado",             "",                                                    C::Siempre,       false},
+    {"VC14", "frmCat_DescripcionesVentaCon",       "",    "",                                 "Grupos de Descripciones de Venta",                    C::Siempre,       false},
+    {"VC15", "frmCat_CarterasCon",                 "",    "",                                 "Administracion de Carteras",                          C::Siempre,       false},
+    {"VC16", "frmCat_AgenciasCon",                 "",    "",                                 "Catalogo de Tiendas/Agencias",                        C::Siempre,       false},
+    {"VC17", "frmCat_POSCon",                      "",    "",                                 "Definicion de POS",                                   C::Siempre,       false},
+    {"VC18", "frmCat_BackOfficeCon",               "",    "",                                 "Back Office Ventas",                                  C::Siempre,       false},
+    {"VC19", "frmCat_MotivosDevoluciones",         "",    "",                                 "Motivos de Devolucion",                               C::Siempre,       false},
+    {"VC21", "frmCat_MotivosAnulaciones",          "",    "",                                 "Motivos Anulaciones",                                 C::Siempre,       false},
+    {"VC22", "frmCat_ClienteInternoCon",           "",    "",                                 "Cliente Interno",                                     C::Siempre,       false},
+    {"VC23", "frmCat_MotivosDevoluciones",         "MVP", "",                                 "Motivos de Devolucion",                               C::Siempre,       false},
+    {"VM0",  "frmMov_PedidosCon",                  "",    "",                                 "Listado de Pedidos",                                  C::Siempre,       false},
+    {"VM1",  "frmMov_AutorizacionesPre",           "",    "",                                 "Autorizacion de Pedidos",                             C::Siempre,       false},
+    {"VM2",  "frmMov_AutorizacionesCre",           "",    "",                                 "Autorizacion de Pedidos",                             C::Siempre,       false},
+    {"VM3",  "frmMov_Facturacion",                 "",    "",                                 "Facturacion de Pedidos",                              C::Siempre,       false},
+    {"VM4",  "frmMov_POSPro",                      "",    "",                                 "Punto de Venta (P.O.S.)",                             C::PosAvanzado,   false},
+    {"VM4",  "frmMov_POS",                         "",    "",                                 "Punto de Venta (P.O.S.)",                             C::PosManual,     false},
+    {"VM4",  "frmMov_POSRetail",                   "",    "",                                 "Punto de Venta (RETAIL P.O.S.)",                      C::PosRetail,     false},
+    {"VM5",  "frmMov_Anulaciones",                 "",    "",                                 "Anulacion de Facturas",                               C::Siempre,       false},
+    {"VM6",  "frmMov_DevolucionesEnc",             "SOL", "",                                 "Devoluciones",                                        C::Siempre,       false},
+    {"VM7",  "frmMov_DevolucionesEnc",             "AUC", "",                                 "Devoluciones",                                        C::Siempre,       false},
+    {"VM8",  "frmMov_NotasCreditoCon",             "",    "",                                 "Nota de Credito/Debito",                              C::Siempre,       false},
+    {"VM9",  "frmMov_MuestrasCon",                 "",    "",                                 "Consulta de Muestras",                                C::Siempre,       false},
+    {"VM10", "frmMov_MuestrasCon2",                "",    "",                                 "Autorizacion de Muestras",                            C::Siempre,       false},
+    {"VM11", "frmMov_MuestrasCon3",                "",    "",                                 "Seguimiento de Muestras",                             C::Siempre,       false},
+    {"VM12", "frmMov_AdminReserva",                "",    "",                                 "Administracion de Reservas",                          C::Siempre,       false},
+    {"VM13", "frmMov_SolAnulaciones",              "",    "",                                 "Solicitud de Anulacion de Factura",                   C::Siempre,       false},
+    {"VM14", "frmMov_ConAnula",                    "",    "",                                 "Solicitudes Pendientes",                              C::Siempre,       false},
+    {"VM15", "frmMov_RefacturacionV2",             "",    "",                                 "Refacturacion por cambio de Fecha",                   C::ConSap,        false},
+    {"VM15", "frmMov_Refacturaciones",             "",    "",                                 "Refacturacion",                                       C::SinSap,        false},
+    {"VM16", "frmMov_ComisionesCon",               "",    "",                                 "Comisiones Vendedores",                               C::Siempre,       false},
+    {"VM17", "frmTMKMain",                         "",    "",                                 "Menu Telemarketing",                                  C::Siempre,       true},
+    {"VM18", "frmMov_NotasAnula",                  "",    "",                                 "Anulacion de Notas de Credito y Debito Electronicas", C::Siempre,       false},
+    {"VM19", "frmMov_CartaManifiestoCon",          "",    "",                                 "Manifiesto de Carga y Carta de Porte",                C::Siempre,       false},
+    {"VM20", "frmMov_AutorizacionesCot",           "",    "",                                 "Autorizacion de Cotizaciones",                        C::Instalacion23, false},
+    {"VM21", "frmMov_FacturacionWS",               "",    "",                                 "Impresion de Facturas de Venta en Linea",             C::Siempre,       false},
+    {"VM22", "frmMov_DocumentosAnulados",          "",    "",                                 "Ingreso de Documentos Anulados",                      C::Siempre,       false},
+    {"VM23", "frmMov_FiscalPanama",                "",    "",                                 "Impresora Fiscal Panama",                             C::Siempre,       false},
+    {"VM24", "frmMov_POSOnlineSelect",             "",    "",                                 "Seleccione Proveedor Online",                         C::Siempre,       false},
+    {"VM25", "frmMov_ExportacionesCon",            "",    "",                                 "Control de Exportaciones",                            C::Siempre,       false},
+    {"VM28", "frmMov_PedidosCon",                  "B",   "Listado de Pedidos de Back Order", "Listado de Pedidos",                                  C::Siempre,       false},
+    {"VO0",  "frmCon_ArticulosCon",                "",    "",                                 "Consulta de Productos (Precios y Existencias)",       C::ConVer2,       false},
+    {"VO0",  "frmCon_ArticulosPreciosExistencias", "",    "",                                 "Consulta de Precios y Existencias",                   C::ConVerOtra,    false},
+    {"VO1",  "frmCon_Clientes",                    "",    "",                                 "Consulta de Clientes",                                C::Siempre,       false},
+    {"VO2",  "frmCon_ConsultaVentas",              "",    "",                                 "Consulta de Ventas",                                  C::Siempre,       false},
+    {"VO3",  "frmCon_Facturas",                    "",    "",                                 "Consulta y Reimpresion de Facturas",                  C::Siempre,       false},
+    {"VO4",  "frmCon_ClientesMostrador",           "",    "",                                 "Consulta de Clientes de Mostrador",                   C::Siempre,       false},
+    {"VO6",  "frmCon_HistoricoPrecio",             "",    "",                                 "Consulta de Precios Modificados",                     C::Siempre,       false},
+    {"VO7",  "frmCon_VentaPerdida",                "",    "",                                 "Consulta de Venta Perdida",                           C::Siempre,       false},
+    {"VO8",  "frmCon_ArticulosPOS",                "",    "",                                 "Consulta de Precios - POS",                           C::Siempre,       false},
+    {"VO9",  "frmCon_Devoluciones",                "",    "",                                 "Consulta de Devoluciones",                            C::Siempre,       false},
+    {"VO10", "frmCon_FacturasNVRQ",                "",    "",                                 "Consulta de Facturas",                                C::Siempre,       false},
+    {"VR0",  "frmRep_CostoVenta",                  "",    "",                                 "Reporte de Costo de Venta",                           C::Siempre,       false},
+    {"VR1",  "frmRep_Facturacion",                 "",    "",                                 "Reporte de Facturacion",                              C::Siempre,       false},
+    {"VR2",  "frmRep_CorteComisiones",             "",    "",                                 "Corte de Comisiones",                                 C::Siempre,       false},
+    {"VR3",  "frmRep_DescuentosComisiones",        "",    "",                                 "Descuentos de Comisiones",                            C::Siempre,       false},
+    {"VR4",  "frmRep_VenProd",                     "",    "",                                 "Reporte de Ventas por Producto",                      C::Siempre,       false},
+    {"VR5",  "frmRep_TiempoVenta",                 "",    "",                                 "Reporte de Tiempos de Venta",                         C::Siempre,       false},
+    {"VR7",  "frmRep_Muestras",                    "",    "",                                 "Reporte de Muestras",                                 C::Siempre,       false},
+    {"VR8",  "frmRep_VentaAnual",                  "",    "",                                 "Comparativo de Venta Anual",                          C::Siempre,       false},
+    {"VR9",  "frmRep_ConsumoTrimestral",           "",    "",                                 "Venta Comparativa",                                   C::Siempre,       false},
+    {"VR10", "frmRep_ClientesxVendedor",           "",    "",                                 "Excel de Clientes por Vendedor",                      C::Siempre,       false},
+    {"VR11", "frmRep_ND",                          "",    "",                                 "Reporte de Notas de Credito",                         C::Siempre,       false},
+    {"VR12", "frmRep_Ventas",                      "",    "",                                 "Reporte de Ventas",                                   C::Siempre,       false},
+    {"VR13", "frmRep_AsisteLibros",                "",    "",                                 "Aiste Libros - Ventas",                               C::Siempre,       false},
+    {"VR14", "frmRep_Comisiones",                  "",    "",                                 "Reportes para Comisiones",                            C::Siempre,       false},
+    {"VR15", "frmRep_Financiero",                  "",    "",                                 "Reporte Financiero de Ventas y Costo",                C::Siempre,       false},
+    {"VR16", "frmRep_Tiendas",                     "",    "",                                 "Reporte para comisiones de Tiendas",                  C::Siempre,       false},
+    {"VA0",  "frmAdm_POS",                         "",    "",                                 "Configuracion de POS",                                C::Siempre,       false},
+    {"VA1",  "frmAdm_Facturacion",                 "",    "",                                 "Configuracion de Facturacion",                        C::Siempre,       false},
+    {"VA2",  "frmAdm_Conta",                       "",    "",                                 "Contabilizacion de Ventas",                           C::Siempre,       false},
+    {"VA3",  "frmAdm_ReservasPos",                 "",    "",                                 "Administracion de Reservas POS",                      C::Siempre,       false},
+    {"VA4",  "frmAdm_VeFactura",                   "",    "",                                 "Conciliacion de documentos FEL",                      C::Siempre,       false},
+    {"VA5",  "frmAdm_WebStore",                    "",    "",                                 "Administracion WebStore",                             C::Siempre,       false},
+    {"VA7",  "frmAdm_eFacturaDocumenta",           "",    "",                                 "Firma Electronica",                                   C::Siempre,       false},
+    {"VA8",  "frmAdm_eNCNDDocumenta",              "",    "",                                 "Firma Electronica",                                   C::Siempre,       false},
+    {"VE01", "frmFESV_Excluido",                   "07",  "Comprobante de Retención",         "",                                                    C::Siempre,       false},
+    {"VE02", "frmFESV_Excluido",                   "14",  "Factura de Sujeto Excluido",       "",                                                    C::Siempre,       false},
+    {"VE03", "frmFESV_Envios",                     "",    "",                                 "Identificación de Usuarios",                          C::Siempre,       false},
+    {"ZZZ",  "frmSys_Password",                    "",    "",                                 "Cambiar Clave",                                       C::Siempre,       false},
+    {"",     "frmAdm_RegeneraCae",                 "",    "",                                 "Regeneracion de CAE",                                 C::Siempre,       false},
 };
 
-// The shell's own windows; the subsystems add theirs at start-up.
 QHash<QString, FabricaVentana>& fabricas()
 {
-    static QHash<QString, FabricaVentana> f{
-        {QStringLiteral("frmSys_Password"), [](QWidget*) -> QWidget* { return new frmSys_Password(false); }},
-    };
+    static QHash<QString, FabricaVentana> f;
     return f;
 }
 
@@ -159,7 +155,7 @@ bool condicion(Cuando c)
     case C::PosRetail: {
         db::RecordSet rs;
         if (!Consultar(db::Statement::opcion(QStringLiteral("xopGetVentasPOS"), QStringLiteral("07")), rs)) return false;
-        const QString error = db::errorTexto(rs);
+        const QString error = db::leerRespuesta(rs).texto;
         if (error.isEmpty()) return true;
         MostrarError(error);
         return false;
@@ -196,13 +192,29 @@ void RegistrarVentana(const QString& ventana, FabricaVentana fabrica) { fabricas
 
 bool VentanaRegistrada(const QString& ventana) { return fabricas().contains(ventana); }
 
-QWidget* CrearVentana(const EntradaRegistro& entrada, QWidget* origen, const QString& tituloOpcion)
+QStringList VentanasRegistradas()
+{
+    QStringList nombres = fabricas().keys();
+    nombres.sort();
+    return nombres;
+}
+
+bool Construida(const EntradaRegistro& entrada) { return VentanaRegistrada(QLatin1String(entrada.ventana)); }
+
+void Registrar()
+{
+    RegistrarVentana(QStringLiteral("frmSys_Password"), [](const ArgumentosVentana& a) -> QWidget* { return new frmSys_Password(a); });
+}
+
+QWidget* CrearVentana(const EntradaRegistro& entrada, const ArgumentosVentana& argumentos, const QString& tituloOpcion)
 {
     const QString nombre = QLatin1String(entrada.ventana);
     const QString caption = QString::fromUtf8(entrada.caption);
+    ArgumentosVentana a = argumentos;
+    if (a.tag.isEmpty()) a.tag = QString::fromUtf8(entrada.tag);
     QWidget* w = nullptr;
     const auto f = fabricas().constFind(nombre);
-    if (f != fabricas().constEnd() && *f) w = (*f)(origen);
+    if (f != fabricas().constEnd() && *f) w = (*f)(a);
     if (!w) {
         QString titulo = !caption.isEmpty() ? caption : QString::fromUtf8(entrada.titulo);
         if (titulo.isEmpty()) titulo = tituloOpcion;
@@ -210,9 +222,15 @@ QWidget* CrearVentana(const EntradaRegistro& entrada, QWidget* origen, const QSt
         w->setObjectName(nombre);
         w->setWindowTitle(titulo);
     }
-    if (*entrada.tag) ui::setTag(w, QString::fromUtf8(entrada.tag));
+    if (!a.tag.isEmpty()) ui::setTag(w, a.tag);
     if (!caption.isEmpty()) w->setWindowTitle(caption);
     return w;
+}
+
+QWidget* CrearVentana(const QString& ventana, const ArgumentosVentana& argumentos)
+{
+    const EntradaRegistro* e = EntradaVentana(ventana);
+    return e ? CrearVentana(*e, argumentos) : nullptr;
 }
 
 const EntradaRegistro* ElegirVentana(const QString& codigo)

@@ -42,13 +42,10 @@ void CargarCredencialesFEL()
 bool CargarSesion()
 {
     using namespace Sesion;
-    if (!AbrirConexion()) return false;
+    Conexion cn;
+    if (!cn) return false;
     db::RecordSet rs;
-    const bool ok = Ejecutar(db::Statement::sql(QStringLiteral("SELECT * FROM sysdata LIMIT 1")), rs);
-    if (!ok) {
-        CerrarConexion();
-        return false;
-    }
+    if (!cn.Consultar(db::Statement::sql(QStringLiteral("SELECT * FROM sysdata LIMIT 1")), rs)) return false;
     // The login relies on the company row and its required columns: refuse clearly rather than run half-set.
     static const char* required[] = {"eServicio", "NOMCORP", "IVA", "MONEDA_VENTA", "LOGO_INDEX"};
     QStringList missing;
@@ -59,15 +56,14 @@ bool CargarSesion()
             if (!rs.hasColumn(QLatin1String(c)) || rs.field(QLatin1String(c)).isNull()) missing << QLatin1String(c);
     }
     if (!missing.isEmpty()) {
-        CerrarConexion();
         MostrarError(QStringLiteral("LA CONFIGURACION DE LA EMPRESA ESTA INCOMPLETA: ") + missing.join(QStringLiteral(", ")));
         return false;
     }
     auto text = [&](const char* c) { return rs.hasColumn(QLatin1String(c)) ? rs.field(QLatin1String(c)).toString() : QString(); };
     gEServicio = text("eServicio");
     gNomCorp = text("NOMCORP");
-    gIva = rs.field(QStringLiteral("IVA")).toDouble();
-    gFactorIva = 1 + gIva / 100.0;
+    gIva = rs.field(QStringLiteral("IVA")).toDecimal();
+    gFactorIva = base::Decimal(1) + gIva.dividido(100, gIva.escala() + 2);
     gMonedaVenta = text("MONEDA_VENTA");
     gLogoIndex = int(rs.field(QStringLiteral("LOGO_INDEX")).toInt());
     gIdAgencia = text("IdAgencia");
@@ -99,8 +95,7 @@ bool CargarSesion()
     central.catalog = QStringLiteral("MoravelOne");
     gCadenaConexionCentral = central.toText();
     gSqlUsuarios = db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("C"));
-    Ejecutar(db::Statement::procedure(QStringLiteral("xopSetUltimoIngreso")));
-    CerrarConexion();
+    cn.Ejecutar(db::Statement::procedure(QStringLiteral("xopSetUltimoIngreso")));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/sesion.h"
 #include "base/texto.h"
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QLineEdit>
@@ -129,7 +130,7 @@ void zConsultas::Buscar()
     const QString texto = zConsultasLogica::textoBusqueda(p_.tipo, consulta_->text());
     if (texto != consulta_->text()) consulta_->setText(texto);
     db::RecordSet rs;
-    if (!consultas::Leer(tipo_->sentencia(texto), rs)) return;
+    if (!Funciones::Consultar(tipo_->sentencia(texto), rs)) return;
     ui::llenarLista(lvData_, tipo_->columnas, rs);
 }
 
@@ -159,40 +160,38 @@ bool zConsultas::escribirRetorno(const QStringList& fila)
         ui::ponerTexto(p_.lblDestino2, fila.value(3));
         ui::setTag(p_.lblDestino2, fila.value(2));
     } else if (estilo == QLatin1String("ESP3")) {
-        QWidget* v = ui::ventanaAbierta(QStringLiteral("frmCat_ReguladosData"), p_.origen);
-        ui::ponerTexto(ui::controlDe(v, QStringLiteral("IdArticulo")), codigo);
-        ui::ponerTexto(ui::controlDe(v, QStringLiteral("Articulo")), nombre);
-        QWidget* t = ui::controlDe(v, QStringLiteral("Tipo"));
-        ui::setTag(t, fila.value(2));
-        ui::ponerTexto(t, fila.value(3));
+        // The article and its kind: the kind's id behind its name.
+        ui::ponerTexto(p_.txtDestino, codigo);
+        ui::ponerTexto(p_.objDestino, nombre);
+        ui::setTag(p_.lblDestino, fila.value(2));
+        ui::ponerTexto(p_.lblDestino, fila.value(3));
     } else if (estilo == QLatin1String("ESP4")) {
-        QWidget* v = ui::ventanaAbierta(QStringLiteral("frmCat_ReguladosData"), p_.origen);
         const auto s = db::Statement::opcion(QStringLiteral("xopSetArtRegulados"), QStringLiteral("02"))
                            .text(QStringLiteral("IdCliente"), codigo)
                            .text(QStringLiteral("Tipo"), fila.value(3).left(1))
                            .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
-                           .decimal(QStringLiteral("IdRegulado"), Funciones::ANumero(ui::tag(v)));
-        if (!consultas::Escribir(s)) return false;
-        ui::devolverA(v, "CargarExcepciones", p_.alDevolver);
+                           .decimal(QStringLiteral("IdRegulado"), Funciones::ANumero(ui::tag(p_.origen)));
+        if (!Funciones::Grabar(s)) return false;
     } else if (estilo == QLatin1String("ESP12")) {
         const auto s = db::Statement::opcion(QStringLiteral("xopSetVentasDV"), QStringLiteral("03"))
                            .decimal(QStringLiteral("IdGrupoDescripcion"), Funciones::ANumero(ui::tag(p_.origen)))
                            .text(QStringLiteral("IdCliente"), codigo)
                            .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-        if (!consultas::Escribir(s)) return false;
-        ui::devolverA(p_.origen, "getDataDVCte", p_.alDevolver);
+        if (!Funciones::Grabar(s)) return false;
     } else if (estilo == QLatin1String("ESP13")) {
         const auto s = db::Statement::opcion(QStringLiteral("xopSetVendedores"), QStringLiteral("03"))
                            .text(QStringLiteral("IdBo"), ui::tag(p_.origen))
                            .text(QStringLiteral("IdVendedor"), codigo)
                            .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-        if (!consultas::Escribir(s)) return false;
+        // The back-office window reloads its sellers when the user comes back to it.
+        return Funciones::Grabar(s);
     } else if (estilo == QLatin1String("ESP14")) {
         const auto s = db::Statement::opcion(QStringLiteral("xopSetVendedores"), QStringLiteral("07"))
                            .text(QStringLiteral("IdCliente"), ui::tag(p_.origen))
                            .text(QStringLiteral("IdVendedor"), codigo)
                            .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-        if (!consultas::Escribir(s)) return false;
+        return Funciones::Grabar(s);
     }
-    return true;
+    // The caller's own operation afterwards (the group's or the exceptions' reload).
+    return ui::devolver(p_, fila);
 }

@@ -1,6 +1,7 @@
 #include "shell/zconsultas2.h"
 
 #include "base/sesion.h"
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 #include "ui/messages.h"
 
@@ -115,7 +116,7 @@ void zConsultas2::Buscar()
     db::Statement s = tipo_->sentencia(param1_->text());
     s.text(QStringLiteral("Consulta"), consulta_->text());
     db::RecordSet rs;
-    if (!consultas::Leer(s, rs)) return;
+    if (!Funciones::Consultar(s, rs)) return;
     ui::llenarGrid(vsData_, tipo_->campos, rs);
 }
 
@@ -170,7 +171,10 @@ bool zConsultas2::escribirRetorno(int fila)
                                        .text(QStringLiteral("IdArticulo"), c1)
                                        .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
                                        .decimal(QStringLiteral("Cuota"), *numero);
-        if (!consultas::Escribir(s)) return false;
+        // The caller shows the new row when it next reloads its list.
+        return Funciones::Grabar(s);
     }
-    return true;
+    ui::Fila elegida;
+    for (int c = 0; c < vsData_->columnCount(); ++c) elegida << celda(fila, c);
+    return ui::devolver(p_, elegida);
 }

@@ -1,5 +1,6 @@
 #include "shell/zlog.h"
 
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QHeaderView>
@@ -48,7 +49,7 @@ void zLog::activar()
     if (!logSQL_) return;
     vsData_->setRowCount(0);
     db::RecordSet rs;
-    if (!consultas::Leer(*logSQL_, rs)) return;
+    if (!Funciones::Consultar(*logSQL_, rs)) return;
     const QLocale c = QLocale::c();
     for (; !rs.eof(); rs.next()) {
         const int r = vsData_->rowCount();

@@ -1,6 +1,7 @@
 #include "shell/zseleccion.h"
 
 #include "base/texto.h"
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QCloseEvent>
@@ -92,7 +93,7 @@ void zSeleccion::activar()
     lvData_->clear();
     if (!tipo_) return;
     db::RecordSet rs;
-    if (!consultas::Leer(tipo_->sentencia, rs)) return;
+    if (!Funciones::Consultar(tipo_->sentencia, rs)) return;
     const QString seleccion = ui::tag(p_.botonSeleccion);
     for (; !rs.eof(); rs.next()) {
         auto* item = new QTreeWidgetItem(lvData_);

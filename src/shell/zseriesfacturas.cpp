@@ -1,6 +1,7 @@
 #include "shell/zseriesfacturas.h"
 
 #include "base/sesion.h"
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QAction>
@@ -48,20 +49,15 @@ zSeriesFacturas* zSeriesFacturas::Mostrar(ui::ProtocoloConsulta protocolo)
     return w;
 }
 
-QWidget* zSeriesFacturas::boton() const
-{
-    return ui::controlDe(p_.origen, QStringLiteral("cmdSeries"));
-}
-
 void zSeriesFacturas::activar()
 {
     if (llena_) return;
     llena_ = true;
-    const QStringList seleccion = ui::tag(boton()).split(QLatin1Char(','));
+    const QStringList seleccion = ui::tag(p_.botonSeleccion).split(QLatin1Char(','));
     db::RecordSet rs;
     const auto s = db::Statement::opcion(QStringLiteral("xopGetFacturas"), QStringLiteral("B"))
                        .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-    if (!consultas::Leer(s, rs)) return;
+    if (!Funciones::Consultar(s, rs)) return;
     for (; !rs.eof(); rs.next()) {
         const int r = vsData_->rowCount();
         vsData_->insertRow(r);
@@ -92,7 +88,7 @@ QString zSeriesFacturas::Seleccion() const
 void zSeriesFacturas::Accion(const QString& clave)
 {
     if (clave == QLatin1String("Ok")) {
-        ui::setTag(boton(), Seleccion());
+        ui::setTag(p_.botonSeleccion, Seleccion());
         close();
     } else if (clave == QLatin1String("Mt") || clave == QLatin1String("Dt")) {
         for (int r = 0; r < vsData_->rowCount(); ++r)

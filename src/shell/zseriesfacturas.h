@@ -4,8 +4,8 @@
 class QTableWidget;
 class QToolBar;
 
-// Ticks the invoice series of a report; "Aceptar" hands them back in the Tag of the caller's
-// `cmdSeries`, "Salir" leaves that Tag as it was.
+// Ticks the invoice series of a report; "Aceptar" hands them back in the Tag of the request's
+// selection button (the report window's `cmdSeries`), "Salir" leaves that Tag as it was.
 class zSeriesFacturas : public ui::VentanaConsulta {
     Q_OBJECT
 public:
@@ -19,8 +19,6 @@ protected:
     void activar() override;
 
 private:
-    QWidget* boton() const;
-
     ui::ProtocoloConsulta p_;
     QTableWidget* vsData_;
     QToolBar* toolbar_;

@@ -1,6 +1,7 @@
 #include "shell/zusosarticulos.h"
 
 #include "base/texto.h"
+#include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 
 #include <QGridLayout>
@@ -70,7 +71,7 @@ void zUsosArticulos::activar()
     db::RecordSet rs;
     const auto s = db::Statement::opcion(QStringLiteral("xopGetArticulosUsos"), QStringLiteral("05"))
                        .decimal(QStringLiteral("IdPresentacion"), Funciones::ANumero(ui::tag(this)));
-    if (!consultas::Leer(s, rs)) return;
+    if (!Funciones::Consultar(s, rs)) return;
     for (; !rs.eof(); rs.next()) {
         auto* item = new QTreeWidgetItem(lvData_);
         item->setText(0, rs.text(QStringLiteral("UsoArticulo")));

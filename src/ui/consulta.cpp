@@ -1,12 +1,10 @@
 #include "ui/consulta.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -39,29 +37,21 @@ void ponerTexto(QWidget* w, const QString& valor)
     else w->setProperty("text", valor);
 }
 
-QWidget* ventanaAbierta(const QString& nombre, QWidget* preferida)
+bool devolver(const ProtocoloConsulta& p, const Fila& fila)
 {
-    if (preferida && preferida->objectName() == nombre) return preferida;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == nombre) return w;
-    return nullptr;
+    return !p.alElegir || p.alElegir(fila);
 }
 
-QWidget* controlDe(QWidget* ventana, const QString& nombre)
+QWidget* abrirBusqueda(const Busqueda& b, QWidget* origen, QWidget* destino, QWidget* nombre)
 {
-    return ventana ? ventana->findChild<QWidget*>(nombre) : nullptr;
-}
-
-void devolverA(QWidget* destino, const char* metodo, const std::function<void()>& alDevolver)
-{
-    if (alDevolver) {
-        alDevolver();
-        return;
-    }
-    if (!destino) return;
-    const QMetaObject* mo = destino->metaObject();
-    if (mo->indexOfMethod(QMetaObject::normalizedSignature((QByteArray(metodo) + "()").constData())) >= 0)
-        QMetaObject::invokeMethod(destino, metodo, Qt::DirectConnection);
+    if (!b.mostrar) return nullptr;
+    ProtocoloConsulta p;
+    p.tipo = b.tipo;
+    p.modoRetorno = b.modoRetorno;
+    p.origen = origen;
+    p.txtDestino = destino;
+    p.objDestino = nombre;
+    return b.mostrar(std::move(p));
 }
 
 QString listaSeleccion(const QStringList& codigos)
@@ -69,21 +59,6 @@ QString listaSeleccion(const QStringList& codigos)
     QStringList limpios;
     for (const QString& c : codigos) limpios << c.trimmed();
     return limpios.join(QLatin1Char(','));
-}
-
-QString rechazo(const db::RecordSet& rs)
-{
-    if (!rs.isValid() || rs.rowCount() == 0 || !rs.hasColumn(QStringLiteral("Error"))) return {};
-    const db::RecordSet r = rs.firstRow();
-    const db::Field f = r.field(QStringLiteral("Error"));
-    if (f.isNull()) return {};
-    if (f.isNumeric()) {
-        if (f.toInt() == 0) return {};
-        QString d = r.hasColumn(QStringLiteral("ERRDESC")) ? r.text(QStringLiteral("ERRDESC")).trimmed() : QString();
-        return d.isEmpty() ? QStringLiteral("Error %1").arg(f.toInt()) : d;
-    }
-    const QString t = f.toString().trimmed();
-    return (t.isEmpty() || t == QLatin1String("0")) ? QString() : t;
 }
 
 std::optional<QString> numeroAceptable(const std::optional<QString>& tecleado)

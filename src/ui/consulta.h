@@ -21,26 +21,45 @@ namespace ui {
 QString texto(const QWidget* w);
 void ponerTexto(QWidget* w, const QString& valor);
 
-// A look-up request: which list, how the chosen row goes back and to whom. The caller fills one and
-// hands it to the look-up window, which keeps its own copy while it is open, so a second request
-// never disturbs the first.
+// The chosen row of a look-up: its columns as the list shows them, the code first and the name second.
+using Fila = QStringList;
+
+// A look-up request: which list, and where the chosen row goes. The caller fills one and hands it to
+// the look-up window, which keeps its own copy while it is open, so a second request never disturbs
+// the first. A look-up never looks for its caller's windows or controls: it writes only into the
+// targets given here, reads only the values given here, and calls back only through `alElegir`.
 struct ProtocoloConsulta {
-    int tipo = 0;                          // the look-up kind
-    QString modoRetorno;                   // return style, compared without regard to case
-    QPointer<QWidget> origen;              // the caller: disabled while the look-up is open
-    QPointer<QWidget> txtDestino;          // first target box
-    QPointer<QWidget> objDestino;          // second target (the name in two-box styles)
-    QPointer<QWidget> lblDestino;          // label target
+    int tipo = 0;                          // the look-up kind; each look-up window numbers its own
+    QString modoRetorno;                   // return style: which column goes to which target, without regard to case
+    QPointer<QWidget> origen;              // the caller: disabled while the look-up is open; its Tag is read by some styles
+    QPointer<QWidget> txtDestino;          // first target (the code)
+    QPointer<QWidget> objDestino;          // second target (the name)
+    QPointer<QWidget> lblDestino;          // label target (a name, a kind, a number a statement takes)
     QPointer<QWidget> lblDestino2;         // second label target (the seller of a customer)
+    QPointer<QWidget> foco;                // gets the focus back after the caller when the look-up closes
     bool buscarAlAbrir = false;            // fill the list as soon as the look-up opens
     QString param1;                        // extra input of the grid look-up
-    int modoSelector = -1;                 // caller id of the multi-purpose picker
-    int tipoBusqueda = 0;                  // kind of the range picker
     QPointer<QWidget> botonSeleccion;      // the button whose Tag holds a check-list's selection
-    // The caller's operation a style calls after its statement succeeded; when unset, the caller's
-    // invokable method of the name the style documents (getDataDVCte, CargarExcepciones, getBO).
-    std::function<void()> alDevolver;
+    // The caller's own hand-back: receives the chosen row once the look-up has written its targets or
+    // its statement was accepted; answering false keeps the look-up open (after the caller's message).
+    std::function<bool(const Fila& fila)> alElegir;
 };
+
+// Runs the caller's hand-back of a request; true when it has none.
+bool devolver(const ProtocoloConsulta& p, const Fila& fila);
+
+// Shows a look-up window for a request (the windows' static Mostrar).
+using MostrarConsulta = std::function<QWidget*(ProtocoloConsulta)>;
+
+// A look-up a control asks for: the window that shows it, the kind and the return style. The window
+// that owns the control completes the request with itself and its targets when the user asks.
+struct Busqueda {
+    MostrarConsulta mostrar;
+    int tipo = 0;
+    QString modoRetorno = {};
+};
+// Opens `b` for `origen`, handing the chosen code back into `destino` and the name into `nombre`.
+QWidget* abrirBusqueda(const Busqueda& b, QWidget* origen, QWidget* destino, QWidget* nombre = nullptr);
 
 // The permission hand-shake: statements the editor and the user picker run, each completed by the
 // receiving window with the user it acts on (Statement::param), never rebuilt from text.
@@ -53,21 +72,11 @@ struct ProtocoloPermisos {
     db::Statement usuarios;                // candidate users: IdUsuario, Nombre
     std::optional<db::Statement> darAccesoBO;  // back-office grant, the picker adds @IdBO
     QPointer<QWidget> origen;              // opener of the editor (or of the picker, for back-office)
-    std::function<void()> alDevolver;      // called after a back-office grant (getBO)
+    std::function<void()> alDevolver;      // the opener's operation after a back-office grant (its getBO)
 };
-
-// The open top-level window of that name: the preferred one when it carries the name, else any.
-QWidget* ventanaAbierta(const QString& nombre, QWidget* preferida = nullptr);
-// A named control inside a window; nullptr when the window or the control is missing.
-QWidget* controlDe(QWidget* ventana, const QString& nombre);
-// Calls `alDevolver` when set, else the invokable method `metodo` of `destino` if it has one.
-void devolverA(QWidget* destino, const char* metodo, const std::function<void()>& alDevolver);
 
 // A selection list: codes in order joined by "," with no blanks.
 QString listaSeleccion(const QStringList& codigos);
-// The refusal a write answered in its Error/ERROR column ("" when it was accepted): a non-empty
-// text that is not "0", or a non-zero number (with ERRDESC when present).
-QString rechazo(const db::RecordSet& rs);
 // The typed number of an input box, written with a point; nothing when it is not a number.
 std::optional<QString> numeroAceptable(const std::optional<QString>& tecleado);
 

@@ -1,4 +1,3 @@
-#include "base/sesion.h"
 #include "base/texto.h"
 
 #include <QtTest>
@@ -282,11 +281,7 @@ private slots:
     {
         QFETCH(int, instalacion);
         QFETCH(bool, valida);
-        const int antes = Sesion::gIdInstalacion;
-        Sesion::gIdInstalacion = instalacion;
-        const bool r = InstalacionValidaNIT();
-        Sesion::gIdInstalacion = antes;
-        QCOMPARE(r, valida);
+        QCOMPARE(InstalacionValidaNIT(instalacion), valida);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "db/respuesta.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -111,7 +112,7 @@ private slots:
         c.open(info);
         db::RecordSet rs = c.execute(db::Statement::sql(QStringLiteral("SELECT 'x' AS \"Error\", 5 AS \"ERROR\"")));
         QCOMPARE(rs.text(QStringLiteral("error")), QStringLiteral("x"));
-        QCOMPARE(db::errorTexto(rs), QStringLiteral("x"));
+        QCOMPARE(db::leerRespuesta(rs).texto, QStringLiteral("x"));
         QVERIFY_THROWS_EXCEPTION(db::Error, rs.field(QStringLiteral("NoExiste")));
     }
 

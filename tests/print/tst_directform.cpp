@@ -48,7 +48,7 @@ d::Layout formaDePrueba(print::Scheme scheme = print::Scheme::A)
         {5, d::column(QStringLiteral("Descripcion"))},
         {17.9, d::amount(QStringLiteral("Valor"), 12, QStringLiteral("Q. "))},
     };
-    l.lineAmount = [](const d::Row& r) { return r.field(QStringLiteral("Valor")).toDouble(); };
+    l.lineAmount = [](const d::Row& r) { return r.field(QStringLiteral("Valor")).toDecimal(); };
     l.totals = {
         {1, 22.7, d::totalWords(QStringLiteral(" QUETZALES"))},
         {16, 22.7, d::totalText(QStringLiteral("TOTAL...: "))},
@@ -127,7 +127,7 @@ private slots:
         settings(QStringLiteral("FAC"), fx, fy, QString());
         print::JobCapture capture;
         print::DirectForm form;
-        QVERIFY(d::printDirect(form, formaDePrueba(), QStringLiteral("T1"), 11, factura(QStringLiteral("T1"), 7)));
+        QVERIFY(d::printDirect(form, formaDePrueba(), Sesion::gRutaIni, QStringLiteral("T1"), 11, factura(QStringLiteral("T1"), 7)));
         QCOMPARE(capture.count(), 1);
         const print::Recorder& r = capture.last();
 
@@ -156,7 +156,7 @@ private slots:
     {
         print::JobCapture capture;
         print::DirectForm form;
-        QVERIFY(d::printDirect(form, formaDePrueba(), QStringLiteral("T1"), 11, factura(QStringLiteral("T1"), 7)));
+        QVERIFY(d::printDirect(form, formaDePrueba(), Sesion::gRutaIni, QStringLiteral("T1"), 11, factura(QStringLiteral("T1"), 7)));
         const print::Recorder& r = capture.last();
         QStringList texts = r.textLines();
         // The page opens with one empty line; then the number, the header and the lines.
@@ -180,7 +180,7 @@ private slots:
     {
         print::JobCapture capture;
         print::DirectForm form;
-        QVERIFY(d::printDirect(form, formaDePrueba(), QStringLiteral("D9"), 11, factura(QStringLiteral("D9"), 40)));
+        QVERIFY(d::printDirect(form, formaDePrueba(), Sesion::gRutaIni, QStringLiteral("D9"), 11, factura(QStringLiteral("D9"), 40)));
         const print::Recorder& r = capture.last();
         for (int k = 0; k < 40; ++k) {
             const auto line = r.findText(QStringLiteral("DETERGENTE EN POLVO LINEA %1").arg(k + 1));
@@ -208,7 +208,7 @@ private slots:
         for (const QString& flag : {QStringLiteral("N"), QStringLiteral("S")}) {
             print::JobCapture capture;
             print::DirectForm form;
-            QVERIFY(d::printDirect(form, l, QStringLiteral("T1"), 11, factura(QStringLiteral("T1"), 7, flag)));
+            QVERIFY(d::printDirect(form, l, Sesion::gRutaIni, QStringLiteral("T1"), 11, factura(QStringLiteral("T1"), 7, flag)));
             QCOMPARE(form.Desglozar, flag);
             const bool broken = flag == QLatin1String("S");
             QCOMPARE(bool(capture.last().findText(QStringLiteral("3.00"))), !broken);
@@ -241,7 +241,7 @@ private slots:
 
         print::JobCapture capture;
         print::DirectForm form;
-        QVERIFY(d::printDirect(form, formaDePrueba(print::Scheme(scheme)), QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 7)));
+        QVERIFY(d::printDirect(form, formaDePrueba(print::Scheme(scheme)), Sesion::gRutaIni, QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 7)));
         QCOMPARE(capture.jobs().front().request.printer, printer);
         QCOMPARE(PrinterControl::ImpresoraActual(), printer);  // and it stays current
         QCOMPARE(form.FX, fx);
@@ -254,17 +254,17 @@ private slots:
         settings(QStringLiteral("FAC"), QString(), QString(), QStringLiteral("matricial"));
         print::JobCapture capture;
         print::DirectForm form;
-        QVERIFY(d::printDirect(form, formaDePrueba(), QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 7)));
+        QVERIFY(d::printDirect(form, formaDePrueba(), Sesion::gRutaIni, QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 7)));
         QCOMPARE(capture.jobs().front().request.printer, QStringLiteral("Laser"));
     }
 
     void aLayoutThatFailsHalfWayDropsItsPage()
     {
         d::Layout l = formaDePrueba();
-        l.totals.push_back({1, 24, [](double, const d::Row& first) { return QVariant(first.text(QStringLiteral("NoExiste"))); }});
+        l.totals.push_back({1, 24, [](const base::Decimal&, const d::Row& first) { return QVariant(first.text(QStringLiteral("NoExiste"))); }});
         print::JobCapture capture;
         print::DirectForm form;
-        QVERIFY_THROWS_EXCEPTION(std::exception, d::printDirect(form, l, QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 7)));
+        QVERIFY_THROWS_EXCEPTION(std::exception, d::printDirect(form, l, Sesion::gRutaIni, QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 7)));
         QCOMPARE(capture.count(), 1);
         QVERIFY(capture.last().aborted());
         QVERIFY(!capture.last().finished());
@@ -275,7 +275,7 @@ private slots:
     {
         print::JobCapture capture;
         print::DirectForm form;
-        QVERIFY(!d::printDirect(form, formaDePrueba(), QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 999)));
+        QVERIFY(!d::printDirect(form, formaDePrueba(), Sesion::gRutaIni, QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 999)));
         QCOMPARE(capture.count(), 0);
     }
 
@@ -283,7 +283,7 @@ private slots:
     {
         print::JobCapture capture;
         print::DirectForm form;
-        QVERIFY(d::printDirect(form, formaDePrueba(), QStringLiteral("D9"), 11, factura(QStringLiteral("D9"), 40)));
+        QVERIFY(d::printDirect(form, formaDePrueba(), Sesion::gRutaIni, QStringLiteral("D9"), 11, factura(QStringLiteral("D9"), 40)));
         const QString folder = qEnvironmentVariable("MV_PRINT_SAMPLES", dir.path());
         const QString path = QDir(folder).filePath(QStringLiteral("forma-directa.pdf"));
         print::PdfSurface pdf(path, capture.last().pageSize());

@@ -70,7 +70,7 @@ private slots:
         t->blank();
         t->print(QString());
         t->setBold(true);
-        t->print(QStringLiteral("Total : Q.") + print::amountField(1200.5));
+        t->print(QStringLiteral("Total : Q.") + print::amountField(*base::Decimal::leer(QStringLiteral("1200.5"))));
         t->setFont(QStringLiteral("FontA21"));
         t->print(QStringLiteral("ORIGINAL - CLIENTE"));
         QVERIFY(t->finish());

@@ -36,7 +36,9 @@ public:
         vInicial->setObjectName(QStringLiteral("vInicial"));
         vInicialN = new QLabel(this);
         vInicialN->setObjectName(QStringLiteral("vInicialN"));
-        registrarCodigo(vInicial, vInicialN, 5, [](QWidget* codigo, QWidget* nombre) {
+        // The look-ups stand in for the real pickers; each test says what they do.
+        const ui::MostrarConsulta abrir = [this](ui::ProtocoloConsulta p) { return buscador ? buscador(std::move(p)) : nullptr; };
+        registrarCodigo(vInicial, vInicialN, ui::Busqueda{abrir, 5}, [](QWidget* codigo, QWidget* nombre) {
             auto* c = static_cast<QLineEdit*>(codigo);
             auto* n = static_cast<QLabel*>(nombre);
             if (c->text() == QStringLiteral("015")) {
@@ -48,13 +50,14 @@ public:
             return false;
         });
         crearFecha(QStringLiteral("fInicial"), QDate(2024, 3, 1));
-        crearSeries();
+        crearSeries(QStringLiteral("Sleccionar Series"), [this](ui::ProtocoloConsulta p) { return selectorSeries ? selectorSeries(std::move(p)) : nullptr; });
         crearTipos({QStringLiteral("01 - DETALLADO"), QStringLiteral("02 - RESUMIDO POR VENDEDOR")});
         crearGrilla();
         crearAvance();
     }
     QLineEdit* vInicial;
     QLabel* vInicialN;
+    ui::MostrarConsulta buscador, selectorSeries;
 };
 
 }  // namespace
@@ -71,8 +74,6 @@ private slots:
     {
         print::report::setSaveDialog({});
         platform::FijarAbridor({});
-        FijarBuscador({});
-        FijarSelectorSeries({});
     }
 
     void readsTypeAndCurrencyFromTheirRows()
@@ -141,14 +142,19 @@ private slots:
         Ventana w;
         w.show();
         QList<int> modos;
-        FijarBuscador([&](VentanaReporte&, QLineEdit* caja, QLabel* nombre, int modo) {
-            modos << modo;
-            caja->setText(QStringLiteral("015"));
-            nombre->setText(QStringLiteral("JUAN PEREZ"));
-        });
+        QList<QWidget*> origenes;
+        w.buscador = [&](ui::ProtocoloConsulta p) -> QWidget* {
+            origenes << p.origen.data();
+            modos << p.tipo;
+            ui::ponerTexto(p.txtDestino, QStringLiteral("015"));
+            ui::ponerTexto(p.objDestino, QStringLiteral("JUAN PEREZ"));
+            return nullptr;
+        };
         QTest::keyRelease(w.vInicial, Qt::Key_F1);
         QTest::mouseDClick(w.vInicial, Qt::LeftButton);
         QCOMPARE(modos, (QList<int>{5, 5}));
+        QCOMPARE(origenes, (QList<QWidget*>{&w, &w}));
+        QCOMPARE(w.vInicialN->text(), QStringLiteral("JUAN PEREZ"));
 
         w.vInicial->setFocus();
         w.vInicial->setText(QStringLiteral("999"));
@@ -164,7 +170,10 @@ private slots:
     {
         Ventana w;
         QCOMPARE(w.series(), QString());  // every series
-        FijarSelectorSeries([](VentanaReporte&, QPushButton* b) { ui::setTag(b, QStringLiteral("A,FACE1")); });
+        w.selectorSeries = [](ui::ProtocoloConsulta p) -> QWidget* {
+            ui::setTag(p.botonSeleccion, QStringLiteral("A,FACE1"));
+            return nullptr;
+        };
         w.findChild<QPushButton*>(QStringLiteral("cmdSeries"))->click();
         QCOMPARE(w.series(), QStringLiteral("A,FACE1"));
         QCOMPARE(w.tipo(), QStringLiteral("01"));

@@ -62,9 +62,18 @@ public:
     }
     int refrescos = 0;
     int devoluciones = 0;
+    // The caller's operation a look-up calls back after its statement (a reload).
     std::function<void()> contarDevolucion()
     {
         return [this] { ++devoluciones; };
+    }
+    // The same as the look-up protocol's hand-back, which receives the chosen row.
+    std::function<bool(const ui::Fila&)> contarEleccion()
+    {
+        return [this](const ui::Fila&) {
+            ++devoluciones;
+            return true;
+        };
     }
 
 protected:

@@ -11,7 +11,7 @@
 
 using namespace consultatest;
 
-// The look-ups whose kind alone says which window and controls receive the choice: the fixed-target
+// The look-ups of fixed kinds that hand the choice back into the caller's boxes: the fixed-target
 // look-up, the multi-purpose picker and the range picker.
 class tst_frmConsultas : public QObject {
     Q_OBJECT
@@ -43,7 +43,6 @@ private slots:
         QFETCH(QString, escrito);
         HostVentana host(QStringLiteral("frmHost"));
         auto p = host.protocolo(10, QStringLiteral("TXT"));
-        p.modoSelector = 6;
         QWidget* w = ventana == "zConsultas" ? static_cast<QWidget*>(zConsultas::Mostrar(p))
                    : ventana == "zConsultas2" ? static_cast<QWidget*>(zConsultas2::Mostrar(p))
                    : ventana == "frmConsultas" ? static_cast<QWidget*>(frmConsultas::Mostrar(p))
@@ -87,8 +86,9 @@ private slots:
         HostVentana host(ventana);
         QLineEdit* c = host.caja(codigoEn);
         QLabel* n = nombreEn.isEmpty() || nombreEn == codigoEn ? nullptr : host.etiqueta(nombreEn);
-        ui::ProtocoloConsulta p;
-        p.tipo = tipo;   // the look-up finds its window by name
+        auto p = host.protocolo(tipo, tipo == 13 ? QStringLiteral("TAG") : QString());
+        p.txtDestino = c;
+        p.objDestino = n;
         QPointer<frmConsultas> w = frmConsultas::Mostrar(p);
         QTEST(w->windowTitle(), "caption");
         QVERIFY(!host.isEnabled());
@@ -113,8 +113,8 @@ private slots:
     {
         HostVentana reporte(QStringLiteral("frmRep_CostoVenta"));
         QLineEdit* fam = reporte.caja(QStringLiteral("FamIni"));
-        ui::ProtocoloConsulta p;
-        p.tipo = 24;
+        auto p = reporte.protocolo(24);
+        p.txtDestino = fam;
         QPointer<frmConsultas> w = frmConsultas::Mostrar(p);
         buscar(w, QStringLiteral("LIMPIEZA"));
         emit lista(w)->itemDoubleClicked(lista(w)->topLevelItem(0), 0);
@@ -125,7 +125,8 @@ private slots:
 
         HostVentana llamada(QStringLiteral("frmMov_TeleLlamada"));
         QLineEdit* id = llamada.caja(QStringLiteral("IdCliente"));
-        p.tipo = 47;
+        p = llamada.protocolo(47);
+        p.txtDestino = id;
         QPointer<frmConsultas> t = frmConsultas::Mostrar(p);
         buscar(t, QStringLiteral("ESTRELLA"));
         emit lista(t)->itemDoubleClicked(lista(t)->topLevelItem(0), 0);
@@ -137,9 +138,8 @@ private slots:
     void pickerBindsACustomerToAListAndRefreshesOnReturn()
     {
         HostVentana lista0(QStringLiteral("frmCat_ListasPreciosCli"));
-        lista0.etiqueta(QStringLiteral("IDListaPrecios"), QStringLiteral("1"));
-        ui::ProtocoloConsulta p;
-        p.modoSelector = 0;
+        auto p = lista0.protocolo(0);
+        p.lblDestino = lista0.etiqueta(QStringLiteral("IDListaPrecios"), QStringLiteral("1"));
         QPointer<frmCat_ListasPreciosCliNew> w = frmCat_ListasPreciosCliNew::Mostrar(p);
         QCOMPARE(w->windowTitle(), QStringLiteral("CLIENTES"));
         QCOMPARE(lista(w)->topLevelItemCount(), 0);
@@ -175,8 +175,9 @@ private slots:
         HostVentana pedido(QStringLiteral("frmMov_PedidosData"));
         QLineEdit* cliente = pedido.caja(QStringLiteral("IDCliente"));
         pedido.caja(QStringLiteral("Otro"))->setFocus();
-        ui::ProtocoloConsulta p;
-        p.modoSelector = 2;
+        auto p = pedido.protocolo(2);
+        p.txtDestino = cliente;
+        p.foco = cliente;
         QPointer<frmCat_ListasPreciosCliNew> w = frmCat_ListasPreciosCliNew::Mostrar(p);
         buscar(w, QStringLiteral("BLOQUEADA"), QStringLiteral("cConsulta"));
         emit lista(w)->itemDoubleClicked(lista(w)->topLevelItem(0), 0);
@@ -189,9 +190,8 @@ private slots:
     void pickerRepeatsItsSearchOnlyAfterOne()
     {
         HostVentana pos(QStringLiteral("frmMov_POS"));
-        pos.caja(QStringLiteral("IdVendedor"));
-        ui::ProtocoloConsulta p;
-        p.modoSelector = 6;
+        auto p = pos.protocolo(6);
+        p.txtDestino = pos.caja(QStringLiteral("IdVendedor"));
         QPointer<frmCat_ListasPreciosCliNew> w = frmCat_ListasPreciosCliNew::Mostrar(p);
         volverA(w);
         QCOMPARE(lista(w)->topLevelItemCount(), 0);
@@ -208,8 +208,9 @@ private slots:
         HostVentana rep(QStringLiteral("frmRep_Facturacion"));
         QLineEdit* v = rep.caja(QStringLiteral("vInicial"), QStringLiteral("ANTES"));
         QLabel* n = rep.etiqueta(QStringLiteral("vInicialN"));
-        ui::ProtocoloConsulta p;
-        p.tipoBusqueda = 5;
+        auto p = rep.protocolo(5);
+        p.txtDestino = v;
+        p.objDestino = n;
         QPointer<frmBusquedas> w = frmBusquedas::Mostrar(p);
         QCOMPARE(w->windowTitle(), QStringLiteral("Consulta de Vendedores"));
         QCOMPARE(lista(w)->topLevelItemCount(), 4);
@@ -223,8 +224,9 @@ private slots:
 
         HostVentana muestras(QStringLiteral("frmRep_Muestras"));
         QLineEdit* u = muestras.caja(QStringLiteral("UsuarioFinal"), QStringLiteral("ANTES"));
-        muestras.etiqueta(QStringLiteral("UsuarioFinalN"));
-        p.tipoBusqueda = 4;
+        p = muestras.protocolo(4);
+        p.txtDestino = u;
+        p.objDestino = muestras.etiqueta(QStringLiteral("UsuarioFinalN"));
         QPointer<frmBusquedas> usuarios = frmBusquedas::Mostrar(p);
         QVERIFY(lista(usuarios)->isColumnHidden(0));
         QTest::keyClicks(lista(usuarios), QStringLiteral("x"));

@@ -4,6 +4,7 @@
 #include "shell/flogin.h"
 #include "shell/frmsys_password.h"
 #include "shell/general.h"
+#include "shell/registro.h"
 #include "shell/version.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
@@ -79,6 +80,7 @@ private slots:
     void initTestCase()
     {
         info = testsupport::freshDatabase();
+        shell::Registrar();
         shell::FijarTerminacion([this] { ++terminaciones; });
         servidor = QStringLiteral("%1:%2/%3").arg(info.host).arg(info.port).arg(info.database);
         qputenv("MV_CONFIG_DIR", dir.path().toUtf8());
@@ -354,13 +356,14 @@ private slots:
         QTRY_VERIFY(ventanaVisible(QStringLiteral("frmSys_Password")));
         QVERIFY(!ventanaVisible(QStringLiteral("frmMenu")));
         auto* pw = qobject_cast<frmSys_Password*>(ventanaVisible(QStringLiteral("frmSys_Password")));
-        pw->cAnterior->setText(QStringLiteral("nueva1"));
-        pw->cActual->setText(QStringLiteral("otra22"));
-        pw->cActual2->setText(QStringLiteral("otra22"));
+        const auto caja = [pw](const char* nombre) { return pw->findChild<QLineEdit*>(QLatin1String(nombre)); };
+        caja("cAnterior")->setText(QStringLiteral("nueva1"));
+        caja("cActual")->setText(QStringLiteral("otra22"));
+        caja("cActual2")->setText(QStringLiteral("otra22"));
         // The password window masks as the login does.
-        for (QLineEdit* c : {pw->cAnterior, pw->cActual, pw->cActual2})
+        for (QLineEdit* c : {caja("cAnterior"), caja("cActual"), caja("cActual2")})
             QCOMPARE(c->displayText(), QStringLiteral("******"));
-        pw->btActualizar->click();
+        pw->findChild<QPushButton*>(QStringLiteral("btActualizar"))->click();
         QTRY_VERIFY(ventanaVisible(QStringLiteral("frmMenu")));
         QCOMPARE(Sesion::gCambiarClave, false);
         QCOMPARE(terminaciones, 0);
@@ -374,7 +377,7 @@ private slots:
         l->tClave->setText(QStringLiteral("ventas2"));
         l->cLogIn->click();
         QTRY_VERIFY(ventanaVisible(QStringLiteral("frmSys_Password")));
-        qobject_cast<frmSys_Password*>(ventanaVisible(QStringLiteral("frmSys_Password")))->btRegresar->click();
+        ventanaVisible(QStringLiteral("frmSys_Password"))->findChild<QPushButton*>(QStringLiteral("btRegresar"))->click();
         QTRY_COMPARE(terminaciones, 1);
         QVERIFY(!ventanaVisible(QStringLiteral("frmMenu")));
         testsupport::sql(QStringLiteral("UPDATE usuarios SET resetpassword = false WHERE idusuario = 'ventas2'"));

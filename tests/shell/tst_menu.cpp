@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -37,11 +38,17 @@ QWidget* ventanaVisible(const QString& nombre)
     return nullptr;
 }
 
-QStringList codigos(QTreeWidget* lista, int columna)
+QStringList codigos(QAbstractItemView* lista, int columna)
 {
     QStringList out;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) out << lista->topLevelItem(i)->text(columna);
+    const QAbstractItemModel* m = lista->model();
+    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, columna).data().toString();
     return out;
+}
+
+int filasDe(QAbstractItemView* lista)
+{
+    return lista->model()->rowCount();
 }
 
 }  // namespace
@@ -53,7 +60,7 @@ class tst_Menu : public QObject {
     std::unique_ptr<shell::frmMenu> menu;
 
     QTreeWidget* lvMenu() { return menu->findChild<QTreeWidget*>(QStringLiteral("lvMenu")); }
-    QTreeWidget* lvOpciones() { return menu->findChild<QTreeWidget*>(QStringLiteral("lvOpciones")); }
+    QTreeView* lvOpciones() { return menu->findChild<QTreeView*>(QStringLiteral("lvOpciones")); }
 
     void entrar(const char* usuario)
     {
@@ -73,18 +80,21 @@ class tst_Menu : public QObject {
         procesar();
     }
 
-    QTreeWidgetItem* opcion(const QString& codigo)
+    // The row of an option code in `lvOpciones` (column 1), invalid when it is not listed.
+    QModelIndex opcion(const QString& codigo)
     {
-        const auto items = lvOpciones()->findItems(codigo, Qt::MatchExactly, 1);
-        return items.isEmpty() ? nullptr : items.first();
+        const QAbstractItemModel* m = lvOpciones()->model();
+        const auto hallados = m->match(m->index(0, 1), Qt::DisplayRole, codigo, 1, Qt::MatchExactly);
+        return hallados.isEmpty() ? QModelIndex() : hallados.first();
     }
+    QString texto(const QModelIndex& fila, int columna) { return fila.siblingAtColumn(columna).data().toString(); }
 
     // A real click on the row, as the user makes it.
     void click(const QString& codigo, Qt::MouseButton boton = Qt::LeftButton)
     {
-        QTreeWidgetItem* item = opcion(codigo);
-        QVERIFY2(item, qPrintable(codigo));
-        const QRect r = lvOpciones()->visualItemRect(item);
+        const QModelIndex item = opcion(codigo);
+        QVERIFY2(item.isValid(), qPrintable(codigo));
+        const QRect r = lvOpciones()->visualRect(item);
         QTest::mouseClick(lvOpciones()->viewport(), boton, {}, r.center());
         procesar();
     }
@@ -100,6 +110,7 @@ private slots:
     void initTestCase()
     {
         testsupport::freshDatabase();
+        shell::Registrar();
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         Sesion::gIdModulo = QStringLiteral("KQ");
     }
@@ -121,13 +132,13 @@ private slots:
         QCOMPARE(codigos(lvMenu(), 0), QStringList({"VC", "VM", "VO", "VR", "VA", "VE", "FV"}));
         QCOMPARE(lvMenu()->topLevelItem(6)->text(1), QStringLiteral("Favoritos"));
         grupo(QStringLiteral("VA"));
-        QTreeWidgetItem* ultima = lvOpciones()->topLevelItem(lvOpciones()->topLevelItemCount() - 1);
-        QCOMPARE(ultima->text(0), QStringLiteral("0"));
-        QCOMPARE(ultima->text(1), QStringLiteral("ZZZ"));
-        QCOMPARE(ultima->text(2), QStringLiteral("Cambiar Clave de Acceso"));
+        const QModelIndex ultima = lvOpciones()->model()->index(filasDe(lvOpciones()) - 1, 0);
+        QCOMPARE(texto(ultima, 0), QStringLiteral("0"));
+        QCOMPARE(texto(ultima, 1), QStringLiteral("ZZZ"));
+        QCOMPARE(texto(ultima, 2), QStringLiteral("Cambiar Clave de Acceso"));
         grupo(QStringLiteral("VM"));
-        QVERIFY(!opcion(QStringLiteral("ZZZ")));
-        QCOMPARE(opcion(QStringLiteral("VM3"))->text(2), QStringLiteral("Facturacion de Pedidos"));
+        QVERIFY(!opcion(QStringLiteral("ZZZ")).isValid());
+        QCOMPARE(texto(opcion(QStringLiteral("VM3")), 2), QStringLiteral("Facturacion de Pedidos"));
     }
 
     void optionsFollowTheUsersRights()
@@ -136,7 +147,7 @@ private slots:
         grupo(QStringLiteral("VM"));
         QCOMPARE(codigos(lvOpciones(), 1), QStringList({"VM0", "VM4"}));
         grupo(QStringLiteral("VC"));
-        QCOMPARE(lvOpciones()->topLevelItemCount(), 0);
+        QCOMPARE(filasDe(lvOpciones()), 0);
         grupo(QStringLiteral("VA"));
         QCOMPARE(codigos(lvOpciones(), 1), QStringList({"ZZZ"}));
     }
@@ -243,7 +254,7 @@ private slots:
         QVERIFY(!menu->menuOpciones()->findChild<QAction*>(QStringLiteral("mnuAgregar"))->isEnabled());
         eliminar->trigger();
         menu->menuOpciones()->hide();
-        QCOMPARE(lvOpciones()->topLevelItemCount(), 0);
+        QCOMPARE(filasDe(lvOpciones()), 0);
         QCOMPARE(testsupport::sql(favoritosDe.arg("admin", idtabla)), QStringLiteral("0"));
         QCOMPARE(testsupport::sql(favoritosDe.arg("ventas1", idtabla)), QStringLiteral("1"));
         QVERIFY(messages.boxes.isEmpty());
@@ -288,7 +299,7 @@ private slots:
         entrar("admin");
         menu->findChild<QLineEdit*>(QStringLiteral("Consulta"))->setText(texto);
         menu->Buscar();
-        QCOMPARE(lvOpciones()->topLevelItemCount(), filas);
+        QCOMPARE(filasDe(lvOpciones()), filas);
         QVERIFY(messages.boxes.isEmpty());
     }
 
@@ -407,9 +418,10 @@ private slots:
 
     void developerAidsFollowTheSetting()
     {
+        // Without the setting nobody is a developer: the program names no login of its own.
         testsupport::sql(QStringLiteral("DELETE FROM parametros WHERE parametro = 'Desarrolladores'"));
         shell::CargarDesarrolladores();
-        QCOMPARE(Sesion::gDesarrolladores, QStringList({"sys", "qlorent"}));
+        QCOMPARE(Sesion::gDesarrolladores, QStringList());
         entrar("admin");
         QVERIFY(!menu->findChild<QPushButton*>(QStringLiteral("Command1"))->isVisible());
         menu->pLogo_DblClick();

@@ -51,7 +51,6 @@ private slots:
         for (const auto& e : shell::TablaRegistro()) {
             QVERIFY2(*e.ventana, e.codigo);
             QVERIFY2(*e.caption || *e.titulo, e.ventana);
-            QVERIFY2(!e.construido || shell::VentanaRegistrada(QLatin1String(e.ventana)), e.ventana);
         }
         // Codes whose window a setting chooses carry one row per window.
         QCOMPARE(int(shell::EntradasDe(QStringLiteral("VM4")).size()), 3);
@@ -86,7 +85,7 @@ private slots:
         QFETCH(QString, titulo);
         const auto entradas = shell::EntradasDe(codigo);
         QCOMPARE(int(entradas.size()), 1);
-        std::unique_ptr<QWidget> w(shell::CrearVentana(*entradas.front(), nullptr, QStringLiteral("del menu")));
+        std::unique_ptr<QWidget> w(shell::CrearVentana(*entradas.front(), shell::ArgumentosVentana{}, QStringLiteral("del menu")));
         QCOMPARE(w->objectName(), ventana);
         QCOMPARE(w->windowTitle(), titulo);
         QCOMPARE(ui::tag(w.get()), tag);
@@ -100,21 +99,24 @@ private slots:
     void registeredWindowReplacesTheStandIn()
     {
         QWidget* recibido = nullptr;
+        QString tagRecibido;
         QWidget origen;
-        shell::RegistrarVentana(QStringLiteral("frmMov_PedidosCon"), [&recibido](QWidget* o) {
-            recibido = o;
+        shell::RegistrarVentana(QStringLiteral("frmMov_PedidosCon"), [&](const shell::ArgumentosVentana& a) {
+            recibido = a.origen;
+            tagRecibido = a.tag;
             auto* w = new QWidget;
             w->setObjectName(QStringLiteral("frmMov_PedidosCon"));
             w->setWindowTitle(QStringLiteral("Listado de Pedidos"));
             return w;
         });
         // The menu's Tag and caption still land on the real window.
-        std::unique_ptr<QWidget> w(shell::CrearVentana(*shell::EntradasDe(QStringLiteral("VM28")).front(), &origen));
+        std::unique_ptr<QWidget> w(shell::CrearVentana(*shell::EntradasDe(QStringLiteral("VM28")).front(), shell::ArgumentosVentana{&origen}));
         QCOMPARE(recibido, &origen);
+        QCOMPARE(tagRecibido, QStringLiteral("B"));   // the row's Tag reaches the factory too
         QVERIFY(!w->findChild<QLabel*>(QStringLiteral("lAviso")));
         QCOMPARE(ui::tag(w.get()), QStringLiteral("B"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Listado de Pedidos de Back Order"));
-        std::unique_ptr<QWidget> w0(shell::CrearVentana(*shell::EntradasDe(QStringLiteral("VM0")).front(), &origen));
+        std::unique_ptr<QWidget> w0(shell::CrearVentana(*shell::EntradasDe(QStringLiteral("VM0")).front(), shell::ArgumentosVentana{&origen}));
         QCOMPARE(ui::tag(w0.get()), QString());
         QCOMPARE(w0->windowTitle(), QStringLiteral("Listado de Pedidos"));
     }

@@ -1,8 +1,10 @@
 #include "base/ini.h"
 #include "base/sesion.h"
 #include "shell/conexion.h"
+#include "shell/menuprincipal.h"
 #include "shell/sesion.h"
 #include "shell/zcommon.h"
+#include "support/decimaltest.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -31,8 +33,8 @@ private slots:
     {
         QVERIFY(Funciones::CargarSesion());
         QCOMPARE(Sesion::gNomCorp, QStringLiteral("EMPRESA DE PRUEBA, S.A."));
-        QCOMPARE(Sesion::gIva, 12.0);
-        QCOMPARE(Sesion::gFactorIva, 1.12);
+        QCOMPARE(Sesion::gIva, testsupport::dec("12.0"));
+        QCOMPARE(Sesion::gFactorIva, testsupport::dec("1.12"));
         QCOMPARE(Sesion::gIdAgencia, QStringLiteral("gt"));
         QCOMPARE(Sesion::gIdInstalacion, 1);
         QCOMPARE(Sesion::gLogoIndex, 3);
@@ -180,6 +182,7 @@ private slots:
     {
         QFETCH(QString, login);
         QFETCH(bool, shown);
+        shell::CargarDesarrolladores();   // the test company names "sys" and "qlorent"
         const QString saved = Sesion::gIdUsuario;
         Sesion::gIdUsuario = login;
         Funciones::MostrarSQL(QStringLiteral("EXEC xopGetMenu @Opcion='A'"));

@@ -39,6 +39,7 @@ private slots:
     {
         qputenv("MV_CONFIG_DIR", config.path().toUtf8());
         info = testsupport::freshDatabase();
+        shell::Registrar();
         Sesion::gIdModulo = QStringLiteral("KQ");
         Sesion::gVersion = QStringLiteral("1.0.3.495");
         Sesion::gServidor = QStringLiteral("  db.local:5432/moravel ");
@@ -217,15 +218,15 @@ private slots:
         Sesion::gCambiarClave = false;
         frmSys_Password w;
         w.show();
-        w.cAnterior->setText(anterior);
-        w.cActual->setText(nueva);
-        w.cActual2->setText(repetida);
-        w.btActualizar->click();
+        w.findChild<QLineEdit*>(QStringLiteral("cAnterior"))->setText(anterior);
+        w.findChild<QLineEdit*>(QStringLiteral("cActual"))->setText(nueva);
+        w.findChild<QLineEdit*>(QStringLiteral("cActual2"))->setText(repetida);
+        w.findChild<QPushButton*>(QStringLiteral("btActualizar"))->click();
         QCOMPARE(messages.lastText(), mensaje);
         QVERIFY(w.isVisible());
-        QCOMPARE(w.cAnterior->text(), anterior);
-        QCOMPARE(w.cActual->text(), nueva);
-        QCOMPARE(w.cActual2->text(), repetida);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("cAnterior"))->text(), anterior);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("cActual"))->text(), nueva);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("cActual2"))->text(), repetida);
     }
 
     void aChangeClosesTheWindowAndReturnsToTheMenu()
@@ -240,10 +241,10 @@ private slots:
         for (QWidget* x : QApplication::topLevelWidgets())
             if (x->isVisible() && qobject_cast<frmSys_Password*>(x)) w = qobject_cast<frmSys_Password*>(x);
         QVERIFY(w);
-        w->cAnterior->setText(QStringLiteral("admin"));
-        w->cActual->setText(QStringLiteral("  nueva1 "));
-        w->cActual2->setText(QStringLiteral("nueva1"));
-        w->btActualizar->click();
+        w->findChild<QLineEdit*>(QStringLiteral("cAnterior"))->setText(QStringLiteral("admin"));
+        w->findChild<QLineEdit*>(QStringLiteral("cActual"))->setText(QStringLiteral("  nueva1 "));
+        w->findChild<QLineEdit*>(QStringLiteral("cActual2"))->setText(QStringLiteral("nueva1"));
+        w->findChild<QPushButton*>(QStringLiteral("btActualizar"))->click();
         QTRY_VERIFY(menu.isEnabled());
         QVERIFY(!Sesion::gCambiarClave);
         QCOMPARE(terminaciones, 0);
@@ -255,14 +256,16 @@ private slots:
     void leavingAForcedChangeEndsTheProgram()
     {
         Sesion::gCambiarClave = true;
-        auto* w = new frmSys_Password(true);
+        // Opened by the login (no opener), as the forced change is.
+        auto* w = new frmSys_Password();
         w->show();
-        w->btRegresar->click();
+        w->findChild<QPushButton*>(QStringLiteral("btRegresar"))->click();
         QTRY_COMPARE(terminaciones, 1);
         Sesion::gCambiarClave = false;
-        auto* w2 = new frmSys_Password(false);
+        ui::Ventana menu;
+        auto* w2 = new frmSys_Password(shell::ArgumentosVentana{&menu});
         w2->show();
-        w2->btRegresar->click();
+        w2->findChild<QPushButton*>(QStringLiteral("btRegresar"))->click();
         QTest::qWait(20);
         QCOMPARE(terminaciones, 1);
     }
@@ -271,7 +274,7 @@ private slots:
     {
         frmSys_Password w;
         w.show();
-        w.cAnterior->setText(QStringLiteral("admin"));
+        w.findChild<QLineEdit*>(QStringLiteral("cAnterior"))->setText(QStringLiteral("admin"));
         const QImage shot = w.grab().toImage();
         QVERIFY(shot.width() >= 300 && shot.height() >= 120);
         if (qEnvironmentVariableIsSet("MV_SCREENSHOT_DIR"))

@@ -182,7 +182,7 @@ private slots:
         HostVentana host(QStringLiteral("frmCat_DescripcionesVentaCli"));
         ui::setTag(&host, QStringLiteral("1"));
         auto p = host.protocolo(9, QStringLiteral("ESP12"));
-        p.alDevolver = host.contarDevolucion();
+        p.alElegir = host.contarEleccion();
         QPointer<zConsultas> w = zConsultas::Mostrar(p);
         buscar(w, QStringLiteral("0000"));
         QCOMPARE(lista(w)->topLevelItemCount(), 4);
@@ -229,7 +229,7 @@ private slots:
         HostVentana host(ventana);
         ui::setTag(&host, tag);
         auto p = host.protocolo(tipo, estilo);
-        p.alDevolver = host.contarDevolucion();
+        p.alElegir = host.contarEleccion();
         QPointer<zConsultas> w = zConsultas::Mostrar(p);
         buscar(w, texto);
         elegir(w);
@@ -253,7 +253,11 @@ private slots:
         QLineEdit* id = host.caja(QStringLiteral("IdArticulo"));
         QLineEdit* articulo = host.caja(QStringLiteral("Articulo"));
         QLineEdit* tipo = host.caja(QStringLiteral("Tipo"));
-        QPointer<zConsultas> w = zConsultas::Mostrar(host.protocolo(13, QStringLiteral("ESP3")));
+        auto p = host.protocolo(13, QStringLiteral("ESP3"));
+        p.txtDestino = id;
+        p.objDestino = articulo;
+        p.lblDestino = tipo;
+        QPointer<zConsultas> w = zConsultas::Mostrar(p);
         buscar(w, QStringLiteral("ACEITE"));
         elegir(w);
         procesarCierre();

@@ -131,7 +131,9 @@ private slots:
         HostVentana host(QStringLiteral("frmRep_Facturacion"));
         QPushButton* cmdSeries = host.boton(QStringLiteral("cmdSeries"));
         ui::setTag(cmdSeries, QStringLiteral("TK"));
-        QPointer<zSeriesFacturas> w = zSeriesFacturas::Mostrar(host.protocolo(0));
+        auto p = host.protocolo(0);
+        p.botonSeleccion = cmdSeries;
+        QPointer<zSeriesFacturas> w = zSeriesFacturas::Mostrar(p);
         QVERIFY(!host.isEnabled());
         auto* grid = w->findChild<QTableWidget*>(QStringLiteral("vsData"));
         QCOMPARE(grid->rowCount(), 3);

@@ -1,0 +1,11 @@
+#pragma once
+#include "reports/registro.h"
+#include "shell/registro.h"
+
+// Every subsystem's windows into the registry. Called once at start-up (app/main.cpp) and by the tests
+// that open windows through the registry; a new subsystem adds its Registrar() here.
+inline void RegistrarVentanas()
+{
+    shell::Registrar();
+    reports::Registrar();
+}
