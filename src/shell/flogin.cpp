@@ -192,7 +192,7 @@ bool fLogin::Ingresar()
     cn.Cerrar();
 
     if (!Funciones::CargarSesion()) return false;
-    if (!General::VerificarActualizacion() || !Funciones::VerificarVersion()) {
+    if (!General::VerificarActualizacion({tUsuario->text(), tClave->text(), fila}) || !Funciones::VerificarVersion()) {
         close();
         QCoreApplication::quit();
         return false;

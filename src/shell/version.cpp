@@ -7,14 +7,11 @@
 #include "shell/zcommon.h"
 #include "ui/messages.h"
 
-#include <QApplication>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
 #include <QTimer>
-#include <QWidget>
 #include <memory>
 
 namespace General {
@@ -33,23 +30,6 @@ std::unique_ptr<QLockFile>& miInstancia()
 {
     static std::unique_ptr<QLockFile> lock;
     return lock;
-}
-
-// The login window's boxes, as the updater needs them typed.
-QString textoDeLogin(const char* nombre)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("fLogin"))
-            if (auto* caja = w->findChild<QLineEdit*>(QLatin1String(nombre))) return caja->text();
-    return QString();
-}
-
-int posicionDeLogin()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("fLogin"))
-            if (auto* lista = w->findChild<QComboBox*>(QStringLiteral("IdConexion"))) return lista->currentIndex();
-    return Sesion::gIdConexion - 1;
 }
 
 }  // namespace
@@ -97,7 +77,7 @@ bool OtraCopiaEnEjecucion()
 
 void FijarLanzador(Lanzador l) { lanzador() = std::move(l); }
 
-bool VerificarActualizacion()
+bool VerificarActualizacion(const Ingreso& ingreso)
 {
     RegistrarInstancia();
     db::RecordSet rs;
@@ -112,7 +92,7 @@ bool VerificarActualizacion()
         return false;
     }
     const QString programa = Funciones::CarpetaPrograma() + QStringLiteral("/Renvo");
-    const QStringList args = ArgumentosActualizador(Sesion::gServidor, textoDeLogin("tUsuario"), textoDeLogin("tClave"), posicionDeLogin());
+    const QStringList args = ArgumentosActualizador(Sesion::gServidor, ingreso.usuario, ingreso.clave, ingreso.conexion);
     const bool started = lanzador() ? lanzador()(programa, args) : QProcess::startDetached(programa, args);
     // A newer version ends the program whether or not the updater could start; say so when it could not.
     if (!started) Funciones::MostrarError(QStringLiteral("No se pudo iniciar el actualizador: ") + programa);

@@ -7,9 +7,17 @@
 // false means it is ending (the updater was started, or the server refused this version).
 namespace General {
 
-// When SYSDATA.KQVER is newer than this program, starts the updater (or, with another copy running,
-// says it must be closed first) and answers false.
-bool VerificarActualizacion();
+// What the updater logs in with again: the login window's boxes as typed and its chosen connection
+// row (from 0).
+struct Ingreso {
+    QString usuario;
+    QString clave;
+    int conexion = -1;
+};
+
+// When SYSDATA.KQVER is newer than this program, starts the updater with `ingreso` (or, with another
+// copy running, says it must be closed first) and answers false.
+bool VerificarActualizacion(const Ingreso& ingreso);
 
 // Versions compare part by part as numbers: "1.0.10.1" is newer than "1.0.3.495". Answers <0, 0, >0.
 int CompararVersiones(const QString& a, const QString& b);

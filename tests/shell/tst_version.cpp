@@ -25,6 +25,11 @@ class tst_Version : public QObject {
 
     // Stands in for the login window whose boxes the updater's command line repeats.
     QWidget* login = nullptr;
+    General::Ingreso ingreso() const
+    {
+        return {login->findChild<QLineEdit*>(QStringLiteral("tUsuario"))->text(), login->findChild<QLineEdit*>(QStringLiteral("tClave"))->text(),
+                login->findChild<QComboBox*>(QStringLiteral("IdConexion"))->currentIndex()};
+    }
 
     void setVersionAnswer(const QString& mensaje, int intervalo)
     {
@@ -101,7 +106,7 @@ private slots:
     {
         qobject_cast<QComboBox*>(login->findChild<QComboBox*>(QStringLiteral("IdConexion")))->setCurrentIndex(2);
         testsupport::sql(QStringLiteral("UPDATE sysdata SET kqver = '1.0.10.1'"));
-        QVERIFY(!General::VerificarActualizacion());
+        QVERIFY(!General::VerificarActualizacion(ingreso()));
         QCOMPARE(lanzados.size(), 1);
         QVERIFY(programaLanzado.endsWith(QStringLiteral("/Renvo")));
         QCOMPARE(lanzados[0].join(QLatin1Char(' ')), QStringLiteral("/s db.local:5432/moravel /m 2 /u ventas2 /p secreta /c 1"));
@@ -111,7 +116,7 @@ private slots:
     {
         login->findChild<QComboBox*>(QStringLiteral("IdConexion"))->setCurrentIndex(0);
         testsupport::sql(QStringLiteral("UPDATE sysdata SET kqver = '1.0.10.1'"));
-        QVERIFY(!General::VerificarActualizacion());
+        QVERIFY(!General::VerificarActualizacion(ingreso()));
         QCOMPARE(lanzados.value(0).value(9), QStringLiteral("-1"));
     }
 
@@ -127,7 +132,7 @@ private slots:
     {
         QFETCH(QString, kqver);
         testsupport::sql(QStringLiteral("UPDATE sysdata SET kqver = '%1'").arg(kqver));
-        QVERIFY(General::VerificarActualizacion());
+        QVERIFY(General::VerificarActualizacion(ingreso()));
         QVERIFY(lanzados.isEmpty());
         QVERIFY(messages.boxes.isEmpty());
     }
@@ -138,7 +143,7 @@ private slots:
         General::RegistrarInstancia();
         QLockFile otra(config.filePath(QStringLiteral("instancias/otra.lock")));
         QVERIFY(otra.tryLock(0));
-        QVERIFY(!General::VerificarActualizacion());
+        QVERIFY(!General::VerificarActualizacion(ingreso()));
         otra.unlock();
         QVERIFY(lanzados.isEmpty());
         QCOMPARE(messages.boxes.size(), 1);
