@@ -188,7 +188,13 @@ const EntradaRegistro* EntradaVentana(const QString& ventana)
     return nullptr;
 }
 
-void RegistrarVentana(const QString& ventana, FabricaVentana fabrica) { fabricas().insert(ventana, std::move(fabrica)); }
+void RegistrarVentana(const QString& ventana, FabricaVentana fabrica)
+{
+    if (fabrica)
+        fabricas().insert(ventana, std::move(fabrica));
+    else
+        fabricas().remove(ventana);
+}
 
 bool VentanaRegistrada(const QString& ventana) { return fabricas().contains(ventana); }
 

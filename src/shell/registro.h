@@ -55,7 +55,7 @@ struct ArgumentosVentana {
     QVariantMap valores = {};        // further values the window documents, by their names in its header
 };
 
-// A window's maker: a new window, not yet shown.
+// A window's maker: a new window, not yet shown. An empty maker takes the window out again.
 using FabricaVentana = std::function<QWidget*(const ArgumentosVentana& argumentos)>;
 void RegistrarVentana(const QString& ventana, FabricaVentana fabrica);
 bool VentanaRegistrada(const QString& ventana);

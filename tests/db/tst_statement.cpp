@@ -1,5 +1,6 @@
 #include "db/connection.h"
 #include "db/respuesta.h"
+#include "support/decimaltest.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -165,6 +166,55 @@ private slots:
         });
         t.join();
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT 1")), QStringLiteral("1"));
+    }
+
+    void numbersReadExactly()
+    {
+        db::Connection c;
+        c.open(info);
+        const db::RecordSet rs = c.execute(db::Statement::sql(QStringLiteral(
+            "SELECT 98765432109876543.21::numeric AS big, 0.10::numeric(12,2) AS cents, NULL::numeric AS nada, "
+            "7::integer AS n, 0.5::float8 AS f, 'abc'::text AS t, $1::numeric AS bound"))
+                                               .bind(db::Value::decimal(testsupport::dec("1234.5678"))));
+        QCOMPARE(rs.field(QStringLiteral("big")).toDecimal().texto(), QStringLiteral("98765432109876543.21"));
+        QCOMPARE(rs.field(QStringLiteral("cents")).toDecimal().texto(), QStringLiteral("0.10"));
+        QCOMPARE(rs.field(QStringLiteral("nada")).toDecimal(), base::Decimal());
+        QCOMPARE(rs.field(QStringLiteral("n")).toDecimal(), base::Decimal(7));
+        QCOMPARE(rs.field(QStringLiteral("f")).toDecimal(), testsupport::dec("0.5"));
+        QCOMPARE(rs.field(QStringLiteral("bound")).toDecimal(), testsupport::dec("1234.5678"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, rs.field(QStringLiteral("t")).toDecimal());
+    }
+
+    void oneReaderForBothResultConventions_data()
+    {
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<bool>("presente");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<qlonglong>("codigo");
+        QTest::addColumn<QString>("rechazo");
+        QTest::newRow("ErrorTexto done") << "SELECT ''::text AS \"Error\"" << true << "" << 0LL << "";
+        QTest::newRow("ErrorTexto refused") << "SELECT 'LA SERIE NO EXISTE'::text AS \"Error\"" << true << "LA SERIE NO EXISTE" << 0LL << "LA SERIE NO EXISTE";
+        QTest::newRow("text zero is done") << "SELECT '0'::text AS \"Error\"" << true << "0" << 0LL << "";
+        QTest::newRow("Null is done") << "SELECT NULL::text AS \"Error\"" << true << "" << 0LL << "";
+        QTest::newRow("ErrorCodigo zero") << "SELECT 0 AS \"ERROR\", 'ok'::text AS \"ERRDESC\"" << true << "0" << 0LL << "";
+        QTest::newRow("ErrorCodigo with its description") << "SELECT 3 AS \"ERROR\", 'SIN EXISTENCIA'::text AS \"ERRDESC\"" << true << "3" << 3LL << "SIN EXISTENCIA";
+        QTest::newRow("ErrorCodigo without description") << "SELECT 7 AS \"error\"" << true << "7" << 7LL << "Error 7";
+        QTest::newRow("no such column") << "SELECT 1 AS \"Otro\"" << false << "" << 0LL << "";
+        QTest::newRow("no row") << "SELECT 'x'::text AS \"Error\" WHERE false" << false << "" << 0LL << "";
+    }
+
+    // The sense of ERROR is each procedure's: the permission check reads non-zero as allowed, a write
+    // reads it as refused; the reader gives both what came back.
+    void oneReaderForBothResultConventions()
+    {
+        QFETCH(QString, select);
+        db::Connection c;
+        c.open(info);
+        const db::Respuesta r = db::leerRespuesta(c.execute(db::Statement::sql(select)));
+        QTEST(r.presente, "presente");
+        QTEST(r.texto, "texto");
+        QTEST(qlonglong(r.codigo), "codigo");
+        QTEST(r.rechazo(), "rechazo");
     }
 
     void serverRefusalCarriesItsText()

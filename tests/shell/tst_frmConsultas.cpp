@@ -203,6 +203,23 @@ private slots:
         testsupport::sql("UPDATE vendedores SET estado = 'I' WHERE idvendedor = '003'");
     }
 
+    void aCallerWithoutTargetsGetsTheRowInItsHandBack()
+    {
+        HostVentana rep(QStringLiteral("frmHost"));
+        ui::Fila elegida;
+        auto p = rep.protocolo(7);
+        p.alElegir = [&](const ui::Fila& fila) {
+            elegida = fila;
+            return true;
+        };
+        QPointer<frmBusquedas> w = frmBusquedas::Mostrar(p);
+        tecla(lista(w), Qt::Key_Return);
+        procesarCierre();
+        QVERIFY(!w);
+        QCOMPARE(elegida, (ui::Fila{"001", "VENDEDOR UNO"}));
+        QVERIFY(rep.isEnabled());
+    }
+
     void rangePickerWritesOnEnterAndClosesOnAnyLetter()
     {
         HostVentana rep(QStringLiteral("frmRep_Facturacion"));

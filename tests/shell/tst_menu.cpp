@@ -94,6 +94,7 @@ class tst_Menu : public QObject {
     {
         const QModelIndex item = opcion(codigo);
         QVERIFY2(item.isValid(), qPrintable(codigo));
+        lvOpciones()->scrollTo(item);
         const QRect r = lvOpciones()->visualRect(item);
         QTest::mouseClick(lvOpciones()->viewport(), boton, {}, r.center());
         procesar();
@@ -315,6 +316,35 @@ private slots:
         QTest::newRow("retail") << "N" << "A" << true << "frmMov_POSRetail";
         QTest::newRow("retail, no ini") << "" << "" << true << "frmMov_POSRetail";
         QTest::newRow("retail refused") << "" << "" << false << "";
+    }
+
+    void anOptionOpensThroughItsFactoryWithTheMenuAsOpener()
+    {
+        shell::ArgumentosVentana recibidos;
+        int hechas = 0;
+        shell::RegistrarVentana(QStringLiteral("frmMov_PedidosCon"), [&](const shell::ArgumentosVentana& a) -> QWidget* {
+            recibidos = a;
+            ++hechas;
+            auto* w = new ui::Ventana;
+            w->setObjectName(QStringLiteral("frmMov_PedidosCon"));
+            return w;
+        });
+        entrar("admin");
+        grupo(QStringLiteral("VM"));
+        click(QStringLiteral("VM28"));
+        QCOMPARE(hechas, 1);
+        QCOMPARE(recibidos.origen.data(), static_cast<QWidget*>(menu.get()));
+        QCOMPARE(recibidos.tag, QStringLiteral("B"));
+        QVERIFY(!recibidos.nuevo);
+        QWidget* w = ventanaVisible(QStringLiteral("frmMov_PedidosCon"));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Listado de Pedidos de Back Order"));
+        QVERIFY(!menu->isVisible());
+        w->close();
+        procesar();
+        QVERIFY(menu->isVisible());
+        shell::RegistrarVentana(QStringLiteral("frmMov_PedidosCon"), {});
+        QVERIFY(!shell::VentanaRegistrada(QStringLiteral("frmMov_PedidosCon")));
     }
 
     void counterVariantFollowsTheWorkstation()

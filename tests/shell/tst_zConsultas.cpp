@@ -267,6 +267,32 @@ private slots:
         QCOMPARE(tipo->text(), QStringLiteral("ALIMENTOS"));
     }
 
+    void theCallersHandBackGetsTheRowAndMayKeepTheLookupOpen()
+    {
+        HostVentana host(QStringLiteral("frmHost"));
+        auto p = host.protocolo(10, QStringLiteral("TXT"), QStringLiteral("IdVendedor"), QStringLiteral("Vendedor"), QString());
+        QList<ui::Fila> recibidas;
+        bool acepta = false;
+        p.alElegir = [&](const ui::Fila& fila) {
+            recibidas << fila;
+            return acepta;
+        };
+        QPointer<zConsultas> w = zConsultas::Mostrar(p);
+        buscar(w, QStringLiteral("DOS"));
+        elegir(w);
+        procesarCierre();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(!host.isEnabled());
+        acepta = true;
+        elegir(w);
+        procesarCierre();
+        QVERIFY(!w);
+        QVERIFY(host.isEnabled());
+        QCOMPARE(recibidas, (QList<ui::Fila>{{"002", "VENDEDOR DOS"}, {"002", "VENDEDOR DOS"}}));
+        QCOMPARE(ui::texto(p.txtDestino), QStringLiteral("002"));
+        QCOMPARE(ui::texto(p.objDestino), QStringLiteral("VENDEDOR DOS"));
+    }
+
     void closeBoxReenablesTheCaller()
     {
         HostVentana host(QStringLiteral("frmHost"));
