@@ -103,6 +103,31 @@ private slots:
         QVERIFY(std::isnan(antes) ? std::isnan(monto) : monto == antes);
     }
 
+    void exactAmountsRoundTheirCentsToEven_data()
+    {
+        QTest::addColumn<QString>("monto");
+        QTest::addColumn<QString>("redondeado");
+        QTest::addColumn<QString>("letras");
+        QTest::newRow("half down to even") << "1000000.125" << "1000000.12" << "UN MILLON  CON 12/100";
+        QTest::newRow("half up to even") << "21.375" << "21.38" << "VEINTIUN CON 38/100";
+        // Beyond a double's digits the cents still come out right.
+        QTest::newRow("the limit with a half") << "2147483646.995" << "2147483647.00"
+            << "DOS MIL CIENTO CUARENTA Y SIETE MILLONES CUATROCIENTOS OCHENTA Y TRES MIL SEISCIENTOS CUARENTA Y SIETE CON 00/100";
+        QTest::newRow("negative") << "-5.25" << "-5.25" << "CERO CON 25/100";
+    }
+
+    void exactAmountsRoundTheirCentsToEven()
+    {
+        QFETCH(QString, monto);
+        QFETCH(QString, redondeado);
+        base::Decimal m = base::Decimal::leer(monto).value();
+        QTEST(Funciones::MontoEnLetras(m), "letras");
+        QCOMPARE(m.texto(), redondeado);
+        base::Decimal fuera = base::Decimal::leer(QStringLiteral("2147483647.995")).value();
+        QVERIFY_THROWS_EXCEPTION(Funciones::MontoFueraDeRango, Funciones::MontoEnLetras(fuera));
+        QCOMPARE(fuera.texto(), QStringLiteral("2147483647.995"));
+    }
+
     void hundredsHelpers_data()
     {
         QTest::addColumn<int>("n");

@@ -45,6 +45,31 @@ private slots:
         QCOMPARE(print::format(value, pattern), expected);
     }
 
+    // The same rules on exact amounts, where a double's fifteen digits would already have rounded.
+    void exactAmounts_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("amount") << "1234.5" << "##,##0.00" << "1,234.50";
+        QTest::newRow("half cent") << "1.005" << "##,##0.00" << "1.01";
+        QTest::newRow("half cent beyond fifteen digits") << "98765432109876.545" << "##,##0.00" << "98,765,432,109,876.55";
+        QTest::newRow("negative half away from zero") << "-0.125" << "0.00" << "-0.13";
+        QTest::newRow("negative rounding to zero has no sign") << "-0.001" << "##,##0.00" << "0.00";
+        QTest::newRow("percent") << "0.125" << "0.00%" << "12.50%";
+        QTest::newRow("negative section") << "-5" << "0.00;(0.00)" << "(5.00)";
+        QTest::newRow("zero section") << "0.000" << "0.00;(0.00);\"-\"" << "-";
+        QTest::newRow("quoted prefix") << "1200.5" << "\"Q. \"##,##0.00" << "Q. 1,200.50";
+        QTest::newRow("no pattern keeps the scale") << "12.50" << "" << "12.50";
+    }
+
+    void exactAmounts()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, pattern);
+        QTEST(print::format(base::Decimal::leer(value).value(), pattern), "expected");
+    }
+
     void daysOfCreditReadAsTheLayoutsWriteThem()
     {
         QCOMPARE(print::format(30.0, QStringLiteral("###")) + QStringLiteral(" DIAS"), QStringLiteral("30 DIAS"));
