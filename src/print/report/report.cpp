@@ -3,6 +3,7 @@
 #include "print/codes.h"
 #include "print/report/preview.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace print::report {
@@ -37,12 +38,25 @@ Section makeSection(const QString& name, SectionKind kind, double height = 0)
     return s;
 }
 
-double toNumber(const QVariant& v)
+// Sums are kept exact. A numeric column arrives as the double nearest to it, whose shortest form is
+// the value as the server wrote it; a text that is no number adds nothing.
+base::Decimal toNumber(const QVariant& v)
 {
-    if (v.isNull()) return 0;
-    bool ok = false;
-    double d = v.toDouble(&ok);
-    return ok ? d : 0;
+    if (v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+        return base::Decimal(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        return std::isfinite(d) ? base::Decimal::deDouble(d) : base::Decimal();
+    }
+    default:
+        return base::Decimal::leer(v.toString()).value_or(base::Decimal());
+    }
 }
 
 // Group keys compare as text; Null is a value of its own.
@@ -164,7 +178,7 @@ void Report::resetGroup(Section& header)
     for (auto* s : sections())
         for (auto& c : s->controls)
             if (c.kind == ControlKind::Summary && groupOf(*s, c) == &header) {
-                c.accumulator = 0;
+                c.accumulator = {};
                 c.counter = 0;
             }
 }
@@ -196,7 +210,7 @@ void Report::bind(Section& s, const QVariantList* row)
             switch (c.summary) {
             case Summary::Sum:
             case Summary::RunningSum:
-                c.value = c.accumulator;
+                c.value = c.accumulator.aDouble();
                 break;
             case Summary::Count:
             case Summary::RunningCount:
@@ -381,7 +395,7 @@ bool Report::run()
     pageNo_ = 0;
     for (auto* s : sections())
         for (auto& c : s->controls) {
-            c.accumulator = 0;
+            c.accumulator = {};
             c.counter = 0;
         }
 

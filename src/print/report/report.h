@@ -1,4 +1,5 @@
 #pragma once
+#include "base/decimal.h"
 #include "print/report/pages.h"
 #include "print/report/preview.h"
 
@@ -88,7 +89,7 @@ struct Control {
 
     // Set by the run: the row's raw value behind a field or summary (numbers go to workbooks as numbers).
     QVariant value;
-    double accumulator = 0;
+    base::Decimal accumulator;     // a sum, exact
     qint64 counter = 0;
 
     QString text() const { return caption; }
