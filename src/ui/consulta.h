@@ -42,6 +42,8 @@ struct ProtocoloConsulta {
     QPointer<QWidget> botonSeleccion;      // the button whose Tag holds a check-list's selection
     // The caller's own hand-back: receives the chosen row once the look-up has written its targets or
     // its statement was accepted; answering false keeps the look-up open (after the caller's message).
+    // The styles whose statement answers nothing to the caller end without it: that caller shows the
+    // change when it reloads on the user's return.
     std::function<bool(const Fila& fila)> alElegir;
 };
 
