@@ -80,24 +80,20 @@ void frmMenu::construir()
     setWindowTitle(QStringLiteral("Moravel Ventas - Menu Principal"));
     resize(860, 580);
 
-    pLogo_ = new QLabel(this);
-    pLogo_->setObjectName(QStringLiteral("pLogo"));
+    pLogo_ = ui::control<QLabel>(this, "pLogo");
     pLogo_->setFixedSize(180, 64);
     pLogo_->setAlignment(Qt::AlignCenter);
     pLogo_->installEventFilter(this);
 
-    lNomCorp_ = new QLabel(this);
-    lNomCorp_->setObjectName(QStringLiteral("lNomCorp"));
+    lNomCorp_ = ui::control<QLabel>(this, "lNomCorp");
     QFont f = lNomCorp_->font();
     f.setPointSize(f.pointSize() + 5);
     f.setBold(true);
     lNomCorp_->setFont(f);
-    auto* subtitulo = new QLabel(QStringLiteral("Sistema de Ventas y Facturacion"), this);
-    subtitulo->setObjectName(QStringLiteral("lSistema"));
+    auto* subtitulo = ui::control<QLabel>(this, "lSistema", QStringLiteral("Sistema de Ventas y Facturacion"));
     subtitulo->setStyleSheet(QStringLiteral("color: palette(mid);"));
 
-    Command1_ = new QPushButton(QStringLiteral("Prueba"), this);
-    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_ = ui::control<QPushButton>(this, "Command1", QStringLiteral("Prueba"));
     Command1_->setVisible(false);
     connect(Command1_, &QPushButton::clicked, this, &frmMenu::Command1_Click);
 
@@ -112,16 +108,14 @@ void frmMenu::construir()
     encabezado->addLayout(titulos, 1);
     encabezado->addWidget(Command1_, 0, Qt::AlignTop);
 
-    Consulta_ = new QLineEdit(this);
-    Consulta_->setObjectName(QStringLiteral("Consulta"));
+    Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     Consulta_->setPlaceholderText(QStringLiteral("Ingrese su consulta y presione Enter"));
     Consulta_->setClearButtonEnabled(true);
     Consulta_->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::LeadingPosition);
     Consulta_->installEventFilter(this);
     connect(Consulta_, &QLineEdit::returnPressed, this, &frmMenu::Buscar);
 
-    lvMenu_ = new QTreeWidget(this);
-    lvMenu_->setObjectName(QStringLiteral("lvMenu"));
+    lvMenu_ = ui::control<QTreeWidget>(this, "lvMenu");
     lvMenu_->setColumnCount(2);
     lvMenu_->setHeaderLabels({QStringLiteral("Id"), QStringLiteral("Menu")});
     lvMenu_->setRootIsDecorated(false);
@@ -157,8 +151,8 @@ void frmMenu::construir()
     lvOpciones_->viewport()->installEventFilter(this);
     lvOpciones_->installEventFilter(this);
 
-    auto* divisor = new QSplitter(Qt::Horizontal, this);
-    divisor->setObjectName(QStringLiteral("divisor"));
+    auto* divisor = ui::control<QSplitter>(this, "divisor");
+    divisor->setOrientation(Qt::Horizontal);
     divisor->addWidget(lvMenu_);
     divisor->addWidget(lvOpciones_);
     divisor->setStretchFactor(0, 0);
@@ -166,8 +160,7 @@ void frmMenu::construir()
     divisor->setSizes({250, 610});
     divisor->setChildrenCollapsible(false);
 
-    SBMain_ = new QStatusBar(this);
-    SBMain_->setObjectName(QStringLiteral("SBMain"));
+    SBMain_ = ui::control<QStatusBar>(this, "SBMain");
     SBMain_->setSizeGripEnabled(true);
     const int anchos[5] = {3, 3, 1, 1, 1};
     for (int i = 0; i < 5; ++i) {
