@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <compare>
 #include <optional>
+#include <type_traits>
 
 namespace base {
 
@@ -19,9 +20,11 @@ public:
     static constexpr int kEscalaMaxima = 20;
 
     constexpr Decimal() = default;
-    constexpr Decimal(int v) : m_(v) {}
-    constexpr Decimal(long long v) : m_(v) {}
-    constexpr Decimal(long v) : m_(v) {}
+    // Any whole number, exactly.
+    template <typename I, typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+    constexpr Decimal(I v) : m_(v)
+    {
+    }
 
     // "1234.50", "-0.5", "1,234.50" (commas dropped), "1.5e-3"; blanks around are ignored. Nothing for
     // any other text (letters, two points, an empty text, a scale beyond kEscalaMaxima).
