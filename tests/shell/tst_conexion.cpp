@@ -49,24 +49,24 @@ private slots:
 
     void aWriteShowsItsRefusalOnceAndAnswersFalse()
     {
-        // xopSetMenu 'A' answers its refusal in Error.
+        // xopSetMenu 'A' answers its refusal in Error: a menu row that does not exist.
         const QString idtabla = testsupport::sql(QStringLiteral("SELECT idtabla FROM menu_opciones WHERE idmenu = 'VM0'"));
-        auto agregar = [&](const char* usuario) {
+        auto agregar = [](const QString& fila) {
             return db::Statement::opcion(QStringLiteral("xopSetMenu"), QStringLiteral("A"))
-                .text(QStringLiteral("IdUsuario"), QLatin1String(usuario))
-                .text(QStringLiteral("IdTabla"), idtabla);
+                .text(QStringLiteral("IdUsuario"), QStringLiteral("admin"))
+                .text(QStringLiteral("IdTabla"), fila);
         };
         Funciones::Conexion cn;
-        QVERIFY(cn.Grabar(agregar("admin")));
+        QVERIFY(cn.Grabar(agregar(idtabla)));
         QVERIFY(messages.boxes.isEmpty());
         db::RecordSet rs;
-        QVERIFY(!cn.Grabar(agregar("nadie"), rs));
+        QVERIFY(!cn.Grabar(agregar(QStringLiteral("-1")), rs));
         QCOMPARE(messages.boxes.size(), 1);
         QCOMPARE(messages.lastTitle(), QStringLiteral("Error"));
-        QCOMPARE(messages.lastText(), QStringLiteral("USUARIO INVALIDO"));
+        QCOMPARE(messages.lastText(), QStringLiteral("OPCION DE MENU INVALIDA"));
         // The group goes on after a refusal.
         QVERIFY(cn.Consultar(contar(), rs));
-        QVERIFY(!Funciones::Grabar(agregar("nadie")));
+        QVERIFY(!Funciones::Grabar(agregar(QStringLiteral("-1"))));
         QCOMPARE(messages.boxes.size(), 2);
     }
 
