@@ -115,7 +115,12 @@ std::optional<Decimal> Decimal::analizar(QStringView texto, bool redondear)
         if (t[i] != QLatin1Char('e') && t[i] != QLatin1Char('E')) return std::nullopt;
         bool ok = false;
         const int exp = t.mid(i + 1).toInt(&ok);
-        if (!ok || std::abs(exp) > kDigitosMaximos) return std::nullopt;
+        if (!ok || exp > kDigitosMaximos) return std::nullopt;
+        // Far below the largest scale: nothing, when the caller rounds.
+        if (exp < -(kEscalaMaxima + 2 * kDigitosMaximos)) {
+            if (!redondear) return std::nullopt;
+            return Decimal(Entero(0), kEscalaMaxima);
+        }
         escala -= exp;
     }
     if (escala < 0) {

@@ -123,6 +123,8 @@ private slots:
         QCOMPARE(Decimal::deDouble(2.675).texto(), QStringLiteral("2.675"));
         QCOMPARE(Decimal::deDouble(-1200.5), dec("-1200.5"));
         QCOMPARE(Decimal::deDouble(1e-30), Decimal());   // finer than any amount: nothing
+        QCOMPARE(Decimal::deDouble(-5e-324), Decimal());
+        QVERIFY(!Decimal::leer(QStringLiteral("1e-300")));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Decimal::deDouble(std::nan("")));
     }
 
