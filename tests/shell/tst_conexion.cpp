@@ -14,7 +14,8 @@ class tst_Conexion : public QObject {
     testsupport::MessageRecorder messages;
     db::ConnectionInfo info;
 
-    static db::Statement contar() { return db::Statement::sql(QStringLiteral("SELECT count(*) AS n FROM usuarios")); }
+    // A read the menu makes: the groups of the module.
+    static db::Statement contar() { return db::Statement::opcion(QStringLiteral("xopGetMenu"), QStringLiteral("A")).text(QStringLiteral("IdModulo"), QStringLiteral("KQ")); }
 
 private slots:
     void initTestCase() { info = testsupport::freshDatabase(); }
@@ -34,7 +35,7 @@ private slots:
         QCOMPARE(cn.sesion().cursor(), db::Cursor::Server);
         db::RecordSet despues;
         QVERIFY(cn.Consultar(contar(), despues));
-        QCOMPARE(despues.field(QStringLiteral("n")).toInt(), rs.field(QStringLiteral("n")).toInt());
+        QCOMPARE(despues.rowCount(), rs.rowCount());
         QVERIFY(messages.boxes.isEmpty());
     }
 
@@ -43,7 +44,7 @@ private slots:
         QVERIFY(Funciones::AbrirConexion());
         QCOMPARE(Funciones::LeerParametro(QStringLiteral("ConVer")), QStringLiteral("1"));
         QVERIFY(Funciones::gConexion.isOpen());
-        QCOMPARE(Funciones::gConexion.execute(contar()).rowCount(), 1);
+        QVERIFY(Funciones::gConexion.execute(contar()).rowCount() > 0);
         Funciones::CerrarConexion();
     }
 
