@@ -98,6 +98,13 @@ inline QString validarDocumento(const QByteArray& documento)
     return validar(firmado(documento), QStringLiteral("GT_Documento-0.2.0.xsd"), QStringLiteral("http://www.sat.gob.gt/dte/fel/0.2.0"));
 }
 
+// A document the simulator already signed (and may have certified), as it is.
+inline QString validarFirmado(const QByteArray& documento, bool anulacion = false)
+{
+    return anulacion ? validar(documento, QStringLiteral("GT_AnulacionDocumento-0.1.0.xsd"), QStringLiteral("http://www.sat.gob.gt/dte/fel/0.1.0"))
+                     : validar(documento, QStringLiteral("GT_Documento-0.2.0.xsd"), QStringLiteral("http://www.sat.gob.gt/dte/fel/0.2.0"));
+}
+
 inline QString validarAnulacion(const QByteArray& documento)
 {
     return validar(firmado(documento), QStringLiteral("GT_AnulacionDocumento-0.1.0.xsd"), QStringLiteral("http://www.sat.gob.gt/dte/fel/0.1.0"));

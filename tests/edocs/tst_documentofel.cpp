@@ -2,6 +2,7 @@
 #include "edocs/fel/decimal.h"
 #include "edocs/fel/documentofel.h"
 #include "edocs/esquemasfel.h"
+#include "edocs/fixturasfel.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -12,49 +13,6 @@
 #include <functional>
 
 namespace {
-
-QJsonObject fixtures()
-{
-    QFile f(QStringLiteral(MV_FIXTURES_DIR "/fel/documentos.json"));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture documentos.json");
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-fel::Fila fila(const QJsonObject& o, const QJsonObject& base = {})
-{
-    fel::Fila f;
-    for (auto it = base.begin(); it != base.end(); ++it)
-        f.poner(it.key(), it->toString());
-    for (auto it = o.begin(); it != o.end(); ++it)
-        f.poner(it.key(), it->isNull() ? std::nullopt : std::optional<QString>(it->toString()));
-    return f;
-}
-
-// One fixture case as the engine reads it from the database; a special invoice's first row is its header.
-fel::DatosDocumento caso(const QString& nombre)
-{
-    const QJsonObject todo = fixtures();
-    const QJsonObject c = todo[QStringLiteral("casos")].toObject()[nombre].toObject();
-    if (c.isEmpty())
-        qFatal("unknown fixture case %s", qPrintable(nombre));
-    fel::DatosDocumento d;
-    d.clase = c[QStringLiteral("clase")].toString();
-    d.adendas = c[QStringLiteral("adendas")].toBool();
-    d.encabezado = fila(c[QStringLiteral("encabezado")].toObject(), todo[QStringLiteral("emisor")].toObject());
-    if (d.clase == QLatin1String("FESP"))
-        d.items << d.encabezado;
-    for (const QJsonValue& i : c[QStringLiteral("items")].toArray())
-        d.items << fila(i.toObject());
-    for (const QJsonValue& f : c[QStringLiteral("frases")].toArray())
-        d.frases << f.toString();
-    return d;
-}
-
-QStringList casos()
-{
-    return fixtures()[QStringLiteral("casos")].toObject().keys();
-}
 
 // "Receptor@TipoEspecial": the attribute of the first element so named; "Adenda/Nif": the text of a
 // child; "count:Impuestos": how many; "all:Frase@TipoFrase": every value, joined by ",".
@@ -118,14 +76,14 @@ private slots:
     void everyFixtureBuildsAValidDocument_data()
     {
         QTest::addColumn<QString>("nombre");
-        for (const QString& c : casos())
+        for (const QString& c : fixturasfel::casos())
             QTest::newRow(qPrintable(c)) << c;
     }
 
     void everyFixtureBuildsAValidDocument()
     {
         QFETCH(QString, nombre);
-        const fel::Construido r = fel::ConstruirDocumento(caso(nombre));
+        const fel::Construido r = fel::ConstruirDocumento(fixturasfel::caso(nombre));
         QVERIFY2(r.ok(), qPrintable(r.error));
         QVERIFY(r.xml.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n<dte:GTDocumento ")));
         QVERIFY(r.xml.endsWith(QLatin1String("</dte:GTDocumento>\r\n")));
@@ -144,7 +102,7 @@ private slots:
         QFile f(QStringLiteral(MV_FIXTURES_DIR "/fel/factura_nit.xml"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString esperado = QString::fromLatin1(f.readAll());
-        const fel::Construido r = fel::ConstruirDocumento(caso(QStringLiteral("factura_nit")));
+        const fel::Construido r = fel::ConstruirDocumento(fixturasfel::caso(QStringLiteral("factura_nit")));
         QCOMPARE(r.xml, esperado);
     }
 
@@ -226,14 +184,14 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(QString, consulta);
         QFETCH(QString, esperado);
-        const fel::Construido r = fel::ConstruirDocumento(caso(nombre));
+        const fel::Construido r = fel::ConstruirDocumento(fixturasfel::caso(nombre));
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(consultar(leer(r.xml), consulta), esperado);
     }
 
     void textsSurviveEscapingExactly()
     {
-        const fel::DatosDocumento d = caso(QStringLiteral("caracteres"));
+        const fel::DatosDocumento d = fixturasfel::caso(QStringLiteral("caracteres"));
         const fel::Construido r = fel::ConstruirDocumento(d);
         QVERIFY2(r.ok(), qPrintable(r.error));
         const QDomDocument doc = leer(r.xml);
@@ -250,7 +208,7 @@ private slots:
 
     void controlCharactersAreDropped()
     {
-        fel::DatosDocumento d = caso(QStringLiteral("factura_nit"));
+        fel::DatosDocumento d = fixturasfel::caso(QStringLiteral("factura_nit"));
         d.encabezado.poner(QStringLiteral("tNombre"), QStringLiteral("SOL\x01 Y\x1f LUNA"));
         const fel::Construido r = fel::ConstruirDocumento(d);
         QCOMPARE(consultar(leer(r.xml), QStringLiteral("Receptor@NombreReceptor")), QStringLiteral("SOL Y LUNA"));
@@ -273,7 +231,7 @@ private slots:
         QFETCH(QString, clase);
         QFETCH(std::optional<QString>, tipo);
         QFETCH(QString, error);
-        fel::DatosDocumento d = caso(clase);
+        fel::DatosDocumento d = fixturasfel::caso(clase);
         d.encabezado.poner(QStringLiteral("FEIdTipoDocumento"), tipo);
         const fel::Construido r = fel::ConstruirDocumento(d);
         QCOMPARE(r.error, error);
@@ -282,7 +240,7 @@ private slots:
 
     void shortPhraseRowIsRefused()
     {
-        fel::DatosDocumento d = caso(QStringLiteral("factura_nit"));
+        fel::DatosDocumento d = fixturasfel::caso(QStringLiteral("factura_nit"));
         d.frases << QStringLiteral("1");
         QCOMPARE(fel::ConstruirDocumento(d).error, QStringLiteral("Frase del emisor no valida: 1"));
     }
@@ -291,7 +249,7 @@ private slots:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("error");
-        const QString bueno = fel::ConstruirDocumento(caso(QStringLiteral("factura_nit"))).xml;
+        const QString bueno = fel::ConstruirDocumento(fixturasfel::caso(QStringLiteral("factura_nit"))).xml;
         QTest::newRow("cut") << bueno.left(bueno.size() / 2) << "no es valido";
         QTest::newRow("no items") << QString(bueno).replace(QRegularExpression(QStringLiteral("<dte:Item .*</dte:Item>\r\n"),
                                                                                  QRegularExpression::DotMatchesEverythingOption),

@@ -1,0 +1,13 @@
+# The FEL certifier simulator, started once per ctest run on a free loopback port. Each test program
+# talks to its own part of it (addresses under /t/<name>), so they may run at once.
+set(MV_FELSIM_DIR ${CMAKE_BINARY_DIR}/felsim)
+add_test(NAME felsim_setup COMMAND bash ${CMAKE_SOURCE_DIR}/tools/felsim/felsim.sh start ${MV_FELSIM_DIR} $<TARGET_FILE:felsim>)
+add_test(NAME felsim_cleanup COMMAND bash ${CMAKE_SOURCE_DIR}/tools/felsim/felsim.sh stop ${MV_FELSIM_DIR})
+set_tests_properties(felsim_setup PROPERTIES FIXTURES_SETUP felsim)
+set_tests_properties(felsim_cleanup PROPERTIES FIXTURES_CLEANUP felsim)
+
+foreach(target edocs_tst_felsim)
+  set(MV_FIXTURES_${target} felsim)
+  set(MV_ENV_${target} "MV_FELSIM_DIR=${MV_FELSIM_DIR}")
+  set(MV_DEPENDS_${target} felsim)
+endforeach()
