@@ -137,12 +137,12 @@ QString ClienteHttp::conConsulta(const QString& url, const QList<QPair<QString, 
     return t;
 }
 
-QString ClienteHttp::solicitudParaMostrar() const
+QString ClienteHttp::solicitudParaMostrar(const QByteArray& cuerpo) const
 {
     QString t = QStringLiteral("POST ") + OcultarDireccion(url_) + QStringLiteral("\n");
     for (const auto& [k, v] : cabeceras_)
         t += k + QStringLiteral(": ") + (nombreSecreto(k) ? kOculto : v) + QStringLiteral("\n");
-    t += QStringLiteral("\n") + QString::fromUtf8(enviado_);
+    t += QStringLiteral("\n") + QString::fromUtf8(cuerpo);
     return t;
 }
 

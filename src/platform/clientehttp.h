@@ -46,7 +46,9 @@ public:
     const RespuestaHttp& ultimaRespuesta() const { return respuesta_; }
     // The last request as text for a log or a window: the address and the headers with their secrets
     // masked, then the body as sent (callers mask bodies they show).
-    QString solicitudParaMostrar() const;
+    QString solicitudParaMostrar() const { return solicitudParaMostrar(enviado_); }
+    // The same with the body the caller gives in place of the one sent (the body with its secrets masked).
+    QString solicitudParaMostrar(const QByteArray& cuerpo) const;
 
     // url plus "?k=v&..." with every key and value percent-encoded.
     static QString conConsulta(const QString& url, const QList<QPair<QString, QString>>& claves);

@@ -6,7 +6,7 @@ add_test(NAME felsim_cleanup COMMAND bash ${CMAKE_SOURCE_DIR}/tools/felsim/felsi
 set_tests_properties(felsim_setup PROPERTIES FIXTURES_SETUP felsim)
 set_tests_properties(felsim_cleanup PROPERTIES FIXTURES_CLEANUP felsim)
 
-foreach(target edocs_tst_felsim)
+foreach(target edocs_tst_felsim edocs_tst_felv2)
   set(MV_FIXTURES_${target} felsim)
   set(MV_ENV_${target} "MV_FELSIM_DIR=${MV_FELSIM_DIR}")
   set(MV_DEPENDS_${target} felsim)

@@ -406,10 +406,12 @@ Respuesta Certificador::receptor(Inquilino& t, const Peticion& p)
     if (!credencial(t, QStringLiteral("usuario"), o.value(QStringLiteral("emisor_codigo")).toString())
         || !credencial(t, QStringLiteral("llave"), o.value(QStringLiteral("emisor_clave")).toString()))
         return respuesta(QString(), QStringLiteral("Credenciales no validas"));
-    if (forzarRechazo_ || !nitValido(nit))
+    if (forzarRechazo_)
         return respuesta(QString(), QStringLiteral("NIT no valido"));
     if (t.nombres.contains(nit))
         return respuesta(t.nombres.value(nit), QString());
+    if (!nitValido(nit))
+        return respuesta(QString(), QStringLiteral("NIT no valido"));
     return respuesta(nit == QLatin1String("CF") ? QStringLiteral("CONSUMIDOR FINAL") : QStringLiteral("CONTRIBUYENTE ") + nit, QString());
 }
 

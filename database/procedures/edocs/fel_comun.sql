@@ -1,0 +1,48 @@
+-- Helpers of the FEL procedures.
+
+-- The session a claim belongs to: the server process of the connection (each workstation has its own).
+CREATE OR REPLACE FUNCTION fel_sesion() RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT pg_backend_pid()::text
+$$;
+
+-- Claims a document for this session; '' when claimed, else the refusal to show. A claim of another
+-- session that ran out (Parametros FelReservaSegundos, 300 by default) is taken over.
+CREATE OR REPLACE FUNCTION fel_reservar(p_tipodoc text, p_serie text, p_numero integer) RETURNS text
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_segundos integer := coalesce((SELECT nullif(trim(valor), '')::integer FROM parametros WHERE parametro = 'FelReservaSegundos'), 300);
+BEGIN
+    INSERT INTO fel_reservas AS r (tipodoc, serie, numero, sesion, hasta)
+    VALUES (p_tipodoc, coalesce(p_serie, ''), p_numero, fel_sesion(), now() + make_interval(secs => v_segundos))
+    ON CONFLICT (tipodoc, serie, numero) DO UPDATE SET sesion = EXCLUDED.sesion, hasta = EXCLUDED.hasta
+        WHERE r.sesion = EXCLUDED.sesion OR r.hasta < now();
+    IF NOT FOUND THEN
+        RETURN 'El documento se esta certificando en otra sesion, intente de nuevo';
+    END IF;
+    RETURN '';
+END $$;
+
+CREATE OR REPLACE FUNCTION fel_liberar(p_tipodoc text, p_serie text, p_numero integer) RETURNS void LANGUAGE sql AS $$
+    DELETE FROM fel_reservas WHERE tipodoc = p_tipodoc AND serie = coalesce(p_serie, '') AND numero = p_numero
+$$;
+
+-- A tax id as the documents carry it: capitals and digits only, "C/F" as "CF".
+CREATE OR REPLACE FUNCTION fel_nit(p_nit text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT upper(regexp_replace(coalesce(p_nit, ''), '[^0-9A-Za-z]', '', 'g'))
+$$;
+
+-- Every exchange's outcome in the exchange log; the client hands the request and answer in with their
+-- secrets already masked.
+CREATE OR REPLACE FUNCTION fel_bitacora(p_tipodoc text, p_serie text, p_numero integer, p_paso text, p_resultado text,
+                                        p_descripcion text, p_solicitud text, p_respuesta text, p_idusuario text)
+RETURNS void LANGUAGE sql AS $$
+    INSERT INTO edocs_bitacora (esquema, tipodoc, serie, numero, paso, resultado, descripcion, solicitud, respuesta, idusuario)
+    VALUES ('FEL', p_tipodoc, coalesce(p_serie, ''), p_numero, p_paso, p_resultado, p_descripcion, p_solicitud, p_respuesta, p_idusuario)
+$$;
+
+-- A note by the series and number it was issued with (its transaction when it has no series of its own).
+CREATE OR REPLACE FUNCTION fel_nota(p_serie text, p_numero integer) RETURNS integer LANGUAGE sql STABLE AS $$
+    SELECT n.idncr FROM ventasnotacredito n
+    WHERE coalesce(n.serie, n.cxc_transaccion) = p_serie AND n.numero = p_numero
+    ORDER BY n.idncr LIMIT 1
+$$;

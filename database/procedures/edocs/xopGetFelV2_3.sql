@@ -1,0 +1,5 @@
+-- The issuer's standing phrases, "scenario,type[,resolution,date]", in order.
+CREATE OR REPLACE FUNCTION xopgetfelv2_3(p_serie text DEFAULT '', p_numero integer DEFAULT 0)
+RETURNS TABLE ("Valor" text) LANGUAGE sql STABLE AS $$
+    SELECT valor FROM fel_frases ORDER BY orden
+$$;

@@ -1,0 +1,24 @@
+-- Stores the outcome of a note's certification, by its id, as xopSetFEL '01' does an invoice's.
+CREATE OR REPLACE FUNCTION xopsetfel_03(p_idncr integer, p_serie text, p_numero integer, p_resultado text, p_descripcion text,
+                                        p_idsat text, p_idseriesat text, p_cae text, p_idusuario text, p_respuestab64 text,
+                                        p_solicitud text DEFAULT NULL, p_respuesta text DEFAULT NULL)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM 1 FROM ventasnotacredito WHERE idncr = p_idncr FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT ('La nota ' || p_idncr || ' no existe')::text;
+        RETURN;
+    END IF;
+    PERFORM fel_bitacora('NCDA', '', p_idncr, 'CER', p_resultado, p_descripcion, p_solicitud, p_respuesta, p_idusuario);
+    PERFORM fel_liberar('NCDA', '', p_idncr);
+    IF p_resultado = 'true' THEN
+        IF coalesce(trim(p_cae), '') = '' THEN
+            RETURN QUERY SELECT 'La certificacion no trae numero de autorizacion'::text;
+            RETURN;
+        END IF;
+        UPDATE ventasnotacredito SET estadofel = 1, cae = p_cae, idseriesat = p_idseriesat, idsat = p_idsat,
+                                     fechacertificacion = localtimestamp, xmlcertificado = p_respuestab64
+        WHERE idncr = p_idncr;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;
