@@ -1,4 +1,8 @@
+#include "base/sesion.h"
 #include "db/connection.h"
+#include "edocs/fel/felv2.h"
+#include "edocs/simuladorfel.h"
+#include "support/messagerecorder.h"
 #include "support/testdb.h"
 
 #include <QProcess>
@@ -99,8 +103,9 @@ private slots:
         QTest::newRow("agencies") << "SELECT count(*) FROM ventasagencias" << "2";
         QTest::newRow("warehouses") << "SELECT count(*) FROM bodegas" << "3";
         QTest::newRow("sellers") << "SELECT count(*) FROM vendedores" << "5";
-        QTest::newRow("customers") << "SELECT count(*) FROM clientes" << "200";
-        QTest::newRow("final consumers") << "SELECT (count(*) > 0 AND count(*) < 200)::text FROM clientes WHERE nit = 'C/F'" << "true";
+        QTest::newRow("customers") << "SELECT count(*) FROM clientes" << "202";
+        QTest::newRow("FEL receptors of every kind") << "SELECT string_agg(DISTINCT feidtipodocumento, ',') FROM clientes" << "CUI,EXT,NIT";
+        QTest::newRow("final consumers") << "SELECT (count(*) > 0 AND count(*) < 202)::text FROM clientes WHERE nit = 'C/F'" << "true";
         QTest::newRow("NIT check digits")
             << "SELECT count(*) FROM clientes WHERE nit <> 'C/F' AND split_part(nit, '-', 2) <> ("
                " SELECT CASE (11 - sum(substr(reverse(split_part(nit, '-', 1)), i, 1)::int * (i + 1)) % 11) % 11 WHEN 10 THEN 'K'"
@@ -119,7 +124,7 @@ private slots:
                                                                   " (SELECT 1 FROM listas_precios_det d WHERE d.idlistaprecios = 0"
                                                                   " AND d.idzona = 0 AND d.idpresentacion = p.idpresentacion)" << "0";
         QTest::newRow("special list") << "SELECT count(*) FROM listas_precios WHERE sistema = 0 AND todos = 'N'" << "1";
-        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,247,250";
+        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,247,248,250";
         QTest::newRow("series correlatives past the history")
             << "SELECT count(*) FROM series_facturas s WHERE correlativo <= (SELECT coalesce(max(numero), 0) FROM facturas_enc f WHERE f.serie = s.serie)"
             << "0";
@@ -207,6 +212,29 @@ private slots:
         const QString lleno = huella(QStringLiteral("t_demo_a"));
         QVERIFY(shell(gen, nullptr, entorno));
         QCOMPARE(huella(QStringLiteral("t_demo_a")), lleno);
+    }
+
+    // The demo's last FEL invoice and its export exchange bill certify at the certifier simulator, and
+    // the layouts' statement reads the authorization back.
+    void demoInvoicesCertifyAtTheSimulator()
+    {
+        testsupport::MessageRecorder mensajes;
+        db::ConnectionInfo demo = servidor;
+        demo.database = QStringLiteral("t_demo_a");
+        const QString antes = Sesion::gCadenaConexion;
+        Sesion::gCadenaConexion = demo.toText();
+        Sesion::gIdUsuario = QStringLiteral("factura1");
+        simuladorfel::reiniciar();
+        consultar(QStringLiteral("t_demo_a"), QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro IN ('FelFirmador', "
+                                                             "'FelCertificador', 'FelReceptores', 'FelServicios') RETURNING 1")
+                                                  .arg(simuladorfel::base()));
+        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), 600, 0), short(-1));
+        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FCAM"), 1, 0), short(-1));
+        Sesion::gCadenaConexion = antes;
+        QVERIFY(mensajes.boxes.isEmpty());
+        QCOMPARE(simuladorfel::certificados(), 2);
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM xopgetfelv2_2('FEL', 600) WHERE \"Cae\" <> ''")),
+                 consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM facturas_det WHERE serie = 'FEL' AND numero = 600")));
     }
 
     void cleanupTestCase()
