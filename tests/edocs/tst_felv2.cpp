@@ -4,6 +4,7 @@
 #include "edocs/esquemasfel.h"
 #include "edocs/fel/felv2.h"
 #include "edocs/fel/solicitudesfel.h"
+#include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
 #include "shell/zjson.h"
 #include "support/messagerecorder.h"
@@ -100,7 +101,7 @@ class tst_FelV2 : public QObject {
 private slots:
     void initTestCase()
     {
-        testsupport::freshDatabase();
+        fixturasfel::cargarEmpresa(testsupport::freshDatabase());
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         // Short time-outs: a fault costs seconds, not minutes.
         Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("HTTP"), QStringLiteral("TimeoutConexion"), QStringLiteral("2"));
