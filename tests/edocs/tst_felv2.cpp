@@ -243,6 +243,22 @@ private slots:
         QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n, 0), short(-1));
     }
 
+    void documentTheCertifierCannotTakeIsNeverSent()
+    {
+        const int n = nuevaFactura();
+        sql(QStringLiteral("INSERT INTO fe_tipos_documento VALUES ('PAS', 'PASAPORTE') ON CONFLICT DO NOTHING"));
+        sql(QStringLiteral("UPDATE clientes SET feidtipodocumento = 'PAS' WHERE idcliente = '00010'"));
+        const short r = FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n, 0);
+        sql(QStringLiteral("UPDATE clientes SET feidtipodocumento = 'NIT' WHERE idcliente = '00010'"));
+        QCOMPARE(r, short(0));
+        QCOMPARE(textos(), QStringList{QStringLiteral("Tipo de documento del receptor no valido: PAS")});
+        QCOMPARE(cuenta(QStringLiteral("firma")), 0);
+        QCOMPARE(ultimoGuardado(QStringLiteral("FAC"), QStringLiteral("FEL"), n),
+                 QStringLiteral("false|Tipo de documento del receptor no valido: PAS"));
+        // Nothing was sent: the invoice may still be cancelled without the certifier.
+        QCOMPARE(sql(QStringLiteral("SELECT \"noFirmada\" FROM xopgetfel_12('FEL', %1)").arg(n)), QStringLiteral("1"));
+    }
+
     void signingRefusalNeverReachesTheCertifier()
     {
         const int n = nuevaFactura();
