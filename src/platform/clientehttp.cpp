@@ -1,13 +1,11 @@
 #include "platform/clientehttp.h"
 
-#include "base/ini.h"
-#include "base/sesion.h"
-
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 #include <curl/curl.h>
+#include <atomic>
 #include <mutex>
 
 namespace www {
@@ -49,12 +47,8 @@ size_t recibir(char* datos, size_t tamano, size_t cuenta, void* destino)
     return n;
 }
 
-int segundos(const QString& clave, int porDefecto)
-{
-    bool ok = false;
-    const int v = Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("HTTP"), clave, QString()).trimmed().toInt(&ok);
-    return ok && v > 0 ? v : porDefecto;
-}
+std::atomic<int> gConexionMs{TiemposHttp{}.conexionMs};
+std::atomic<int> gTotalMs{TiemposHttp{}.totalMs};
 
 bool errorTls(CURLcode c)
 {
@@ -79,10 +73,13 @@ bool errorTls(CURLcode c)
 
 TiemposHttp TiemposHttp::configurados()
 {
-    TiemposHttp t;
-    t.conexionMs = segundos(QStringLiteral("TimeoutConexion"), 10) * 1000;
-    t.totalMs = segundos(QStringLiteral("TimeoutTotal"), 60) * 1000;
-    return t;
+    return {gConexionMs.load(), gTotalMs.load()};
+}
+
+void setTiemposHttp(const TiemposHttp& tiempos)
+{
+    gConexionMs = tiempos.conexionMs;
+    gTotalMs = tiempos.totalMs;
 }
 
 bool EsLoopback(const QString& host)

@@ -6,13 +6,14 @@
 
 namespace www {
 
-// Time-outs of one request. The configured ones come from Vexa.ini [HTTP] TimeoutConexion and
-// TimeoutTotal (seconds; 10 and 60 when missing or not a positive number).
+// Time-outs of one request.
 struct TiemposHttp {
     int conexionMs = 10000;   // to reach the server (TLS included)
     int totalMs = 60000;      // for the whole exchange
+    // The workstation's, set at start-up from Vexa.ini [SISTEMA] (shell/ajustes.h); these defaults before.
     static TiemposHttp configurados();
 };
+void setTiemposHttp(const TiemposHttp& tiempos);
 
 // What came back from one request.
 enum class ResultadoHttp {

@@ -104,8 +104,7 @@ private slots:
         fixturasfel::cargarEmpresa(testsupport::freshDatabase());
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         // Short time-outs: a fault costs seconds, not minutes.
-        Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("HTTP"), QStringLiteral("TimeoutConexion"), QStringLiteral("2"));
-        Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("HTTP"), QStringLiteral("TimeoutTotal"), QStringLiteral("3"));
+        www::setTiemposHttp({2000, 3000});
         sql(QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro IN ('FelFirmador', 'FelCertificador', 'FelReceptores', "
                            "'FelServicios')")
                 .arg(simuladorfel::base()));

@@ -1,7 +1,5 @@
 #include "platform/clientehttp.h"
 
-#include "base/sesion.h"
-
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -295,22 +293,6 @@ private slots:
         for (const char* secreto : {"S3cr3t-1", "S3cr3t-2", "tok-XYZ"})
             QVERIFY2(!t.contains(QLatin1String(secreto)), qPrintable(t));
         QCOMPARE(www::OcultarDireccion(QStringLiteral("https://h/a?cui=123&token=abc")), QStringLiteral("https://h/a?cui=123&token=********"));
-    }
-
-    void timeOutsComeFromTheSettings()
-    {
-        QTemporaryDir dir;
-        const QString ini = dir.filePath(QStringLiteral("Vexa.ini"));
-        QFile f(ini);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[HTTP]\r\nTimeoutConexion=3\r\nTimeoutTotal=abc\r\n");
-        f.close();
-        const QString antes = Sesion::gRutaIni;
-        Sesion::gRutaIni = ini;
-        const www::TiemposHttp t = www::TiemposHttp::configurados();
-        Sesion::gRutaIni = antes;
-        QCOMPARE(t.conexionMs, 3000);
-        QCOMPARE(t.totalMs, 60000);
     }
 };
 

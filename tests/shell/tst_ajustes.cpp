@@ -1,5 +1,6 @@
 #include "base/ini.h"
 #include "db/connection.h"
+#include "platform/clientehttp.h"
 #include "platform/xlsx.h"
 #include "shell/ajustes.h"
 
@@ -38,6 +39,35 @@ private slots:
         Ajustes::Aplicar(ini);
         QCOMPARE(db::connectTimeout(), segundos);
         QCOMPARE(platform::xlsxPartLimit(), bytes);
+    }
+
+    void outsideServiceTimeOutsComeFromTheSettingsFile_data()
+    {
+        QTest::addColumn<QString>("conexion");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("conexionMs");
+        QTest::addColumn<int>("totalMs");
+        QTest::newRow("not set") << QString() << QString() << 10000 << 60000;
+        QTest::newRow("set") << "3" << "20" << 3000 << 20000;
+        // A certifier answering never would hold the user's window for good.
+        QTest::newRow("no waiting without limit") << "0" << "0" << 10000 << 60000;
+        QTest::newRow("nonsense keeps the defaults") << "x" << "-1" << 10000 << 60000;
+    }
+
+    void outsideServiceTimeOutsComeFromTheSettingsFile()
+    {
+        QFETCH(QString, conexion);
+        QFETCH(QString, total);
+        QFETCH(int, conexionMs);
+        QFETCH(int, totalMs);
+        const QString ini = dir.filePath(QStringLiteral("Vexa.ini"));
+        QFile::remove(ini);
+        if (!conexion.isNull()) Funciones::EscribirIni(ini, QStringLiteral("SISTEMA"), QStringLiteral("TiempoHttpConexion"), conexion);
+        if (!total.isNull()) Funciones::EscribirIni(ini, QStringLiteral("SISTEMA"), QStringLiteral("TiempoHttpTotal"), total);
+        www::setTiemposHttp({1, 1});
+        Ajustes::Aplicar(ini);
+        QCOMPARE(www::TiemposHttp::configurados().conexionMs, conexionMs);
+        QCOMPARE(www::TiemposHttp::configurados().totalMs, totalMs);
     }
 };
 
