@@ -122,7 +122,7 @@ void registrarEnvio(const QString& tipo, const QString& serie, int numero, const
                   .text(QStringLiteral("Serie"), serie)
                   .integer(QStringLiteral("Numero"), numero)
                   .text(QStringLiteral("Paso"), paso)
-                  .text(QStringLiteral("Solicitud"), solicitud)
+                  .text(QStringLiteral("Solicitud"), zJSONLogica::OcultarSecretos(solicitud))
                   .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario),
               rs);
 }
@@ -243,8 +243,9 @@ void GuardarRespuesta(const QString& clase, const QString& tipo, const QString& 
         .text(QStringLiteral("cae"), cae)
         .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
         .text(QStringLiteral("RespuestaB64"), respuestaB64)
-        .text(QStringLiteral("Solicitud"), solicitud)
-        .text(QStringLiteral("Respuesta"), respuesta);
+        // Masked by the callers; masked again here, so no caller's slip reaches the log.
+        .text(QStringLiteral("Solicitud"), zJSONLogica::OcultarSecretos(solicitud))
+        .text(QStringLiteral("Respuesta"), zJSONLogica::OcultarSecretos(respuesta));
     db::RecordSet rs;
     if (consultar(s, rs) && !rs.eof() && rs.hasColumn(QStringLiteral("Error")) && !rs.text(QStringLiteral("Error")).isEmpty())
         Funciones::MostrarError(rs.text(QStringLiteral("Error")));
