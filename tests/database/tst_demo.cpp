@@ -214,27 +214,32 @@ private slots:
         QCOMPARE(huella(QStringLiteral("t_demo_a")), lleno);
     }
 
-    // The demo's last FEL invoice and its export exchange bill certify at the certifier simulator, and
-    // the layouts' statement reads the authorization back.
+    // The demo's last FEL invoice and its export exchange bill certify at the certifier simulator; the
+    // authorization the layouts print is stored with them.
     void demoInvoicesCertifyAtTheSimulator()
     {
         testsupport::MessageRecorder mensajes;
-        db::ConnectionInfo demo = servidor;
+        db::ConnectionInfo demo = testsupport::server();
         demo.database = QStringLiteral("t_demo_a");
         const QString antes = Sesion::gCadenaConexion;
         Sesion::gCadenaConexion = demo.toText();
-        Sesion::gIdUsuario = QStringLiteral("factura1");
+        testsupport::entrar(QStringLiteral("factura1"));
         simuladorfel::reiniciar();
         consultar(QStringLiteral("t_demo_a"), QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro IN ('FelFirmador', "
                                                              "'FelCertificador', 'FelReceptores', 'FelServicios') RETURNING 1")
                                                   .arg(simuladorfel::base()));
-        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), 600, 0), short(-1));
-        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FCAM"), 1, 0), short(-1));
+        const short factura = FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), 600, 0);
+        const short exportacion = FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FCAM"), 1, 0);
+        testsupport::salir();
         Sesion::gCadenaConexion = antes;
+        QCOMPARE(factura, short(-1));
+        QCOMPARE(exportacion, short(-1));
         QVERIFY(mensajes.boxes.isEmpty());
         QCOMPARE(simuladorfel::certificados(), 2);
-        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM xopgetfelv2_2('FEL', 600) WHERE \"Cae\" <> ''")),
-                 consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM facturas_det WHERE serie = 'FEL' AND numero = 600")));
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM facturas_enc WHERE estadofel = 1 AND cae <> '' "
+                                                                      "AND idsat <> '' AND idseriesat <> '' AND ((serie = 'FEL' AND numero = 600) "
+                                                                      "OR (serie = 'FCAM' AND numero = 1))")),
+                 QStringLiteral("2"));
     }
 
     void cleanupTestCase()

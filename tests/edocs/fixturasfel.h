@@ -1,14 +1,13 @@
 #pragma once
 // The FEL builder's fixture rows (tests/fixtures/fel/documentos.json): each case as the engine reads it
 // from the database, the issuer's columns shared by all.
-#include "db/connectioninfo.h"
 #include "edocs/fel/documentofel.h"
+#include "support/testdb.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace fixturasfel {
 
@@ -55,18 +54,23 @@ inline QStringList casos()
     return fixtures()[QStringLiteral("casos")].toObject().keys();
 }
 
-// Adds the FEL company data (tests/fixtures/fel/empresa.sql) to a test program's own database: the
-// template other programs clone stays as it was.
-inline void cargarEmpresa(const db::ConnectionInfo& base)
+// Adds the FEL company data (tests/fixtures/fel/empresa.sql) to a test program's own database, as its
+// owner: the template other programs clone stays as it was.
+inline void cargarEmpresa()
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), base.host, QStringLiteral("-p"),
-                                     QString::number(base.port), QStringLiteral("-U"), base.user, QStringLiteral("-d"), base.database,
-                                     QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-f"),
-                                     QStringLiteral(MV_FIXTURES_DIR "/fel/empresa.sql")});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        qFatal("cannot load the FEL fixture: %s", p.readAll().constData());
+    QFile f(QStringLiteral(MV_FIXTURES_DIR "/fel/empresa.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture fel/empresa.sql");
+    QString sentencia;
+    for (const QString& linea : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (linea.trimmed().startsWith(QLatin1String("--")))
+            continue;
+        sentencia += linea + QLatin1Char('\n');
+        if (linea.trimmed().endsWith(QLatin1Char(';'))) {
+            testsupport::sql(sentencia);
+            sentencia.clear();
+        }
+    }
 }
 
 }  // namespace fixturasfel

@@ -101,7 +101,9 @@ class tst_FelV2 : public QObject {
 private slots:
     void initTestCase()
     {
-        fixturasfel::cargarEmpresa(testsupport::freshDatabase());
+        testsupport::freshDatabase();
+        fixturasfel::cargarEmpresa();
+        testsupport::entrar(QStringLiteral("factura1"));
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         // Short time-outs: a fault costs seconds, not minutes.
         www::setTiemposHttp({2000, 3000});
@@ -370,7 +372,11 @@ private slots:
         QString segunda;
         std::thread otra([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            segunda = sql(QStringLiteral("SELECT \"Error\" FROM xopgetfel_02('FEL', %1, 1)").arg(n));
+            // Another user's session on a connection of its own asks for the same invoice.
+            segunda = sql(QStringLiteral("WITH s AS MATERIALIZED (SELECT set_config('moravel.sesion', (SELECT \"Sesion\" FROM "
+                                         "xopgetusuarios_03('caja1', 'caja1', 'KQ')), false) AS k) "
+                                         "SELECT e.\"Error\" FROM s, LATERAL xopgetfel_02('FEL', %1, 1 + 0 * length(s.k)) e")
+                              .arg(n));
         });
         QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n, 0), short(0));
         otra.join();
@@ -414,10 +420,11 @@ private slots:
     void voidWithoutIdentifierUsesKindSeriesAndNumber()
     {
         const int n = nuevaFactura();
-        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n, 0), short(-1));
         sql(QStringLiteral("UPDATE facturas_enc SET idfel = '' WHERE serie = 'FEL' AND numero = %1").arg(n));
+        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n, 0), short(-1));
         QCOMPARE(FelV2::AnularDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n), short(-1));
         const QString id = QStringLiteral("FAC-FEL-%1").arg(n);
+        QCOMPARE(simuladorfel::peticiones(QStringLiteral("certificacion"))[0][QStringLiteral("cabeceras")][QStringLiteral("identificador")].toString(), id);
         QCOMPARE(simuladorfel::peticiones(QStringLiteral("firma"))[1][QStringLiteral("cuerpo")][QStringLiteral("codigo")].toString(),
                  QStringLiteral("ANULA-") + id);
         QCOMPARE(simuladorfel::peticiones(QStringLiteral("anulacion"))[0][QStringLiteral("cabeceras")][QStringLiteral("identificador")].toString(), id);

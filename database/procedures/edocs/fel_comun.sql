@@ -1,8 +1,10 @@
 -- Helpers of the FEL procedures.
 
--- The session a claim belongs to: the server process of the connection (each workstation has its own).
+-- The login session a claim belongs to (the key this connection states; sesion_usuario() checked it).
 CREATE OR REPLACE FUNCTION fel_sesion() RETURNS text LANGUAGE sql STABLE AS $$
-    SELECT pg_backend_pid()::text
+    SELECT coalesce((SELECT s.idsesion::text FROM sesiones s
+                     WHERE s.clave = sha256(convert_to(current_setting('moravel.sesion', true), 'UTF8'))),
+                    'conexion ' || pg_backend_pid())
 $$;
 
 -- Claims a document for this session; '' when claimed, else the refusal to show. A claim of another

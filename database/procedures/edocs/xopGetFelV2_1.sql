@@ -7,7 +7,8 @@ RETURNS TABLE ("Tipo" text, "Exportacion" text, "NitEspecial" text, "TipoPrecio"
                "FEIdTipoDocumento" text, "tNit" text, "tNombre" text, "tDireccion" text, "Nif" text, "Intcoterm" text,
                "CodigoE" text, "Referencia" text, "NumeroPedido" text, "tTipoPago" text, "tVendedor" text,
                "CodigoCliente" text, "TelefonoCliente" text, "Instrucciones" text, "Usuario" text, "OCCliente" text)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql AS $$
+    SELECT sesion_usuario();
     SELECT coalesce(f.tipodte, s.tipodte, 'FACT'),
            CASE WHEN s.exportacion = 'S' THEN 'SI' ELSE 'NO' END,
            'NO',

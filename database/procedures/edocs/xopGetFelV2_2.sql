@@ -4,7 +4,8 @@ CREATE OR REPLACE FUNCTION xopgetfelv2_2(p_serie text, p_numero integer)
 RETURNS TABLE ("Linea" integer, "Cantidad" numeric, "Codigo" text, "Descripcion" text, "DescripcionP" text,
                "Presentacion" text, "Precio_Final" numeric, "Total" numeric, "montoGravable" numeric,
                "montoImpuesto" numeric, "Cae" text, "IdSerieSat" text, "IdSat" text)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql AS $$
+    SELECT sesion_usuario();
     SELECT d.linea, d.cantidad, d.idarticulo, d.descripcion, d.descripcion,
            d.presentacion,
            -- The unit price the line total is made of, so quantity times price gives the total.

@@ -6,7 +6,8 @@ RETURNS TABLE ("Tipo" text, "Exportacion" text, "NitEspecial" text, "TipoPrecio"
                "Direccion" text, "CodigoPostal" text, "Municipio" text, "Departamento" text, "FEIdTipoDocumento" text,
                "tNit" text, "tNombre" text, "tDireccion" text, "FechaFac" timestamp, "Cae" text, "FelNumero" text,
                "FelSerie" text, "CodigoCliente" text, "TelefonoCliente" text, "Referencia" text, "HechoPor" text)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql AS $$
+    SELECT sesion_usuario();
     SELECT coalesce(n.tipodte, CASE n.tipo WHEN 'C' THEN 'NCRE' WHEN 'D' THEN 'NDEB' ELSE 'NABN' END),
            CASE WHEN s.exportacion = 'S' THEN 'SI' ELSE 'NO' END,
            'NO',

@@ -3,7 +3,8 @@
 CREATE OR REPLACE FUNCTION xopgetfelv2_6(p_serie text DEFAULT '', p_numero integer DEFAULT 0)
 RETURNS TABLE ("Cantidad" numeric, "Descripcion" text, "Precio_Final" numeric, "Total" numeric, "montoGravable" numeric,
                "montoImpuesto" numeric)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql AS $$
+    SELECT sesion_usuario();
     SELECT l.cantidad, l.descripcion, round(l.valor / l.cantidad, 6), l.valor, b.gravable, l.valor - b.gravable
     FROM ventasnotacredito n
     JOIN ventasnotacreditodet1 l ON l.idncr = n.idncr

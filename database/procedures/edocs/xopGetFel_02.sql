@@ -7,6 +7,7 @@ RETURNS TABLE ("Existe" integer, "idFel" text, "Error" text) LANGUAGE plpgsql AS
 DECLARE
     f record;
 BEGIN
+    PERFORM sesion_usuario();
     SELECT e.estadofel, e.idfel INTO f FROM facturas_enc e WHERE e.serie = p_serie AND e.numero = p_numero FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 0, ''::text, ('La factura ' || p_serie || '-' || p_numero || ' no existe')::text;

@@ -4,6 +4,7 @@ RETURNS TABLE ("Existe" integer, "idFel" text, "Error" text) LANGUAGE plpgsql AS
 DECLARE
     n record;
 BEGIN
+    PERFORM sesion_usuario();
     SELECT v.estadofel, v.idfel INTO n FROM ventasnotacredito v WHERE v.idncr = p_idncr FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 0, ''::text, ('La nota ' || p_idncr || ' no existe')::text;

@@ -1,19 +1,24 @@
--- Stores the outcome of an invoice's certification: "true" certifies it (Existe becomes 1) with the
--- authorization and the certified XML; any outcome is logged and ends the session's claim.
+-- Stores the outcome of an invoice's certification for the session's user: "true" certifies it
+-- (Existe becomes 1) with the authorization and the certified XML; any outcome is logged and ends the
+-- session's claim. A certified invoice is sealed: a later "true" (a forced certification answered
+-- with the first authorization) is logged only.
 CREATE OR REPLACE FUNCTION xopsetfel_01(p_serie text, p_numero integer, p_resultado text, p_descripcion text, p_idsat text,
                                         p_idseriesat text, p_cae text, p_idusuario text, p_respuestab64 text,
                                         p_solicitud text DEFAULT NULL, p_respuesta text DEFAULT NULL)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+    v_estado smallint;
 BEGIN
-    PERFORM 1 FROM facturas_enc WHERE serie = p_serie AND numero = p_numero FOR UPDATE;
+    SELECT estadofel INTO v_estado FROM facturas_enc WHERE serie = p_serie AND numero = p_numero FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT ('La factura ' || p_serie || '-' || p_numero || ' no existe')::text;
         RETURN;
     END IF;
-    PERFORM fel_bitacora('FAC', p_serie, p_numero, 'CER', p_resultado, p_descripcion, p_solicitud, p_respuesta, p_idusuario);
+    PERFORM fel_bitacora('FAC', p_serie, p_numero, 'CER', p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);
     PERFORM fel_liberar('FAC', p_serie, p_numero);
-    IF p_resultado = 'true' THEN
-        IF coalesce(trim(p_cae), '') = '' THEN
+    IF p_resultado = 'true' AND v_estado = 0 THEN
+        IF coalesce(btrim(p_cae), '') = '' THEN
             RETURN QUERY SELECT 'La certificacion no trae numero de autorizacion'::text;
             RETURN;
         END IF;

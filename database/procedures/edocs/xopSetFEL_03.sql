@@ -3,16 +3,19 @@ CREATE OR REPLACE FUNCTION xopsetfel_03(p_idncr integer, p_serie text, p_numero 
                                         p_idsat text, p_idseriesat text, p_cae text, p_idusuario text, p_respuestab64 text,
                                         p_solicitud text DEFAULT NULL, p_respuesta text DEFAULT NULL)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+    v_estado smallint;
 BEGIN
-    PERFORM 1 FROM ventasnotacredito WHERE idncr = p_idncr FOR UPDATE;
+    SELECT estadofel INTO v_estado FROM ventasnotacredito WHERE idncr = p_idncr FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT ('La nota ' || p_idncr || ' no existe')::text;
         RETURN;
     END IF;
-    PERFORM fel_bitacora('NCDA', '', p_idncr, 'CER', p_resultado, p_descripcion, p_solicitud, p_respuesta, p_idusuario);
+    PERFORM fel_bitacora('NCDA', '', p_idncr, 'CER', p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);
     PERFORM fel_liberar('NCDA', '', p_idncr);
-    IF p_resultado = 'true' THEN
-        IF coalesce(trim(p_cae), '') = '' THEN
+    IF p_resultado = 'true' AND v_estado = 0 THEN
+        IF coalesce(btrim(p_cae), '') = '' THEN
             RETURN QUERY SELECT 'La certificacion no trae numero de autorizacion'::text;
             RETURN;
         END IF;

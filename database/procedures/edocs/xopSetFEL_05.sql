@@ -5,16 +5,18 @@ CREATE OR REPLACE FUNCTION xopsetfel_05(p_serie text, p_numero integer, p_result
                                         p_solicitud text DEFAULT NULL, p_respuesta text DEFAULT NULL)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
-    v_idncr integer := fel_nota(p_serie, p_numero);
+    v_usuario text := sesion_usuario(p_idusuario);
+    v_idncr integer;
 BEGIN
+    v_idncr := fel_nota(p_serie, p_numero);
     PERFORM 1 FROM ventasnotacredito WHERE idncr = v_idncr FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT ('La nota ' || p_serie || '-' || p_numero || ' no existe')::text;
         RETURN;
     END IF;
-    PERFORM fel_bitacora('NCDA', '', v_idncr, 'ANU', p_resultado, p_descripcion, p_solicitud, p_respuesta, p_idusuario);
+    PERFORM fel_bitacora('NCDA', '', v_idncr, 'ANU', p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);
     IF p_resultado = 'true' THEN
-        UPDATE ventasnotacredito SET estadofel = 2 WHERE idncr = v_idncr AND cae IS NOT NULL;
+        UPDATE ventasnotacredito SET estadofel = 2 WHERE idncr = v_idncr AND estadofel = 1;
     END IF;
     RETURN QUERY SELECT ''::text;
 END $$;

@@ -3,9 +3,11 @@
 CREATE OR REPLACE FUNCTION xopsetfelbitacora(p_tipodoc text, p_serie text, p_numero integer, p_paso text, p_solicitud text,
                                              p_idusuario text)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     PERFORM fel_bitacora(p_tipodoc, p_serie, p_numero, p_paso, 'enviado', 'Solicitud enviada al certificador', p_solicitud,
-                         NULL, p_idusuario);
+                         NULL, v_usuario);
     IF p_paso = 'CER' THEN
         PERFORM fel_reservar(p_tipodoc, p_serie, p_numero);
     END IF;

@@ -53,6 +53,11 @@ db::Statement felV2(int query, const QString& serie, int numero)
         .integer(QStringLiteral("Numero"), numero);
 }
 
+QString identificadorDe(const QString& tipo, const QString& serie, int numero)
+{
+    return tipo + QLatin1Char('-') + serie + QLatin1Char('-') + QString::number(numero);
+}
+
 struct Estado {
     bool leido = false;
     int existe = 0;
@@ -270,9 +275,10 @@ short CertificarDocumento(const QString& tipo, const QString& serie, int numero,
     x.serie = serie;
     x.numero = numero;
     x.clase = QStringLiteral("CER");
-    x.identificador = estado.idFel;
-    x.codigoFirma = estado.idFel;
-    x.referenciaFirma = x.referencia = estado.idFel;
+    // The identifier the void falls back on too, so both name the document alike.
+    x.identificador = estado.idFel.trimmed().isEmpty() ? identificadorDe(tipo, serie, numero) : estado.idFel;
+    x.codigoFirma = x.identificador;
+    x.referenciaFirma = x.referencia = x.identificador;
     x.servicios = servicios;
 
     fel::DatosDocumento datos;
@@ -296,7 +302,7 @@ short CertificarDocumento(const QString& tipo, const QString& serie, int numero,
 
     if (modo == -1) {
         const QByteArray pedido = fel::SolicitudFirma(fel::kOculto, Base64::CodificarTexto(x.xml), x.codigoFirma, Sesion::gFelUsuario2, false);
-        zJSON::instancia()->mostrarDocumento(estado.idFel, x.xml, QString::fromUtf8(fel::OcultarMiembrosLegible(pedido)), QString(), 0);
+        zJSON::instancia()->mostrarDocumento(x.identificador, x.xml, QString::fromUtf8(fel::OcultarMiembrosLegible(pedido)), QString(), 0);
         return 0;
     }
     return intercambiar(x);
@@ -317,7 +323,7 @@ short AnularDocumento(const QString& tipo, const QString& serie, int numero)
         return 0;
     QString identificador = rs.eof() ? QString() : rs.text(QStringLiteral("idFel")).trimmed();
     if (identificador.isEmpty())
-        identificador = tipo + QLatin1Char('-') + serie + QLatin1Char('-') + QString::number(numero);
+        identificador = identificadorDe(tipo, serie, numero);
 
     if (!nota) {
         if (!consultar(db::Statement::opcion(QStringLiteral("xopGetFel"), QStringLiteral("12"))
