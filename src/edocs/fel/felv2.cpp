@@ -119,10 +119,10 @@ bool leerDocumento(const QString& tipo, const QString& serie, int numero, fel::D
     return true;
 }
 
-void registrarEnvio(const QString& tipo, const QString& serie, int numero, const QString& paso, const QString& solicitud)
+bool registrarEnvio(const QString& tipo, const QString& serie, int numero, const QString& paso, const QString& solicitud)
 {
     db::RecordSet rs;
-    consultar(db::Statement::procedure(QStringLiteral("xopSetFelBitacora"))
+    return consultar(db::Statement::procedure(QStringLiteral("xopSetFelBitacora"))
                   .text(QStringLiteral("TipoDoc"), tipo)
                   .text(QStringLiteral("Serie"), serie)
                   .integer(QStringLiteral("Numero"), numero)
@@ -194,10 +194,12 @@ short intercambiar(const Intercambio& x)
     const QByteArray pedido = fel::SolicitudCertificacion(gCorpNit, Sesion::gFelMail1, firmado.archivo);
     const QString url = x.servicios.certificador
                         + (anulacion ? QStringLiteral("/fel/anulacion/v2/dte/") : QStringLiteral("/fel/certificacion/v2/dte/"));
-    registrarEnvio(x.tipo, x.serie, x.numero, x.clase,
-                   QStringLiteral("POST %1\nusuario: %2\nllave: %3\nidentificador: %4\n\n")
-                           .arg(www::OcultarDireccion(url), Sesion::gFelUsuario1, fel::kOculto, x.identificador)
-                       + QString::fromUtf8(pedido));
+    // A request that cannot be put on record is not sent (the failed statement was shown).
+    if (!registrarEnvio(x.tipo, x.serie, x.numero, x.clase,
+                        QStringLiteral("POST %1\nusuario: %2\nllave: %3\nidentificador: %4\n\n")
+                                .arg(www::OcultarDireccion(url), Sesion::gFelUsuario1, fel::kOculto, x.identificador)
+                            + QString::fromUtf8(pedido)))
+        return 0;
     const www::RespuestaHttp rc = certificador.post(url, pedido);
     const QString solicitud = certificador.solicitudParaMostrar(pedido);
     if (rc.resultado == www::ResultadoHttp::SinRespuesta || rc.resultado == www::ResultadoHttp::Cortada) {
