@@ -417,6 +417,31 @@ private slots:
         QCOMPARE(cuenta(QStringLiteral("certificacion")), 1);
     }
 
+    void lostVoidAnswerIsSettledByTheRetry_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("time-out") << "espera";
+        QTest::newRow("cut") << "cortada";
+        QTest::newRow("garbage") << "basura";
+    }
+
+    void lostVoidAnswerIsSettledByTheRetry()
+    {
+        QFETCH(QString, modo);
+        const int n = nuevaFactura();
+        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n, 0), short(-1));
+        simuladorfel::fallo(QStringLiteral("anulacion"), modo);
+        QCOMPARE(FelV2::AnularDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n), short(0));
+        QCOMPARE(messages.boxes.size(), 1);
+        QCOMPARE(factura(n, "estadofel"), QStringLiteral("1"));
+        QVERIFY(ultimoGuardado(QStringLiteral("FAC"), QStringLiteral("FEL"), n, QStringLiteral("ANU")).startsWith(QLatin1String("false|")));
+        // The certifier voided it before the answer was lost: the retry is told so and the void is stored.
+        messages.clear();
+        QCOMPARE(FelV2::AnularDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), n), short(-1));
+        QVERIFY(messages.boxes.isEmpty());
+        QCOMPARE(factura(n, "estadofel"), QStringLiteral("2"));
+    }
+
     void voidWithoutIdentifierUsesKindSeriesAndNumber()
     {
         const int n = nuevaFactura();
