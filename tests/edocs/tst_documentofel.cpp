@@ -1,5 +1,5 @@
 #include "edocs/fel/anulacionfel.h"
-#include "edocs/fel/decimal.h"
+#include "edocs/fel/numerosfel.h"
 #include "edocs/fel/documentofel.h"
 #include "edocs/esquemasfel.h"
 #include "edocs/fixturasfel.h"
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(consultar(doc, QStringLiteral("DatosGenerales@ID")), QStringLiteral("DatosAnulacion"));
     }
 
-    void decimalsSumAndWriteExactly_data()
+    void totalsAreSummedAndWrittenExactly_data()
     {
         QTest::addColumn<QStringList>("sumandos");
         QTest::addColumn<QString>("esperado");
@@ -322,39 +322,36 @@ private slots:
         QTest::newRow("rounded to 15 digits") << QStringList{QStringLiteral("123456789012.3456"), QStringLiteral("0.0004")} << "123456789012.346";
         QTest::newRow("large integer kept") << QStringList{QStringLiteral("12345678901234567")} << "12345678901234567";
         QTest::newRow("half away from zero") << QStringList{QStringLiteral("-0.12345678901234567")} << "-0.123456789012346";
+        QTest::newRow("leading zeros are not significant") << QStringList{QStringLiteral("0.0001234567890123456")} << "0.000123456789012346";
         QTest::newRow("not a number counts nothing") << QStringList{QStringLiteral("abc"), QStringLiteral("2")} << "2";
     }
 
-    void decimalsSumAndWriteExactly()
+    void totalsAreSummedAndWrittenExactly()
     {
         QFETCH(QStringList, sumandos);
         QFETCH(QString, esperado);
-        fel::Decimal s;
+        base::Decimal s;
         for (const QString& v : sumandos)
-            s += fel::Decimal::leer(v).value_or(fel::Decimal());
-        QCOMPARE(s.texto(15), esperado);
+            s += fel::Sumando(v);
+        QCOMPARE(fel::TextoSignificativo(s), esperado);
     }
 
-    void numbersReadOnlyWhatIsANumber_data()
+    void databaseNumbersLoseTheirTrailingZerosOnly_data()
     {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<bool>("numero");
-        QTest::newRow("plain") << " 12.50 " << true;
-        QTest::newRow("leading point") << ".5" << true;
-        QTest::newRow("sign") << "+3" << true;
-        QTest::newRow("two points") << "1.2.3" << false;
-        QTest::newRow("exponent") << "1e3" << false;
-        QTest::newRow("comma") << "1,5" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("sign alone") << "-" << false;
-        QTest::newRow("too many decimals") << "0." + QString(31, QLatin1Char('1')) << false;
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("escrito");
+        QTest::newRow("quantity") << "8.0000" << "8";
+        QTest::newRow("price") << "11.200000" << "11.2";
+        QTest::newRow("integer") << "100" << "100";
+        QTest::newRow("zero") << "0.00" << "0";
+        QTest::newRow("not a number") << "N/D" << "N/D";
     }
 
-    void numbersReadOnlyWhatIsANumber()
+    void databaseNumbersLoseTheirTrailingZerosOnly()
     {
-        QFETCH(QString, texto);
-        QFETCH(bool, numero);
-        QCOMPARE(fel::Decimal::leer(texto).has_value(), numero);
+        QFETCH(QString, valor);
+        QFETCH(QString, escrito);
+        QCOMPARE(fel::TextoNumero(valor), escrito);
     }
 };
 

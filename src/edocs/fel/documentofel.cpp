@@ -1,6 +1,6 @@
 #include "edocs/fel/documentofel.h"
 
-#include "edocs/fel/decimal.h"
+#include "edocs/fel/numerosfel.h"
 #include "edocs/fel/escritorxml.h"
 
 #include <QXmlStreamReader>
@@ -16,11 +16,6 @@ QString fecha(const Fila& f, const QString& columna)
 {
     const QDateTime d = f.fechaHora(columna);
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : f.texto(columna);
-}
-
-Decimal sumando(const QString& texto)
-{
-    return Decimal::leer(texto).value_or(Decimal());
 }
 
 class Constructor {
@@ -215,8 +210,8 @@ private:
             }
             w_.texto(QStringLiteral("dte:Total"), TextoNumero(item.texto(QStringLiteral("Total"))));
             w_.fin();
-            impuesto_ += sumando(item.texto(QStringLiteral("montoImpuesto")));
-            granTotal_ += sumando(item.texto(QStringLiteral("Total")));
+            impuesto_ += Sumando(item.texto(QStringLiteral("montoImpuesto")));
+            granTotal_ += Sumando(item.texto(QStringLiteral("Total")));
         }
         w_.fin();
     }
@@ -227,10 +222,10 @@ private:
         if (!nabn_) {
             w_.inicio(QStringLiteral("dte:TotalImpuestos"));
             vacio(QStringLiteral("dte:TotalImpuesto"),
-                  {{QStringLiteral("NombreCorto"), QStringLiteral("IVA")}, {QStringLiteral("TotalMontoImpuesto"), impuesto_.texto(15)}});
+                  {{QStringLiteral("NombreCorto"), QStringLiteral("IVA")}, {QStringLiteral("TotalMontoImpuesto"), TextoSignificativo(impuesto_)}});
             w_.fin();
         }
-        w_.texto(QStringLiteral("dte:GranTotal"), granTotal_.texto(15));
+        w_.texto(QStringLiteral("dte:GranTotal"), TextoSignificativo(granTotal_));
         w_.fin();
     }
 
@@ -276,7 +271,7 @@ private:
         w_.inicio(QStringLiteral("cfc:Abono"));
         w_.texto(QStringLiteral("cfc:NumeroAbono"), QStringLiteral("1"));
         w_.texto(QStringLiteral("cfc:FechaVencimiento"), fecha(e_, QStringLiteral("Vence")));
-        w_.texto(QStringLiteral("cfc:MontoAbono"), granTotal_.texto(15));
+        w_.texto(QStringLiteral("cfc:MontoAbono"), TextoSignificativo(granTotal_));
         w_.fin();
         w_.fin();
         w_.fin();
@@ -302,7 +297,7 @@ private:
         const QString ns = kHostSat + QStringLiteral("/face2/ComplementoFacturaEspecial/0.1.0");
         const QString isr = t(QStringLiteral("montoISR"));
         const QString iva = t(QStringLiteral("montoImpuesto"));
-        const Decimal neto = sumando(t(QStringLiteral("Precio_Final"))) - sumando(isr) - sumando(iva);
+        const base::Decimal neto = Sumando(t(QStringLiteral("Precio_Final"))) - Sumando(isr) - Sumando(iva);
         inicioComplemento(QStringLiteral("Especial"), QStringLiteral("/fel/especial.xsd"));
         w_.inicio(QStringLiteral("cfe:RetencionesFacturaEspecial"));
         w_.atributo(QStringLiteral("xmlns:cfe"), ns);
@@ -310,7 +305,7 @@ private:
         w_.atributo(QStringLiteral("xsi:schemaLocation"), ns);
         w_.texto(QStringLiteral("cfe:RetencionISR"), TextoNumero(isr));
         w_.texto(QStringLiteral("cfe:RetencionIVA"), TextoNumero(iva));
-        w_.texto(QStringLiteral("cfe:TotalMenosRetenciones"), neto.texto(15));
+        w_.texto(QStringLiteral("cfe:TotalMenosRetenciones"), TextoSignificativo(neto));
         w_.fin();
         w_.fin();
     }
@@ -380,7 +375,7 @@ private:
     EscritorXml w_;
     bool fac_ = false, ncda_ = false, fesp_ = false, nabn_ = false, exportacion_ = false, exento_ = false;
     QString tipo_, idReceptor_, tipoEspecial_;
-    Decimal impuesto_, granTotal_;
+    base::Decimal impuesto_, granTotal_;
 };
 
 }  // namespace

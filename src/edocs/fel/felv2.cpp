@@ -121,15 +121,13 @@ bool leerDocumento(const QString& tipo, const QString& serie, int numero, fel::D
 
 bool registrarEnvio(const QString& tipo, const QString& serie, int numero, const QString& paso, const QString& solicitud)
 {
-    db::RecordSet rs;
-    return consultar(db::Statement::procedure(QStringLiteral("xopSetFelBitacora"))
+    return Funciones::Grabar(db::Statement::procedure(QStringLiteral("xopSetFelBitacora"))
                   .text(QStringLiteral("TipoDoc"), tipo)
                   .text(QStringLiteral("Serie"), serie)
                   .integer(QStringLiteral("Numero"), numero)
                   .text(QStringLiteral("Paso"), paso)
                   .text(QStringLiteral("Solicitud"), zJSONLogica::OcultarSecretos(solicitud))
-                  .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario),
-              rs);
+                  .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
 }
 
 void depurar(const QString& referencia, const QString& xml, const QByteArray& enviado, const QByteArray& recibido)
@@ -253,9 +251,7 @@ void GuardarRespuesta(const QString& clase, const QString& tipo, const QString& 
         // Masked by the callers; masked again here, so no caller's slip reaches the log.
         .text(QStringLiteral("Solicitud"), zJSONLogica::OcultarSecretos(solicitud))
         .text(QStringLiteral("Respuesta"), zJSONLogica::OcultarSecretos(respuesta));
-    db::RecordSet rs;
-    if (consultar(s, rs) && !rs.eof() && rs.hasColumn(QStringLiteral("Error")) && !rs.text(QStringLiteral("Error")).isEmpty())
-        Funciones::MostrarError(rs.text(QStringLiteral("Error")));
+    Funciones::Grabar(s);
 }
 
 short CertificarDocumento(const QString& tipo, const QString& serie, int numero, short modo)
