@@ -3,6 +3,7 @@
 #include "base/base64.h"
 #include "base/sesion.h"
 #include "db/recordset.h"
+#include "db/respuesta.h"
 #include "db/statement.h"
 #include "edocs/fel/anulacionfel.h"
 #include "edocs/fel/documentofel.h"
@@ -83,8 +84,7 @@ Estado leerEstado(const QString& tipo, const QString& serie, int numero, int res
         return e;
     e.existe = int(rs.field(QStringLiteral("Existe")).toInt());
     e.idFel = rs.text(QStringLiteral("idFel"));
-    if (rs.hasColumn(QStringLiteral("Error")))
-        e.error = rs.text(QStringLiteral("Error"));
+    e.error = db::leerRespuesta(rs).rechazo();
     return e;
 }
 
