@@ -1,4 +1,5 @@
 #pragma once
+#include "catalog/registro.h"
 #include "reports/registro.h"
 #include "shell/registro.h"
 
@@ -8,4 +9,5 @@ inline void RegistrarVentanas()
 {
     shell::Registrar();
     reports::Registrar();
+    catalog::Registrar();
 }

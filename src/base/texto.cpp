@@ -23,14 +23,16 @@ QString sinBlancosExteriores(const QString& s)
 
 }  // namespace
 
-double ANumero(const QString& valor)
+namespace {
+
+// The text without its commas and blanks, and the length of its leading number
+// ([sign] digits [. digits] [e [sign] digits]); 0 when it starts with none.
+qsizetype numeroInicial(const QString& valor, QString& s)
 {
-    QString s;
+    s.clear();
     s.reserve(valor.size());
     for (QChar c : valor)
         if (c != QLatin1Char(',') && !esBlanco(c)) s.append(c);
-
-    // The longest leading piece that reads as a number: [sign] digits [. digits] [e [sign] digits].
     qsizetype i = 0;
     const qsizetype n = s.size();
     if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) ++i;
@@ -49,10 +51,28 @@ double ANumero(const QString& valor)
         while (j < n && esDigito(s[j])) ++j;
         if (j > inicioExp) fin = j;
     }
+    return fin;
+}
+
+}  // namespace
+
+double ANumero(const QString& valor)
+{
+    QString s;
+    const qsizetype fin = numeroInicial(valor, s);
+    if (!fin) return 0;
     bool ok = false;
     const double d = s.left(fin).toDouble(&ok);  // QString::toDouble is locale-independent ("C")
     if (!ok || !std::isfinite(d)) return 0;
     return d;
+}
+
+base::Decimal ADecimal(const QString& valor)
+{
+    QString s;
+    const qsizetype fin = numeroInicial(valor, s);
+    if (!fin) return {};
+    return base::Decimal::leer(QStringView(s).left(fin)).value_or(base::Decimal());
 }
 
 double ANumero(const QVariant& valor)

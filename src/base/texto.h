@@ -1,4 +1,6 @@
 #pragma once
+#include "base/decimal.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -11,6 +13,9 @@ namespace Funciones {
 // whatever the locale. No leading number -> 0.
 double ANumero(const QString& valor);
 double ANumero(const QVariant& valor);
+// The same reading, exactly: for amounts typed or shown in a box ("1,234.50" -> 1234.50). A number
+// beyond the exact range (an exponent too large) reads as 0.
+base::Decimal ADecimal(const QString& valor);
 
 // The text without outer blanks, padded with blanks to `ancho` characters: lado "D" puts the blanks
 // after the text, anything else before it. Throws std::invalid_argument when the text does not fit.

@@ -122,8 +122,10 @@ private slots:
                                                         " (SELECT 1 FROM existencias e WHERE e.idpresentacion = p.idpresentacion)" << "0";
         QTest::newRow("presentations without a general price") << "SELECT count(*) FROM presentaciones p WHERE NOT EXISTS"
                                                                   " (SELECT 1 FROM listas_precios_det d WHERE d.idlistaprecios = 0"
-                                                                  " AND d.idzona = 0 AND d.idpresentacion = p.idpresentacion)" << "0";
-        QTest::newRow("special list") << "SELECT count(*) FROM listas_precios WHERE sistema = 0 AND todos = 'N'" << "1";
+                                                                  " AND d.idzona = 0 AND d.idpresentacion = p.idpresentacion)" << "1";
+        QTest::newRow("special list") << "SELECT count(*) FROM listas_precios WHERE sistema = 0 AND todos = 'N' AND online = 0" << "1";
+        QTest::newRow("price lists") << "SELECT string_agg(idlistaprecios || idmoneda || todos || online, ',' ORDER BY idlistaprecios)"
+                                        " FROM listas_precios" << "0QS0,1QN0,2USDS0,3QN1";
         QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,247,248,250";
         QTest::newRow("series correlatives past the history")
             << "SELECT count(*) FROM series_facturas s WHERE correlativo <= (SELECT coalesce(max(numero), 0) FROM facturas_enc f WHERE f.serie = s.serie)"

@@ -1,0 +1,91 @@
+-- What the price procedures share: a user's right to a code, the exchange rate of a currency and the
+-- sale-price candidates of one presentation. Not callable by the workstations' login; the xop
+-- procedures call them as their owner.
+
+-- Whether a user holds a right (a menu or action code), as xopPermisos answers it.
+CREATE OR REPLACE FUNCTION permiso_usuario(p_usuario text, p_codigo text) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+    SELECT EXISTS (SELECT 1 FROM usuarios_permisos p WHERE p.idusuario = p_usuario AND p.idmenu = p_codigo AND p.especial = '')
+$$;
+
+-- The refusal of a right, in the words the program shows for it.
+CREATE OR REPLACE FUNCTION texto_sin_permiso(p_codigo text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT 'NO POSEE ACCESO A ESTA OPCION [' || p_codigo || '], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'
+$$;
+
+-- Units of the local currency one unit of a currency is worth on the server's date: its last rate on
+-- or before today; 1 for the local currency without a rate; null when it has none.
+CREATE OR REPLACE FUNCTION tasa_cambio(p_moneda text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce(
+        (SELECT t.tasa FROM tasas_cambio t WHERE t.idmoneda = p_moneda AND t.fecha <= current_date
+          ORDER BY t.fecha DESC LIMIT 1),
+        (SELECT 1::numeric FROM monedas m WHERE m.idmoneda = p_moneda AND m.local))
+$$;
+
+-- The sale-price candidates of one presentation for a document (the rule is written down in
+-- database/README.md, "Sale prices"). Special lists first, cheapest first, then the general list.
+-- p_idzona is a region chosen on the document (0 or null: the customer's region, else region 0);
+-- p_moneda the document's currency (empty: the company's sale currency). Prices are converted with
+-- the rates of the server's date: final = precio * tasa_t / tasa_g, where tasa_t is the rate of the
+-- list's currency and tasa_g that of the document's. finalm is the lowest final price a counter may
+-- charge: the line's minimum, or its price when it has none.
+CREATE OR REPLACE FUNCTION precio_candidatos(p_idpresentacion integer, p_idcliente text, p_idmoneda text,
+                                             p_idzona integer DEFAULT NULL)
+RETURNS TABLE (idlistaprecios integer, precio numeric, moneda_p text, tasa_t numeric, tasa_g numeric,
+               listado text, final numeric, finalm numeric, orden integer)
+LANGUAGE sql STABLE AS $$
+    WITH contexto AS (
+        SELECT coalesce(nullif(p_idzona, 0), (SELECT c.idzona FROM clientes c WHERE c.idcliente = p_idcliente), 0) AS zona,
+               coalesce(nullif(btrim(p_idmoneda), ''), (SELECT s.moneda_venta FROM sysdata s)) AS moneda
+          FROM presentaciones p
+         WHERE p.idpresentacion = p_idpresentacion AND p.estado = 'A'
+    ), especiales AS (
+        SELECT DISTINCT ON (d.idlistaprecios) d.idlistaprecios, d.precio, d.preciominimo, l.idmoneda, l.descripcion
+          FROM contexto x
+          JOIN listas_precios_det d ON d.idpresentacion = p_idpresentacion AND d.idzona IN (0, x.zona)
+          JOIN listas_precios l ON l.idlistaprecios = d.idlistaprecios
+         WHERE l.sistema = 0 AND l.estado = 'A' AND l.online = 0 AND d.estado = 'A'
+           AND (d.desde IS NULL OR d.desde <= current_date) AND (d.vence IS NULL OR d.vence >= current_date)
+           AND (l.todos = 'S' OR EXISTS (SELECT 1 FROM listas_precios_clientes lc
+                                          WHERE lc.idlistaprecios = l.idlistaprecios AND lc.idcliente = p_idcliente))
+         ORDER BY d.idlistaprecios, d.idzona DESC
+    ), general AS (
+        SELECT d.idlistaprecios, d.precio, d.preciominimo, l.idmoneda, l.descripcion
+          FROM contexto x
+          JOIN listas_precios_det d ON d.idlistaprecios = 0 AND d.idpresentacion = p_idpresentacion AND d.idzona IN (0, x.zona)
+          JOIN listas_precios l ON l.idlistaprecios = 0
+         ORDER BY d.idzona DESC
+         LIMIT 1
+    ), lineas AS (
+        SELECT e.*, 0 AS grupo FROM especiales e
+        UNION ALL
+        SELECT g.*, 1 FROM general g
+    ), tasas AS (
+        SELECT n.*, tasa_cambio(n.idmoneda) AS t, tasa_cambio(x.moneda) AS g
+          FROM lineas n CROSS JOIN contexto x
+    )
+    SELECT s.idlistaprecios, s.precio, s.idmoneda, s.t, s.g, s.descripcion,
+           round(s.precio * s.t / s.g, 6), round(coalesce(s.preciominimo, s.precio) * s.t / s.g, 6),
+           (row_number() OVER (ORDER BY s.grupo, round(s.precio * s.t / s.g, 6), s.idlistaprecios))::integer
+      FROM tasas s
+     WHERE s.t IS NOT NULL AND s.g IS NOT NULL
+     ORDER BY 9
+$$;
+
+-- Why a list header may not be saved as given ('' when it may): the checks the header form makes,
+-- repeated here for any caller.
+CREATE OR REPLACE FUNCTION motivo_lista_precios(p_usuario text, p_descripcion text, p_todos text, p_estado text,
+                                                p_idmoneda text, p_online integer, p_iva integer) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN NOT permiso_usuario(p_usuario, 'VC2') THEN texto_sin_permiso('VC2')
+        WHEN NOT EXISTS (SELECT 1 FROM monedas m WHERE m.idmoneda = p_idmoneda) THEN 'Debe seleccionar una moneda'
+        WHEN length(btrim(coalesce(p_descripcion, ''))) <= 3 THEN 'La descripcion debe ser mayor a 3 caracteres'
+        WHEN upper(coalesce(p_estado, '')) NOT IN ('A', 'I') OR upper(coalesce(p_todos, '')) NOT IN ('S', 'N')
+             OR coalesce(p_online, -1) NOT IN (0, 1) OR coalesce(p_iva, -1) NOT IN (0, 1) THEN 'LOS DATOS DE LA LISTA NO SON VALIDOS'
+        WHEN p_online = 1 AND upper(p_todos) = 'S' THEN 'UNA LISTA DE SERVICIOS EN LINEA NO PUEDE SER PARA TODOS LOS CLIENTES'
+        ELSE ''
+    END
+$$;
