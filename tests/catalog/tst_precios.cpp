@@ -110,8 +110,8 @@ private slots:
                                              << "2:8.0000,0:9.0323";
         QTest::newRow("the counter sells to nobody in particular")
             << solicitudMostrador(Mostrador::Estandar, {1001, QStringLiteral("Q"), 1, QStringLiteral("POS"), 1}) << "0:15.0000";
-        QTest::newRow("no list prices it") << solicitudPedido(pedido(2003, QStringLiteral("00004"))) << "";
-        QTest::newRow("priced 0 is still a candidate") << solicitudPedido(pedido(1003, QStringLiteral("00001"))) << "0:0.0000";
+        QTest::newRow("no list prices it") << solicitudPedido(pedido(5002, QStringLiteral("00004"))) << "";
+        QTest::newRow("priced 0 is still a candidate") << solicitudPedido(pedido(5001, QStringLiteral("00001"))) << "0:0.0000";
     }
 
     void theDatabaseOffersSpecialPricesFirst()
@@ -252,7 +252,7 @@ private slots:
     {
         catalog::CandidatosPrecio lista(Entrada::Cotizacion);
         QSignalSpy sin(&lista, &catalog::CandidatosPrecio::sinPrecios);
-        QVERIFY(!lista.cargar(solicitudPedido(pedido(2003, QStringLiteral("00004"))), QStringLiteral("Q")));
+        QVERIFY(!lista.cargar(solicitudPedido(pedido(5002, QStringLiteral("00004"))), QStringLiteral("Q")));
         QCOMPARE(sin.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("NO HAY PRECIOS DEFINIDOS PARA ESTA PRESENTACION"));
         QCOMPARE(messages.lastTitle(), QStringLiteral("ERROR"));
