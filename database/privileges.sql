@@ -29,3 +29,5 @@ END $$;
 -- Read with plain statements by the program (session load, version check, receivables pickers).
 GRANT SELECT ON sysdata TO :"login";
 GRANT SELECT ON sistema_xop.cxc_transacciones TO :"login";
+-- The countries of the address window.
+GRANT SELECT ON paises TO :"login";

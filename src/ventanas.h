@@ -1,5 +1,6 @@
 #pragma once
 #include "catalog/registro.h"
+#include "customers/registro.h"
 #include "reports/registro.h"
 #include "shell/registro.h"
 
@@ -10,4 +11,5 @@ inline void RegistrarVentanas()
     shell::Registrar();
     reports::Registrar();
     catalog::Registrar();
+    customers::Registrar();
 }

@@ -116,6 +116,13 @@ const std::vector<EntradaRegistro> kTabla = {
     {"VE03", "frmFESV_Envios",                     "",    "",                                 "Identificación de Usuarios",                          C::Siempre,       false},
     {"ZZZ",  "frmSys_Password",                    "",    "",                                 "Cambiar Clave",                                       C::Siempre,       false},
     {"",     "frmAdm_RegeneraCae",                 "",    "",                                 "Regeneracion de CAE",                                 C::Siempre,       false},
+    {"",     "frmCat_ClientesData",                "",    "",                                 "Clientes",                                            C::Siempre,       false},
+    {"",     "frmCat_ClientesDirecciones",         "",    "",                                 "Direccion",                                           C::Siempre,       false},
+    {"",     "frmCat_ClientesDireccionesList",     "",    "",                                 "Direcciones de Entrega",                              C::Siempre,       false},
+    {"",     "frmCat_ClientesContactosCon",        "",    "",                                 "Contactos",                                           C::Siempre,       false},
+    {"",     "frmCat_ClientesContactosData",       "",    "",                                 "Informacion de Contacto",                             C::Siempre,       false},
+    {"",     "frmCat_SegCanDat",                   "",    "",                                 "Canales de Venta",                                    C::Siempre,       false},
+    {"",     "frmCat_TranClienteData",             "",    "",                                 "Transporte Externo",                                  C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

@@ -85,6 +85,11 @@ BEGIN
     SELECT pg_temp.codigo_cliente(n), 'E', 'BODEGA ' || (1 + n % 9) || ', KM ' || (5 + pg_temp.h(n, 18, 40)) || ' CARRETERA AL PACIFICO',
            'ENTREGA EN HORARIO DE 8 A 16', municipios[1 + pg_temp.h(n, 19, 10)], departamentos[1 + pg_temp.h(n, 19, 10)]
       FROM generate_series(desde, hasta) AS n WHERE n % 3 = 0 AND n % 10 <> 0;
+    -- The places' codes, when they are loaded (the demo load names its places after this, in a file of its own).
+    UPDATE clientes_direcciones d SET idpais = l.idpais, idestado = l.idestado, idciudad = l.idciudad, codigopostal = l.idciudad
+      FROM estados e JOIN ciudades l ON l.idpais = e.idpais AND l.idestado = e.idestado
+     WHERE d.idcliente IN (SELECT pg_temp.codigo_cliente(n) FROM generate_series(desde, hasta) AS n) AND d.idpais IS NULL
+       AND e.idpais = 'GT' AND e.nombre = d.departamento AND l.nombre = d.municipio;
     INSERT INTO clientes_contactos (idcliente, nombre, puesto, telefono, mail)
     SELECT pg_temp.codigo_cliente(n),
            (ARRAY['ANA', 'LUIS', 'MARIA', 'JOSE', 'CARMEN', 'PEDRO', 'SOFIA', 'JORGE'])[1 + pg_temp.h(n, 20, 8)] || ' ' ||

@@ -1,0 +1,71 @@
+#pragma once
+#include "db/recordset.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolBar;
+class QWidget;
+
+// What the customer windows share: the audit frame, the catalog lists' toolbar and grid, and how
+// they write dates and addresses.
+namespace customers {
+
+// "dd-MMM-yyyy HH:MM:SS AMPM" (day, month abbreviation, year, a 12-hour clock); "" for Null.
+QString FechaHora(const db::Field& f);
+
+// An address's two lines as one text: trailing blanks of each removed, one space between them (none
+// when the second line is empty).
+QString DireccionUnida(const QString& linea1, const QString& linea2);
+
+// The frame "Informacion de Auditoria": "Generado Por:" with the labels IdUsuarioCrea and FechaCrea,
+// "Ultima Modificación:" with IdUsuarioModifica and FechaModifica.
+struct Auditoria {
+    QGroupBox* marco = nullptr;
+    QLabel* idUsuarioCrea = nullptr;
+    QLabel* fechaCrea = nullptr;
+    QLabel* idUsuarioModifica = nullptr;
+    QLabel* fechaModifica = nullptr;
+
+    // The four columns of the same names of the current row, dates written by FechaHora.
+    void mostrar(const db::RecordSet& rs) const;
+    void limpiar() const;
+};
+Auditoria crearAuditoria(QWidget* padre);
+
+// A box the user reads but does not type into (a code the server gives, a name a look-up fills): read
+// only, with the window's background so it does not invite typing. `bloquear` false gives it back.
+void Bloquear(QLineEdit* caja, bool bloquear = true);
+
+// A data combo whose chosen row's code goes to its Tag, which is what the window saves.
+void TagAlElegir(QComboBox* combo);
+// Shows a stored code with its name: the row holding the code, or a row of its own when the list lacks
+// it (a seller no longer listed), so what was stored is what is shown and sent again. Tag = the code.
+void MostrarEnCombo(QComboBox* combo, const QString& codigo, const QString& nombre);
+
+// A catalog list's toolbar: one action per button, named by its key ("N", "M", "E", "S"), with its
+// caption, tooltip and Alt+key.
+struct Boton {
+    const char* clave;
+    QString texto;
+    QString ayuda;
+    std::function<void()> accion;
+};
+QToolBar* crearBarra(QWidget* padre, std::initializer_list<Boton> botones);
+
+// A catalog list's grid `vsData`: whole rows, read-only, a narrow fixed column before `titulos`.
+QTableWidget* crearGrilla(QWidget* padre, const QStringList& titulos);
+// Reduces the grid to its heading row, adds one row per record (the fields named by `campos`) and
+// fits the columns to their contents.
+void llenarGrilla(QTableWidget* grilla, db::RecordSet& rs, const QStringList& campos);
+// The selected row: -1 when the grid has no data row.
+int filaSeleccionada(const QTableWidget* grilla);
+QString celda(const QTableWidget* grilla, int fila, int columna);
+
+}  // namespace customers

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace customers {
+
+// The customer windows (the customer record, its addresses and contacts, channels, segments and
+// transport firms) into the window registry; called once at start-up.
+void Registrar();
+
+}  // namespace customers
