@@ -309,6 +309,35 @@ private slots:
                                 "[DOCUMENTO PERSONAL DE IDENTIFICACION]\n"));
     }
 
+    // The economic activity is chosen from its look-up (kind 8) only where the setting allows it; the
+    // business line is the activity's name.
+    void theActivityOnlyWhereTheSettingAllowsIt()
+    {
+        QPointer<frmCat_ClientesData> w = abrir(QStringLiteral("1"), false, QStringLiteral("00004"));
+        QVERIFY(!c(w, "IdActividad")->isEnabled() && !c(w, "Giro")->isEnabled());
+        w->close();
+        procesarCierre();
+        testsupport::sql("INSERT INTO parametros (parametro, valor) VALUES ('FelSVActividades', 'S')");
+        w = abrir(QStringLiteral("1"), false, QStringLiteral("00004"));
+        QVERIFY(c(w, "IdActividad")->isEnabled() && c(w, "IdActividad")->isReadOnly());
+        c(w, "IdActividad")->setFocus();
+        QTest::keyClick(c(w, "IdActividad"), Qt::Key_F1);
+        QWidget* consulta = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == QLatin1String("zConsultas2") && t->isVisible()) consulta = t;
+        QVERIFY(consulta);
+        buscar(consulta, QStringLiteral("SUPERMERCADOS"));
+        tecla(consulta->findChild<QTableWidget*>(QStringLiteral("vsData")), Qt::Key_Return);
+        procesarCierre();
+        QCOMPARE(c(w, "IdActividad")->text(), QStringLiteral("47111"));
+        QCOMPARE(c(w, "Giro")->text(), QStringLiteral("VENTA EN SUPERMERCADOS"));
+        grabar(w);
+        QVERIFY(!w);
+        testsupport::sql("DELETE FROM parametros WHERE parametro = 'FelSVActividades'");
+        QCOMPARE(q("SELECT idactividad || ' ' || giro FROM clientes WHERE idcliente = '00004'"), QStringLiteral("47111 VENTA EN SUPERMERCADOS"));
+        QCOMPARE(ultimoCambio(QStringLiteral("00004")), QStringLiteral("El usuario modifico el giro de [] a [VENTA EN SUPERMERCADOS]\n"));
+    }
+
     // Installation 23 fills a final consumer with one button; the payment days are the checked digits.
     void aFinalConsumerInOneClickAndItsPaymentDays()
     {
