@@ -1,8 +1,12 @@
 #include "print/format.h"
 
-#include <QRegularExpression>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace print {
 namespace {
@@ -103,13 +107,17 @@ QStringList splitSections(const QString& pattern)
     return out;
 }
 
-template <typename Number>
-QString formatSection(const Number& value, const QString& section, bool withSign)
-{
-    QString prefix, pending;
-    int intPlaceholders = 0, intZeros = 0, fracPlaceholders = 0, fracMin = 0;
+// A number section of a pattern, read once: its placeholders, separators and literals.
+struct NumberSection {
+    QString prefix, suffix;
+    int intZeros = 0, fracPlaceholders = 0, fracMin = 0;
     bool seenPlaceholder = false, seenPoint = false, grouping = false, percent = false;
+};
 
+NumberSection readSection(const QString& section)
+{
+    NumberSection n;
+    QString& pending = n.suffix;
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section.at(i);
         QString literal;
@@ -123,57 +131,89 @@ QString formatSection(const Number& value, const QString& section, bool withSign
         } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
             // A literal between placeholders has nothing to stand beside; it is dropped.
             pending.clear();
-            seenPlaceholder = true;
-            if (seenPoint) {
-                ++fracPlaceholders;
+            n.seenPlaceholder = true;
+            if (n.seenPoint) {
+                ++n.fracPlaceholders;
                 if (c == QLatin1Char('0'))
-                    fracMin = fracPlaceholders;
-            } else {
-                ++intPlaceholders;
-                if (c == QLatin1Char('0'))
-                    ++intZeros;
+                    n.fracMin = n.fracPlaceholders;
+            } else if (c == QLatin1Char('0')) {
+                ++n.intZeros;
             }
             continue;
-        } else if (c == QLatin1Char('.') && !seenPoint && pending.isEmpty()) {
-            seenPoint = true;
+        } else if (c == QLatin1Char('.') && !n.seenPoint && pending.isEmpty()) {
+            n.seenPoint = true;
             continue;
-        } else if (c == QLatin1Char(',') && seenPlaceholder && !seenPoint && pending.isEmpty()) {
-            grouping = true;
+        } else if (c == QLatin1Char(',') && n.seenPlaceholder && !n.seenPoint && pending.isEmpty()) {
+            n.grouping = true;
             continue;
         } else {
             if (c == QLatin1Char('%'))
-                percent = true;
+                n.percent = true;
             literal = c;
         }
-        if (seenPlaceholder || seenPoint)
+        if (n.seenPlaceholder || n.seenPoint)
             pending += literal;
         else
-            prefix += literal;
+            n.prefix += literal;
     }
+    return n;
+}
 
-    if (!seenPlaceholder && !seenPoint)
-        return prefix;
+template <typename Number>
+QString formatSection(const Number& value, const NumberSection& n, bool withSign)
+{
+    if (!n.seenPlaceholder && !n.seenPoint)
+        return n.prefix;
 
-    const Digits d = roundDecimal(percent ? scaledForPercent(value) : value, fracPlaceholders);
+    const Digits d = roundDecimal(n.percent ? scaledForPercent(value) : value, n.fracPlaceholders);
     QString whole = d.whole;
-    if (whole.size() < intZeros)
-        whole = QString(intZeros - whole.size(), QLatin1Char('0')) + whole;
-    if (grouping) {
+    if (whole.size() < n.intZeros)
+        whole = QString(n.intZeros - whole.size(), QLatin1Char('0')) + whole;
+    if (n.grouping) {
         for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
             whole.insert(i, QLatin1Char(','));
     }
     QString frac = d.fraction;
-    while (frac.size() > fracMin && frac.endsWith(QLatin1Char('0')))
+    while (frac.size() > n.fracMin && frac.endsWith(QLatin1Char('0')))
         frac.chop(1);
     QString number = whole;
-    if (!frac.isEmpty() || (seenPoint && fracMin > 0))
+    if (!frac.isEmpty() || (n.seenPoint && n.fracMin > 0))
         number += QLatin1Char('.') + frac;
-    else if (seenPoint && fracPlaceholders == 0)
+    else if (n.seenPoint && n.fracPlaceholders == 0)
         number += QLatin1Char('.');
 
-    const bool zero = d.whole.isEmpty() && !d.fraction.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = d.whole.isEmpty() && std::all_of(d.fraction.cbegin(), d.fraction.cend(), [](QChar c) { return c == u'0'; });
     const QString sign = (withSign && isNegative(value) && !zero) ? QStringLiteral("-") : QString();
-    return sign + prefix + number + pending;
+    return sign + n.prefix + number + n.suffix;
+}
+
+struct NumberPattern {
+    std::vector<NumberSection> sections;  // positive; negative; zero
+    std::vector<bool> given;              // a section left empty falls back to the first
+};
+
+NumberPattern readNumberPattern(const QString& pattern)
+{
+    NumberPattern p;
+    for (const QString& section : splitSections(pattern)) {
+        p.sections.push_back(readSection(section));
+        p.given.push_back(!section.isEmpty());
+    }
+    return p;
+}
+
+// Layouts use a handful of patterns for thousands of values: each is read once.
+template <class T>
+std::shared_ptr<const T> remembered(const QString& pattern, T (*read)(const QString&))
+{
+    static QMutex lock;
+    static QHash<QString, std::shared_ptr<const T>> cache;
+    const QMutexLocker locked(&lock);
+    if (auto it = cache.constFind(pattern); it != cache.constEnd())
+        return *it;
+    if (cache.size() >= 256)
+        cache.clear();
+    return *cache.insert(pattern, std::make_shared<const T>(read(pattern)));
 }
 
 const QStringList& monthsShort()
@@ -204,7 +244,11 @@ const QStringList& daysLong()
 
 QString two(int v)
 {
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    if (v >= 0 && v < 100) {
+        const QChar digits[2] = {QChar(u'0' + v / 10), QChar(u'0' + v % 10)};
+        return QString(digits, 2);
+    }
+    return QString::number(v);
 }
 
 }  // namespace
@@ -213,41 +257,47 @@ QString format(double value, const QString& pattern)
 {
     if (pattern.isEmpty())
         return plainNumber(value).trimmed();
-    const QStringList sections = splitSections(pattern);
-    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
-        return formatSection(-value, sections.at(1), false);
-    if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
-        return formatSection(0.0, sections.at(2), false);
-    return formatSection(value, sections.at(0), true);
+    const auto kept = remembered(pattern, readNumberPattern);
+    const NumberPattern& p = *kept;
+    if (value < 0 && p.sections.size() >= 2 && p.given[1])
+        return formatSection(-value, p.sections[1], false);
+    if (value == 0 && p.sections.size() >= 3 && p.given[2])
+        return formatSection(0.0, p.sections[2], false);
+    return formatSection(value, p.sections[0], true);
 }
 
 QString format(const base::Decimal& value, const QString& pattern)
 {
     if (pattern.isEmpty())
         return value.texto();
-    const QStringList sections = splitSections(pattern);
-    if (value.signo() < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
-        return formatSection(-value, sections.at(1), false);
-    if (value.esCero() && sections.size() >= 3 && !sections.at(2).isEmpty())
-        return formatSection(base::Decimal(), sections.at(2), false);
-    return formatSection(value, sections.at(0), true);
+    const auto kept = remembered(pattern, readNumberPattern);
+    const NumberPattern& p = *kept;
+    if (value.signo() < 0 && p.sections.size() >= 2 && p.given[1])
+        return formatSection(-value, p.sections[1], false);
+    if (value.esCero() && p.sections.size() >= 3 && p.given[2])
+        return formatSection(base::Decimal(), p.sections[2], false);
+    return formatSection(value, p.sections[0], true);
 }
 
-QString format(const QDateTime& value, const QString& pattern)
-{
-    if (!value.isValid())
-        return QString();
-    const QDate date = value.date();
-    const QTime time = value.time();
-    const QString lower = pattern.toLower();
+namespace {
 
-    struct Token {
-        QString text;
-        char kind;  // 'd' 'm' 'y' 'h' 'n' 's' 'a' literal 'l'
-        int width;
-    };
-    QList<Token> tokens;
+struct DateToken {
+    QString text;
+    char kind;  // 'd' 'm' 'y' 'h' 'n' 's' 'a' literal 'l'
+    int width;
+};
+
+struct DatePattern {
+    QList<DateToken> tokens;
     bool twelveHour = false;
+};
+
+DatePattern readDatePattern(const QString& pattern)
+{
+    const QString lower = pattern.toLower();
+    DatePattern p;
+    QList<DateToken>& tokens = p.tokens;
+    bool& twelveHour = p.twelveHour;
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = lower.at(i);
         if (lower.mid(i, 5) == QLatin1String("am/pm") || lower.mid(i, 4) == QLatin1String("ampm")) {
@@ -305,8 +355,13 @@ QString format(const QDateTime& value, const QString& pattern)
             tokens[t].kind = 'n';
     }
 
+    return p;
+}
+
+QString formatDate(const QDate& date, const QTime& time, const DatePattern& p)
+{
     QString out;
-    for (const Token& t : tokens) {
+    for (const DateToken& t : p.tokens) {
         switch (t.kind) {
         case 'l':
             out += t.text;
@@ -337,12 +392,14 @@ QString format(const QDateTime& value, const QString& pattern)
         case 'y':
             if (t.width <= 2)
                 out += two(date.year() % 100);
+            else if (date.year() >= 1000)
+                out += QString::number(date.year());
             else
                 out += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
             break;
         case 'h': {
             int h = time.hour();
-            if (twelveHour) {
+            if (p.twelveHour) {
                 h %= 12;
                 if (h == 0)
                     h = 12;
@@ -373,10 +430,21 @@ QString format(const QDateTime& value, const QString& pattern)
     return out;
 }
 
+
+}  // namespace
+
+QString format(const QDateTime& value, const QString& pattern)
+{
+    if (!value.isValid())
+        return QString();
+    return formatDate(value.date(), value.time(), *remembered(pattern, readDatePattern));
+}
+
 QString format(const QDate& value, const QString& pattern)
 {
-    // Wall-clock fields only: UTC spares a time-zone look-up per value and has no daylight-saving gaps.
-    return format(QDateTime(value, QTime(0, 0), Qt::UTC), pattern);
+    if (!value.isValid())
+        return QString();
+    return formatDate(value, QTime(0, 0), *remembered(pattern, readDatePattern));
 }
 
 QString format(const QVariant& value, const QString& pattern)

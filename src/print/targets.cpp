@@ -6,12 +6,15 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QSet>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
 #include <vector>
@@ -71,6 +74,12 @@ struct PainterSurface::TextCache {
         std::unique_ptr<QTextLayout> layout;  // laid out, its glyphs kept
         std::vector<QPointF> lines;           // where each line is drawn, from the box's corner
         bool clip = false;
+        // For targets that draw texts together: every glyph of the block from the box's corner, when
+        // the whole block is in one face with no decoration, left to right.
+        bool joinable = false;
+        QRawFont face;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
     };
     using Blocks = QHash<Key, std::shared_ptr<Block>>;
 
@@ -81,7 +90,8 @@ struct PainterSurface::TextCache {
     static constexpr qsizetype kSeen = 65536;
 
     static Block layOut(const QString& text, int flags, const QSizeF& box, const QFont& font, double leading,
-                        Qt::LayoutDirection direction);
+                        Qt::LayoutDirection direction, bool glyphs);
+    static void keepGlyphs(Block& block);
     const Block* find(const Key& key);
     const Block& add(Key key, Block block);
     bool seenBefore(const Key& key)
@@ -149,7 +159,8 @@ bool laidOutHere(const QString& text, int flags, Qt::LayoutDirection direction)
 // Device units throughout: lines one under the other from the box's top, each aligned on its own,
 // the block placed vertically as a whole, and clipped to the box only when it does not fit.
 PainterSurface::TextCache::Block PainterSurface::TextCache::layOut(const QString& text, int flags, const QSizeF& box,
-                                                                   const QFont& font, double leading, Qt::LayoutDirection direction)
+                                                                   const QFont& font, double leading, Qt::LayoutDirection direction,
+                                                                   bool glyphs)
 {
     const bool singleLine = flags & Qt::TextSingleLine;
     const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
@@ -214,8 +225,44 @@ PainterSurface::TextCache::Block PainterSurface::TextCache::layOut(const QString
             x = (box.width() - advance) / 2;
         block.lines.emplace_back(x, yoff);
     }
+    if (glyphs)
+        keepGlyphs(block);
     return block;
 }
+
+// A line's glyph runs are placed from the layout's origin, as QTextLine::draw places the line.
+void PainterSurface::TextCache::keepGlyphs(Block& block)
+{
+    block.joinable = !block.clip;
+    for (int i = 0; block.joinable && i < block.layout->lineCount(); ++i) {
+        const QList<QGlyphRun> runs = block.layout->lineAt(i).glyphRuns();
+        for (const QGlyphRun& run : runs) {
+            if (run.overline() || run.underline() || run.strikeOut() || run.isRightToLeft() ||
+                (block.face.isValid() && !(run.rawFont() == block.face))) {
+                block.joinable = false;
+                break;
+            }
+            block.face = run.rawFont();
+            const QList<QPointF> at = run.positions();
+            block.glyphs.append(run.glyphIndexes());
+            for (const QPointF& p : at)
+                block.positions.append(p + block.lines[size_t(i)]);
+        }
+    }
+    if (!block.joinable) {
+        block.glyphs.clear();
+        block.positions.clear();
+    }
+}
+
+// Texts of one colour and face that follow each other go to the device as one run: a PDF then writes
+// one text object where it wrote one per field, with every glyph where it was.
+struct PainterSurface::TextRun {
+    QRawFont face;
+    QColor color;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+};
 
 PainterSurface::PainterSurface(const QSizeF& pageTwips) : page_(pageTwips), text_(std::make_unique<TextCache>()) {}
 
@@ -242,13 +289,31 @@ bool PainterSurface::ensureStarted()
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Only a PDF (a file, or a printer's job) gains: it writes a text object per call.
+    if (painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf)
+        run_ = std::make_unique<TextRun>();
     return true;
+}
+
+void PainterSurface::flushText()
+{
+    if (!run_ || run_->glyphs.isEmpty())
+        return;
+    QGlyphRun glyphs;
+    glyphs.setRawFont(run_->face);
+    glyphs.setGlyphIndexes(run_->glyphs);
+    glyphs.setPositions(run_->positions);
+    painter_.setPen(run_->color);
+    painter_.drawGlyphRun(QPointF(0, 0), glyphs);
+    run_->glyphs.resize(0);
+    run_->positions.resize(0);
 }
 
 void PainterSurface::newPage()
 {
     if (!ensureStarted())
         return;
+    flushText();
     if (!nextDevicePage())
         failed_ = true;
     // A target may start its painter again for the page, with its state back to the defaults.
@@ -296,6 +361,7 @@ void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const
 {
     if (!ensureStarted() || text.isEmpty())
         return;
+    flushText();
     const Font& f = fontFor(font);
     usePainterFont(f);
     painter_.setPen(color);
@@ -307,9 +373,10 @@ void PainterSurface::drawTextBox(const QRectF& box, const QString& text, const Q
     if (!ensureStarted())
         return;
     const Font& f = fontFor(font);
-    painter_.setPen(color);
     const QRectF r = dev(box);
     if (!laidOutHere(text, flags, painter_.layoutDirection())) {
+        flushText();
+        painter_.setPen(color);
         usePainterFont(f);
         painter_.drawText(r, flags, text);
         return;
@@ -322,10 +389,23 @@ void PainterSurface::drawTextBox(const QRectF& box, const QString& text, const Q
     const TextCache::Block* b = c.find(key);
     TextCache::Block once;
     if (!b) {
-        once = TextCache::layOut(text, flags, r.size(), f.device, f.leading, painter_.layoutDirection());
+        once = TextCache::layOut(text, flags, r.size(), f.device, f.leading, painter_.layoutDirection(), run_ != nullptr);
         // Kept from its second time on: one-off texts (document numbers, amounts) never fill the cache.
         b = c.seenBefore(key) ? &c.add(key, std::move(once)) : &once;
     }
+    if (run_ && b->joinable) {
+        if (!run_->glyphs.isEmpty() && (run_->color != color || !(run_->face == b->face)))
+            flushText();
+        run_->face = b->face;
+        run_->color = color;
+        run_->glyphs.append(b->glyphs);
+        const QPointF corner = r.topLeft();
+        for (const QPointF& p : b->positions)
+            run_->positions.append(p + corner);
+        return;
+    }
+    flushText();
+    painter_.setPen(color);
     if (b->clip) {
         painter_.save();
         painter_.setClipRect(r, Qt::IntersectClip);
@@ -340,6 +420,7 @@ void PainterSurface::drawLine(const QPointF& from, const QPointF& to, double wid
 {
     if (!ensureStarted())
         return;
+    flushText();
     QPen pen(color);
     pen.setWidthF(widthTwips * scale_);
     pen.setCapStyle(Qt::FlatCap);
@@ -351,6 +432,7 @@ void PainterSurface::drawRect(const QRectF& box, const QColor& outline, const QC
 {
     if (!ensureStarted())
         return;
+    flushText();
     if (outline.alpha() == 0 || widthTwips <= 0) {
         painter_.setPen(Qt::NoPen);
     } else {
@@ -371,6 +453,7 @@ void PainterSurface::drawImage(const QRectF& box, const QImage& image)
 {
     if (!ensureStarted() || image.isNull())
         return;
+    flushText();
     painter_.drawImage(dev(box), image);
 }
 
@@ -386,6 +469,7 @@ bool PainterSurface::finish()
         return !failed_;
     // A document with nothing drawn still has its one page.
     ensureStarted();
+    flushText();
     finished_ = true;
     if (painter_.isActive() && !painter_.end())
         failed_ = true;

@@ -52,7 +52,10 @@ protected:
 private:
     struct TextCache;
     struct Font;
+    struct TextRun;
     bool ensureStarted();
+    // Draws the texts gathered so far; every other drawing and the page's end come after it.
+    void flushText();
     QPointF dev(const QPointF& p) const { return p * scale_; }
     QRectF dev(const QRectF& r) const { return QRectF(r.topLeft() * scale_, r.size() * scale_); }
     // The font as this device draws it, resolved once per document.
@@ -60,6 +63,7 @@ private:
     void usePainterFont(const Font& font);
 
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<TextRun> run_;
     int pageNumber_ = 1;
     bool started_ = false;
     bool failed_ = false;

@@ -7,7 +7,9 @@
 #include "print/ticket.h"
 #include "print/units.h"
 
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -225,6 +227,96 @@ private slots:
         QVERIFY(expected != QImage(expected.size(), expected.format()));
         QCOMPARE(surface.pages().at(0), expected);
         QCOMPARE(surface.pages().at(1), expected);
+    }
+
+    // A PDF gets the texts that follow each other in one colour and face as one run of glyphs. The page
+    // must look as if the painter had drawn each box on its own, in order: a shape drawn over a text
+    // still covers it, colours and faces change where they changed, clipped and wrapped boxes stay so.
+    void pdfTextRunsLookAsBoxesDrawnOneByOne()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm is not installed");
+        struct Step {
+            QRectF box;
+            QString text;  // empty: a white shape over the box
+            int flags = Qt::AlignLeft | Qt::AlignVCenter;
+            QColor color = Qt::black;
+            QFont font = print::font(QStringLiteral("DejaVu Sans"), 10);
+        };
+        QFont bold = print::font(QStringLiteral("DejaVu Sans"), 10, true);
+        QFont underlined = print::font(QStringLiteral("Arial"), 10);
+        underlined.setUnderline(true);
+        const QRectF covered(300, 600, 2200, 450);
+        const QList<Step> steps{
+            {QRectF(300, 200, 3000, 300), QStringLiteral("Cliente 123")},
+            {QRectF(300, 200, 3000, 300), QStringLiteral("1,234.50"), Qt::AlignRight | Qt::AlignVCenter},
+            {QRectF(300, 600, 2200, 1400), QStringLiteral("una descripcion larga que no cabe en una sola linea de la caja"),
+             Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap},
+            {covered, QString()},
+            {QRectF(3600, 200, 2000, 300), QStringLiteral("ROJO"), Qt::AlignLeft | Qt::AlignVCenter, Qt::red},
+            {QRectF(3600, 600, 2000, 300), QStringLiteral("negro")},
+            {QRectF(3600, 1000, 2000, 300), QStringLiteral("negrita"), Qt::AlignHCenter | Qt::AlignVCenter, Qt::black, bold},
+            {QRectF(3600, 1400, 700, 300), QStringLiteral("recortado por su caja")},
+            {QRectF(3600, 1800, 2000, 300), QStringLiteral("subrayado"), Qt::AlignLeft, Qt::black, underlined},
+            {QRectF(300, 2200, 3000, 600), QStringLiteral("dos\nlineas"), Qt::AlignRight | Qt::AlignBottom},
+        };
+        const QSizeF page(6000, 3000);
+        QTemporaryDir dir;
+        const QString surfacePdf = dir.filePath(QStringLiteral("surface.pdf"));
+        const QString painterPdf = dir.filePath(QStringLiteral("painter.pdf"));
+        {
+            print::PdfSurface pdf(surfacePdf, page);
+            for (const Step& s : steps) {
+                if (s.text.isEmpty())
+                    pdf.drawRect(s.box, Qt::transparent, Qt::white, 0);
+                else
+                    pdf.drawTextBox(s.box, s.text, s.font, s.flags, s.color);
+            }
+            QVERIFY(pdf.finish());
+        }
+        {
+            QPdfWriter writer(painterPdf);
+            writer.setResolution(int(print::kTwipsPerInch));
+            writer.setPageLayout(QPageLayout(QPageSize(page / print::kTwipsPerMm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
+            QPainter p(&writer);
+            p.setRenderHint(QPainter::Antialiasing);
+            for (const Step& s : steps) {
+                if (s.text.isEmpty()) {
+                    p.fillRect(s.box, Qt::white);
+                    continue;
+                }
+                p.setFont(QFont(print::resolveFont(s.font), &writer));
+                p.setPen(s.color);
+                p.drawText(s.box, s.flags, s.text);
+            }
+        }
+        auto render = [&](const QString& pdf) {
+            const QString base = pdf.chopped(4);
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+            return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage drawn = render(surfacePdf);
+        const QImage expected = render(painterPdf);
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn.size(), expected.size());
+        // Glyphs land where the painter put them; the rasteriser may shade an edge pixel differently.
+        int different = 0, red = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 96)
+                    ++different;
+                if (qRed(a) > 200 && qGreen(a) < 80 && qBlue(a) < 80)
+                    ++red;
+            }
+        QVERIFY2(different < 20, qPrintable(QString::number(different)));
+        QVERIFY(red > 50);
+        const double px = 150 / print::kTwipsPerInch;
+        const QRect white = QRectF(covered.topLeft() * px, covered.size() * px).toRect().adjusted(1, 1, -1, -1);
+        for (int y = white.top(); y <= white.bottom(); ++y)
+            for (int x = white.left(); x <= white.right(); ++x)
+                QVERIFY2(drawn.pixel(x, y) == qRgb(255, 255, 255), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
     }
 
     // A printer with unprintable margins (a PDF printer stands in for it): a form measured from the

@@ -153,6 +153,35 @@ bool Report::hasColumn(const QString& column) const
     return columns_.contains(column, Qt::CaseInsensitive);
 }
 
+// Every section in layout order, without building a list: the run visits them for every row.
+template <class F>
+void Report::forEachSection(F&& f)
+{
+    f(sections_[0]);
+    f(sections_[1]);
+    for (auto& g : groups_) f(g.header);
+    f(sections_[2]);
+    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) f(it->footer);
+    f(sections_[3]);
+    f(sections_[4]);
+}
+
+int Report::columnOf(Control& c)
+{
+    // An event may point a field at another column half way; the name decides, not the first look.
+    if (c.boundRun != run_ || c.boundField != c.dataField) {
+        c.boundRun = run_;
+        c.boundField = c.dataField;
+        c.boundColumn = -1;
+        for (int i = 0; i < columns_.size(); ++i)
+            if (columns_[i].compare(c.dataField, Qt::CaseInsensitive) == 0) {
+                c.boundColumn = i;
+                break;
+            }
+    }
+    return c.boundColumn;
+}
+
 void Report::fire(std::vector<SectionHook>& hooks)
 {
     for (auto& h : hooks) h(*this);
@@ -175,36 +204,36 @@ Section* Report::groupOf(Section& s, const Control& c)
 
 void Report::resetGroup(Section& header)
 {
-    for (auto* s : sections())
-        for (auto& c : s->controls)
-            if (c.kind == ControlKind::Summary && groupOf(*s, c) == &header) {
+    forEachSection([&](Section& s) {
+        for (auto& c : s.controls)
+            if (c.kind == ControlKind::Summary && groupOf(s, c) == &header) {
                 c.accumulator = {};
                 c.counter = 0;
             }
+    });
 }
 
 void Report::accumulate(const QVariantList& row)
 {
-    for (auto* s : sections())
-        for (auto& c : s->controls) {
+    forEachSection([&](Section& s) {
+        for (auto& c : s.controls) {
             if (c.kind != ControlKind::Summary) continue;
             if (c.summary == Summary::PageNumber || c.summary == Summary::PageCount) continue;
             ++c.counter;
             if (!c.dataField.isEmpty()) {
-                for (int i = 0; i < columns_.size(); ++i)
-                    if (columns_[i].compare(c.dataField, Qt::CaseInsensitive) == 0) {
-                        c.accumulator += toNumber(row.value(i));
-                        break;
-                    }
+                const int i = columnOf(c);
+                if (i >= 0) c.accumulator += toNumber(row.value(i));
             }
         }
+    });
 }
 
 void Report::bind(Section& s, const QVariantList* row)
 {
     for (auto& c : s.controls) {
         if (c.kind == ControlKind::Field || (c.kind == ControlKind::Custom && !c.dataField.isEmpty())) {
-            c.value = row ? value(c.dataField) : QVariant();
+            const int i = row ? columnOf(c) : -1;
+            c.value = i >= 0 && i < row->size() ? row->at(i) : QVariant();
             c.caption = format(c.value, c.outputFormat);
         } else if (c.kind == ControlKind::Summary) {
             switch (c.summary) {
@@ -237,6 +266,7 @@ RenderedSection Report::snapshot(Section& s, const QVariantList*)
     r.back = s.backColor;
     r.left = page.left;
     r.width = page.printWidth();
+    r.items.reserve(s.controls.size());
     for (auto& c : s.controls) {
         if (!c.visible) continue;
         Item it;
@@ -393,11 +423,13 @@ bool Report::run()
     row_.clear();
     haveRow_ = false;
     pageNo_ = 0;
-    for (auto* s : sections())
-        for (auto& c : s->controls) {
+    ++run_;
+    forEachSection([](Section& s) {
+        for (auto& c : s.controls) {
             c.accumulator = {};
             c.counter = 0;
         }
+    });
 
     for (auto& h : reportStart_) h(*this);
     pages_.paper = page.size();

@@ -91,6 +91,10 @@ struct Control {
     QVariant value;
     base::Decimal accumulator;     // a sum, exact
     qint64 counter = 0;
+    // The result column of `dataField` in the current run, found once (-1: not in the result).
+    QString boundField;
+    int boundColumn = -1;
+    int boundRun = 0;
 
     QString text() const { return caption; }
     void setText(const QString& t) { caption = t; }
@@ -206,6 +210,9 @@ private:
     RenderedSection snapshot(Section& s, const QVariantList* row);
     void bind(Section& s, const QVariantList* row);
     void fire(std::vector<SectionHook>& hooks);
+    template <class F>
+    void forEachSection(F&& f);
+    int columnOf(Control& c);
     Section* groupOf(Section& s, const Control& c);
     void resetGroup(Section& header);
     void accumulate(const QVariantList& row);
@@ -227,6 +234,7 @@ private:
     bool flat_ = false;  // a subreport lays out on one endless page
 
     // Run state.
+    int run_ = 0;  // counts runs, so a control knows its column was found in this one
     QStringList columns_;
     QVariantList row_;
     bool haveRow_ = false;
