@@ -2,6 +2,7 @@
 #include "print/job.h"
 #include "print/recorder.h"
 #include "print/targets.h"
+#include "print/report/builders.h"
 #include "print/report/excel.h"
 #include "print/report/output.h"
 #include "print/report/report.h"
@@ -61,27 +62,13 @@ std::shared_ptr<Report> pequeno(QStringList columns, QVector<QVariantList> rows)
     r->setRows(std::move(columns), std::move(rows));
     Section& gh = r->addGroup(QStringLiteral("ghK"), QStringLiteral("gfK"), QStringLiteral("K"));
     gh.height = 200;
-    Control k;
-    k.name = QStringLiteral("fK");
-    k.kind = ControlKind::Field;
-    k.dataField = QStringLiteral("K");
-    k.rect = QRectF(0, 0, 1000, 200);
-    gh.add(k);
+    gh.add(field("fK", {0, 0, 1000, 200}, "K"));
     r->detail().height = 200;
-    Control v = k;
-    v.name = QStringLiteral("fV");
-    v.dataField = QStringLiteral("V");
-    r->detail().add(v);
-    Control s = v;
-    s.name = QStringLiteral("sK");
-    s.kind = ControlKind::Summary;
-    s.outputFormat = QStringLiteral("0.00");
+    r->detail().add(field("fV", {0, 0, 1000, 200}, "V"));
     r->groupFooter(0).height = 200;
-    r->groupFooter(0).add(s);
-    s.name = QStringLiteral("sTotal");
-    s.scope = Scope::Report;
+    r->groupFooter(0).add(sum("sK", {0, 0, 1000, 200}, "V", "0.00"));
     r->reportFooter().height = 200;
-    r->reportFooter().add(s);
+    r->reportFooter().add(sum("sTotal", {0, 0, 1000, 200}, "V", "0.00").overReport());
     return r;
 }
 
@@ -281,30 +268,10 @@ private slots:
                           {QStringLiteral("A"), 2.0, QStringLiteral("0")},
                           {QStringLiteral("B"), 5.0, QStringLiteral("0")},
                           {QStringLiteral("B"), 7.0, QStringLiteral("1")}});
-        Control acum;
-        acum.name = QStringLiteral("fAcumulado");
-        acum.kind = ControlKind::Summary;
-        acum.summary = Summary::RunningSum;
-        acum.dataField = QStringLiteral("V");
-        acum.outputFormat = QStringLiteral("0.00");
-        acum.rect = QRectF(2000, 0, 1000, 200);
-        r->detail().add(acum);
-        Control corre = acum;
-        corre.name = QStringLiteral("Corre");
-        corre.kind = ControlKind::Label;
-        r->detail().add(corre);
-        Control marcar = acum;
-        marcar.name = QStringLiteral("marcar");
-        marcar.kind = ControlKind::Field;
-        marcar.dataField = QStringLiteral("MARCAR");
-        marcar.outputFormat.clear();
-        r->detail().add(marcar);
-        Control fondo;
-        fondo.name = QStringLiteral("Fondo");
-        fondo.kind = ControlKind::Rect;
-        fondo.rect = QRectF(0, 0, 5000, 200);
-        fondo.backColor = QColor(0xC0, 0xC0, 0xC0);
-        r->detail().add(fondo);
+        r->detail().add(summary("fAcumulado", {2000, 0, 1000, 200}, Summary::RunningSum, "V", "0.00"));
+        r->detail().add(label("Corre", {2000, 0, 1000, 200}));
+        r->detail().add(field("marcar", {2000, 0, 1000, 200}, "MARCAR"));
+        r->detail().add(box("Fondo", {0, 0, 5000, 200}, QColor(0xC0, 0xC0, 0xC0), Qt::black));
         auto contador = std::make_shared<int>(0);
         r->onReportStart([contador](Report&) { *contador = 0; });
         r->groupFooter(0).onFormat([contador](Report& rep) {
@@ -362,8 +329,8 @@ private slots:
     {
         auto r = pequeno({QStringLiteral("K"), QStringLiteral("V")}, {{QStringLiteral("https://x.test/?id=1"), 1.0}, {QString(), 2.0}});
         r->detail().height = 1500;
-        r->detail().add(qrControl(QStringLiteral("imgQR"), QRectF(2000, 0, 1440, 1440), QStringLiteral("K")));
-        r->detail().add(code39Control(QStringLiteral("bcNumero"), QRectF(4000, 0, 3000, 500), QStringLiteral("V")));
+        r->detail().add(qr("imgQR", {2000, 0, 1440, 1440}, "K"));
+        r->detail().add(code39("bcNumero", {4000, 0, 3000, 500}, "V"));
         QVERIFY(r->run());
         print::Recorder rec;
         paint(r->pages(), rec);
@@ -393,18 +360,8 @@ private slots:
                                                   QVector<QVariantList>{{QStringLiteral("uno")}, {QStringLiteral("dos")}, {QStringLiteral("tres")}});
         });
         sub->detail().height = 150;
-        Control l;
-        l.name = QStringLiteral("fL");
-        l.kind = ControlKind::Field;
-        l.dataField = QStringLiteral("L");
-        l.rect = QRectF(0, 0, 1000, 150);
-        sub->detail().add(l);
-        Control c;
-        c.name = QStringLiteral("srLineas");
-        c.kind = ControlKind::Subreport;
-        c.rect = QRectF(3000, 100, 4000, 100);
-        c.subreport = sub;
-        r->detail().add(c);
+        sub->detail().add(field("fL", {0, 0, 1000, 150}, "L"));
+        r->detail().add(subreport("srLineas", {3000, 100, 4000, 100}, sub));
 
         QVERIFY(r->run());
         QCOMPARE(*aperturas, 2);
@@ -435,13 +392,7 @@ private slots:
         r->page.left = r->page.top = r->page.right = r->page.bottom = 0;
         r->setRows({QStringLiteral("K")}, {{1}});
         r->detail().height = 720;
-        Control box;
-        box.name = QStringLiteral("shCaja");
-        box.kind = ControlKind::Rect;
-        box.rect = QRectF(0, 0, 1134, 567);  // 2 x 1 cm
-        box.lineColor = Qt::black;
-        box.backColor = Qt::black;
-        r->detail().add(box);
+        r->detail().add(box("shCaja", {0, 0, 1134, 567}, Qt::black, Qt::black));  // 2 x 1 cm
         QVERIFY(r->run());
 
         print::setJobFactory([&](const print::JobRequest&) -> std::unique_ptr<print::Surface> {
@@ -472,10 +423,7 @@ private slots:
     {
         muestra::Lecturas l;
         auto r = muestra::reporte(muestra::filas(40), &l);
-        Control legend;
-        legend.name = QStringLiteral("lblOriginal");
-        legend.rect = QRectF(3000, 60, 3000, 220);
-        r->pageFooter().add(legend);
+        r->pageFooter().add(label("lblOriginal", {3000, 60, 3000, 220}));
         QList<std::shared_ptr<print::Recorder>> jobs;
         QStringList printers;
         print::setJobFactory([&](const print::JobRequest& req) {

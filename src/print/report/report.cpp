@@ -1,6 +1,5 @@
 #include "print/report/report.h"
 
-#include "print/codes.h"
 #include "print/report/preview.h"
 
 #include <cmath>
@@ -523,28 +522,6 @@ void Report::close()
     }
     auto hooks = closed_;
     for (auto& h : hooks) h(*this);
-}
-
-Control qrControl(const QString& name, const QRectF& box, const QString& dataField)
-{
-    Control c;
-    c.name = name;
-    c.kind = ControlKind::Custom;
-    c.rect = box;
-    c.dataField = dataField;
-    c.draw = [](Surface& s, const QRectF& b, const QString& text) {
-        if (!text.isEmpty()) drawQr(s, b, text);
-    };
-    return c;
-}
-
-Control code39Control(const QString& name, const QRectF& box, const QString& dataField)
-{
-    Control c = qrControl(name, box, dataField);
-    c.draw = [](Surface& s, const QRectF& b, const QString& text) {
-        if (!text.isEmpty()) drawCode39(s, b, text);
-    };
-    return c;
 }
 
 }  // namespace print::report

@@ -98,6 +98,59 @@ struct Control {
 
     QString text() const { return caption; }
     void setText(const QString& t) { caption = t; }
+
+    // Touches for the builders of builders.h: field("fValor", box, "VALOR", "#,##0.00").right().bold().
+    Control& right() { return align(Qt::AlignRight); }
+    Control& centred() { return align(Qt::AlignHCenter); }
+    Control& bold(bool on = true)
+    {
+        font.setBold(on);
+        return *this;
+    }
+    Control& withFont(const QFont& f)
+    {
+        font = f;
+        return *this;
+    }
+    Control& fore(const QColor& c)
+    {
+        foreColor = c;
+        return *this;
+    }
+    Control& back(const QColor& c)
+    {
+        backColor = c;
+        return *this;
+    }
+    Control& wrapped()
+    {
+        wordWrap = true;
+        return *this;
+    }
+    Control& hidden()
+    {
+        visible = false;
+        return *this;
+    }
+    // A summary over the whole report, or over the named group (its header's name).
+    Control& overReport()
+    {
+        scope = Scope::Report;
+        return *this;
+    }
+    Control& overGroup(const QString& header)
+    {
+        scope = Scope::Group;
+        summaryGroup = header;
+        return *this;
+    }
+
+private:
+    Control& align(int horizontal)
+    {
+        alignment = (alignment & ~Qt::AlignHorizontal_Mask) | horizontal;
+        return *this;
+    }
 };
 
 using SectionHook = std::function<void(Report&)>;
@@ -242,10 +295,6 @@ private:
     Pages pages_;
     QString error_;
 };
-
-// A QR symbol or a Code 39 barcode of a result column (or of the caption set by code when the column is "").
-Control qrControl(const QString& name, const QRectF& box, const QString& dataField = {});
-Control code39Control(const QString& name, const QRectF& box, const QString& dataField = {});
 
 // One instance per layout: filling it again reuses it (and its open preview) until it is closed.
 template <class T>
