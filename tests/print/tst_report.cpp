@@ -244,6 +244,31 @@ private slots:
         QCOMPARE(sums, QStringLiteral("1.00 2.00 "));
     }
 
+    // Data fields in a page header (an invoice's number over its lines) show the row that opens the
+    // page, the first page's included.
+    void pageHeaderShowsTheRowThatOpensItsPage()
+    {
+        QVector<QVariantList> rows;
+        for (int i = 1; i <= 300; ++i) rows.append({QStringLiteral("F-%1").arg(i), i});
+        auto r = std::make_shared<Report>(QStringLiteral("arLineas"));
+        r->setRows({QStringLiteral("DOC"), QStringLiteral("N")}, rows);
+        r->pageHeader().height = 300;
+        r->pageHeader().add(field("fDoc", {0, 0, 2000, 250}, "DOC"));
+        r->detail().height = 250;
+        r->detail().add(field("fN", {0, 0, 1000, 250}, "N"));
+        QVERIFY(r->run());
+        QVERIFY(r->pageCount() >= 3);
+        for (const auto& p : r->pages().pages) {
+            const Item *encabezado = nullptr, *primera = nullptr;
+            for (const auto& s : p.sections) {
+                if (s.name == QStringLiteral("PageHeader")) encabezado = item(s, QStringLiteral("fDoc"));
+                if (s.name == QStringLiteral("Detail") && !primera) primera = item(s, QStringLiteral("fN"));
+            }
+            QVERIFY(encabezado && primera);
+            QCOMPARE(encabezado->text, QStringLiteral("F-") + primera->text);
+        }
+    }
+
     void emptyReportIsOnePageOfOne()
     {
         auto r = muestra::reporte({}, nullptr);

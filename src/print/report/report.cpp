@@ -439,8 +439,14 @@ bool Report::run()
     if (src) columns_ = src->columns();
 
     Layout l;
-    startPage(l);
     QVariantList next;
+    bool have = src && src->next(next);
+    // A page header shows the row that opens its page: the first page's, the first row.
+    if (have) {
+        row_ = next;
+        haveRow_ = true;
+    }
+    startPage(l);
     QVariantList prev;
     bool first = true;
     const int ng = int(groups_.size());
@@ -449,7 +455,7 @@ bool Report::run()
         for (int i = 0; i < columns_.size(); ++i)
             if (columns_[i].compare(groups_[size_t(g)].header.groupColumn, Qt::CaseInsensitive) == 0) keyIndex[size_t(g)] = i;
 
-    while (src && src->next(next)) {
+    for (; have; have = src->next(next)) {
         int changed = first ? 0 : ng;
         if (!first)
             for (int g = 0; g < ng; ++g) {
