@@ -2,6 +2,7 @@
 // same pages drawn by hand with QPainter on a QPdfWriter: the reference for what the engine adds.
 // Every figure is wall-clock time, so a loaded machine shows in it. BM_EngineOverRaw runs the engine
 // and the hand loops in turns and prints the medians and their ratio; run it on a quiet machine.
+// MV_BENCH_PDF_DIR=<folder> keeps the PDFs written, to look at or to compare renders between builds.
 #include "print/devicefont.h"
 #include "print/format.h"
 #include "print/report/builders.h"
@@ -9,6 +10,7 @@
 #include "print/units.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -97,6 +99,7 @@ std::shared_ptr<Report> layout(const QVector<QVariantList>& data)
 class RawWriter {
 public:
     RawWriter(const QVector<QVariantList>& data, bool runs) : data_(data), runs_(runs) {}
+    int pageCount() const { return int(pages_.size()); }
 
     void write(const QString& path)
     {
@@ -278,6 +281,14 @@ double megabytes(const QString& path)
     return double(QFileInfo(path).size()) / (1024.0 * 1024.0);
 }
 
+void keep(const QString& path, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("MV_BENCH_PDF_DIR");
+    if (dir.isEmpty()) return;
+    QFile::remove(dir + u'/' + name);
+    QFile::copy(path, dir + u'/' + name);
+}
+
 void BM_ReportPdf1000Pages(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -295,6 +306,7 @@ void BM_ReportPdf1000Pages(benchmark::State& state)
     state.counters["pages"] = r->pageCount();
     state.counters["pages_per_s"] = r->pageCount() / median(times);
     state.counters["pdf_MB"] = megabytes(path);
+    keep(path, QStringLiteral("engine.pdf"));
 }
 BENCHMARK(BM_ReportPdf1000Pages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -311,8 +323,9 @@ void BM_RawPdf1000Pages(benchmark::State& state)
         state.SetIterationTime(t);
         times.push_back(t);
     }
-    state.counters["pages_per_s"] = 1000 / median(times);
+    state.counters["pages_per_s"] = raw.pageCount() / median(times);
     state.counters["pdf_MB"] = megabytes(path);
+    keep(path, state.range(0) == 1 ? QStringLiteral("raw-runs.pdf") : QStringLiteral("raw-boxes.pdf"));
 }
 BENCHMARK(BM_RawPdf1000Pages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Arg(0)->Arg(1);
 
