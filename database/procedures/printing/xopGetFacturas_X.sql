@@ -7,6 +7,7 @@ RETURNS TABLE ("SERIE" text, "NUMERO" integer, "FECHA" timestamp, "CLIENTE" text
                "INSTRUCCIONES" text, "IDARTICULO" text, "ARTICULO" text, "PRESENTACION" text, "NUMERO_LOTE" text,
                "CANTIDAD" numeric, "BODEGA" text, "Despacho" text, "REPORTDATE" timestamp)
 LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT f.serie, f.numero, f.fecha, f.idcliente || ' - ' || f.tnombre, coalesce(v.nombre, ''),
            coalesce(nullif(btrim(p.entrega), ''), f.tdireccion), coalesce(p.instrucciones, ''),
            d.idarticulo, d.descripcion, d.presentacion, coalesce(l.numero_lote, ''), d.cantidad,
