@@ -33,6 +33,12 @@ QString Fila::texto(const QString& columna) const
     return it == valores_.cend() || !it->has_value() ? QString() : **it;
 }
 
+bool Fila::nulo(const QString& columna) const
+{
+    const auto it = valores_.constFind(columna.toLower());
+    return it != valores_.cend() && !it->has_value();
+}
+
 QDateTime Fila::fechaHora(const QString& columna) const
 {
     QString t = texto(columna).trimmed();

@@ -23,6 +23,8 @@ public:
 
     void poner(const QString& columna, const std::optional<QString>& valor);
     bool tiene(const QString& columna) const { return valores_.contains(columna.toLower()); }
+    // True for a column that is there and Null.
+    bool nulo(const QString& columna) const;
     // "" for Null or a missing column.
     QString texto(const QString& columna) const;
     // The text without blanks around, for the codes the builder compares.
