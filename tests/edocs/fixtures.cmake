@@ -11,3 +11,16 @@ foreach(target edocs_tst_felsim edocs_tst_felv2)
   set(MV_ENV_${target} "MV_FELSIM_DIR=${MV_FELSIM_DIR}")
   set(MV_DEPENDS_${target} felsim)
 endforeach()
+
+# The El Salvador services simulator, the same way.
+set(MV_DTESIM_DIR ${CMAKE_BINARY_DIR}/dtesim)
+add_test(NAME dtesim_setup COMMAND bash ${CMAKE_SOURCE_DIR}/tools/felsim/felsim.sh start ${MV_DTESIM_DIR} $<TARGET_FILE:dtesim>)
+add_test(NAME dtesim_cleanup COMMAND bash ${CMAKE_SOURCE_DIR}/tools/felsim/felsim.sh stop ${MV_DTESIM_DIR})
+set_tests_properties(dtesim_setup PROPERTIES FIXTURES_SETUP dtesim)
+set_tests_properties(dtesim_cleanup PROPERTIES FIXTURES_CLEANUP dtesim)
+
+foreach(target edocs_tst_dtesim edocs_tst_felsv)
+  set(MV_FIXTURES_${target} dtesim)
+  set(MV_ENV_${target} "MV_DTESIM_DIR=${MV_DTESIM_DIR}")
+  set(MV_DEPENDS_${target} dtesim)
+endforeach()
