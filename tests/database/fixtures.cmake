@@ -1,4 +1,5 @@
-# The demo company's FEL invoices certify at the certifier simulator (started by tests/edocs/fixtures.cmake).
-set(MV_FIXTURES_database_tst_demo felsim)
-set(MV_ENV_database_tst_demo "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
-set(MV_DEPENDS_database_tst_demo felsim)
+# The demo company's FEL invoices certify at the certifier simulator and its El Salvador invoices are signed at the
+# services simulator (both started by tests/edocs/fixtures.cmake).
+set(MV_FIXTURES_database_tst_demo felsim dtesim)
+set(MV_ENV_database_tst_demo "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim" "MV_DTESIM_DIR=${CMAKE_BINARY_DIR}/dtesim")
+set(MV_DEPENDS_database_tst_demo felsim dtesim)

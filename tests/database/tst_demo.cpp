@@ -1,7 +1,9 @@
 #include "base/sesion.h"
 #include "db/connection.h"
 #include "edocs/fel/felv2.h"
+#include "edocs/simuladordte.h"
 #include "edocs/simuladorfel.h"
+#include "edocs/sv/felsv.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -191,8 +193,10 @@ private slots:
                  QStringLiteral("svUSD13"));
         QCOMPARE(consultar(QStringLiteral("t_demo_b"), QStringLiteral(
                      "SELECT string_agg(serie || formato || fesvtipodte, ',' ORDER BY serie) FROM series_facturas WHERE estado = 'A'")),
-                 QStringLiteral("CCF4003,FCF4101"));
-        QCOMPARE(consultar(QStringLiteral("t_demo_b"), QStringLiteral("SELECT count(*) FROM facturas_enc")), QStringLiteral("0"));
+                 QStringLiteral("CCF4003,FCF4101,FEX4211,TMKCF4003"));
+        // Only the El Salvador invoices waiting to be signed; the Guatemalan history is gone.
+        QCOMPARE(consultar(QStringLiteral("t_demo_b"), QStringLiteral("SELECT string_agg(serie || '-' || numero, ',' ORDER BY serie) FROM facturas_enc")),
+                 QStringLiteral("CCF-1,FCF-1,FEX-1,TMKCF-28"));
     }
 
     // Counts are totals; the keys the generator sets aside for speed come back.
@@ -242,6 +246,37 @@ private slots:
                                                                       "AND idsat <> '' AND idseriesat <> '' AND ((serie = 'FEL' AND numero = 600) "
                                                                       "OR (serie = 'FCAM' AND numero = 1))")),
                  QStringLiteral("2"));
+    }
+
+    // The El Salvador demo's invoices of every format are signed and accepted at the services simulator,
+    // and the document the menu's developer button names is invalidated there.
+    void elSalvadorDemoInvoicesAreAcceptedAtTheSimulator()
+    {
+        testsupport::MessageRecorder mensajes;
+        db::ConnectionInfo demo = servidor;
+        demo.database = QStringLiteral("t_demo_b");
+        const QString antes = Sesion::gCadenaConexion;
+        Sesion::gCadenaConexion = demo.toText();
+        Sesion::gIdUsuario = QStringLiteral("factura1");
+        simuladordte::reiniciar();
+        // The demo's own account (drawn at load) goes with the addresses; only the server changes.
+        consultar(QStringLiteral("t_demo_b"), QStringLiteral("UPDATE parametros SET valor = replace(valor, 'http://127.0.0.1:18113', '%1') "
+                                                             "WHERE parametro LIKE 'FESV%' RETURNING 1")
+                                                  .arg(simuladordte::base()));
+        const short ccf = FelSV::FirmarEnviarDTE(QStringLiteral("CCF"), 1, QStringLiteral("03"));
+        const short fcf = FelSV::FirmarEnviarDTE(QStringLiteral("FCF"), 1, QStringLiteral("01"));
+        const short fex = FelSV::FirmarEnviarDTE(QStringLiteral("FEX"), 1, QStringLiteral("11"));
+        const short tmk = FelSV::FirmarEnviarDTE(QStringLiteral("TMKCF"), 28, QStringLiteral("03"));
+        const short anulada = FelSV::InvalidarDTE(QStringLiteral("TMKCF"), 28, QString());
+        Sesion::gCadenaConexion = antes;
+        QVERIFY2(mensajes.boxes.isEmpty(), qPrintable(mensajes.lastText()));
+        QCOMPARE(QList<short>({ccf, fcf, fex, tmk, anulada}), QList<short>({-1, -1, -1, -1, -1}));
+        QCOMPARE(simuladordte::aceptados().size(), 4);
+        // What each document says it charges is what its invoice says.
+        QCOMPARE(consultar(QStringLiteral("t_demo_b"), QStringLiteral(
+                     "SELECT count(*) FROM fesv_documentos d JOIN facturas_enc f ON f.serie = d.serie AND f.numero = d.numero "
+                     "WHERE (d.jsondte::json -> 'resumen' ->> CASE WHEN d.tipodte = '11' THEN 'totalPagar' ELSE 'montoTotalOperacion' END)::numeric <> f.total")),
+                 QStringLiteral("0"));
     }
 
     void cleanupTestCase()
