@@ -31,6 +31,25 @@ QPixmap Logo()
     return p;
 }
 
+QImage SelloAnulado()
+{
+    const auto& list = ListaDeIconos();
+    auto it = list.find(20);
+    if (it != list.end() && !it->imagen.isNull()) return it->imagen.toImage();
+    // Letter-shaped, so laid over the whole page it is not stretched.
+    QImage sello(850, 1100, QImage::Format_ARGB32);
+    sello.fill(Qt::transparent);
+    QPainter painter(&sello);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(sello.width() / 2.0, sello.height() / 2.0);
+    painter.rotate(-40);
+    QFont f(QStringLiteral("DejaVu Sans"), 72, QFont::Black);
+    painter.setFont(f);
+    painter.setPen(QColor(200, 30, 30, 90));
+    painter.drawText(QRectF(-600, -120, 1200, 240), Qt::AlignCenter, QStringLiteral("ANULADO"));
+    return sello;
+}
+
 QTimer& timerVersion()
 {
     static QTimer* timer = [] {

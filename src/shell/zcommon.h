@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QMap>
 #include <QPixmap>
 #include <QString>
@@ -17,6 +18,10 @@ struct Icono {
 QMap<int, Icono>& ListaDeIconos();
 // The logo at gLogoIndex; a plain drawn mark with the company name when the list has none there.
 QPixmap Logo();
+
+// The voided-document stamp (image 20 of the list), laid under every page of a cancelled document; a
+// page-shaped drawn "ANULADO" when the list has none there.
+QImage SelloAnulado();
 
 // The version re-check timer: disabled until the first check at login, then re-armed by every check.
 QTimer& timerVersion();

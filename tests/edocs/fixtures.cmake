@@ -19,7 +19,7 @@ add_test(NAME dtesim_cleanup COMMAND bash ${CMAKE_SOURCE_DIR}/tools/felsim/felsi
 set_tests_properties(dtesim_setup PROPERTIES FIXTURES_SETUP dtesim)
 set_tests_properties(dtesim_cleanup PROPERTIES FIXTURES_CLEANUP dtesim)
 
-foreach(target edocs_tst_dtesim edocs_tst_felsv)
+foreach(target edocs_tst_dtesim edocs_tst_felsv printing_tst_formatos_dte)
   set(MV_FIXTURES_${target} dtesim)
   set(MV_ENV_${target} "MV_DTESIM_DIR=${MV_DTESIM_DIR}")
   set(MV_DEPENDS_${target} dtesim)
