@@ -1,12 +1,14 @@
 #pragma once
 // The El Salvador builder's fixture rows (tests/fixtures/fesv/documentos.json): each case as the engine
 // reads it from the database, the issuer's columns shared by all.
+#include "db/connectioninfo.h"
 #include "edocs/sv/documentodte.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 namespace fixturassv {
 
@@ -46,6 +48,20 @@ inline sv::DatosDTE caso(const QString& nombre)
 inline QStringList casos()
 {
     return fixtures()[QStringLiteral("casos")].toObject().keys();
+}
+
+// Adds the El Salvador company data (tests/fixtures/fesv/empresa.sql) to a test program's own database:
+// the template other programs clone stays as it was.
+inline void cargarEmpresa(const db::ConnectionInfo& base)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), base.host, QStringLiteral("-p"),
+                                     QString::number(base.port), QStringLiteral("-U"), base.user, QStringLiteral("-d"), base.database,
+                                     QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-f"),
+                                     QStringLiteral(MV_FIXTURES_DIR "/fesv/empresa.sql")});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        qFatal("cannot load the El Salvador fixture: %s", p.readAll().constData());
 }
 
 }  // namespace fixturassv

@@ -3,6 +3,7 @@
 // each service, two sessions on one document, and no secret anywhere.
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "edocs/fixturassv.h"
 #include "edocs/simuladordte.h"
 #include "edocs/sv/felsv.h"
 #include "edocs/sv/solicitudessv.h"
@@ -107,11 +108,10 @@ class tst_FelSV : public QObject {
 private slots:
     void initTestCase()
     {
-        testsupport::freshDatabase();
+        fixturassv::cargarEmpresa(testsupport::freshDatabase());
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         // Short time-outs: a fault costs seconds, not minutes.
-        Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("HTTP"), QStringLiteral("TimeoutConexion"), QStringLiteral("2"));
-        Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("HTTP"), QStringLiteral("TimeoutTotal"), QStringLiteral("3"));
+        www::setTiemposHttp({2000, 3000});
         direcciones(simuladordte::base());
     }
 

@@ -3,6 +3,7 @@
 // writes into the designer.
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "edocs/fixturassv.h"
 #include "edocs/simuladordte.h"
 #include "layouts/arsvdte.h"
 #include "platform/printercontrol.h"
@@ -101,11 +102,11 @@ class tst_FormatosDTE : public QObject {
 private slots:
     void initTestCase()
     {
-        testsupport::freshDatabase();
+        fixturassv::cargarEmpresa(testsupport::freshDatabase());
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         Sesion::gIdUsuario = QStringLiteral("factura1");
         Sesion::gNomCorp = QStringLiteral("EMPRESA DE PRUEBA SV, S.A. DE C.V.");
-        Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("HTTP"), QStringLiteral("TimeoutTotal"), QStringLiteral("3"));
+        www::setTiemposHttp({2000, 3000});
         Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("SVC"), QStringLiteral("PRNFACTURAS"), QStringLiteral("EPSON-CCF"));
         Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("SVX"), QStringLiteral("PRNFACTURAS"), QStringLiteral("EPSON-EXP"));
         PrinterControl::FijarFuenteImpresoras([] { return QStringList{QStringLiteral("Oficina"), QStringLiteral("EPSON-CCF"), QStringLiteral("EPSON-EXP")}; });
