@@ -346,6 +346,19 @@ private slots:
         const QString carpeta = qEnvironmentVariable("MV_SCREENSHOT_DIR");
         if (!carpeta.isEmpty())
             w->grab().save(carpeta + QStringLiteral("/zJSON_dte_rechazado.png"));
+        // The files it saves carry no secret.
+        w->elegirCarpeta = [this] { return std::optional<QString>(dir.path()); };
+        w->cGrabar_Click();
+        const QStringList archivos = QDir(dir.path()).entryList({QStringLiteral("*.json")});
+        QVERIFY(!archivos.isEmpty());
+        for (const QString& archivo : archivos) {
+            QFile f(dir.filePath(archivo));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray contenido = f.readAll();
+            for (const char* secreto : kSecretos)
+                QVERIFY2(!contenido.contains(secreto), qPrintable(archivo));
+            QVERIFY(!contenido.contains("Bearer "));
+        }
         // Refused, not received: the next call builds and signs it again from the data as it is then.
         QCOMPARE(documento(QStringLiteral("03"), QStringLiteral("SVC"), n, "ferror"), QStringLiteral("2"));
         QCOMPARE(FelSV::FirmarEnviarDTE(QStringLiteral("SVC"), n, QStringLiteral("03")), short(-1));
