@@ -1,6 +1,7 @@
 #pragma once
 #include "catalog/registro.h"
 #include "customers/registro.h"
+#include "edocs/registro.h"
 #include "reports/registro.h"
 #include "shell/registro.h"
 
@@ -12,4 +13,5 @@ inline void RegistrarVentanas()
     reports::Registrar();
     catalog::Registrar();
     customers::Registrar();
+    edocs::Registrar();
 }

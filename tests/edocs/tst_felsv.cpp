@@ -6,12 +6,16 @@
 #include "edocs/fixturassv.h"
 #include "edocs/simuladordte.h"
 #include "edocs/sv/felsv.h"
+#include "edocs/registro.h"
 #include "edocs/sv/solicitudessv.h"
+#include "shell/frmmenu.h"
+#include "shell/registro.h"
 #include "shell/zjson.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -492,6 +496,30 @@ private slots:
         simuladordte::fallo(QStringLiteral("firma"), QStringLiteral("errorfirma"));
         QCOMPARE(FelSV::InvalidarDTE(QStringLiteral("SVF"), n, QString()), short(0));
         QCOMPARE(textos(), QStringList{QStringLiteral("El firmador no firmo el documento: Error de firma simulado")});
+        QCOMPARE(cuenta(QStringLiteral("anulacion")), 1);
+    }
+
+    // The menu's developer button names one document; after the developer's yes it is invalidated at the
+    // authority, and the answer is shown as text.
+    void theMenusDeveloperButtonInvalidatesItsDocument()
+    {
+        QCOMPARE(FelSV::FirmarEnviarDTE(QStringLiteral("TMKCF"), 28, QStringLiteral("03")), short(-1));
+        edocs::Registrar();
+        const QStringList antes = Sesion::gDesarrolladores;
+        Sesion::gDesarrolladores = {QStringLiteral("factura1")};
+        auto menu = std::make_unique<shell::frmMenu>();
+        menu->show();
+        auto* command1 = menu->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(command1 && command1->isVisible());
+        messages.answer(ui::Answer::No);
+        command1->click();
+        QCOMPARE(cuenta(QStringLiteral("anulacion")), 0);
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        command1->click();
+        Sesion::gDesarrolladores = antes;
+        QCOMPARE(textos(), (QStringList{QStringLiteral("Desea invalidar el documento TMKCF-28?"), QStringLiteral("True")}));
+        QCOMPARE(documento(QStringLiteral("03"), QStringLiteral("TMKCF"), 28, "anulada"), QStringLiteral("true"));
         QCOMPARE(cuenta(QStringLiteral("anulacion")), 1);
     }
 
