@@ -253,11 +253,11 @@ private slots:
     void elSalvadorDemoInvoicesAreAcceptedAtTheSimulator()
     {
         testsupport::MessageRecorder mensajes;
-        db::ConnectionInfo demo = servidor;
+        db::ConnectionInfo demo = testsupport::server();
         demo.database = QStringLiteral("t_demo_b");
         const QString antes = Sesion::gCadenaConexion;
         Sesion::gCadenaConexion = demo.toText();
-        Sesion::gIdUsuario = QStringLiteral("factura1");
+        testsupport::entrar(QStringLiteral("factura1"));
         simuladordte::reiniciar();
         // The demo's own account (drawn at load) goes with the addresses; only the server changes.
         consultar(QStringLiteral("t_demo_b"), QStringLiteral("UPDATE parametros SET valor = replace(valor, 'http://127.0.0.1:18113', '%1') "

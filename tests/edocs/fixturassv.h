@@ -1,8 +1,8 @@
 #pragma once
 // The El Salvador builder's fixture rows (tests/fixtures/fesv/documentos.json): each case as the engine
 // reads it from the database, the issuer's columns shared by all.
-#include "db/connectioninfo.h"
 #include "edocs/sv/documentodte.h"
+#include "support/testdb.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -50,10 +50,11 @@ inline QStringList casos()
     return fixtures()[QStringLiteral("casos")].toObject().keys();
 }
 
-// Adds the El Salvador company data (tests/fixtures/fesv/empresa.sql) to a test program's own database:
-// the template other programs clone stays as it was.
-inline void cargarEmpresa(const db::ConnectionInfo& base)
+// Adds the El Salvador company data (tests/fixtures/fesv/empresa.sql) to the test program's own database
+// (freshDatabase first), as its owner: the template other programs clone stays as it was.
+inline void cargarEmpresa()
 {
+    const db::ConnectionInfo base = testsupport::dueno();
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), base.host, QStringLiteral("-p"),

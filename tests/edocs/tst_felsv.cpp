@@ -3,6 +3,7 @@
 // each service, two sessions on one document, and no secret anywhere.
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "db/connection.h"
 #include "edocs/fixturassv.h"
 #include "edocs/simuladordte.h"
 #include "edocs/sv/felsv.h"
@@ -66,6 +67,22 @@ int cuenta(const QString& endpoint)
     return simuladordte::cuenta(endpoint);
 }
 
+// Runs a statement on a session of its own (another workstation): its own login, its own connection.
+QString enOtraSesion(const QString& usuario, const QString& sentencia)
+{
+    db::Connection c;
+    c.open(db::ConnectionInfo::fromText(Sesion::gCadenaConexion));
+    const db::RecordSet login = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
+                                              .text(QStringLiteral("IdUsuario"), usuario)
+                                              .text(QStringLiteral("Contrasena"), usuario)
+                                              .text(QStringLiteral("Modulo"), QStringLiteral("KQ")));
+    c.execute(db::Statement::sql(QStringLiteral("SELECT set_config('moravel.sesion', $1, false)")).bind(db::Value::text(login.text(QStringLiteral("Sesion")))));
+    const db::RecordSet rs = c.execute(db::Statement::sql(sentencia));
+    const QString r = rs.eof() ? QString() : rs.field(0).toString();
+    c.close();
+    return r;
+}
+
 QString tipoDeSerie(const QString& serie)
 {
     return serie == QLatin1String("SVC") ? QStringLiteral("03") : serie == QLatin1String("SVF") ? QStringLiteral("01") : QStringLiteral("11");
@@ -112,7 +129,9 @@ class tst_FelSV : public QObject {
 private slots:
     void initTestCase()
     {
-        fixturassv::cargarEmpresa(testsupport::freshDatabase());
+        testsupport::freshDatabase();
+        fixturassv::cargarEmpresa();
+        testsupport::entrar(QStringLiteral("factura1"));
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         // Short time-outs: a fault costs seconds, not minutes.
         www::setTiemposHttp({2000, 3000});
@@ -128,7 +147,6 @@ private slots:
                                     {QStringLiteral("user"), QStringLiteral("06140101901012")},
                                     {QStringLiteral("pwd"), QLatin1String(kSecretos[1])}});
         messages.clear();
-        Sesion::gIdUsuario = QStringLiteral("factura1");
         FelSV::gPuntoDeControl = nullptr;
         if (zJSON* w = zJSON::instancia())
             w->hide();
@@ -215,9 +233,8 @@ private slots:
     void aNullTextStopsTheBuildBeforeAnythingIsStoredOrSent()
     {
         const int n = nuevaFactura(QStringLiteral("SVC"));
-        // The document's row exists (made by the first state read) but its control number does not.
-        sql(QStringLiteral("SELECT \"fError\" FROM xopgetfesalvador_5('factura1', 'SVC', %1, '03')").arg(n));
-        sql(QStringLiteral("UPDATE fesv_documentos SET control = NULL, sesion = NULL WHERE serie = 'SVC' AND numero = %1").arg(n));
+        // The document's row exists (as the first state read makes it) but its control number does not.
+        sql(QStringLiteral("INSERT INTO fesv_documentos (tipodte, serie, numero, control) VALUES ('03', 'SVC', %1, NULL)").arg(n));
         QCOMPARE(FelSV::FirmarEnviarDTE(QStringLiteral("SVC"), n, QStringLiteral("03")), short(0));
         QCOMPARE(textos(), QStringList{QStringLiteral("La columna Control del documento no tiene valor")});
         QCOMPARE(cuenta(QStringLiteral("firma")), 0);
@@ -377,7 +394,7 @@ private slots:
         QString segunda;
         std::thread otra([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            segunda = sql(QStringLiteral("SELECT \"Error\" FROM xopgetfesalvador_5('factura1', 'SVC', %1, '03')").arg(n));
+            segunda = enOtraSesion(QStringLiteral("admin"), QStringLiteral("SELECT \"Error\" FROM xopgetfesalvador_5('admin', 'SVC', %1, '03')").arg(n));
         });
         QCOMPARE(FelSV::FirmarEnviarDTE(QStringLiteral("SVC"), n, QStringLiteral("03")), short(0));
         otra.join();
@@ -386,14 +403,15 @@ private slots:
 
         // Held by another live session: this one says so and sends nothing.
         messages.clear();
-        sql(QStringLiteral("UPDATE fesv_documentos SET sesion = (SELECT min(pid)::text FROM pg_stat_activity WHERE pid <> pg_backend_pid()), "
-                           "reservahasta = now() + interval '1 minute' WHERE serie = 'SVC' AND numero = %1")
+        const QString otraSesion = sql(QStringLiteral("INSERT INTO sesiones (clave, idusuario) VALUES (sha256('otra'::bytea), 'admin') RETURNING idsesion"));
+        sql(QStringLiteral("UPDATE fesv_documentos SET sesion = '%1', reservahasta = now() + interval '1 minute' WHERE serie = 'SVC' AND numero = %2")
+                .arg(otraSesion)
                 .arg(n));
         QCOMPARE(FelSV::FirmarEnviarDTE(QStringLiteral("SVC"), n, QStringLiteral("03")), short(0));
         QCOMPARE(textos(), QStringList{kOtraSesion});
         QCOMPARE(cuenta(QStringLiteral("auth")), 1);
-        // A claim that ran out is taken over; the document received meanwhile is not sent again.
-        sql(QStringLiteral("UPDATE fesv_documentos SET reservahasta = now() - interval '1 second' WHERE serie = 'SVC' AND numero = %1").arg(n));
+        // A claim of a session that has ended is taken over; the document received meanwhile is not sent again.
+        sql(QStringLiteral("UPDATE sesiones SET fin = localtimestamp WHERE idsesion = %1").arg(otraSesion));
         QCOMPARE(FelSV::FirmarEnviarDTE(QStringLiteral("SVC"), n, QStringLiteral("03")), short(-1));
         QCOMPARE(cuenta(QStringLiteral("recepcion")), 1);
         QCOMPARE(simuladordte::aceptados().size(), 1);

@@ -54,11 +54,11 @@ int nuevaFactura(const QString& serie)
 int aceptadaEnBase(const QString& serie, const QString& tipo)
 {
     const int n = nuevaFactura(serie);
-    sql(QStringLiteral("SELECT \"fError\" FROM xopgetfesalvador_5('factura1', '%1', %2, '%3')").arg(serie).arg(n).arg(tipo));
-    sql(QStringLiteral("UPDATE fesv_documentos SET ferror = 4, sellorecibido = '2024SELLODEPRUEBA%2', fecha = '2024-03-05 14:07:09', sesion = NULL "
-                       "WHERE serie = '%1' AND numero = %2")
+    sql(QStringLiteral("INSERT INTO fesv_documentos (tipodte, serie, numero, control, fecha, ferror, sellorecibido) VALUES "
+                       "('%3', '%1', %2, 'DTE-%3-M001P001-' || lpad('%2', 15, '0'), '2024-03-05 14:07:09', 4, '2024SELLODEPRUEBA%2')")
             .arg(serie)
-            .arg(n));
+            .arg(n)
+            .arg(tipo));
     return n;
 }
 
@@ -102,9 +102,10 @@ class tst_FormatosDTE : public QObject {
 private slots:
     void initTestCase()
     {
-        fixturassv::cargarEmpresa(testsupport::freshDatabase());
+        testsupport::freshDatabase();
+        fixturassv::cargarEmpresa();
+        testsupport::entrar(QStringLiteral("factura1"));
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
-        Sesion::gIdUsuario = QStringLiteral("factura1");
         Sesion::gNomCorp = QStringLiteral("EMPRESA DE PRUEBA SV, S.A. DE C.V.");
         www::setTiemposHttp({2000, 3000});
         Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("SVC"), QStringLiteral("PRNFACTURAS"), QStringLiteral("EPSON-CCF"));

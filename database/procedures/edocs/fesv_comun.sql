@@ -69,14 +69,16 @@ BEGIN
     ON CONFLICT (tipodte, serie, numero) DO NOTHING;
 END $$;
 
--- The session a claim belongs to: the server process of the connection (each workstation has its own).
+-- The session a claim belongs to: the program's login session stated on this connection (one for all
+-- the connections of a workstation's pool).
 CREATE OR REPLACE FUNCTION fesv_sesion() RETURNS text LANGUAGE sql STABLE AS $$
-    SELECT pg_backend_pid()::text
+    SELECT s.idsesion::text FROM sesiones s
+     WHERE s.clave = sha256(convert_to(coalesce(current_setting('moravel.sesion', true), ''), 'UTF8')) AND s.fin IS NULL
 $$;
 
 -- Claims a document for this session; '' when claimed, else the refusal to show. A claim of another
--- session that ran out (Parametros FESVReservaSegundos, 300 by default) or whose connection is gone (a
--- workstation that stopped half way) is taken over.
+-- session that ran out (Parametros FESVReservaSegundos, 300 by default) or that has ended (its program
+-- closed) is taken over.
 CREATE OR REPLACE FUNCTION fesv_reservar(p_tipodte text, p_serie text, p_numero integer) RETURNS text LANGUAGE plpgsql AS $$
 DECLARE
     v_segundos integer := coalesce((SELECT nullif(btrim(valor), '')::integer FROM parametros
@@ -85,7 +87,7 @@ BEGIN
     UPDATE fesv_documentos SET sesion = fesv_sesion(), reservahasta = now() + make_interval(secs => v_segundos)
      WHERE tipodte = p_tipodte AND serie = coalesce(p_serie, '') AND numero = p_numero
        AND (sesion IS NULL OR sesion = fesv_sesion() OR reservahasta < now()
-            OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid::text = sesion));
+            OR NOT EXISTS (SELECT 1 FROM sesiones s WHERE s.idsesion::text = sesion AND s.fin IS NULL));
     IF NOT FOUND THEN
         RETURN 'El documento se esta enviando en otra sesion, intente de nuevo';
     END IF;

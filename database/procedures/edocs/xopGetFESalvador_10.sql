@@ -8,6 +8,7 @@ RETURNS TABLE ("Dias" integer, "Percepcion" numeric, "ivaRete1" numeric, "FESVTi
                "reIdActividad" text, "reActividad" text, "reDepartamento" text, "reMunicipio" text, "reDireccion" text,
                "TipoCCF" text, "NumCCF" text, "FechaCCF" timestamp)
 LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT 0, 0::numeric, 0::numeric, d.tipodte, d.control, d.iddocumento, d.fecha,
            e.nit, e.nrc, e.razonsocial, e.codactividad, e.descactividad, e.tipoestablecimiento, e.departamento, e.municipio,
            e.direccion, e.telefono, e.correo,

@@ -3,6 +3,7 @@ CREATE OR REPLACE FUNCTION xopgetfesalvador_11(p_serie text, p_numero integer)
 RETURNS TABLE ("tipoItem" integer, "Cantidad" numeric, "Descripcion" text, "Precio_Final" numeric, "Precio" numeric,
                "Impuesto" numeric)
 LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT 1, l.cantidad, l.descripcion, u.final, u.precio, u.final - u.precio
     FROM ventasnotacreditodet1 l
     CROSS JOIN sysdata y

@@ -9,6 +9,7 @@ RETURNS TABLE ("Firmada" integer, "Pendiente" integer, "IdAnulacion" text, "Fech
                "usNumero" text)
 LANGUAGE plpgsql AS $$
 DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
     v_tipo text := fesv_tipo(p_serie, p_numero, p_tipodte);
     d fesv_documentos;
 BEGIN
@@ -20,5 +21,5 @@ BEGIN
         RETURN;
     END IF;
     RETURN QUERY SELECT 1, CASE WHEN d.anulapendiente THEN 1 ELSE 0 END, v.*
-                 FROM fesv_evento(v_tipo, p_serie, p_numero, coalesce(nullif(p_idusuario, ''), d.idusuario)) v;
+                 FROM fesv_evento(v_tipo, p_serie, p_numero, v_usuario) v;
 END $$;

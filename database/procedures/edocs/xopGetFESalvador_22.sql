@@ -6,5 +6,6 @@ RETURNS TABLE ("IdAnulacion" text, "FechaAnulacion" timestamp, "emNit" text, "em
                "reNumeroDocumento" text, "reNombre" text, "reTelefono" text, "reCorreo" text, "usNombre" text, "usTipo" text,
                "usNumero" text)
 LANGUAGE sql AS $$
-    SELECT * FROM fesv_evento(fesv_tipo(p_serie, p_numero, ''), p_serie, p_numero, p_idusuario)
+    SELECT sesion_usuario(p_idusuario);
+    SELECT * FROM fesv_evento(fesv_tipo(p_serie, p_numero, ''), p_serie, p_numero, sesion_usuario(p_idusuario))
 $$;

@@ -5,6 +5,7 @@
 CREATE OR REPLACE FUNCTION xopgetfesalvador_5(p_idusuario text, p_serie text, p_numero integer, p_tipodte text)
 RETURNS TABLE ("fError" integer, "Error" text, "Pendiente" integer) LANGUAGE plpgsql AS $$
 DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
     v_serie text := coalesce(p_serie, '');
     v_error text;
     d fesv_documentos;

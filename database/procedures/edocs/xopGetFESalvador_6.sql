@@ -9,6 +9,7 @@ RETURNS TABLE ("Dias" integer, "Percepcion" numeric, "ivaRete1" numeric, "FESVTi
                "FENumeroDocumento" text, "reDepartamento" text, "reMunicipio" text, "reDireccion" text, "reNit" text,
                "reNrc" text, "reIdActividad" text, "reActividad" text, "expPais" text, "expPaisNombre" text, "expPersona" integer)
 LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT f.dias, f.otros, 0::numeric, d.tipodte, d.control, d.iddocumento, d.fecha,
            e.nit, e.nrc, e.razonsocial, e.codactividad, e.descactividad, e.tipoestablecimiento, e.departamento, e.municipio,
            e.direccion, e.telefono, e.correo,

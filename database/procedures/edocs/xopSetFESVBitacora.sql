@@ -5,9 +5,10 @@ CREATE OR REPLACE FUNCTION xopsetfesvbitacora(p_tipodte text, p_serie text, p_nu
                                               p_idusuario text DEFAULT NULL)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
     v_tipo text := fesv_tipo(p_serie, p_numero, p_tipodte);
 BEGIN
-    PERFORM fesv_bitacora(v_tipo, p_serie, p_numero, p_paso, p_resultado, p_descripcion, p_solicitud, p_respuesta, p_idusuario);
+    PERFORM fesv_bitacora(v_tipo, p_serie, p_numero, p_paso, p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);
     IF p_liberar = 1 THEN
         PERFORM fesv_liberar(v_tipo, p_serie, p_numero);
     END IF;

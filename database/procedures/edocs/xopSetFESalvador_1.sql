@@ -3,6 +3,7 @@
 CREATE OR REPLACE FUNCTION xopsetfesalvador_1(p_tipodte text, p_serie text, p_numero integer, p_jsonrespuesta text, p_idusuario text DEFAULT NULL)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
     v_serie text := coalesce(p_serie, '');
     v_tipo text := fesv_tipo(p_serie, p_numero, p_tipodte);
     d fesv_documentos;
@@ -12,7 +13,7 @@ BEGIN
         RETURN QUERY SELECT ('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico')::text;
         RETURN;
     END IF;
-    PERFORM fesv_bitacora(v_tipo, v_serie, p_numero, '1', 'sin firma', 'El firmador no firmo el documento', NULL, p_jsonrespuesta, p_idusuario);
+    PERFORM fesv_bitacora(v_tipo, v_serie, p_numero, '1', 'sin firma', 'El firmador no firmo el documento', NULL, p_jsonrespuesta, v_usuario);
     IF d.ferror = 2 THEN
         UPDATE fesv_documentos SET jsonrespuesta = p_jsonrespuesta, fechamodifica = localtimestamp
          WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero;

@@ -10,5 +10,6 @@ RETURNS TABLE ("Fecha" timestamp, "IdDocumento" text, "Control" text, "Recibido"
                "Presentacion" text, "Origen" text, "Proveedor" text, "Precio" numeric, "Precio_Final" numeric, "TLinea" numeric,
                "EXTLinea" numeric, "IITLinea" numeric)
 LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
     SELECT * FROM fesv_impresion(p_serie, p_numero)
 $$;
