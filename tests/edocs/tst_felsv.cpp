@@ -470,6 +470,21 @@ private slots:
         QCOMPARE(cuenta(QStringLiteral("anulacion")), 1);
     }
 
+    // Accepted is certified: the sale cannot change any more, and once invalidated it may be cancelled.
+    void anAcceptedSaleIsSealedUntilInvalidated()
+    {
+        const int n = aceptada(QStringLiteral("SVF"));
+        QCOMPARE(sql(QStringLiteral("SELECT estadofel || cae FROM facturas_enc WHERE serie = 'SVF' AND numero = %1").arg(n)),
+                 QStringLiteral("1") + documento(QStringLiteral("01"), QStringLiteral("SVF"), n, "iddocumento"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, sql(QStringLiteral("UPDATE facturas_enc SET total = 1 WHERE serie = 'SVF' AND numero = %1").arg(n)));
+        QVERIFY_THROWS_EXCEPTION(std::exception, sql(QStringLiteral("UPDATE facturas_enc SET estado = 'A', fechaanulacion = localtimestamp "
+                                                                   "WHERE serie = 'SVF' AND numero = %1")
+                                                         .arg(n)));
+        QCOMPARE(FelSV::InvalidarDTE(QStringLiteral("SVF"), n, QString()), short(-1));
+        sql(QStringLiteral("UPDATE facturas_enc SET estado = 'A', fechaanulacion = localtimestamp WHERE serie = 'SVF' AND numero = %1").arg(n));
+        QCOMPARE(sql(QStringLiteral("SELECT estado || estadofel FROM facturas_enc WHERE serie = 'SVF' AND numero = %1").arg(n)), QStringLiteral("A2"));
+    }
+
     void aLostInvalidationAnswerIsNeverASecondEvent_data()
     {
         QTest::addColumn<QString>("modo");
