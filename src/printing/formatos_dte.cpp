@@ -18,6 +18,7 @@
 #include "shell/zcommon.h"
 #include "ui/messages.h"
 
+#include <QDir>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -34,7 +35,7 @@ enum class Formato { CreditoFiscal, Factura, Exportacion };
 struct Encabezado {
     QDateTime fecha;
     QString idDocumento, tNombre, razonSocial, usuario, estado;
-    QString monto;   // PAGAR, or TOTAL of an export
+    base::Decimal monto;   // PAGAR, or TOTAL of an export
     QDate vence;
 };
 
@@ -45,12 +46,12 @@ db::Statement sentencia(Formato f, const QString& serie, int numero)
         .integer(QStringLiteral("Numero"), numero);
 }
 
-QString letras(const QString& monto)
+QString letras(const base::Decimal& monto)
 {
-    return Funciones::MontoEnLetras(monto.toDouble());
+    return Funciones::MontoEnLetras(monto);
 }
 
-void imprimir(Formato formato, const QString& serie, int numero, double cobrado)
+void imprimir(Formato formato, const QString& serie, int numero, double cobrado, const QString& carpetaPDF)
 {
     const bool todas = cobrado == 1;
     const QString impresora = Funciones::LeerIni(Sesion::gRutaIni, serie, QStringLiteral("PRNFACTURAS"), QString());
@@ -70,7 +71,7 @@ void imprimir(Formato formato, const QString& serie, int numero, double cobrado)
     e.usuario = rs.text(QStringLiteral("Usuario"));
     e.estado = rs.text(QStringLiteral("Estado"));
     e.vence = rs.field(QStringLiteral("VENCE")).toDate();
-    e.monto = rs.text(formato == Formato::Exportacion ? QStringLiteral("TOTAL") : QStringLiteral("PAGAR"));
+    e.monto = rs.field(formato == Formato::Exportacion ? QStringLiteral("TOTAL") : QStringLiteral("PAGAR")).toDecimal();
 
     std::shared_ptr<Report> r;
     switch (formato) {
@@ -104,12 +105,11 @@ void imprimir(Formato formato, const QString& serie, int numero, double cobrado)
     }
     r->setSource(layouts::Fuente(sentencia(formato, serie, numero)));
 
-    if (Sesion::gExportarPDF) {
+    if (!carpetaPDF.isEmpty()) {
         r->control(QStringLiteral("lblOriginal")).caption.clear();
-        if (r->run())
-            print::report::exportPdf(r->pages(), Sesion::gCarpetaPDF + serie + QLatin1Char('-') + QString::number(numero) + QStringLiteral(".pdf"),
-                                     serie + QLatin1Char('-') + QString::number(numero));
-        Sesion::gExportarPDF = false;
+        const QString nombre = serie + QLatin1Char('-') + QString::number(numero);
+        if (!r->run() || !print::report::exportPdf(r->pages(), QDir(carpetaPDF).filePath(nombre + QStringLiteral(".pdf")), nombre))
+            Funciones::MostrarError(QStringLiteral("No se logro escribir el documento %1 en %2").arg(nombre, carpetaPDF));
         return;
     }
     if (!todas) {
@@ -150,22 +150,22 @@ QImage ImagenQRDTE(const QString& texto)
     return modulos.scaled(modulos.size() * 5, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-void ImprimirFormato40(const QString& serie, int numero, double cobrado)
+void ImprimirFormato40(const QString& serie, int numero, double cobrado, const QString& carpetaPDF)
 {
-    imprimir(Formato::CreditoFiscal, serie, numero, cobrado);
+    imprimir(Formato::CreditoFiscal, serie, numero, cobrado, carpetaPDF);
 }
 
-void ImprimirFormato41(const QString& serie, int numero, double cobrado)
+void ImprimirFormato41(const QString& serie, int numero, double cobrado, const QString& carpetaPDF)
 {
-    imprimir(Formato::Factura, serie, numero, cobrado);
+    imprimir(Formato::Factura, serie, numero, cobrado, carpetaPDF);
 }
 
-void ImprimirFormato42(const QString& serie, int numero, double cobrado)
+void ImprimirFormato42(const QString& serie, int numero, double cobrado, const QString& carpetaPDF)
 {
-    imprimir(Formato::Exportacion, serie, numero, cobrado);
+    imprimir(Formato::Exportacion, serie, numero, cobrado, carpetaPDF);
 }
 
-bool FirmarEImprimirDTE(int formato, const QString& serie, int numero, double cobrado)
+bool FirmarEImprimirDTE(int formato, const QString& serie, int numero, double cobrado, const QString& carpetaPDF)
 {
     if (formato < 40 || formato > 42) return false;
     static const char* const tipos[] = {"03", "01", "11"};
@@ -174,11 +174,11 @@ bool FirmarEImprimirDTE(int formato, const QString& serie, int numero, double co
         return true;
     }
     if (formato == 40)
-        ImprimirFormato40(serie, numero, cobrado);
+        ImprimirFormato40(serie, numero, cobrado, carpetaPDF);
     else if (formato == 41)
-        ImprimirFormato41(serie, numero, cobrado);
+        ImprimirFormato41(serie, numero, cobrado, carpetaPDF);
     else
-        ImprimirFormato42(serie, numero, cobrado);
+        ImprimirFormato42(serie, numero, cobrado, carpetaPDF);
     return true;
 }
 

@@ -15,15 +15,16 @@ QString TextoQRDTE(const QString& host, const QString& ambiente, const QString& 
 QImage ImagenQRDTE(const QString& texto);
 
 // Cobrado 1: every copy on the printer named by PRNFACTURAS in the series' section of Vexa.ini;
-// any other value: a preview with an empty copy legend. While gExportarPDF is set the document goes
-// to gCarpetaPDF + "<series>-<number>.pdf" instead, and the flag is cleared.
-void ImprimirFormato40(const QString& serie, int numero, double cobrado);
-void ImprimirFormato41(const QString& serie, int numero, double cobrado);
-void ImprimirFormato42(const QString& serie, int numero, double cobrado);
+// any other value: a preview with an empty copy legend. With a folder (the export and backup callers'
+// PDF request, which this call answers alone) the document is written there as
+// "<series>-<number>.pdf" instead, and nothing is printed.
+void ImprimirFormato40(const QString& serie, int numero, double cobrado, const QString& carpetaPDF = QString());
+void ImprimirFormato41(const QString& serie, int numero, double cobrado, const QString& carpetaPDF = QString());
+void ImprimirFormato42(const QString& serie, int numero, double cobrado, const QString& carpetaPDF = QString());
 
 // What the print-after-sale dispatcher does for formats 40, 41 and 42: the document is signed and sent
 // first (types "03", "01", "11") and printed only once the authority has accepted it; otherwise
 // "No se logro firmar documento, no se puede imprimir" and nothing is printed. False for any other format.
-bool FirmarEImprimirDTE(int formato, const QString& serie, int numero, double cobrado);
+bool FirmarEImprimirDTE(int formato, const QString& serie, int numero, double cobrado, const QString& carpetaPDF = QString());
 
 }  // namespace FormatosFacturas

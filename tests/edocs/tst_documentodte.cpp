@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QtTest>
 
-using sv::Decimal;
+using base::Decimal;
 using sv::Json;
 
 namespace {

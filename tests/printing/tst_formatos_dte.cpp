@@ -122,7 +122,6 @@ private slots:
                                     {QStringLiteral("passwordPri"), QStringLiteral("prueba-clave-privada-sv-0003")}});
         messages.clear();
         PrinterControl::FijarImpresoraActual(QStringLiteral("Oficina"));
-        Sesion::gExportarPDF = false;
     }
 
     void qrPointsToThePublicQueryOfTheDocument()
@@ -239,17 +238,18 @@ private slots:
         r->close();
     }
 
-    void pdfExportWritesSeriesDashNumberAndClearsTheFlag()
+    void pdfExportWritesSeriesDashNumberAndPrintsNothing()
     {
         const int n = aceptadaEnBase(QStringLiteral("SVC"), QStringLiteral("03"));
         print::JobCapture capture;
-        Sesion::gExportarPDF = true;
-        Sesion::gCarpetaPDF = dir.path() + QLatin1Char('/');
-        FormatosFacturas::ImprimirFormato40(QStringLiteral("SVC"), n, 1);
+        FormatosFacturas::ImprimirFormato40(QStringLiteral("SVC"), n, 1, dir.path());
         QCOMPARE(capture.count(), 0);
-        QVERIFY(!Sesion::gExportarPDF);
         const QString pdf = dir.filePath(QStringLiteral("SVC-%1.pdf").arg(n));
         QVERIFY(QFileInfo(pdf).size() > 1000);
+        QVERIFY(messages.boxes.isEmpty());
+        // The request was this call's only: the next one prints.
+        FormatosFacturas::ImprimirFormato40(QStringLiteral("SVC"), n, 1);
+        QCOMPARE(capture.count(), 4);
         // Looked at as its pages.
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-png"), pdf,
                                                       carpeta() + QStringLiteral("/dte_pdf")});

@@ -2,7 +2,6 @@
 
 #include "base/letras.h"
 
-#include <charconv>
 
 namespace sv {
 
@@ -25,7 +24,9 @@ public:
     Decimal numero(const QString& c) const
     {
         const QString t = texto(c);
-        const auto d = Decimal::leer(t);
+        // The database writes a number plainly: a grouping comma or an exponent is not one of its numbers.
+        const bool plano = !t.contains(QLatin1Char(',')) && !t.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+        const auto d = plano ? Decimal::leer(t) : std::nullopt;
         if (!d) throw ErrorDTE(QStringLiteral("La columna %1 del documento no es un numero: %2").arg(c, t));
         return *d;
     }
@@ -60,12 +61,8 @@ Json cero()
 
 Json letras(const Decimal& monto)
 {
-    // Rounded to cents already: the words' own rounding has nothing left to do.
-    const std::string t = R2(monto).texto().toStdString();
-    double v = 0;
-    std::from_chars(t.data(), t.data() + t.size(), v);
     try {
-        return Texto(Funciones::MontoEnLetras(v));
+        return Texto(Funciones::MontoEnLetras(R2(monto)));
     } catch (const Funciones::MontoFueraDeRango&) {
         throw ErrorDTE(QStringLiteral("El monto %1 no se puede escribir en letras").arg(R2(monto).texto()));
     }

@@ -25,7 +25,7 @@ struct DatosDTE {
 Json ConstruirDTE(const DatosDTE& d);
 
 // Rounded to 8 or to 2 decimals, halves to the even digit, on the exact value.
-inline Decimal R8(const Decimal& x) { return x.redondeado(8, Redondeo::MitadPar); }
-inline Decimal R2(const Decimal& x) { return x.redondeado(2, Redondeo::MitadPar); }
+inline Decimal R8(const Decimal& x) { return x.redondeado(8, base::Redondeo::MitadPar); }
+inline Decimal R2(const Decimal& x) { return x.redondeado(2, base::Redondeo::MitadPar); }
 
 }  // namespace sv

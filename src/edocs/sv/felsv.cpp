@@ -47,9 +47,7 @@ db::Statement guardar(int selector, const Clave& k)
 void ejecutar(db::Statement s)
 {
     s.text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-    db::RecordSet rs;
-    if (Funciones::Consultar(s, rs) && !rs.eof() && rs.hasColumn(QStringLiteral("Error")) && !rs.text(QStringLiteral("Error")).isEmpty())
-        Funciones::MostrarError(rs.text(QStringLiteral("Error")));
+    Funciones::Grabar(s);
 }
 
 // An exchange that stores nothing of the document, in the exchange log (texts already masked).
@@ -439,7 +437,7 @@ sv::DatosAnulacion datosAnulacion(const fel::Fila& f, const QString& ambiente)
     d.recibido = f.texto(QStringLiteral("Recibido"));
     d.control = f.texto(QStringLiteral("Control"));
     d.fecha = f.fechaHora(QStringLiteral("Fecha"));
-    const auto iva = sv::Decimal::leer(f.texto(QStringLiteral("IVA")));
+    const auto iva = base::Decimal::leer(f.texto(QStringLiteral("IVA")));
     if (!iva) throw sv::ErrorDTE(QStringLiteral("La columna IVA del documento no es un numero: %1").arg(f.texto(QStringLiteral("IVA"))));
     d.iva = *iva;
     d.reTipoDocumento = f.texto(QStringLiteral("reTipoDocumento"));

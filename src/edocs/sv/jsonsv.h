@@ -1,5 +1,5 @@
 #pragma once
-#include "edocs/sv/decimal.h"
+#include "base/decimal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,6 +11,7 @@
 namespace sv {
 
 using Json = nlohmann::ordered_json;
+using base::Decimal;
 
 // A document that cannot be made from what the database answered (a missing column, a Null, a value
 // that is not a number): nothing is stored or sent after it.
