@@ -1,5 +1,5 @@
 -- What the workstations' login may do, set again at the end of every load (psql variable `login`).
--- It calls the xop* procedures, which run as their owner with a fixed search path; it reads the few
+-- It calls the xop* (and Vexa*) procedures, which run as their owner with a fixed search path; it reads the few
 -- tables the program reads with plain statements; nothing else. Every other right is taken back, so a
 -- grant made by hand does not survive the next load.
 SET moravel.login = :'login';
@@ -14,7 +14,7 @@ BEGIN
     EXECUTE format('REVOKE ALL ON SCHEMA public, sistema_xop, imagenes FROM PUBLIC, %I', v_login);
     EXECUTE format('GRANT USAGE ON SCHEMA public, sistema_xop, imagenes TO %I', v_login);
     -- Functions created by the owner: only the procedures are callable, and they act as the owner.
-    FOR r IN SELECT p.oid::regprocedure AS sig, p.proname LIKE 'xop%' AND p.prokind = 'f' AS procedimiento
+    FOR r IN SELECT p.oid::regprocedure AS sig, (p.proname LIKE 'xop%' OR p.proname LIKE 'vexa%') AND p.prokind = 'f' AS procedimiento
                FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
               WHERE n.nspname IN ('public', 'sistema_xop', 'imagenes') AND p.proowner = current_user::regrole
     LOOP

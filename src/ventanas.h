@@ -2,6 +2,7 @@
 #include "catalog/registro.h"
 #include "customers/registro.h"
 #include "edocs/registro.h"
+#include "printing/registro.h"
 #include "reports/registro.h"
 #include "shell/registro.h"
 
@@ -14,4 +15,5 @@ inline void RegistrarVentanas()
     catalog::Registrar();
     customers::Registrar();
     edocs::Registrar();
+    printing::Registrar();
 }

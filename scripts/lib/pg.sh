@@ -144,7 +144,7 @@ SQL
   {
     echo "DO \$\$DECLARE r record; BEGIN
       FOR r IN SELECT p.oid::regprocedure AS sig FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
-               WHERE n.nspname IN ('public','sistema_xop','imagenes') AND p.proname LIKE 'xop%' AND p.prokind = 'f'
+               WHERE n.nspname IN ('public','sistema_xop','imagenes') AND (p.proname LIKE 'xop%' OR p.proname LIKE 'vexa%') AND p.prokind = 'f'
       LOOP EXECUTE 'DROP FUNCTION ' || r.sig || ' CASCADE'; END LOOP; END\$\$;"
     find "$root/database/procedures" -name '*.sql' 2>/dev/null | LC_ALL=C sort | while read -r f; do
       printf '\\i %s\n' "'$f'"

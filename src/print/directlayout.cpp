@@ -1,6 +1,7 @@
 #include "print/directlayout.h"
 
 #include "base/fechas.h"
+#include "platform/printercontrol.h"
 #include "print/format.h"
 
 namespace print::direct {
@@ -13,6 +14,9 @@ QVariant fieldValue(const Row& row, const QString& name)
 
 void place(DirectForm& form, double x, double y, Shift shift, const QVariant& value)
 {
+    // An item a row does not ask for (cash terms on a credit invoice, a Null column) writes nothing.
+    if (!value.isValid())
+        return;
     // The routine adds the offsets once; a layout that adds them itself gets them again.
     form.ImprimirTexto(x + (shift.x - 1) * form.FX, y + (shift.y - 1) * form.FY, value);
 }
@@ -23,7 +27,7 @@ void useFont(DirectForm& form, const Font& font, const Font& body)
     form.setFont(f.name, f.size, f.bold);
 }
 
-void printPage(DirectForm& form, const Layout& layout, Row& rows, const Row& first)
+int printPage(DirectForm& form, const Layout& layout, Row& rows, const Row& first)
 {
     useFont(form, layout.numberFont, layout.bodyFont);
     const QVariant number = layout.number ? layout.number(first)
@@ -43,41 +47,73 @@ void printPage(DirectForm& form, const Layout& layout, Row& rows, const Row& fir
         if (!item.when || item.when(first))
             line.push_back(&item);
 
-    useFont(form, Font{}, layout.bodyFont);
+    useFont(form, layout.linesFont, layout.bodyFont);
+    Row own;
+    if (layout.lineRows) {
+        own = layout.lineRows(first);
+        own.moveFirst();
+    }
+    Row& lines = layout.lineRows ? own : rows;
     double y = layout.firstLineY;
     base::Decimal total;
-    for (; !rows.eof(); rows.next()) {
+    int count = 0;
+    for (; !lines.eof(); lines.next(), ++count) {
         for (const LineItem* item : line)
-            place(form, item->x, y + item->dy, item->shift, item->value(rows));
+            if (!item->rowWhen || item->rowWhen(first, lines))
+                place(form, item->x, y + item->dy, item->shift, item->value(lines));
         if (layout.lineAmount)
-            total += layout.lineAmount(rows);
+            total += layout.lineAmount(lines);
         y += layout.step;
     }
 
     for (const TotalItem& item : layout.totals)
         place(form, item.x, item.y, item.shift, item.value(total, first));
+    return count;
 }
+
+// A printer a form's settings choose serves that form's job only: the printer current before comes back,
+// so later reports do not follow it to the pre-printed paper.
+class PrinterKept {
+public:
+    PrinterKept() : before_(PrinterControl::ImpresoraActual()) {}
+    ~PrinterKept() { PrinterControl::FijarImpresoraActual(before_); }
+    PrinterKept(const PrinterKept&) = delete;
+    PrinterKept& operator=(const PrinterKept&) = delete;
+
+private:
+    QString before_;
+};
 
 }  // namespace
 
-bool printDirect(DirectForm& form, const Layout& layout, const QString& ini, const QString& serie, double largo, const Fetch& fetch)
+Result printInvoice(DirectForm& form, const Layout& layout, const QString& ini, const QString& serie, double largo, const Fetch& fetch)
 {
+    const PrinterKept kept;
+    Result result;
     form.prepare(ini, layout.scheme, serie);
     Row rows = fetch();
     if (rows.rowCount() == 0)
-        return false;
+        return result;
     rows.moveFirst();
     const Row first = rows.firstRow();
 
+    result.outcome = Result::Outcome::PrinterFailed;
     if (!form.open(largo, layout.name.isEmpty() ? serie : layout.name + QLatin1Char(' ') + serie))
-        return false;
+        return result;
     try {
-        printPage(form, layout, rows, first);
+        result.lines = printPage(form, layout, rows, first);
     } catch (...) {
         form.abort();
         throw;
     }
-    return form.finish();
+    if (form.finish())
+        result.outcome = Result::Outcome::Printed;
+    return result;
+}
+
+bool printDirect(DirectForm& form, const Layout& layout, const QString& ini, const QString& serie, double largo, const Fetch& fetch)
+{
+    return printInvoice(form, layout, ini, serie, largo, fetch).printed();
 }
 
 bool brokenDown(const Row& first)
@@ -122,6 +158,14 @@ Value dayOf(const QString& name)
     return [=](const Row& row) {
         const QDate d = row.field(name).toDate();
         return d.isValid() ? QVariant(d.day()) : QVariant();
+    };
+}
+
+Value monthOf(const QString& name)
+{
+    return [=](const Row& row) {
+        const QDate d = row.field(name).toDate();
+        return d.isValid() ? QVariant(d.month()) : QVariant();
     };
 }
 

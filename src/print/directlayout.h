@@ -47,6 +47,8 @@ struct LineItem {
     Shift shift = kOnce;
     // Printed only when this holds for the invoice's first row (plain or broken-down lines).
     std::function<bool(const Row& first)> when = {};
+    // Printed only when this holds for the row itself (a line that cannot be broken down).
+    std::function<bool(const Row& first, const Row& row)> rowWhen = {};
 };
 
 // The invoice's lines are broken down into base units ("Desglozar" = "S" on its first row).
@@ -74,6 +76,20 @@ struct Layout {
     std::vector<LineItem> line;
     std::function<base::Decimal(const Row&)> lineAmount;  // added to the running total per row, exactly
     std::vector<TotalItem> totals;
+    Font linesFont = {};               // empty name: lines and totals in the body font
+    // Lines from a second statement made from the header's first row (an invoice printed from its
+    // order's lines); unset: the header's own rows are the lines.
+    std::function<Row(const Row& first)> lineRows = {};
+    // How many lines fit above the first footer row; a longer invoice still prints every line.
+    int capacity = 0;
+};
+
+// What printing one invoice came to.
+struct Result {
+    enum class Outcome { Printed, NoRows, PrinterFailed };
+    Outcome outcome = Outcome::NoRows;
+    int lines = 0;      // lines walked
+    bool printed() const { return outcome == Outcome::Printed; }
 };
 
 // Reads the rows (one per invoice line, the header repeated on each). A failure throws to the caller.
@@ -85,8 +101,10 @@ using Fetch = std::function<Row()>;
 // are no rows; false when the printer failed. A failure while printing (a column the rows lack, an
 // amount beyond the words) drops the unfinished page and goes on to the caller.
 bool printDirect(DirectForm& form, const Layout& layout, const QString& ini, const QString& serie, double largo, const Fetch& fetch);
+// The same, saying why nothing was printed and how many lines the invoice had.
+Result printInvoice(DirectForm& form, const Layout& layout, const QString& ini, const QString& serie, double largo, const Fetch& fetch);
 
-// Value builders for declarations.
+// Value builders for declarations. A value that is not valid (QVariant()) places nothing.
 Value column(const QString& name);                                  // as it comes (numbers " 5 ")
 Value text(const QString& literal);
 Value joined(const QString& before, const QString& name, const QString& after = QString());  // "CODIGO: " + column
@@ -98,6 +116,7 @@ Value amount(const QString& name, int width = 12, const QString& prefix = QStrin
 // line: prefix, day, joiner, month name without its padding, joiner, year ("5 de Marzo de 2024",
 // "Guatemala 4 De Marzo De 2024").
 Value dayOf(const QString& name);
+Value monthOf(const QString& name);                                 // the month as a plain number
 Value monthNameOf(const QString& name);
 Value yearOf(const QString& name);
 Value spelledDate(const QString& name, const QString& joiner = QStringLiteral(" de "), const QString& prefix = QString());

@@ -116,7 +116,7 @@ private slots:
         const QStringList llamadas = testsupport::sql(QStringLiteral(
             "SELECT string_agg(format('SELECT * FROM %s.%s(%s)', n.nspname, p.proname, (SELECT string_agg('NULL::' || format_type(t, NULL), ', ')"
             " FROM unnest(p.proargtypes) t)), ';' ORDER BY p.proname) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
-            " WHERE n.nspname IN ('public', 'sistema_xop', 'imagenes') AND p.proname LIKE 'xop%'"
+            " WHERE n.nspname IN ('public', 'sistema_xop', 'imagenes') AND (p.proname LIKE 'xop%' OR p.proname LIKE 'vexa%')"
             " AND p.proname NOT IN ('xopgetusuarios_03', 'xopgetversion')")).split(QLatin1Char(';'));
         QVERIFY(llamadas.size() > 60);
         testsupport::salir();

@@ -235,15 +235,15 @@ private slots:
         settings(QStringLiteral("FAC"), QStringLiteral("1"), QString(), QStringLiteral(" Matricial "));
         settings(QStringLiteral("T1"), QStringLiteral("2"), QString(), QStringLiteral("Laser"));
         settings(QStringLiteral("POS"), QStringLiteral("3"), QString(), QStringLiteral("Matricial"));
-        PrinterControl::FijarImpresoraActual(QStringLiteral("Matricial"));
-        if (printer == QLatin1String("Matricial"))
-            PrinterControl::FijarImpresoraActual(QStringLiteral("Laser"));
+        const QString before = printer == QLatin1String("Matricial") ? QStringLiteral("Laser") : QStringLiteral("Matricial");
+        PrinterControl::FijarImpresoraActual(before);
 
         print::JobCapture capture;
         print::DirectForm form;
         QVERIFY(d::printDirect(form, formaDePrueba(print::Scheme(scheme)), Sesion::gRutaIni, QStringLiteral("T1"), 5.5, factura(QStringLiteral("T1"), 7)));
         QCOMPARE(capture.jobs().front().request.printer, printer);
-        QCOMPARE(PrinterControl::ImpresoraActual(), printer);  // and it stays current
+        // The form's printer served its job only: later reports go where they went before.
+        QCOMPARE(PrinterControl::ImpresoraActual(), before);
         QCOMPARE(form.FX, fx);
         // The paper: 8 inches wide and as long as the series' form.
         QCOMPARE(capture.last().pageSize(), QSizeF(2032 * print::kTwipsPerMm / 10, 1397 * print::kTwipsPerMm / 10));

@@ -1,0 +1,49 @@
+#pragma once
+#include "print/directlayout.h"
+#include "printing/impresionfacturas.h"
+
+#include <QString>
+
+namespace print {
+class DirectForm;
+}
+
+// The invoicing form's direct layouts on pre-printed forms, each a declaration over the direct frame,
+// named after the print format code it serves. Every other caller (cash desk, reprint chooser,
+// re-invoicing) prints the same declaration with its own form and offsets.
+namespace FormasDirectas {
+
+struct Forma {
+    print::direct::Layout layout;
+    QString opcion = QStringLiteral("D");   // the xopGetFacturas selector the layout reads
+};
+
+// The common [FAC] settings (scheme A).
+Forma Formato2();
+Forma Formato3();
+Forma Formato4();
+Forma Formato5();
+Forma Formato6();
+Forma Formato7();
+Forma Formato13();
+Forma Formato23();
+// A printer per series: [FAC] offsets and the series' printer (scheme B) ...
+Forma Formato28();
+Forma Formato29();
+Forma Formato30();
+Forma Formato31();
+Forma Formato32();
+// ... or offsets and printer from the series' section (scheme C).
+Forma Formato16();
+Forma Formato25();
+Forma Formato110();
+
+// Prints one invoice in `forma` on the window's form (which keeps its offsets); `largo` inches of
+// paper, 0 for the printer's own. A failure half way drops the page and throws FalloImpresion.
+ImpresionFacturas::Impresion Imprimir(print::DirectForm& ventana, const Forma& forma, const QString& serie, int numero,
+                                      double largo);
+
+// Every layout above into the invoicing dispatcher's map, printing on the invoicing form.
+void Registrar();
+
+}  // namespace FormasDirectas

@@ -1,0 +1,48 @@
+#include "print/directform.h"
+#include "printing/directas/comun.h"
+#include "printing/directas/formas.h"
+#include "printing/impresionfacturas.h"
+
+#include "base/sesion.h"
+
+namespace FormasDirectas {
+
+namespace {
+
+// The invoicing form's offsets: kept between invoices until the next layout sets them.
+print::DirectForm& formaFacturacion()
+{
+    static print::DirectForm forma;
+    return forma;
+}
+
+}  // namespace
+
+ImpresionFacturas::Impresion Imprimir(print::DirectForm& ventana, const Forma& forma, const QString& serie, int numero,
+                                      double largo)
+{
+    using R = print::direct::Result::Outcome;
+    const print::direct::Result r =
+        print::direct::printInvoice(ventana, forma.layout, Sesion::gRutaIni, serie, largo, factura(forma.opcion, serie, numero));
+    if (r.outcome == R::NoRows)
+        throw ImpresionFacturas::FalloImpresion(QStringLiteral("la factura no tiene lineas"));
+    if (r.outcome == R::PrinterFailed)
+        throw ImpresionFacturas::FalloImpresion(QStringLiteral("la impresora no acepto el documento"));
+    return {r.lines, forma.layout.capacity};
+}
+
+void Registrar()
+{
+    const std::pair<int, Forma (*)()> formas[] = {
+        {2, Formato2},   {3, Formato3},   {4, Formato4},   {5, Formato5},   {6, Formato6},   {7, Formato7},
+        {13, Formato13}, {23, Formato23}, {28, Formato28}, {29, Formato29}, {30, Formato30}, {31, Formato31},
+        {32, Formato32}, {16, Formato16}, {25, Formato25}, {110, Formato110},
+    };
+    for (const auto& [codigo, declarar] : formas) {
+        ImpresionFacturas::RegistrarFormato(codigo, [declarar](const ImpresionFacturas::Llamada& l) {
+            return Imprimir(formaFacturacion(), declarar(), l.serie, l.numero, l.argumento);
+        });
+    }
+}
+
+}  // namespace FormasDirectas

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace printing {
+
+// The printing subsystem's services into the shell (the menu's pick-list preview) and its own layouts
+// into the invoicing dispatcher. Called once at start-up with every subsystem's Registrar().
+void Registrar();
+
+}  // namespace printing
