@@ -333,6 +333,22 @@ private slots:
         QVERIFY(captura.last().finished());
     }
 
+    // A workstation without a printer (the demo) gets every form as a PDF file.
+    void formsGoToPdfFilesWhenAFolderIsNamed()
+    {
+        QTemporaryDir pdfs;
+        qputenv("MV_PRINT_PDF_DIR", pdfs.path().toUtf8());
+        const bool impresa = ImpresionFacturas::ImprimirFactura(QStringLiteral("F6"), 1).impresa;
+        qunsetenv("MV_PRINT_PDF_DIR");
+        QVERIFY(impresa);
+        const QFileInfoList archivos = QDir(pdfs.path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(archivos.size(), 1);
+        QVERIFY(archivos.first().size() > 1000);
+        const QString carpeta = qEnvironmentVariable("MV_SCREENSHOT_DIR");
+        if (!carpeta.isEmpty())
+            QFile::copy(archivos.first().filePath(), QDir(carpeta).filePath(QStringLiteral("formato6.pdf")));
+    }
+
     void anInvoiceThatDoesNotExistIsReported()
     {
         print::JobCapture captura;
