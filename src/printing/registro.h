@@ -2,8 +2,8 @@
 
 namespace printing {
 
-// The printing subsystem's services into the shell (the menu's pick-list preview) and its own layouts
-// into the invoicing dispatcher. Called once at start-up with every subsystem's Registrar().
+// The printing subsystem's services into the shell (the menu's pick-list preview), its own layouts and
+// the FEL certification into the invoicing dispatcher. Called once at start-up with every subsystem's Registrar().
 void Registrar();
 
 }  // namespace printing
