@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("special list") << "SELECT count(*) FROM listas_precios WHERE sistema = 0 AND todos = 'N' AND online = 0" << "1";
         QTest::newRow("price lists") << "SELECT string_agg(idlistaprecios || idmoneda || todos || online, ',' ORDER BY idlistaprecios)"
                                         " FROM listas_precios" << "0QS0,1QN0,2USDS0,3QN1";
-        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,247,248,250";
+        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,25,247,248,250";
         QTest::newRow("series correlatives past the history")
             << "SELECT count(*) FROM series_facturas s WHERE correlativo <= (SELECT coalesce(max(numero), 0) FROM facturas_enc f WHERE f.serie = s.serie)"
             << "0";
@@ -138,6 +138,11 @@ private slots:
             << "SELECT count(*) FROM (SELECT idtipopago, dias FROM facturas_enc UNION ALL SELECT idtipopago, dias FROM pedidos_enc) d"
                " JOIN tipo_pago t USING (idtipopago) WHERE t.dias > d.dias" << "0";
         QTest::newRow("orders in the invoicing queue") << "SELECT count(*) FROM pedidos_enc WHERE estado = 'A'" << "4";
+        QTest::newRow("orders with purchase orders to print") << "SELECT string_agg(serie || '-' || numero, ',' ORDER BY numero)"
+                                                                  " FROM pedidos_documentos" << "PA-5,PA-7";
+        QTest::newRow("orders with batch certificates to print")
+            << "SELECT count(DISTINCT d.numero) FROM pedidos_det d JOIN lotes_documentos l ON l.idlote = d.idlote"
+               " WHERE d.serie = 'PA' AND d.numero IN (5, 6)" << "2";
         QTest::newRow("demo users with their passwords")
             << "SELECT count(*) FROM usuarios WHERE clave_valida(clave, idusuario)"
                " AND idusuario IN ('admin', 'ventas1', 'ventas2', 'factura1', 'caja1', 'super1')" << "6";
