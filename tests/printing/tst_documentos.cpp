@@ -4,6 +4,7 @@
 #include "printing/documentos.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "fixturasimpresion.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -45,6 +46,7 @@ private slots:
     void initTestCase()
     {
         testsupport::freshDatabase();
+        fixturasimpresion::cargar();
         const QString puerto = servido.filePath(QStringLiteral("puerto"));
         docsim.start(QStringLiteral(MV_BINARY_DIR "/bin/docsim"),
                      {QStringLiteral("--raiz"), servido.path(), QStringLiteral("--archivo-puerto"), puerto});

@@ -11,6 +11,7 @@
 #include "db/statement.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "fixturasimpresion.h"
 
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void initTestCase()
     {
         testsupport::freshDatabase();
+        fixturasimpresion::cargar();
         PrinterControl::FijarFuenteImpresoras([] { return QStringList{QStringLiteral("Laser"), QStringLiteral("Matricial")}; });
     }
 
@@ -121,6 +123,25 @@ private slots:
         cerca(texto(r, QStringLiteral("Q.     1,200.50")).pos, 17.9 + fx, 22.7 + fy, QStringLiteral("total"));
         QVERIFY(r.finished());
         QCOMPARE(r.pageCount(), 1);
+    }
+
+    void aLineWithoutFactorPrintsUnbroken()
+    {
+        print::DirectForm forma;
+        print::JobCapture captura;
+        const auto res = print::direct::printInvoice(forma, FormasDirectas::Formato6().layout, Sesion::gRutaIni, QStringLiteral("F6"), 0, [] {
+            db::RecordSet rs;
+            Funciones::Consultar(db::Statement::procedure(QStringLiteral("test_factura_sin_factor")), rs);
+            return rs;
+        });
+        QVERIFY(res.printed());
+        const print::Recorder& r = captura.last();
+        // The first line is broken down; the second, without a factor, as a plain line.
+        QVERIFY(r.findText(QStringLiteral("         24.00")));
+        cerca(texto(r, QStringLiteral("1.00")).pos, 1, 9.5, QStringLiteral("plain quantity"));
+        cerca(texto(r, QStringLiteral("ACEITE VEGETAL BOTELLA 1 LT")).pos, 5, 9.5, QStringLiteral("plain description"));
+        cerca(texto(r, QStringLiteral("Q.       960.50")).pos, 15.6, 9.5, QStringLiteral("plain price"));
+        QVERIFY(!r.findText(QStringLiteral("LT")));
     }
 
     // Each layout at its first line, its step and its footer row (FX, FY empty: positions as given).
