@@ -35,7 +35,7 @@ void declarar(Report& r, double ancho, const std::vector<Columna>& columnas)
     r.page.left = r.page.right = 360;
 
     Section& ph = r.pageHeader();
-    ph.height = 2810;
+    ph.height = 2910;
     ph.add(picture("LogCorp", {0, 0, 1800, 800}));
     ph.add(label("NomCorp", {1950, 0, 6000, 300}).withFont(letra(11, true)));
     ph.add(label("lAviso", {1950, 330, ancho - 1950 - 3100, 460},
@@ -72,12 +72,12 @@ void declarar(Report& r, double ancho, const std::vector<Columna>& columnas)
         ph.add(field(QStringLiteral("f") + QString::fromLatin1(d.campo), {1300, y, ancho - 1300, 220}, d.campo).withFont(letra()));
         y += 250;
     }
-    ph.add(line("linTitulos", {0, 2520}, {ancho, 2520}, 10));
+    ph.add(line("linTitulos", {0, 2620}, {ancho, 2620}, 10));
     for (const Columna& c : columnas) {
-        Control t = label(QStringLiteral("t") + QString::fromLatin1(c.campo), {c.x, 2550, c.ancho, 220}, c.titulo).withFont(letra(8, true));
+        Control t = label(QStringLiteral("t") + QString::fromLatin1(c.campo), {c.x, 2650, c.ancho, 220}, c.titulo).withFont(letra(8, true));
         ph.add(c.cantidad ? t.right() : t);
     }
-    ph.add(line("linColumnas", {0, 2790}, {ancho, 2790}, 10));
+    ph.add(line("linColumnas", {0, 2890}, {ancho, 2890}, 10));
 
     Section& d = r.detail();
     d.height = 250;

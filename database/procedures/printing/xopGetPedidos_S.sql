@@ -1,6 +1,6 @@
 -- The check list of an order: one row per line in line order, the header repeated on each. ENTREGA
 -- is the order's delivery address, TENTREGA its delivery type, TRANS its carrier, Despacho the
--- delivery type's dispatch text; BODEGA the warehouse's name. REPORTDATE is the server's time, printed
+-- delivery type as the pick list prints it; BODEGA the warehouse's name. REPORTDATE is the server's time, printed
 -- in the common page footer.
 CREATE OR REPLACE FUNCTION xopgetpedidos_s(p_serie text, p_numero integer)
 RETURNS TABLE ("SERIE" text, "NUMERO" integer, "FECHA" timestamp, "ESTADO" text, "CLIENTE" text, "VENDEDOR" text,
@@ -15,7 +15,7 @@ BEGIN
            coalesce(v.nombre, ''), coalesce(nullif(btrim(p.entrega), ''), p.tdireccion, ''), coalesce(t.descripcion, ''),
            coalesce(tr.nombre, ''), coalesce(p.instrucciones, ''), d.idarticulo,
            coalesce(d.descripcion, a.descripcion), d.idpresentacion, pr.presentacion, a.proveedor,
-           coalesce(l.numero_lote, ''), d.cantidad, coalesce(b.nombre, d.idbodega), coalesce(t.despacho, ''), localtimestamp
+           coalesce(l.numero_lote, ''), d.cantidad, coalesce(b.nombre, d.idbodega), coalesce(t.descripcion, ''), localtimestamp
     FROM pedidos_enc p
     JOIN pedidos_det d ON d.serie = p.serie AND d.numero = p.numero
     JOIN articulos a ON a.idarticulo = d.idarticulo
