@@ -4,10 +4,15 @@
 #include "edocs/simuladordte.h"
 #include "edocs/simuladorfel.h"
 #include "edocs/sv/felsv.h"
+#include "print/capture.h"
+#include "print/devicefont.h"
+#include "print/units.h"
+#include "printing/impresionfacturas.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <map>
 #include <QtTest>
 
@@ -284,6 +289,43 @@ private slots:
                  QStringLiteral("0"));
     }
 
+    // Series B prints on the common pre-printed form (format 6) and series C on its own form
+    // (format 25), with no question and no notice.
+    void demoSeriesPrintOnTheirForms()
+    {
+        testsupport::MessageRecorder mensajes;
+        QTemporaryDir dir;
+        db::ConnectionInfo demo = testsupport::server();
+        demo.database = QStringLiteral("t_demo_a");
+        const QString antes = Sesion::gCadenaConexion, iniAntes = Sesion::gRutaIni;
+        Sesion::gCadenaConexion = demo.toText();
+        Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
+        testsupport::entrar(QStringLiteral("factura1"));
+        print::JobCapture captura;
+        const ImpresionFacturas::Resultado b = ImpresionFacturas::ImprimirFactura(QStringLiteral("B"), 150);
+        const ImpresionFacturas::Resultado c = ImpresionFacturas::ImprimirFactura(QStringLiteral("C"), 20);
+        testsupport::salir();
+        Sesion::gCadenaConexion = antes;
+        Sesion::gRutaIni = iniAntes;
+        QVERIFY2(mensajes.boxes.isEmpty(), qPrintable(mensajes.lastText()));
+        QCOMPARE(captura.count(), 2);
+        QVERIFY(b.impresa && c.impresa);
+        QCOMPARE(QList<int>({b.formato, b.capacidad, c.formato, c.capacidad}), QList<int>({6, 28, 25, 12}));
+
+        const print::Recorder& f6 = *captura.jobs()[0].recorder;
+        const auto numero = f6.findText(QStringLiteral("B-150"));
+        QVERIFY(numero);
+        QVERIFY(std::abs(numero->pos.x() - print::cm(16)) < 0.5 && std::abs(numero->pos.y() - print::cm(2.3)) < 0.5);
+        QCOMPARE(numero->font, print::font(QStringLiteral("Draft 6cpi"), 10));
+        const QList<print::Recorder::Item> textos = f6.texts();
+        QVERIFY(std::any_of(textos.begin(), textos.end(),
+                            [](const print::Recorder::Item& i) { return i.text.endsWith(QLatin1String("/100 QUETZALES")); }));
+        QVERIFY(f6.finished());
+        const print::Recorder& f25 = *captura.jobs()[1].recorder;
+        QVERIFY(f25.findText(QStringLiteral("C-20")));
+        QVERIFY(f25.finished());
+    }
+
     void cleanupTestCase()
     {
         db::closeIdleSessions();
@@ -292,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Demo)
+QTEST_MAIN(tst_Demo)
 #include "tst_demo.moc"
