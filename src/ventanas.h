@@ -2,8 +2,10 @@
 #include "catalog/registro.h"
 #include "customers/registro.h"
 #include "edocs/registro.h"
+#include "invoicing/registro.h"
 #include "printing/registro.h"
 #include "reports/registro.h"
+#include "reprint/registro.h"
 #include "shell/registro.h"
 
 // Every subsystem's windows into the registry. Called once at start-up (app/main.cpp) and by the tests
@@ -16,4 +18,6 @@ inline void RegistrarVentanas()
     customers::Registrar();
     edocs::Registrar();
     printing::Registrar();
+    invoicing::Registrar();
+    reprint::Registrar();
 }

@@ -115,4 +115,14 @@ db::Statement SentenciaLinea(bool nueva, int idNota, qint64 idTabla, const QStri
         .decimal(QStringLiteral("Valor"), Funciones::ADecimal(valor));
 }
 
+db::Statement SentenciaTransaccionesReimpresion()
+{
+    return db::Statement::procedure(QStringLiteral("xopGetNotasTransacciones"));
+}
+
+db::Statement SentenciaNotaEmitida(const QString& transaccion, const QString& numero)
+{
+    return facturas("46").text(QStringLiteral("Cxc_Transaccion"), transaccion).integer(QStringLiteral("Numero"), NumeroFactura(numero));
+}
+
 }  // namespace frmMov_NotasCreditoConLogica

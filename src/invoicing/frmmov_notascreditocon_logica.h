@@ -54,4 +54,10 @@ std::optional<QString> RevisarLinea(const QString& descripcion);
 db::Statement SentenciaLinea(bool nueva, int idNota, qint64 idTabla, const QString& cantidad, const QString& descripcion,
                              const QString& valor);
 
+// The reprint window: the note transactions it offers, and the id of an issued note by its transaction
+// and number ('46'; 0 or less when there is none).
+db::Statement SentenciaTransaccionesReimpresion();
+db::Statement SentenciaNotaEmitida(const QString& transaccion, const QString& numero);
+inline const QString kNoExiste = QStringLiteral("No existe el documento seleccionado");
+
 }  // namespace frmMov_NotasCreditoConLogica

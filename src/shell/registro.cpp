@@ -123,6 +123,8 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_ClientesContactosData",       "",    "",                                 "Informacion de Contacto",                             C::Siempre,       false},
     {"",     "frmCat_SegCanDat",                   "",    "",                                 "Canales de Venta",                                    C::Siempre,       false},
     {"",     "frmCat_TranClienteData",             "",    "",                                 "Transporte Externo",                                  C::Siempre,       false},
+    {"",     "frmMov_NotasCreditoDet1",            "",    "",                                 "Detalle de Linea de Nota de Credito",                 C::Siempre,       false},
+    {"",     "frmMov_NotasCreditoRI",              "",    "",                                 "Re impresion de documentos",                          C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

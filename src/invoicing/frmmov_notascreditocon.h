@@ -1,0 +1,109 @@
+#pragma once
+#include "invoicing/frmmov_notascreditocon_logica.h"
+#include "shell/registro.h"
+#include "ui/modelofilas.h"
+#include "ui/ventana.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+
+// "Nota de Credito/Debito": a credit or debit note against an invoice. The user picks the invoice
+// (series and number), the note transaction of the invoice's currency and types the note's lines in
+// frmMov_NotasCreditoDet1; "Imprimir" has the server issue the note ('07'), then certifies or signs and
+// prints it by the note profile (invoicing/despachonotas.h). Opened by the menu (VM8).
+class frmMov_NotasCreditoCon : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmMov_NotasCreditoCon(const shell::ArgumentosVentana& argumentos = {});
+
+public slots:
+    // Reads the note's lines again ('21') into lvData and TotalNC.
+    void GetNCRDet();
+    void Imprimir();
+    void ReImprimir();
+    // Back to an empty note for the same invoice series.
+    void LimpiarNota();
+
+    // The list's keys: Insert adds a line, Enter changes the selected one, Delete removes it.
+    void AgregarLinea();
+    void ModificarLinea();
+    void EliminarLinea();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void alReactivar() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void construir();
+    // The invoice check: true when the invoice was found and loaded (the invoice-valid flag).
+    bool RevisarFactura(bool alSalir);
+    bool CargarFactura();
+    bool AsignarNumeroNota();
+    int idNota() const;
+
+    QComboBox* Serie_ = nullptr;
+    QLineEdit* Numero_ = nullptr;
+    QLabel* tNombre_ = nullptr;
+    QLabel* Fecha_ = nullptr;
+    QLabel* IdMoneda_ = nullptr;
+    QLabel* Moneda_ = nullptr;
+    QLabel* Valor_ = nullptr;
+    QComboBox* SerieNC_ = nullptr;
+    QLabel* IdNC_ = nullptr;
+    QTreeView* lvData_ = nullptr;
+    QLabel* TotalNC_ = nullptr;
+    ui::ModeloFilas<frmMov_NotasCreditoConLogica::Linea>* lineas_ = nullptr;
+
+    bool facturaValida_ = false;
+    QString monedaNC_;       // the currency SerieNC was last filled for
+    bool emitida_ = false;   // '07' accepted: the lines stay as issued
+    bool abierta_ = false;
+};
+
+// "Detalle de Linea de Nota de Credito": one line of the note. Opened through the registry with
+//   shell::ArgumentosVentana{the note form, nuevo, IdTabla of the line (the Tag; "" when new),
+//                            {{"IdNCR", note id}, {"Cantidad", ...}, {"Descripcion", ...}, {"Valor", ...}}};
+// Enter in Valor saves ('05' new, '06' change) and closes; the note form re-reads its lines when it
+// comes back. A refusal is shown and the dialog stays as typed.
+class frmMov_NotasCreditoDet1 : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmMov_NotasCreditoDet1(const shell::ArgumentosVentana& argumentos = {});
+
+public slots:
+    void GrabarLinea();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool nuevo_;
+    int idNcr_;
+    QLineEdit* Cantidad_ = nullptr;
+    QLineEdit* Descripcion_ = nullptr;
+    QLineEdit* Valor_ = nullptr;
+};
+
+// "Re impresion de documentos": finds an issued note by its receivables transaction and number ('46'),
+// certifies or signs it when that was not done yet and prints it by the note profile. Opened by the
+// note form's "Re Imprimir" when Parametros FEL or FeSV is "S"; stays open for the next document.
+class frmMov_NotasCreditoRI : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmMov_NotasCreditoRI(const shell::ArgumentosVentana& argumentos = {});
+
+public slots:
+    void Imprimir();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QComboBox* CCTran_ = nullptr;
+    QLineEdit* Numero_ = nullptr;
+    bool abierta_ = false;
+};
