@@ -10,6 +10,8 @@ Control& Mitad::add(Control c)
 {
     c.name += sufijo_;
     c.rect.translate(0, y_);
+    // A text of several lines starts on the line of its caption.
+    if (c.wordWrap) c.alignment = (c.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
     return s_.add(std::move(c));
 }
 

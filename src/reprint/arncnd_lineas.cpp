@@ -50,19 +50,19 @@ void copia(Section& d, double y, const QString& sufijo, double ancho, Aceptante 
     m.add(box(QStringLiteral("shTitulos"), {0, yl, ancho, 380}, kBanda));
     const auto titulo = [&](const char* nombre, double x, double w, const QString& texto, bool derecha) {
         Control& c = m.add(label(QLatin1String(nombre), {x, yl, w, 380}, texto).withFont(letra(6.5, true)).wrapped());
-        if (derecha) c.right();
+        c.alignment = (derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     };
     titulo("lFactura", 60, 1300, QStringLiteral("FACTURA No."), false);
     titulo("lCantidad", 1400, 900, QStringLiteral("CANTIDAD"), true);
     titulo("lDescripcionProducto", 2450, 4900, QString::fromUtf8("DESCRIPCIÓN DEL PRODUCTO"), false);
     titulo("lPrecio", 7450, 1500, QStringLiteral("PRECIO\nUNITARIO"), true);
     titulo("lTotalLinea", 9050, ancho - 9110, QStringLiteral("TOTAL"), true);
-    m.add(subreport(sufijo.isEmpty() ? QStringLiteral("srDetalle") : QStringLiteral("srDetalle2"), {60, yl + 430, ancho - 120, 1950}, nullptr));
+    m.add(subreport(QStringLiteral("srDetalle"), {60, yl + 430, ancho - 120, 1950}, nullptr));
 
     const double yt = 4950;
     m.add(label(QStringLiteral("lTotalLetras"), {0, yt, 1900, 200}, QStringLiteral("CANTIDAD EN LETRAS:")).withFont(letra(7, true)));
     m.add(label(QStringLiteral("tTotalLetras"), {1900, yt, ancho - 5000, 400}).withFont(letra(7)).wrapped());
-    m.add(label(QStringLiteral("lTotal"), {ancho - 2900, yt, 900, 250}, QStringLiteral("TOTAL Q.")).withFont(letra(8.5, true)));
+    m.add(label(QStringLiteral("lTotalQ"), {ancho - 2900, yt, 900, 250}, QStringLiteral("TOTAL Q.")).withFont(letra(8.5, true)));
     m.add(label(QStringLiteral("tTotal"), {ancho - 2000, yt, 1940, 250}).withFont(letra(8.5, true)).right());
     m.par(QStringLiteral("lHechoPor"), QStringLiteral("DOCUMENTO HECHO POR:"), QStringLiteral("tHechoPor"), 0, yt + 450, 2000, 2000);
     const double xa = ancho * 0.45;

@@ -7,7 +7,7 @@ RETURNS TABLE (edocumento text, razonsocial text, nombrecomercial text, direccio
                caefactura text, idusuario text, fcertificacion timestamp, estado text, seriefactura text)
 LANGUAGE sql STABLE AS $$
     SELECT CASE n.tipo WHEN 'C' THEN 'NOTA DE CREDITO' WHEN 'D' THEN 'NOTA DE DEBITO' ELSE 'NOTA DE ABONO' END,
-           coalesce(s.razonsocial, d.nomcorp), coalesce(s.nombrecomercial, ''), coalesce(s.direccion, d.dir1),
+           coalesce(nullif(s.razonsocial, ''), d.nomcorp), coalesce(s.nombrecomercial, ''), coalesce(nullif(s.direccion, ''), d.dir1),
            coalesce(nullif(s.nit, ''), d.nit),
            coalesce(n.idseriesat, ''), coalesce(n.idsat, ''),
            coalesce(n.cxc_transaccion || '-' || n.numero, n.idncr::text),
