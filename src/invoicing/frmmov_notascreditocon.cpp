@@ -79,6 +79,8 @@ void frmMov_NotasCreditoCon::construir()
     Numero_->setMaxLength(10);
     ui::FiltrarSoloDigitos(Numero_);
     ui::SeleccionarAlEntrar(Numero_);
+    // Enter checks the invoice before the digits' filter swallows it.
+    Numero_->installEventFilter(this);
     tNombre_ = valor(this, "tNombre", 380);
     Fecha_ = valor(this, "Fecha", 110);
     IdMoneda_ = ui::control<QLabel>(this, "IdMoneda", QStringLiteral("Moneda:"));
@@ -159,7 +161,7 @@ void frmMov_NotasCreditoCon::construir()
 
     connect(Serie_, &QComboBox::activated, this, [this] { ui::setTag(Serie_, Funciones::CodigoCombo(Serie_)); });
     connect(SerieNC_, &QComboBox::activated, this, [this] { ui::setTag(SerieNC_, Funciones::CodigoCombo(SerieNC_)); });
-    // Enter and leaving the box both check the invoice (Enter leaves its mark, so it runs once).
+    // Leaving a changed box checks the invoice, as Enter does.
     connect(Numero_, &QLineEdit::editingFinished, this, [this] { RevisarFactura(true); });
     connect(cImprimir, &QPushButton::clicked, this, &frmMov_NotasCreditoCon::Imprimir);
     connect(cReImp, &QPushButton::clicked, this, &frmMov_NotasCreditoCon::ReImprimir);
@@ -184,6 +186,10 @@ void frmMov_NotasCreditoCon::alReactivar()
 
 bool frmMov_NotasCreditoCon::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Numero_ && event->type() == QEvent::KeyPress && esEnter(static_cast<QKeyEvent*>(event))) {
+        RevisarFactura(true);
+        return true;
+    }
     if (watched == lvData_ && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Insert) {
