@@ -142,6 +142,12 @@ private slots:
         QTest::newRow("payment types within the customer's credit days")
             << "SELECT count(*) FROM (SELECT idtipopago, dias FROM facturas_enc UNION ALL SELECT idtipopago, dias FROM pedidos_enc) d"
                " JOIN tipo_pago t USING (idtipopago) WHERE t.dias > d.dias" << "0";
+        QTest::newRow("issued notes, one certified")
+            << "SELECT string_agg(cxc_transaccion || '-' || numero || ':' || estadofel || ':' || total, ',' ORDER BY cxc_transaccion)"
+               " FROM ventasnotacredito WHERE estado = 'E'" << "NCR-1:1:25.00,NDB-1:0:15.50";
+        QTest::newRow("note transactions in both currencies")
+            << "SELECT string_agg(DISTINCT moneda, ',') FROM sistema_xop.cxc_transacciones WHERE tipo2 IN ('N', 'D', 'A') AND eoperacion <> ''"
+            << "Q,USD";
         QTest::newRow("orders in the invoicing queue") << "SELECT count(*) FROM pedidos_enc WHERE estado = 'A'" << "4";
         QTest::newRow("orders with purchase orders to print") << "SELECT string_agg(serie || '-' || numero, ',' ORDER BY numero)"
                                                                   " FROM pedidos_documentos" << "PA-5,PA-7";
@@ -246,12 +252,16 @@ private slots:
                                                   .arg(simuladorfel::base()));
         const short factura = FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FEL"), 600, 0);
         const short exportacion = FelV2::CertificarDocumento(QStringLiteral("FAC"), QStringLiteral("FCAM"), 1, 0);
+        const int debito = consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT idncr FROM ventasnotacredito WHERE cxc_transaccion = 'NDB' "
+                                                                                "AND numero = 1")).toInt();
+        const short nota = FelV2::CertificarDocumento(QStringLiteral("NCDA"), QString(), debito, 0);
         testsupport::salir();
         Sesion::gCadenaConexion = antes;
         QCOMPARE(factura, short(-1));
         QCOMPARE(exportacion, short(-1));
+        QCOMPARE(nota, short(-1));
         QVERIFY(mensajes.boxes.isEmpty());
-        QCOMPARE(simuladorfel::certificados(), 2);
+        QCOMPARE(simuladorfel::certificados(), 3);
         QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM facturas_enc WHERE estadofel = 1 AND cae <> '' "
                                                                       "AND idsat <> '' AND idseriesat <> '' AND ((serie = 'FEL' AND numero = 600) "
                                                                       "OR (serie = 'FCAM' AND numero = 1))")),

@@ -34,6 +34,12 @@ ON CONFLICT (parametro) DO UPDATE SET valor = EXCLUDED.valor;
 -- conversion of a fresh demo is the one place that lifts the seal, in its own transaction.
 ALTER TABLE facturas_det DISABLE TRIGGER facturas_det_sello_d;
 ALTER TABLE facturas_enc DISABLE TRIGGER facturas_enc_sello;
+ALTER TABLE ventasnotacreditodet1 DISABLE TRIGGER ventasnotacreditodet1_sello_d;
+ALTER TABLE ventasnotacredito DISABLE TRIGGER ventasnotacredito_sello;
+DELETE FROM ventasnotacreditodet1;
+DELETE FROM ventasnotacredito;
+ALTER TABLE ventasnotacreditodet1 ENABLE TRIGGER ventasnotacreditodet1_sello_d;
+ALTER TABLE ventasnotacredito ENABLE TRIGGER ventasnotacredito_sello;
 DELETE FROM cobros;
 DELETE FROM facturas_det;
 DELETE FROM facturas_enc;
