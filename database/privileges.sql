@@ -31,3 +31,7 @@ GRANT SELECT ON sysdata TO :"login";
 GRANT SELECT ON sistema_xop.cxc_transacciones TO :"login";
 -- The countries of the address window.
 GRANT SELECT ON paises TO :"login";
+-- The series windows' choice lists: currencies, agencies, the installation's invoice formats, order
+-- series and their formats, and which receivables transaction each invoice series holds.
+GRANT SELECT ON monedas, ventasagencias, formatosfacturas, series_pedidos, series_pedidosformatos TO :"login";
+GRANT SELECT (serie, cxc_transaccion) ON series_facturas TO :"login";

@@ -1,11 +1,33 @@
 #include "catalog/registro.h"
 
+#include "catalog/frmcat_seriesfacturas.h"
+#include "catalog/frmcat_seriesfacturasdata.h"
+#include "catalog/frmcat_seriesfacturasresoluciones.h"
+#include "catalog/frmcat_seriespedidos.h"
+#include "catalog/frmcat_seriespedidosdata.h"
+#include "catalog/frmcon_ventaperdida.h"
 #include "shell/registro.h"
 
 namespace catalog {
 
+namespace {
+template <typename W>
+void registrar(const char* nombre)
+{
+    shell::RegistrarVentana(QLatin1String(nombre), [](const shell::ArgumentosVentana& a) -> QWidget* { return new W(a); });
+}
+}  // namespace
+
 void Registrar()
 {
+    registrar<frmCat_SeriesFacturas>("frmCat_SeriesFacturas");
+    registrar<frmCat_SeriesFacturasData>("frmCat_SeriesFacturasData");
+    registrar<frmCat_SeriesFacturasResolucionesCon>("frmCat_SeriesFacturasResolucionesCon");
+    registrar<frmCat_SeriesFacturasResolucionesData>("frmCat_SeriesFacturasResolucionesData");
+    registrar<frmCat_SeriesPedidos>("frmCat_SeriesPedidos");
+    registrar<frmCat_SeriesPedidosData>("frmCat_SeriesPedidosData");
+    registrar<frmCat_SeriesPedidosBodegas>("frmCat_SeriesPedidosBodegas");
+    registrar<frmCon_VentaPerdida>("frmCon_VentaPerdida");
 }
 
 }  // namespace catalog

@@ -125,6 +125,11 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_TranClienteData",             "",    "",                                 "Transporte Externo",                                  C::Siempre,       false},
     {"",     "frmMov_NotasCreditoDet1",            "",    "",                                 "Detalle de Linea de Nota de Credito",                 C::Siempre,       false},
     {"",     "frmMov_NotasCreditoRI",              "",    "",                                 "Re impresion de documentos",                          C::Siempre,       false},
+    {"",     "frmCat_SeriesFacturasData",          "",    "",                                 "Series Facturas",                                     C::Siempre,       false},
+    {"",     "frmCat_SeriesFacturasResolucionesCon", "",  "",                                 "Resolcuiones Serie: ",                                C::Siempre,       false},
+    {"",     "frmCat_SeriesFacturasResolucionesData", "", "",                                 "Resolcuiones Serie: ",                                C::Siempre,       false},
+    {"",     "frmCat_SeriesPedidosData",           "",    "",                                 "Series Pedidos",                                      C::Siempre,       false},
+    {"",     "frmCat_SeriesPedidosBodegas",        "",    "",                                 "Bodegas de las que puede Vender",                     C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

@@ -1,0 +1,24 @@
+-- Deletes a Honduras resolution of the series the window shows; one already used stays.
+CREATE OR REPLACE FUNCTION xopsetseriesfacturas_07(p_idusuario text, p_resolucion integer, p_serie text)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+    r series_facturas_resoluciones%ROWTYPE;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = v_usuario AND idmenu = 'VC9' AND especial = '') THEN
+        RETURN QUERY SELECT 'NO POSEE ACCESO A ESTA OPCION [VC9], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'::text;
+        RETURN;
+    END IF;
+    SELECT * INTO r FROM series_facturas_resoluciones WHERE idresolucionhn = p_resolucion AND serie = p_serie FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT ('LA RESOLUCION ' || coalesce(p_resolucion::text, '') || ' NO EXISTE EN LA SERIE '
+                             || coalesce(p_serie, ''))::text;
+        RETURN;
+    END IF;
+    IF resolucion_hn_usada(r) THEN
+        RETURN QUERY SELECT ('LA RESOLUCION ' || p_resolucion || ' YA TIENE FACTURAS EMITIDAS, NO SE PUEDE ELIMINAR')::text;
+        RETURN;
+    END IF;
+    DELETE FROM series_facturas_resoluciones WHERE idresolucionhn = p_resolucion;
+    RETURN QUERY SELECT ''::text;
+END $$;

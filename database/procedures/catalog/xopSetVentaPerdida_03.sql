@@ -1,0 +1,17 @@
+-- A new lost-sale reason.
+CREATE OR REPLACE FUNCTION xopsetventaperdida_03(p_motivo text, p_idusuario text DEFAULT '')
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = v_usuario AND idmenu = 'VC23' AND especial = '') THEN
+        RETURN QUERY SELECT 'NO POSEE ACCESO A ESTA OPCION [VC23], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'::text;
+        RETURN;
+    END IF;
+    IF btrim(coalesce(p_motivo, '')) = '' THEN
+        RETURN QUERY SELECT 'INGRESE EL MOTIVO'::text;
+        RETURN;
+    END IF;
+    INSERT INTO motivos_ventaperdida (motivovp, idusuariocrea) VALUES (btrim(p_motivo), v_usuario);
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,22 @@
+-- Changes a lost-sale reason.
+CREATE OR REPLACE FUNCTION xopsetventaperdida_04(p_motivo text, p_idmotivovp integer, p_idusuario text DEFAULT '')
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = v_usuario AND idmenu = 'VC23' AND especial = '') THEN
+        RETURN QUERY SELECT 'NO POSEE ACCESO A ESTA OPCION [VC23], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'::text;
+        RETURN;
+    END IF;
+    IF btrim(coalesce(p_motivo, '')) = '' THEN
+        RETURN QUERY SELECT 'INGRESE EL MOTIVO'::text;
+        RETURN;
+    END IF;
+    UPDATE motivos_ventaperdida SET motivovp = btrim(p_motivo), idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+    WHERE idmotivovp = p_idmotivovp;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL MOTIVO NO EXISTE'::text;
+        RETURN;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,57 @@
+#include "catalog/comun.h"
+
+#include "db/recordset.h"
+#include "print/format.h"
+#include "ui/combos.h"
+#include "ui/controles.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace catalog {
+
+void Elegir(QComboBox* combo, const QString& codigo, const QString& texto)
+{
+    if (codigo.isEmpty()) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    if (Funciones::SeleccionarCodigoCombo(combo, codigo)) return;
+    Funciones::AgregarFilaCombo(combo, texto, codigo);
+    combo->setCurrentIndex(combo->count() - 1);
+}
+
+namespace {
+
+QString linea(const db::RecordSet& rs, const char* usuario, const char* fecha)
+{
+    const QString u = rs.text(QLatin1String(usuario));
+    const db::Field f = rs.field(QLatin1String(fecha));
+    if (u.isEmpty() && f.isNull()) return {};
+    const QString cuando = f.isNull() ? QString() : print::format(f.toDateTime(), QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM"));
+    return (u + QStringLiteral("   ") + cuando).trimmed();
+}
+
+}  // namespace
+
+PanelAuditoria::PanelAuditoria(QWidget* padre) : QGroupBox(QStringLiteral("Informacion de Auditoria"), padre)
+{
+    setObjectName(QStringLiteral("fraAuditoria"));
+    crea_ = ui::control<QLabel>(this, "lGenerado");
+    modifica_ = ui::control<QLabel>(this, "lModificado");
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(QStringLiteral("Generado Por:"), this), 0, 0);
+    g->addWidget(crea_, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Ultima Modificación:"), this), 1, 0);
+    g->addWidget(modifica_, 1, 1);
+    g->setColumnStretch(1, 1);
+}
+
+void PanelAuditoria::mostrar(const db::RecordSet& rs)
+{
+    crea_->setText(linea(rs, "IdUsuarioCrea", "FechaCrea"));
+    modifica_->setText(linea(rs, "IdUsuarioModifica", "FechaModifica"));
+}
+
+}  // namespace catalog

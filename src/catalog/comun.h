@@ -1,0 +1,34 @@
+#pragma once
+#include <QGroupBox>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+
+namespace db {
+class RecordSet;
+}
+
+// What the catalog's edit windows share.
+namespace catalog {
+
+// Chooses the row of a choice list holding `codigo`; a record read back whose code the list does not
+// offer (a branch's centre before the list is filled, a code no longer offered) is shown as a row of
+// its own, so the code is kept and sent back as it was. An empty code chooses nothing.
+void Elegir(QComboBox* combo, const QString& codigo, const QString& texto);
+
+// The panel "Informacion de Auditoria": "Generado Por:" and "Ultima Modificación:", each the user and
+// the date ("dd-MMM-yyyy HH:MM:SS AMPM"), from the columns IdUsuarioCrea, FechaCrea, IdUsuarioModifica
+// and FechaModifica of a record.
+class PanelAuditoria : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PanelAuditoria(QWidget* padre);
+    void mostrar(const db::RecordSet& rs);
+
+private:
+    QLabel* crea_;
+    QLabel* modifica_;
+};
+
+}  // namespace catalog

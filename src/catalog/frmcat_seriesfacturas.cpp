@@ -1,0 +1,139 @@
+#include "catalog/frmcat_seriesfacturas.h"
+
+#include "base/sesion.h"
+#include "shell/conexion.h"
+#include "shell/frmpermisoscon.h"
+#include "shell/sesion.h"
+#include "ui/consulta.h"
+#include "ui/controles.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+frmCat_SeriesFacturas::frmCat_SeriesFacturas(const shell::ArgumentosVentana&)
+{
+    setObjectName(QStringLiteral("frmCat_SeriesFacturas"));
+    setWindowTitle(QStringLiteral("Series Facturas"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* toolbar = ui::control<QToolBar>(this, "Toolbar1");
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const struct {
+        const char* clave;
+        const char* texto;
+        const char* tip;
+    } botones[] = {
+        {"N", "Nuevo", "Agregar Rango"},     {"M", "Modificar", "Modificar Rango"}, {"E", "Eliminar", "Eliminar Rango"},
+        {"R", "Resoluciones", ""},           {"Us", "Usuarios", ""},                {"S", "Salir", "Menu Principal"},
+    };
+    for (const auto& b : botones) {
+        QAction* a = toolbar->addAction(QString::fromUtf8(b.texto));
+        a->setObjectName(QLatin1String(b.clave));
+        if (*b.tip) a->setToolTip(QString::fromUtf8(b.tip));
+        const QString clave = QLatin1String(b.clave);
+        connect(a, &QAction::triggered, this, [this, clave] { Accion(clave); });
+    }
+    // No selector deletes a series.
+    toolbar->findChild<QAction*>(QStringLiteral("E"))->setEnabled(false);
+
+    consulta_ = ui::control<QLineEdit>(this, "Consulta");
+    consulta_->setMaxLength(50);
+    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 4, true);
+    vsData_->setHorizontalHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Descripción"), QStringLiteral("Estado"),
+                                        QStringLiteral("Tipo")});
+    vsData_->verticalHeader()->hide();
+    vsData_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* filtro = new QHBoxLayout;
+    filtro->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
+    filtro->addWidget(consulta_, 1);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(toolbar);
+    auto* cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(8, 4, 8, 8);
+    cuerpo->addLayout(filtro);
+    cuerpo->addWidget(vsData_, 1);
+    lay->addLayout(cuerpo, 1);
+    resize(560, 440);
+
+    connect(consulta_, &QLineEdit::returnPressed, this, &frmCat_SeriesFacturas::GetSeriesFac);
+}
+
+void frmCat_SeriesFacturas::showEvent(QShowEvent* event)
+{
+    ui::Ventana::showEvent(event);
+    if (abierta_) return;
+    abierta_ = true;
+    GetSeriesFac();
+}
+
+void frmCat_SeriesFacturas::GetSeriesFac()
+{
+    vsData_->setRowCount(0);
+    db::RecordSet rs;
+    const auto s = db::Statement::opcion(QStringLiteral("xopGetSeriesFacturas"), QStringLiteral("01"))
+                       .text(QStringLiteral("Consulta"), QLatin1Char('%') + consulta_->text() + QLatin1Char('%'));
+    if (!Funciones::Consultar(s, rs)) return;
+    ui::llenarGrid(vsData_, {QStringLiteral("Serie"), QStringLiteral("Descripcion"), QStringLiteral("Estado"), QStringLiteral("Tipo")},
+                   rs);
+}
+
+QString frmCat_SeriesFacturas::serieActual() const
+{
+    const int r = ui::filaElegida(vsData_);
+    return r < 0 || !vsData_->item(r, 0) ? QString() : vsData_->item(r, 0)->text();
+}
+
+QString frmCat_SeriesFacturas::descripcionActual() const
+{
+    const int r = ui::filaElegida(vsData_);
+    return r < 0 || !vsData_->item(r, 1) ? QString() : vsData_->item(r, 1)->text();
+}
+
+void frmCat_SeriesFacturas::abrirEditor(bool nuevo)
+{
+    shell::ArgumentosVentana a{this, nuevo, nuevo ? QString() : serieActual()};
+    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SeriesFacturasData"), a)) ui::abrirHija(this, w);
+}
+
+void frmCat_SeriesFacturas::Accion(const QString& clave)
+{
+    if (clave == QLatin1String("N")) {
+        abrirEditor(true);
+    } else if (clave == QLatin1String("M")) {
+        if (!serieActual().isEmpty()) abrirEditor(false);
+    } else if (clave == QLatin1String("R")) {
+        const QString serie = serieActual();
+        if (serie.isEmpty() || Funciones::LeerParametro(QStringLiteral("AutoimpresorHN")) != QLatin1String("S")) return;
+        shell::ArgumentosVentana a{this, false, serie, {{QStringLiteral("Tipo"), QStringLiteral("F")}}};
+        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SeriesFacturasResolucionesCon"), a)) ui::abrirHija(this, w);
+    } else if (clave == QLatin1String("Us")) {
+        const QString serie = serieActual();
+        if (serie.isEmpty()) return;
+        ui::ProtocoloPermisos p;
+        p.caption = QStringLiteral("Usuarios con acceso a esta serie");
+        p.titulo = QStringLiteral("Serie");
+        p.id = serie;
+        p.descripcion = descripcionActual();
+        auto sentencia = [&serie](const char* selector, bool conPermiso, const char* procedimiento) {
+            auto s = db::Statement::opcion(QLatin1String(procedimiento), QLatin1String(selector)).text(QStringLiteral("Serie"), serie);
+            if (conPermiso) s.text(QStringLiteral("IdUsuarioPermiso"), Sesion::gIdUsuario);
+            return s;
+        };
+        p.accesos = sentencia("02", false, "xopGetSeriesFacturas");
+        p.darAcceso = sentencia("01", true, "xopSetSeriesFacturas");
+        p.quitarAcceso = sentencia("02", true, "xopSetSeriesFacturas");
+        p.usuarios = sentencia("03", false, "xopGetSeriesFacturas");
+        p.origen = this;
+        frmPermisosCon::Mostrar(std::move(p));
+    } else if (clave == QLatin1String("S")) {
+        close();
+    }
+}
