@@ -110,7 +110,7 @@ void frmCat_SeriesFacturasData::construir()
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(tabs_, 1);
     lay->addLayout(pie);
-    resize(760, 520);
+    resize(800, 470);
 
     ui::EnterAvanza(this);
     connect(grabar, &QPushButton::clicked, this, &frmCat_SeriesFacturasData::Grabar);
