@@ -427,16 +427,23 @@ private slots:
 
     void theDepartmentLookupAnswersIntoItsBox()
     {
+        testsupport::sql("INSERT INTO fesv_municipios (codigopostal, departamento, municipio) VALUES"
+                         " ('0614', 'SAN SALVADOR', 'SAN SALVADOR'), ('1201', 'SAN MIGUEL', 'SAN MIGUEL')");
         QWidget* d = editor();
         auto* zip = caja(d, "FESVZip");
         de<QTabWidget>(d, "Tabs")->setCurrentIndex(3);
         zip->setFocus();
         QTest::keyClick(zip, Qt::Key_F1);
-        QVERIFY(qobject_cast<zConsultas2*>(abierta(QStringLiteral("zConsultas2"))));
+        QWidget* z = abierta(QStringLiteral("zConsultas2"));
+        QVERIFY(qobject_cast<zConsultas2*>(z));
         QVERIFY(!d->isEnabled());
-        abierta(QStringLiteral("zConsultas2"))->close();
+        buscar(z, QStringLiteral("san miguel"));
+        auto* g = de<QTableWidget>(z, "vsData");
+        QCOMPARE(g->rowCount(), 1);
+        emit g->cellDoubleClicked(0, 0);
         procesarCierre();
         QVERIFY(d->isEnabled());
+        QCOMPARE(zip->text(), QStringLiteral("1201"));
     }
 
     // Session B takes numbers of FEL while A saves a correlative loaded before them: A is refused and
