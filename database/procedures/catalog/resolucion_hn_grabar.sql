@@ -14,8 +14,8 @@ DECLARE
     r series_facturas_resoluciones%ROWTYPE;
     o series_facturas_resoluciones%ROWTYPE;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = p_usuario AND idmenu = 'VC9' AND especial = '') THEN
-        RETURN 'NO POSEE ACCESO A ESTA OPCION [VC9], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA';
+    IF NOT usuario_tiene_acceso(p_usuario, 'VC9') THEN
+        RETURN texto_sin_acceso('VC9');
     END IF;
     PERFORM 1 FROM series_facturas WHERE serie = p_serie FOR UPDATE;
     IF NOT FOUND THEN

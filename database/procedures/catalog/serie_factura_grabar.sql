@@ -28,8 +28,8 @@ DECLARE
     v_correlativo integer;
     a series_facturas%ROWTYPE;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = p_usuario AND idmenu = 'VC9' AND especial = '') THEN
-        RETURN 'NO POSEE ACCESO A ESTA OPCION [VC9], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA';
+    IF NOT usuario_tiene_acceso(p_usuario, 'VC9') THEN
+        RETURN texto_sin_acceso('VC9');
     END IF;
     IF v_serie = '' THEN
         RETURN 'INGRESE UNA SERIE';

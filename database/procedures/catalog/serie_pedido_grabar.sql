@@ -11,8 +11,8 @@ DECLARE
     v_unica boolean := coalesce((SELECT btrim(valor) FROM parametros WHERE parametro = 'SFUnica'), '') = 'S';
     a series_pedidos%ROWTYPE;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = p_usuario AND idmenu = 'VC10' AND especial = '') THEN
-        RETURN 'NO POSEE ACCESO A ESTA OPCION [VC10], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA';
+    IF NOT usuario_tiene_acceso(p_usuario, 'VC10') THEN
+        RETURN texto_sin_acceso('VC10');
     END IF;
     IF v_serie = '' THEN RETURN 'INGRESE UNA SERIE VALIDA'; END IF;
     IF length(btrim(coalesce(p_descripcion, ''))) <= 5 THEN RETURN 'LA DESCRIPCION DEBE TENER MAS DE 5 CARACTERES'; END IF;

@@ -9,8 +9,8 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = v_usuario AND idmenu = 'VO7' AND especial = '') THEN
-        RAISE EXCEPTION 'NO POSEE ACCESO A ESTA OPCION [VO7], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA';
+    IF NOT usuario_tiene_acceso(v_usuario, 'VO7') THEN
+        RAISE EXCEPTION '%', texto_sin_acceso('VO7');
     END IF;
     RETURN QUERY
     SELECT a.nombre, v.fecha, v.idpresentacion, p.idarticulo, ar.descripcion, p.presentacion, ar.proveedor,

@@ -5,8 +5,8 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
     r series_facturas_resoluciones%ROWTYPE;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = v_usuario AND idmenu = 'VC9' AND especial = '') THEN
-        RETURN QUERY SELECT 'NO POSEE ACCESO A ESTA OPCION [VC9], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'::text;
+    IF NOT usuario_tiene_acceso(v_usuario, 'VC9') THEN
+        RETURN QUERY SELECT texto_sin_acceso('VC9');
         RETURN;
     END IF;
     SELECT * INTO r FROM series_facturas_resoluciones WHERE idresolucionhn = p_resolucion AND serie = p_serie FOR UPDATE;

@@ -4,8 +4,8 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = v_usuario AND idmenu = 'VC10' AND especial = '') THEN
-        RETURN QUERY SELECT 'NO POSEE ACCESO A ESTA OPCION [VC10], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'::text;
+    IF NOT usuario_tiene_acceso(v_usuario, 'VC10') THEN
+        RETURN QUERY SELECT texto_sin_acceso('VC10');
         RETURN;
     END IF;
     PERFORM 1 FROM series_pedidos WHERE serie = p_serie FOR UPDATE;

@@ -4,8 +4,8 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM usuarios_permisos WHERE idusuario = v_usuario AND idmenu = 'VC23' AND especial = '') THEN
-        RETURN QUERY SELECT 'NO POSEE ACCESO A ESTA OPCION [VC23], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'::text;
+    IF NOT usuario_tiene_acceso(v_usuario, 'VC23') THEN
+        RETURN QUERY SELECT texto_sin_acceso('VC23');
         RETURN;
     END IF;
     IF btrim(coalesce(p_motivo, '')) = '' THEN
