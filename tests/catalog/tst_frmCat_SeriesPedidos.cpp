@@ -191,6 +191,7 @@ private slots:
         b->close();
         procesarCierre();
         QVERIFY(lista()->isEnabled());
+        foto(lista(), QStringLiteral("frmCat_SeriesPedidos"));
     }
 
     void singleSeriesModeMakesNoSeriesAndLocksDescriptionAndKind()
@@ -205,7 +206,6 @@ private slots:
         QWidget* d = abierta(QStringLiteral("frmCat_SeriesPedidosData"));
         QVERIFY(!caja(d, "Descripcion")->isEnabled());
         QVERIFY(!de<QComboBox>(d, "Tipo")->isEnabled());
-        foto(lista(), QStringLiteral("frmCat_SeriesPedidos"));
     }
 };
 
