@@ -258,6 +258,23 @@ private slots:
         QVERIFY(Instance<reprint::arNCNDOstrel>()->watermark.isNull());
     }
 
+    // A workstation without a printer gets the page as a PDF file in the folder the environment names.
+    void withoutAPrinterThePageGoesToAPdfFile()
+    {
+        QTemporaryDir carpeta;
+        const int id = notaCertificada(QStringLiteral("C"), {QStringLiteral("1234.50")}, QStringLiteral("ABABABAB-0000-4000-8000-000000000006"));
+        qputenv("MV_PRINT_PDF_DIR", carpeta.path().toUtf8());
+        const bool impresa = reprint::NotasCredito::FelNCNDJW(id);
+        qunsetenv("MV_PRINT_PDF_DIR");
+        QVERIFY(impresa);
+        const QStringList pdf = QDir(carpeta.path()).entryList({QStringLiteral("arNCNDJW-*.pdf")});
+        QCOMPARE(pdf.size(), 1);
+        QFile f(carpeta.filePath(pdf.front()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5) == "%PDF-");
+        QVERIFY(f.size() > 10000);
+    }
+
     // What cannot be printed is told, and nothing (least of all another note's code) is printed.
     void aPrintThatCannotBeMadeIsToldAndPrintsNothing()
     {
