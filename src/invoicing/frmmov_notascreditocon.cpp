@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,23 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto)
     b->setMinimumWidth(100);
     return b;
 }
+
+// The list's quantity and value columns, right-aligned as amounts are.
+class MontosALaDerecha : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && (i.column() == 1 || i.column() == 3)) return int(Qt::AlignRight | Qt::AlignVCenter);
+        return QIdentityProxyModel::data(i, role);
+    }
+    QVariant headerData(int seccion, Qt::Orientation o, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && o == Qt::Horizontal && (seccion == 1 || seccion == 3))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return QIdentityProxyModel::headerData(seccion, o, role);
+    }
+};
 
 bool esEnter(const QKeyEvent* k)
 {
@@ -100,7 +118,9 @@ void frmMov_NotasCreditoCon::construir()
          {QStringLiteral("Valor"), [](const Linea& l) { return Monto(l.valor); }}},
         this);
     lvData_ = ui::control<QTreeView>(this, "lvData");
-    lvData_->setModel(lineas_);
+    auto* vista = new MontosALaDerecha(this);
+    vista->setSourceModel(lineas_);
+    lvData_->setModel(vista);
     lvData_->setRootIsDecorated(false);
     lvData_->setAllColumnsShowFocus(true);
     lvData_->setUniformRowHeights(true);
@@ -161,8 +181,10 @@ void frmMov_NotasCreditoCon::construir()
 
     connect(Serie_, &QComboBox::activated, this, [this] { ui::setTag(Serie_, Funciones::CodigoCombo(Serie_)); });
     connect(SerieNC_, &QComboBox::activated, this, [this] { ui::setTag(SerieNC_, Funciones::CodigoCombo(SerieNC_)); });
-    // Leaving a changed box checks the invoice, as Enter does.
-    connect(Numero_, &QLineEdit::editingFinished, this, [this] { RevisarFactura(true); });
+    // Leaving the box checks the invoice, as Enter does; a number Enter just checked is not checked again.
+    connect(Numero_, &QLineEdit::editingFinished, this, [this] {
+        if (Numero_->text() != numeroRevisado_) RevisarFactura(true);
+    });
     connect(cImprimir, &QPushButton::clicked, this, &frmMov_NotasCreditoCon::Imprimir);
     connect(cReImp, &QPushButton::clicked, this, &frmMov_NotasCreditoCon::ReImprimir);
     connect(cSalida, &QPushButton::clicked, this, &QWidget::close);
@@ -216,12 +238,14 @@ int frmMov_NotasCreditoCon::idNota() const
 bool frmMov_NotasCreditoCon::RevisarFactura(bool alSalir)
 {
     facturaValida_ = false;
+    numeroRevisado_ = Numero_->text();
     if (ui::tag(Serie_).isEmpty()) {
         Funciones::MostrarError(QStringLiteral("Debe Seleccionar una Serie"));
         if (alSalir) Numero_->setFocus();
         return false;
     }
-    return CargarFactura();
+    CargarFactura();
+    return facturaValida_;
 }
 
 bool frmMov_NotasCreditoCon::CargarFactura()
@@ -283,7 +307,7 @@ void frmMov_NotasCreditoCon::GetNCRDet()
                          rs.text(QStringLiteral("Descripcion")), rs.field(QStringLiteral("Valor")).toDecimal()});
     TotalNC_->setText(Monto(Total(filas)));
     lineas_->reemplazar(std::move(filas));
-    if (!lineas_->filas().empty()) lvData_->setCurrentIndex(lineas_->index(0, 0));
+    if (!lineas_->filas().empty()) lvData_->setCurrentIndex(lvData_->model()->index(0, 0));
 }
 
 void frmMov_NotasCreditoCon::AgregarLinea()
@@ -349,6 +373,7 @@ void frmMov_NotasCreditoCon::LimpiarNota()
     TotalNC_->setText(QStringLiteral("0.00"));
     emitida_ = false;
     facturaValida_ = false;
+    numeroRevisado_.clear();
     Numero_->clear();
     Numero_->setFocus();
 }

@@ -58,7 +58,8 @@ private:
     QLabel* TotalNC_ = nullptr;
     ui::ModeloFilas<frmMov_NotasCreditoConLogica::Linea>* lineas_ = nullptr;
 
-    bool facturaValida_ = false;
+    bool facturaValida_ = false;    // set by the last invoice check that found the invoice
+    QString numeroRevisado_;        // the number the last check read
     QString monedaNC_;       // the currency SerieNC was last filled for
     bool emitida_ = false;   // '07' accepted: the lines stay as issued
     bool abierta_ = false;
