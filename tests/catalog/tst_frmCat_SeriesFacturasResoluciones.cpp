@@ -53,7 +53,10 @@ class tst_frmCat_SeriesFacturasResoluciones : public QObject {
     static void foto(QWidget* w, const QString& nombre)
     {
         const QString carpeta = qEnvironmentVariable("MV_SCREENSHOT_DIR");
-        if (!carpeta.isEmpty()) QVERIFY(w->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png")));
+        if (carpeta.isEmpty()) return;
+        // Lay out what is still pending, as a shown window would be.
+        QCoreApplication::processEvents();
+        QVERIFY(w->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png")));
     }
 
     // The resolutions of HN, opened as the series list opens them.
