@@ -164,6 +164,10 @@ private slots:
         fila("special: retentions", "especial", "RetencionesFacturaEspecial/RetencionISR", "5");
         fila("special: total less retentions", "especial", "TotalMenosRetenciones", "95");
         fila("special: supplier in the adenda", "especial", "Adenda/CodigoProveedor", "P0001");
+        // Each row is a line, the first too: the retention and the net come from every line.
+        fila("special: VAT withheld is the document's", "especial_lineas", "RetencionesFacturaEspecial/RetencionIVA", "18");
+        fila("special: net of two lines", "especial_lineas", "TotalMenosRetenciones", "142.5");
+        fila("special: unit price of the first line", "especial_lineas", "all:Item/PrecioUnitario", "11.2,11.2");
         fila("note: notes complement", "nota_exportacion", "all:Complemento@NombreComplemento", "Notas");
         fila("note: export phrase", "nota_exportacion", "all:Frase@CodigoEscenario", "1,1");
         fila("note: export receptor", "nota_exportacion", "Receptor@TipoEspecial", "EXT");

@@ -417,6 +417,52 @@ private slots:
         QCOMPARE(cuenta(QStringLiteral("certificacion")), 1);
     }
 
+    // A special invoice goes the invoice's road on its own tables: certified once, sealed, voided.
+    void specialInvoiceCertifiesAndVoids()
+    {
+        const auto especial = [](const char* columna) {
+            return sql(QStringLiteral("SELECT coalesce(%1::text, '') FROM facturas_especiales WHERE serie = 'FESP' AND numero = 1")
+                           .arg(QLatin1String(columna)));
+        };
+        QCOMPARE(sql(QStringLiteral("SELECT \"noFirmada\" FROM xopgetfel_12('FESP', 1, 'FESP')")), QStringLiteral("1"));
+        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FESP"), QStringLiteral("FESP"), 1, 0), short(-1));
+        QVERIFY2(messages.boxes.isEmpty(), qPrintable(textos().join(QLatin1Char('|'))));
+        QCOMPARE(especial("estadofel"), QStringLiteral("1"));
+        QVERIFY(!especial("cae").isEmpty());
+        QVERIFY(!especial("xmlcertificado").isEmpty());
+        QCOMPARE(ultimoGuardado(QStringLiteral("FESP"), QStringLiteral("FESP"), 1), QStringLiteral("true|Documento certificado"));
+        QCOMPARE(simuladorfel::peticiones(QStringLiteral("certificacion"))[0][QStringLiteral("cabeceras")][QStringLiteral("identificador")].toString(),
+                 QStringLiteral("00000000-0000-4000-8000-0000000000e1"));
+
+        // Both lines, the seller by CUI, and the retentions over the whole document.
+        const QByteArray xml = documentoEnviado();
+        const QString falla = esquemasfel::validarDocumento(xml);
+        QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        QVERIFY(xml.contains("Tipo=\"FESP\""));
+        QVERIFY(xml.contains("IDReceptor=\"2456789010101\""));
+        QVERIFY(xml.contains("FRIJOL NEGRO QQ"));
+        QVERIFY(xml.contains("<dte:GranTotal>168</dte:GranTotal>"));
+        QVERIFY(xml.contains("<cfe:RetencionISR>7.5</cfe:RetencionISR>"));
+        QVERIFY(xml.contains("<cfe:RetencionIVA>18</cfe:RetencionIVA>"));
+        QVERIFY(xml.contains("<cfe:TotalMenosRetenciones>142.5</cfe:TotalMenosRetenciones>"));
+
+        // Certified: sealed, and asked again it sends nothing.
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 sql(QStringLiteral("UPDATE facturas_especiales_det SET total = 1 WHERE serie = 'FESP' AND numero = 1")));
+        QCOMPARE(FelV2::CertificarDocumento(QStringLiteral("FESP"), QStringLiteral("FESP"), 1, 0), short(-1));
+        QCOMPARE(cuenta(QStringLiteral("certificacion")), 1);
+
+        QCOMPARE(FelV2::AnularDocumento(QStringLiteral("FESP"), QStringLiteral("FESP"), 1), short(-1));
+        QVERIFY2(messages.boxes.isEmpty(), qPrintable(textos().join(QLatin1Char('|'))));
+        QCOMPARE(especial("estadofel"), QStringLiteral("2"));
+        const QString anulacion = esquemasfel::validarAnulacion(documentoEnviado(1));
+        QVERIFY2(anulacion.isEmpty(), qPrintable(anulacion));
+        QVERIFY(documentoEnviado(1).contains("IDReceptor = \"2456789010101\""));
+        QCOMPARE(ultimoGuardado(QStringLiteral("FESP"), QStringLiteral("FESP"), 1, QStringLiteral("ANU")), QStringLiteral("true|Documento anulado"));
+        // The invoice of the same number is another document.
+        QCOMPARE(sql(QStringLiteral("SELECT \"Existe\" FROM xopgetfel_02('FESP', 1, 0, 'FAC')")), QStringLiteral("0"));
+    }
+
     void lostVoidAnswerIsSettledByTheRetry_data()
     {
         QTest::addColumn<QString>("modo");

@@ -48,3 +48,8 @@ CREATE OR REPLACE FUNCTION fel_nota(p_serie text, p_numero integer) RETURNS inte
     WHERE coalesce(n.serie, n.cxc_transaccion) = p_serie AND n.numero = p_numero
     ORDER BY n.idncr LIMIT 1
 $$;
+
+-- The kind an invoice-keyed call names: "FESP" a special invoice, anything else an invoice.
+CREATE OR REPLACE FUNCTION fel_tipo(p_tipodoc text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN p_tipodoc = 'FESP' THEN 'FESP' ELSE 'FAC' END
+$$;

@@ -295,16 +295,18 @@ private:
     void especial()
     {
         const QString ns = kHostSat + QStringLiteral("/face2/ComplementoFacturaEspecial/0.1.0");
+        // Every row of a special invoice is a line, the first one too: its Precio_Final and montoImpuesto
+        // are that line's. The VAT withheld is the whole document's, and what is paid is its grand total
+        // less both retentions.
         const QString isr = t(QStringLiteral("montoISR"));
-        const QString iva = t(QStringLiteral("montoImpuesto"));
-        const base::Decimal neto = Sumando(t(QStringLiteral("Precio_Final"))) - Sumando(isr) - Sumando(iva);
+        const base::Decimal neto = granTotal_ - Sumando(isr) - impuesto_;
         inicioComplemento(QStringLiteral("Especial"), QStringLiteral("/fel/especial.xsd"));
         w_.inicio(QStringLiteral("cfe:RetencionesFacturaEspecial"));
         w_.atributo(QStringLiteral("xmlns:cfe"), ns);
         w_.atributo(QStringLiteral("Version"), QStringLiteral("1"));
         w_.atributo(QStringLiteral("xsi:schemaLocation"), ns);
         w_.texto(QStringLiteral("cfe:RetencionISR"), TextoNumero(isr));
-        w_.texto(QStringLiteral("cfe:RetencionIVA"), TextoNumero(iva));
+        w_.texto(QStringLiteral("cfe:RetencionIVA"), TextoSignificativo(impuesto_));
         w_.texto(QStringLiteral("cfe:TotalMenosRetenciones"), TextoSignificativo(neto));
         w_.fin();
         w_.fin();

@@ -73,7 +73,8 @@ Estado leerEstado(const QString& tipo, const QString& serie, int numero, int res
                           ? db::Statement::opcion(QStringLiteral("xopGetFel"), QStringLiteral("07")).integer(QStringLiteral("IdNCR"), numero)
                           : db::Statement::opcion(QStringLiteral("xopGetFel"), QStringLiteral("02"))
                                 .text(QStringLiteral("Serie"), serie)
-                                .integer(QStringLiteral("Numero"), numero);
+                                .integer(QStringLiteral("Numero"), numero)
+                                .text(QStringLiteral("TipoDoc"), tipo);
     s.integer(QStringLiteral("Reservar"), reservar);
     Estado e;
     db::RecordSet rs;
@@ -251,6 +252,9 @@ void GuardarRespuesta(const QString& clase, const QString& tipo, const QString& 
         // Masked by the callers; masked again here, so no caller's slip reaches the log.
         .text(QStringLiteral("Solicitud"), zJSONLogica::OcultarSecretos(solicitud))
         .text(QStringLiteral("Respuesta"), zJSONLogica::OcultarSecretos(respuesta));
+    // The void of an invoice and of a special invoice share their selector.
+    if (anulacion && !nota)
+        s.text(QStringLiteral("TipoDoc"), tipo);
     Funciones::Grabar(s);
 }
 
@@ -316,7 +320,8 @@ short AnularDocumento(const QString& tipo, const QString& serie, int numero)
                                         .text(QStringLiteral("Serie"), serie)
                                   : db::Statement::opcion(QStringLiteral("xopGetFel"), QStringLiteral("15"))
                                         .text(QStringLiteral("Serie"), serie)
-                                        .integer(QStringLiteral("Numero"), numero);
+                                        .integer(QStringLiteral("Numero"), numero)
+                                        .text(QStringLiteral("TipoDoc"), tipo);
     if (!consultar(id, rs))
         return 0;
     QString identificador = rs.eof() ? QString() : rs.text(QStringLiteral("idFel")).trimmed();
@@ -326,14 +331,15 @@ short AnularDocumento(const QString& tipo, const QString& serie, int numero)
     if (!nota) {
         if (!consultar(db::Statement::opcion(QStringLiteral("xopGetFel"), QStringLiteral("12"))
                            .text(QStringLiteral("Serie"), serie)
-                           .integer(QStringLiteral("Numero"), numero),
+                           .integer(QStringLiteral("Numero"), numero)
+                           .text(QStringLiteral("TipoDoc"), tipo),
                        rs))
             return 0;
         if (!rs.eof() && rs.field(QStringLiteral("noFirmada")).toInt() == 1)
             return -1;
     }
 
-    if (!consultar(felV2(nota ? 7 : 4, serie, numero), rs))
+    if (!consultar(felV2(nota ? 7 : tipo == QLatin1String("FESP") ? 9 : 4, serie, numero), rs))
         return 0;
     fel::DatosAnulacion d;
     if (!rs.eof()) {

@@ -18,8 +18,9 @@ void GuardarRespuesta(const QString& clase, const QString& tipo, const QString& 
                       const QString& descripcion, const QString& idSat, const QString& idSerieSat, const QString& cae,
                       const QString& respuestaB64, const QString& solicitud = QString(), const QString& respuesta = QString());
 
-// Voids a certified invoice ("FAC") or note ("NCDA", by its own series and number) at the certifier.
-// -1 when voided now, or for an invoice that never reached the certifier; 0 otherwise.
+// Voids a certified invoice ("FAC"), special invoice ("FESP") or note ("NCDA", by its own series and
+// number) at the certifier. -1 when voided now, or for an invoice or special invoice that never reached
+// the certifier; 0 otherwise.
 short AnularDocumento(const QString& tipo, const QString& serie, int numero);
 
 // Checks a receptor's NIT ("NIT") or CUI (any other kind) with the certifier. The number loses its
