@@ -133,7 +133,7 @@ private slots:
         QTest::newRow("special list") << "SELECT count(*) FROM listas_precios WHERE sistema = 0 AND todos = 'N' AND online = 0" << "1";
         QTest::newRow("price lists") << "SELECT string_agg(idlistaprecios || idmoneda || todos || online, ',' ORDER BY idlistaprecios)"
                                         " FROM listas_precios" << "0QS0,1QN0,2USDS0,3QN1";
-        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,25,247,248,250";
+        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,25,247,248,249,249,250,302";
         QTest::newRow("series correlatives past the history")
             << "SELECT count(*) FROM series_facturas s WHERE correlativo <= (SELECT coalesce(max(numero), 0) FROM facturas_enc f WHERE f.serie = s.serie)"
             << "0";
@@ -156,7 +156,13 @@ private slots:
                " WHERE d.serie = 'PA' AND d.numero IN (5, 6)" << "2";
         QTest::newRow("demo users with their passwords")
             << "SELECT count(*) FROM usuarios WHERE clave_valida(clave, idusuario)"
-               " AND idusuario IN ('admin', 'ventas1', 'ventas2', 'factura1', 'caja1', 'super1')" << "6";
+               " AND idusuario IN ('admin', 'ventas1', 'ventas2', 'factura1', 'factura2', 'caja1', 'super1')" << "7";
+        QTest::newRow("invoices waiting for their signature")
+            << "SELECT string_agg(f.serie || '-' || f.numero, ',' ORDER BY f.serie, f.numero) FROM facturas_enc f JOIN series_facturas s"
+               " USING (serie) WHERE f.idusuario = 'factura1' AND f.estado = 'V' AND f.estadofel = 0 AND s.face = 'S'"
+            << "FCAM-1,FEL-599,FEL-600,FELO-38,FELO-39,FELO-40,FELR-19,FELR-20,RQNV-1,RQNV-2,RQNV-3";
+        QTest::newRow("a clerk who may not print from a preview")
+            << "SELECT count(*) FROM usuarios_permisos WHERE idusuario = 'factura2' AND idmenu = 'AD05'" << "0";
     }
 
     void companyHasWhatADemoNeeds()

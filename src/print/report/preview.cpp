@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -72,8 +73,11 @@ void PreviewWindow::build()
 
     print_ = toolbar_->addAction(QStringLiteral("Imprimir"));
     print_->setObjectName(QStringLiteral("tImprimir"));
+    print_->setShortcut(QKeySequence::Print);
+    print_->setShortcutContext(Qt::WindowShortcut);
     connect(print_, &QAction::triggered, this, [this] {
-        if (!report_) return;
+        // The layout's right to print is checked here, whatever way the action was reached.
+        if (!report_ || !report_->mayPrint()) return;
         if (printHandler()) {
             printHandler()(*report_);
             return;

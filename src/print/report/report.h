@@ -243,6 +243,10 @@ public:
     const QStringList& tools() const { return tools_; }
     bool printToolEnabled() const { return printTool_; }
     void setPrintToolEnabled(bool on);
+    // Asked at every print from the preview (its tool, its shortcut): false prints nothing. A disabled
+    // print tool prints nothing either.
+    void setPrintCheck(std::function<bool()> check) { printCheck_ = std::move(check); }
+    bool mayPrint() const { return printTool_ && (!printCheck_ || printCheck_()); }
     void toolbarClick(const QString& caption);
 
     // Opens (or refreshes) this layout's single preview window; not modal.
@@ -282,6 +286,7 @@ private:
     std::vector<std::function<void(Report&, const QString&)>> toolbarClick_;
     QStringList tools_;
     bool printTool_ = true;
+    std::function<bool()> printCheck_;
     QPointer<PreviewWindow> preview_;
     bool closed_flag_ = false;
     bool flat_ = false;  // a subreport lays out on one endless page

@@ -1,0 +1,205 @@
+#include "layouts/arnorvestamultilocalfel.h"
+
+#include "print/report/builders.h"
+
+using namespace print::report;
+
+namespace layouts {
+
+namespace {
+
+const QColor kPlata(0xC0, 0xC0, 0xC0);
+const QColor kGrisOscuro(0x40, 0x40, 0x40);
+constexpr double kAncho = 10800;
+constexpr double kRadio = 120;
+
+QFont letra(double puntos, bool negrita = false, const char* familia = "Arial Narrow")
+{
+    QFont f{QLatin1String(familia)};
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+Control& titulo(Section& s, const char* nombre, const QRectF& caja, const char* texto)
+{
+    return s.add(label(QLatin1String(nombre), caja, QString::fromUtf8(texto)).withFont(letra(8.5, true)).centred().back(kPlata));
+}
+
+Control& redondo(Section& s, const char* nombre, const QRectF& caja)
+{
+    return s.add(box(QLatin1String(nombre), caja, Qt::transparent, Qt::black, 15, kRadio));
+}
+
+void encabezado(Section& ph)
+{
+    ph.height = 5055;
+    ph.add(picture("LogCorp", {0, 0, 1530, 1530}));
+    ph.add(label("RazonSocial", {1620, 0, 6210, 270}).withFont(letra(12, true, "Times New Roman")));
+    ph.add(label("NombreComercial", {1620, 270, 6210, 270}).withFont(letra(9, true, "Times New Roman")));
+    ph.add(line("Line1", {1620, 540}, {7830, 540}, 30));
+    ph.add(label("Label3", {1620, 540, 6210, 180}).withFont(letra(6)));
+    ph.add(label("tNit", {1620, 840, 2580, 180}).withFont(letra(6, true)));
+    ph.add(label("Direccion1", {1620, 990, 5400, 180}).withFont(letra(6)));
+    ph.add(label("Direccion2", {1620, 1170, 2610, 180}).withFont(letra(6)));
+    ph.add(label("lWeb", {4410, 1170, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
+    ph.add(label("Telefonos", {1620, 1350, 2610, 180}).withFont(letra(6)));
+    ph.add(label("lMail", {4410, 1350, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
+
+    ph.add(label("Label7", {8010, 0, 2790, 270}, "FACTURA ELECTRONICA").withFont(letra(11.5, true)).centred());
+    ph.add(label("CodigoSat", {8010, 270, 2790, 270}, "CAMBIARIA").withFont(letra(11.5, true)).centred());
+    ph.add(label("Label55", {8010, 540, 2790, 180}, "DOCUMENTO TRIBUTARIO ELECTRONICO").withFont(letra(7)).centred());
+    ph.add(label("Label36", {7920, 810, 540, 180}, "SERIE").withFont(letra(8.5, true)));
+    ph.add(label("txSerie", {8640, 810, 2160, 180}).withFont(letra(8.5)));
+    ph.add(label("Label37", {7920, 1080, 720, 180}, "NUMERO").withFont(letra(8.5, true)).centred());
+    ph.add(label("txNumero", {8640, 1080, 2160, 180}).withFont(letra(8.5)));
+    ph.add(label("lblFecha", {7200, 1350, 3600, 270}).withFont(letra(8.5, true)).right());
+
+    // The customer and the exchange-invoice clause.
+    redondo(ph, "Shape1", {0, 1620, 5820, 1440});
+    ph.add(field("Field1", {120, 1680, 2520, 240}, "tNit").withFont(letra(8.5)));
+    ph.add(field("Field5", {4920, 1680, 720, 240}, "IdCliente").withFont(letra(8.5)).right());
+    ph.add(field("Field2", {120, 1980, 5580, 420}, "tCliente").withFont(letra(8.5)).wrapped());
+    ph.add(field("Field3", {120, 2400, 5580, 360}, "tDireccion").withFont(letra(8.5)).wrapped());
+    ph.add(field("Field4", {120, 2760, 5580, 180}, "Telefono").withFont(letra(8.5)));
+    redondo(ph, "Shape2", {5940, 1620, 4860, 1440});
+    ph.add(label("lblProtesto", {6030, 1800, 4680, 1080}).withFont(letra(7)).wrapped());
+    ph.add(label("Label9", {0, 3150, 4860, 270}, "** SUJETO A PAGOS TRIMESTRALES **").withFont(letra(8.5, true)).centred());
+    ph.add(label("lblRetenedor", {5940, 3150, 4860, 270}, "** AGENTE RETENEDOR DE IVA, NO EFECTUAR RETENCION **")
+               .withFont(letra(8.5, true))
+               .centred());
+
+    // The order row.
+    ph.add(box("Shape3", {0, 3510, kAncho, 540}, Qt::transparent, Qt::black));
+    titulo(ph, "Label11", {0, 3510, 1440, 180}, "PEDIDO");
+    titulo(ph, "Label12", {1440, 3510, 2880, 180}, "CONDICIONES DE PAGO");
+    titulo(ph, "Label13", {4320, 3510, 2880, 180}, "VENDEDOR");
+    titulo(ph, "lblOtros", {7200, 3510, 3600, 180}, "OTROS");
+    ph.add(line("Line2", {1440, 3510}, {1440, 4050}));
+    ph.add(line("Line3", {4320, 3510}, {4320, 4050}));
+    ph.add(line("Line4", {7200, 3510}, {7200, 4050}));
+    ph.add(line("Line5", {0, 3690}, {kAncho, 3690}));
+    ph.add(field("Field7", {90, 3780, 1260, 180}, "PED_ID").withFont(letra(7)));
+    ph.add(field("Field8", {1530, 3780, 2700, 180}, "TIPOPAGO").withFont(letra(7)));
+    ph.add(field("Field9", {4410, 3780, 2700, 180}, "VENDEDOR").withFont(letra(7)));
+    ph.add(field("fOtros", {7290, 3780, 3420, 180}, {}).withFont(letra(7)));
+
+    // The certification block.
+    titulo(ph, "Label45", {0, 4140, 2880, 225}, "NUMERO DE AUTORIZACION");
+    titulo(ph, "Label46", {2880, 4140, 2880, 225}, "CERTIFICADOR");
+    titulo(ph, "Label47", {5760, 4140, 2880, 225}, "FECHA CERTIFICACION");
+    titulo(ph, "Label48", {8640, 4140, 2160, 225}, "REFERENCIA");
+    ph.add(field("Field18", {0, 4380, 2880, 225}, "CAE").withFont(letra(7)).centred());
+    ph.add(label("Label49", {2880, 4380, 2880, 225}).withFont(letra(7)).centred());
+    ph.add(field("Field23", {5760, 4380, 2880, 225}, "FECHACERT", "dd/mm/yyyy h:mm:ss AM/PM").withFont(letra(7)).centred());
+    ph.add(field("Field24", {8640, 4380, 2160, 225}, "REFERENCIA", "dd/mm/yyyy h:mm:ss AM/PM").withFont(letra(7)).centred());
+
+    // The column headings.
+    ph.add(box("Shape4", {0, 4770, kAncho, 270}, kPlata));
+    ph.add(label("Label15", {90, 4795, 990, 180}, "CANTIDAD").withFont(letra(8.5, true)).centred());
+    ph.add(label("Label16", {1440, 4795, 5670, 180}, "DESCRIPCION").withFont(letra(8.5, true)));
+    ph.add(label("Label17", {8010, 4795, 1350, 180}, "PRECIO UNITARIO").withFont(letra(8.5, true)).right());
+    ph.add(label("Label18", {9360, 4795, 1350, 180}, "TOTAL").withFont(letra(8.5, true)).right());
+}
+
+void lineas(Section& d)
+{
+    d.height = 195;
+    d.add(field("Field10", {0, 0, 1080, 180}, "CANTIDAD", "#,##0.00").withFont(letra(7)).centred());
+    d.add(field("Field11", {1260, 0, 810, 180}, "IdArticulo").withFont(letra(7)).right());
+    d.add(field("Field12", {2160, 0, 5850, 180}, "Articulo").withFont(letra(7)));
+    d.add(field("fPrecio", {8100, 0, 1260, 180}, "Precio").withFont(letra(7)).right());
+    d.add(field("fTlinea", {9450, 0, 1260, 180}, "TLinea").withFont(letra(7)).right());
+}
+
+void pie(Section& pf)
+{
+    pf.height = 5535;
+    pf.add(label("txRecargo", {0, 0, kAncho, 270}).withFont(letra(8.5, true)).centred().fore(Qt::white).back(kGrisOscuro));
+    pf.add(label("Label56", {0, 360, kAncho, 630},
+                 "***La entrega y recepción de productos se realiza exclusivamente en el área de descarga. Nuestros colaboradores "
+                 "tienen prohibido ingresar a las instalaciones del cliente. Cualquier situación o problema que ocurra dentro de las "
+                 "instalaciones del cliente es ajena a la empresa y responsabilidad exclusiva del cliente.***")
+               .withFont(letra(8.5, true))
+               .centred()
+               .wrapped()
+               .fore(Qt::white)
+               .back(kGrisOscuro));
+
+    pf.add(box("Shape11", {0, 1080, kAncho, 450}, Qt::transparent, Qt::black));
+    pf.add(label("Label21", {90, 1170, 1170, 180}, "TOTAL:").withFont(letra(7, true)));
+    pf.add(label("lblTLetras", {1440, 1170, 7020, 270}).withFont(letra(7, true)));
+    pf.add(line("Line6", {8640, 1080}, {8640, 1530}));
+    pf.add(field("fTotal", {9450, 1170, 1260, 180}, "Total").withFont(letra(7)).right());
+
+    redondo(pf, "Shape5", {0, 1620, kAncho, 450});
+    pf.add(label("Label19", {90, 1710, 1620, 180}, "DIRECCION DE ENTREGA:").withFont(letra(7, true)));
+    pf.add(field("Field17", {1800, 1710, 8820, 270}, "Entrega").withFont(letra(7)));
+    redondo(pf, "Shape6", {0, 2160, kAncho, 630});
+    pf.add(label("Label20", {90, 2250, 1080, 180}, "INSTRUCCIONES:").withFont(letra(7, true)));
+    pf.add(field("Field16", {1260, 2250, 9360, 450}, "Instrucciones").withFont(letra(6)).wrapped());
+
+    // The signature boxes.
+    redondo(pf, "Shape7", {0, 2880, 2700, 900});
+    redondo(pf, "Shape8", {2700, 2880, 2700, 900});
+    redondo(pf, "Shape9", {5400, 2880, 2700, 900});
+    redondo(pf, "Shape10", {8100, 2880, 2700, 900});
+    pf.add(label("Label23", {90, 2880, 2520, 270}, "RECIBO CONFORME").withFont(letra(6)).centred());
+    pf.add(label("Label24", {90, 3510, 2520, 270}, "ACEPTADO LIBRE DE PROTESTO").withFont(letra(6)).centred());
+    pf.add(label("Label25", {2790, 2880, 2520, 270}, "LUGAR Y FECHA DE ACEPTACION").withFont(letra(6)).centred());
+    pf.add(label("Label26", {2790, 3240, 2520, 270}, "GUATEMALA").withFont(letra(6)));
+    pf.add(label("Label27", {2790, 3510, 2520, 270}, "SELLO").withFont(letra(6)));
+    pf.add(label("Label28", {5490, 3510, 2520, 270}, "VALIDA POR EL AVAL").withFont(letra(6)).centred());
+    pf.add(label("lPieFirma", {8190, 3510, 2520, 270}).withFont(letra(6)).centred());
+
+    // The general conditions of sale.
+    pf.add(label("Label30", {0, 3870, 2160, 180}, "CONDICIONES GENERALES DE LA VENTA:").withFont(letra(6, true)));
+    pf.add(label("Label31", {2160, 3870, 8640, 180},
+                 "1. EL VALOR DE ESTA FACTURA QUEDA SUJETO AL 1.5% DE RECARGO POR INTERES MENSUAL DEL SALDO TOTAL O PARCIAL QUE "
+                 "EXCEDA DEL TIEMPO ESTIPULADO.")
+               .withFont(letra(6)));
+    pf.add(label("Label32", {0, 4050, kAncho, 180},
+                 "2. NO SE ACEPTAN DEVOLUCIONES DESPUES DE 72 HORAS DE RECIBIDA LA MERCANCIA. 3. LAS DEVOLUCIONES SE ACEPTAN "
+                 "UNICAMENTE EN PRODUCTO EN BUEN ESTADO Y SELLADO EN EMPAQUE ORIGINAL.")
+               .withFont(letra(6)));
+    pf.add(label("Label33", {0, 4230, kAncho, 180},
+                 "4. LA MERCADERIA VIAJA POR CUENTA Y RIESGO DEL COMPRADOR. 5. CUALQUIER RECLAMO POR CALIDAD DEL PRODUCTO ADQUIRIDO, "
+                 "LA EMPRESA SE COMPROMETE UNICAMENTE A LA REPOSICION O AL COSTO")
+               .withFont(letra(6)));
+    pf.add(label("Label34", {0, 4410, kAncho, 180},
+                 "PRODUCTO COMPRADO EN NUESTRA EMPRESA. 6. LA EMPRESA CARECE DE RESPONSABILIDAD POR ACTOS O SITUACIONES CONTRARIOS "
+                 "A LA NORMATIVA APLICABLE, A PARTIR DE LA RECEPCIÓN DE LOS PRODUCTOS")
+               .withFont(letra(6)));
+    pf.add(label("Label57", {0, 4590, kAncho, 180},
+                 "POR PARTE DEL CLIENTE Y/O TERCEROS. EL CLIENTE ES EL ÚNICO RESPONSABLE DE OBTENER LAS AUTORIZACIONES, LICENCIAS Y "
+                 "PERMISOS QUE CORRESPONDAN. EL CLIENTE NO TIENE AUTORIZACIÓN PARA")
+               .withFont(letra(6)));
+    pf.add(label("Label58", {0, 4770, kAncho, 180},
+                 "UTILIZAR LA PROPIEDAD INTELECTUAL E IMAGEN DE LA EMPRESA Y ENTIDADES RELACIONADAS.")
+               .withFont(letra(6)));
+
+    // The print trace, the copy legend and the page count.
+    pf.add(label("Label40", {0, 5130, 1170, 180}, "IMPRESION INICIAL:").withFont(letra(6, true)));
+    pf.add(label("lblOInicial", {1170, 5130, 3150, 180}).withFont(letra(6, true)));
+    pf.add(label("lCondiciones", {3960, 5130, 3690, 180}).withFont(letra(6, true)));
+    pf.add(label("lblOriginal", {7200, 5130, 3600, 360}).withFont(letra(16, false, "Arial Black")).right());
+    pf.add(label("Label42", {0, 5310, 1170, 180}, "IMPRESION ACTUAL:").withFont(letra(6, true)));
+    pf.add(label("lblOActual", {1170, 5310, 3150, 180}).withFont(letra(6, true)));
+    pf.add(label("Label43", {4770, 5310, 540, 180}, "PAGINA:").withFont(letra(6)));
+    pf.add(pageNumber("Field21", {5310, 5310, 450, 180}).withFont(letra(6)));
+    pf.add(label("Label44", {5760, 5310, 360, 180}, "DE:").withFont(letra(6)));
+    pf.add(pageCount("Field22", {6120, 5310, 450, 180}).withFont(letra(6)));
+}
+
+}  // namespace
+
+arNorvestaMultiLocalFEL::arNorvestaMultiLocalFEL() : Report(QStringLiteral("arNorvestaMultiLocalFEL"))
+{
+    page.left = 720;
+    page.top = page.right = page.bottom = 360;
+    encabezado(pageHeader());
+    lineas(detail());
+    pie(pageFooter());
+}
+
+}  // namespace layouts

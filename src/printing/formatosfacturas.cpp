@@ -1,0 +1,221 @@
+#include "printing/formatosfacturas.h"
+
+#include "db/recordset.h"
+#include "db/statement.h"
+#include "printing/impresionfacturas.h"
+#include "shell/conexion.h"
+#include "ui/messages.h"
+
+#include <QHash>
+
+namespace FormatosFacturas {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Facturacion");
+const QString kOriginalCliente = QStringLiteral("ORIGINAL - CLIENTE");
+const QString kCopiaArchivo = QStringLiteral("COPIA - ARCHIVO");
+
+struct Registro {
+    QHash<int, Layout> layouts;
+    Certificador certificador;
+    Firmador firmador;
+    UltimaImpresion ultima;
+};
+
+// Touched on the user-interface thread only, as every print is.
+Registro& registro()
+{
+    static Registro r;
+    return r;
+}
+
+Llamada llamada(const QString& serie, int numero, int layout)
+{
+    Llamada l;
+    l.serie = serie;
+    l.numero = numero;
+    l.layout = layout;
+    return l;
+}
+
+QString clave(const QString& serie, int numero)
+{
+    return serie + QLatin1Char('-') + QString::number(numero);
+}
+
+}  // namespace
+
+void RegistrarFormato(int layout, Layout imprimir)
+{
+    if (imprimir)
+        registro().layouts.insert(layout, std::move(imprimir));
+    else
+        registro().layouts.remove(layout);
+}
+
+bool FormatoRegistrado(int layout)
+{
+    return registro().layouts.contains(layout);
+}
+
+void FijarCertificador(Certificador certificador)
+{
+    registro().certificador = std::move(certificador);
+}
+
+void FijarFirmador(Firmador firmador)
+{
+    registro().firmador = std::move(firmador);
+}
+
+const UltimaImpresion& Ultima()
+{
+    return registro().ultima;
+}
+
+QString TextoSinFormato(const QString& serie)
+{
+    return QStringLiteral("La serie %1 no tiene formato de impresion").arg(serie);
+}
+
+QString TextoNoImprime(const QString& serie, int numero, int formato)
+{
+    return QStringLiteral("La factura %1 quedo grabada; el formato %2 no imprime documento").arg(clave(serie, numero)).arg(formato);
+}
+
+Plan PlanDe(int formato, const QString& serie, int numero, const base::Decimal& valor, const base::Decimal& cobrado,
+            const QString& carpetaPDF)
+{
+    Plan p;
+    const bool reimpresion = !valor.esCero();
+    auto una = [&](int layout) -> Llamada& {
+        p.llamadas.push_back(llamada(serie, numero, layout));
+        return p.llamadas.back();
+    };
+    auto leyendas = [&](int layout, std::initializer_list<QString> textos) {
+        for (const QString& t : textos) una(layout).leyenda = t;
+    };
+    auto salvadorena = [&](int layout) {
+        Llamada& l = una(layout);
+        l.cobrado = cobrado;
+        l.carpetaPDF = carpetaPDF;
+    };
+    const QString reimpresa = reimpresion ? QStringLiteral("RE") : kOriginalCliente;
+
+    switch (formato) {
+    case 1: case 32:
+        una(1);
+        break;
+    case 29:
+        leyendas(29, {kOriginalCliente, kCopiaArchivo});
+        break;
+    case 40: case 41: case 42:
+        p.antes = Plan::Antes::Firmar;
+        p.tipoDte = formato == 40 ? QStringLiteral("03") : formato == 41 ? QStringLiteral("01") : QStringLiteral("11");
+        salvadorena(formato);
+        break;
+    case 43: case 44:
+        p.antes = Plan::Antes::Firmar;
+        p.tipoDte = formato == 43 ? QStringLiteral("03") : QStringLiteral("01");
+        // Exported, the full-page document; otherwise the receipt-printer ticket.
+        if (!carpetaPDF.isEmpty())
+            salvadorena(formato == 43 ? 40 : 41);
+        else
+            una(formato).leyenda = reimpresa;
+        break;
+    case 247: case 248: case 249:
+        p.antes = Plan::Antes::Certificar;
+        una(formato).copia = 2;
+        break;
+    case 250:
+        p.antes = Plan::Antes::Certificar;
+        una(250);
+        break;
+    case 251: case 304:
+        p.antes = Plan::Antes::Certificar;
+        leyendas(formato, {kOriginalCliente, kCopiaArchivo});
+        break;
+    case 300: case 301:
+        p.antes = Plan::Antes::Certificar;
+        una(300).leyenda = reimpresa;
+        break;
+    case 310:
+        if (reimpresion)
+            una(310).leyenda = QStringLiteral("RE");
+        else
+            leyendas(310, {QStringLiteral("*** ORIGINAL ***"), QStringLiteral("*** COPIA ***")});
+        break;
+    case 311:
+        una(311).valor = valor;
+        break;
+    default:
+        // 39, the older Honduras invoice, among them: the reprint prints it, not the issue.
+        break;
+    }
+    return p;
+}
+
+void ImprimirFactura(const QString& serie, int numero, const base::Decimal& valor, const base::Decimal& cobrado,
+                     const base::Decimal& cambio, const QString& carpetaPDF)
+{
+    Registro& reg = registro();
+    reg.ultima = {valor, cobrado, cambio, reg.ultima.formato};
+
+    db::RecordSet rs;
+    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetFacturas2"), QStringLiteral("01")).text(QStringLiteral("Serie"), serie), rs))
+        return;
+    if (rs.eof()) {
+        Funciones::Mensaje(TextoSinFormato(serie), kTitulo);
+        return;
+    }
+    const int formato = int(rs.field(QStringLiteral("Formato")).toInt());
+    reg.ultima.formato = formato;
+
+    const Plan plan = PlanDe(formato, serie, numero, valor, cobrado, carpetaPDF);
+    if (plan.llamadas.empty()) {
+        Funciones::Mensaje(TextoNoImprime(serie, numero, formato), kTitulo);
+        return;
+    }
+
+    switch (plan.antes) {
+    case Plan::Antes::Nada:
+        break;
+    case Plan::Antes::Certificar:
+        if (!reg.certificador) {
+            Funciones::Mensaje(ImpresionFacturas::TextoNoDisponible(formato), kTitulo);
+            return;
+        }
+        // The certification tells the user why it refused; the invoice stays in the unsigned list.
+        if (reg.certificador(QStringLiteral("FAC"), serie, numero, 0) != -1)
+            return;
+        break;
+    case Plan::Antes::Firmar:
+        if (!reg.firmador) {
+            Funciones::Mensaje(ImpresionFacturas::TextoNoDisponible(formato), kTitulo);
+            return;
+        }
+        if (reg.firmador(serie, numero, plan.tipoDte) != -1) {
+            Funciones::MostrarError(QStringLiteral("No se logro firmar documento, no se puede imprimir"));
+            return;
+        }
+        break;
+    }
+
+    for (const Llamada& l : plan.llamadas) {
+        const auto it = reg.layouts.constFind(l.layout);
+        if (it == reg.layouts.constEnd()) {
+            Funciones::Mensaje(ImpresionFacturas::TextoNoDisponible(formato), kTitulo);
+            return;
+        }
+        // A copy reads its data again; one that fails ends the print with the invoice's message.
+        try {
+            (*it)(l);
+        } catch (const std::exception& e) {
+            ImpresionFacturas::AvisarNoImpresa(serie, numero, QString::fromStdString(e.what()));
+            return;
+        }
+    }
+}
+
+}  // namespace FormatosFacturas
