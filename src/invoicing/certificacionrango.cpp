@@ -2,7 +2,6 @@
 
 #include "base/sesion.h"
 #include "base/texto.h"
-#include "printing/impresionfacturas.h"
 #include "ui/messages.h"
 
 #include <algorithm>
@@ -53,7 +52,8 @@ void Certificar(const Servicios& s)
         try {
             s.imprimir(kSerie, n);
         } catch (const std::exception& e) {
-            ImpresionFacturas::AvisarNoImpresa(kSerie, n, QString::fromStdString(e.what()));
+            Funciones::MostrarError(QStringLiteral("La factura %1-%2 quedo grabada pero no se imprimio: %3. Reimprimala desde Consulta de Facturas")
+                                        .arg(kSerie).arg(n).arg(QString::fromStdString(e.what())));
         }
     }
 }

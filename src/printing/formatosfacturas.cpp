@@ -1,8 +1,12 @@
 #include "printing/formatosfacturas.h"
 
 #include "db/recordset.h"
+#include "edocs/fel/felv2.h"
+#include "edocs/sv/felsv.h"
+#include "printing/facturasfel.h"
+#include "printing/formatos_dte.h"
+#include "printing/formatos_ticket.h"
 #include "db/statement.h"
-#include "printing/impresionfacturas.h"
 #include "shell/conexion.h"
 #include "ui/messages.h"
 
@@ -23,10 +27,34 @@ struct Registro {
     UltimaImpresion ultima;
 };
 
+// The El Salvador layouts print every copy on the series' printer for an amount collected of exactly 1.
+double cobradoDTE(const base::Decimal& cobrado)
+{
+    return cobrado == base::Decimal(1) ? 1.0 : cobrado.aDouble();
+}
+
+// The layouts this module owns, and the program's certification and signing. The layouts of other
+// issues register themselves; tests replace any of them.
+Registro porDefecto()
+{
+    Registro r;
+    r.certificador = FelV2::CertificarDocumento;
+    r.firmador = FelSV::FirmarEnviarDTE;
+    r.layouts.insert(1, [](const Llamada& l) { ImprimirFormato1(l.serie, l.numero); });
+    r.layouts.insert(29, [](const Llamada& l) { ImprimirFormato29(l.serie, l.numero, l.leyenda); });
+    // Signed already by the dispatcher, as FirmarEImprimirDTE signs before these same layouts.
+    r.layouts.insert(40, [](const Llamada& l) { ImprimirFormato40(l.serie, l.numero, cobradoDTE(l.cobrado), l.carpetaPDF); });
+    r.layouts.insert(41, [](const Llamada& l) { ImprimirFormato41(l.serie, l.numero, cobradoDTE(l.cobrado), l.carpetaPDF); });
+    r.layouts.insert(42, [](const Llamada& l) { ImprimirFormato42(l.serie, l.numero, cobradoDTE(l.cobrado), l.carpetaPDF); });
+    r.layouts.insert(247, [](const Llamada& l) { ImprimirFormato247(l.serie, l.numero, l.copia); });
+    r.layouts.insert(249, [](const Llamada& l) { ImprimirFormato249(l.serie, l.numero, l.copia); });
+    return r;
+}
+
 // Touched on the user-interface thread only, as every print is.
 Registro& registro()
 {
-    static Registro r;
+    static Registro r = porDefecto();
     return r;
 }
 
@@ -42,6 +70,18 @@ Llamada llamada(const QString& serie, int numero, int layout)
 QString clave(const QString& serie, int numero)
 {
     return serie + QLatin1Char('-') + QString::number(numero);
+}
+
+QString noDisponible(int formato)
+{
+    return QStringLiteral("El formato de impresion %1 no esta disponible en esta version").arg(formato);
+}
+
+// The invoice is stored (and certified or signed) already: the user learns it can be printed again.
+void avisarNoImpresa(const QString& serie, int numero, const QString& motivo)
+{
+    Funciones::MostrarError(QStringLiteral("La factura %1 quedo grabada pero no se imprimio: %2. Reimprimala desde Consulta de Facturas")
+                                .arg(clave(serie, numero), motivo));
 }
 
 }  // namespace
@@ -178,24 +218,24 @@ void ImprimirFactura(const QString& serie, int numero, const base::Decimal& valo
         return;
     }
 
+    // A layout not built yet is told before anything is certified or signed.
+    for (const Llamada& l : plan.llamadas) {
+        if (!reg.layouts.contains(l.layout)) {
+            Funciones::Mensaje(noDisponible(formato), kTitulo);
+            return;
+        }
+    }
+
     switch (plan.antes) {
     case Plan::Antes::Nada:
         break;
     case Plan::Antes::Certificar:
-        if (!reg.certificador) {
-            Funciones::Mensaje(ImpresionFacturas::TextoNoDisponible(formato), kTitulo);
-            return;
-        }
         // The certification tells the user why it refused; the invoice stays in the unsigned list.
-        if (reg.certificador(QStringLiteral("FAC"), serie, numero, 0) != -1)
+        if (!reg.certificador || reg.certificador(QStringLiteral("FAC"), serie, numero, 0) != -1)
             return;
         break;
     case Plan::Antes::Firmar:
-        if (!reg.firmador) {
-            Funciones::Mensaje(ImpresionFacturas::TextoNoDisponible(formato), kTitulo);
-            return;
-        }
-        if (reg.firmador(serie, numero, plan.tipoDte) != -1) {
+        if (!reg.firmador || reg.firmador(serie, numero, plan.tipoDte) != -1) {
             Funciones::MostrarError(QStringLiteral("No se logro firmar documento, no se puede imprimir"));
             return;
         }
@@ -203,16 +243,12 @@ void ImprimirFactura(const QString& serie, int numero, const base::Decimal& valo
     }
 
     for (const Llamada& l : plan.llamadas) {
-        const auto it = reg.layouts.constFind(l.layout);
-        if (it == reg.layouts.constEnd()) {
-            Funciones::Mensaje(ImpresionFacturas::TextoNoDisponible(formato), kTitulo);
-            return;
-        }
+        const Layout imprimir = reg.layouts.value(l.layout);
         // A copy reads its data again; one that fails ends the print with the invoice's message.
         try {
-            (*it)(l);
+            imprimir(l);
         } catch (const std::exception& e) {
-            ImpresionFacturas::AvisarNoImpresa(serie, numero, QString::fromStdString(e.what()));
+            avisarNoImpresa(serie, numero, QString::fromStdString(e.what()));
             return;
         }
     }

@@ -34,8 +34,8 @@ using Layout = std::function<void(const Llamada& llamada)>;
 void RegistrarFormato(int layout, Layout imprimir);
 bool FormatoRegistrado(int layout);
 
-// FelV2.CertificarDocumento and FelSV.FirmarEnviarDTE: -1 when the document is certified or accepted.
-// Until one is set, the formats that need it are not available.
+// FelV2.CertificarDocumento and FelSV.FirmarEnviarDTE (the program's own until a test sets others): -1
+// when the document is certified or accepted.
 using Certificador = std::function<short(const QString& tipo, const QString& serie, int numero, short modo)>;
 void FijarCertificador(Certificador certificador);
 using Firmador = std::function<short(const QString& serie, int numero, const QString& tipoDte)>;

@@ -144,14 +144,14 @@ private slots:
         QCOMPARE(t.value(QStringLiteral("lblTLetras")).value(0), QStringLiteral("VEINTIDOS MIL OCHOCIENTOS SETENTA Y CINCO CON 00/100 QUETZALES"));
     }
 
-    // Sixty lines: 21 fit between the header and the footer, so three pages, each with its count, its
+    // Sixty lines: 23 fit between the header and the footer (4530 twips), so three pages, each with its count, its
     // header and footer, and, the invoice being cancelled, the stamp under it.
     void longInvoiceRunsOverPagesEachCountedAndStamped()
     {
         auto r = llenar(QStringLiteral("F249"), 1);
         QCOMPARE(r->pageCount(), 3);
         QCOMPARE(lineasEnPagina(*r, 0) + lineasEnPagina(*r, 1) + lineasEnPagina(*r, 2), 60);
-        QCOMPARE(lineasEnPagina(*r, 0), 21);
+        QCOMPARE(lineasEnPagina(*r, 0), 23);
         const auto t = textosPorControl(*r);
         QCOMPARE(t.value(QStringLiteral("Field21")), (QStringList{"1", "2", "3"}));
         QCOMPARE(t.value(QStringLiteral("Field22")), (QStringList{"3", "3", "3"}));

@@ -12,6 +12,7 @@
 #include "print/recorder.h"
 #include "print/report/output.h"
 #include "printing/formatos_dte.h"
+#include "printing/formatosfacturas.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -192,6 +193,26 @@ private slots:
         QCOMPARE(capture.count(), 0);
         QCOMPARE(messages.lastText(), QStringLiteral("No se logro firmar documento, no se puede imprimir"));
         QVERIFY(!FormatosFacturas::FirmarEImprimirDTE(247, QStringLiteral("SVF"), n, 1));
+    }
+
+    // After a sale the dispatcher signs the document before its layout prints it, and only once.
+    void afterSaleDispatcherSignsThenPrints()
+    {
+        const int n = nuevaFactura(QStringLiteral("SVC"));
+        print::JobCapture capture;
+        FormatosFacturas::ImprimirFactura(QStringLiteral("SVC"), n, 0, 1, 0);
+        QVERIFY2(messages.boxes.isEmpty(), qPrintable(messages.lastText()));
+        QCOMPARE(simuladordte::aceptados().size(), 1);
+        QCOMPARE(capture.count(), 4);
+        QCOMPARE(capture.jobs().front().request.printer, QStringLiteral("EPSON-CCF"));
+        QCOMPARE(leyenda(*capture.jobs().front().recorder), QStringLiteral("ORIGINAL - CLIENTE"));
+
+        // Refused by the authority: the dispatcher's message, nothing printed.
+        const int m = nuevaFactura(QStringLiteral("SVF"));
+        simuladordte::fallo(QStringLiteral("firma"), QStringLiteral("errorfirma"));
+        FormatosFacturas::ImprimirFactura(QStringLiteral("SVF"), m, 0, 1, 0);
+        QCOMPARE(capture.count(), 4);
+        QCOMPARE(messages.lastText(), QStringLiteral("No se logro firmar documento, no se puede imprimir"));
     }
 
     void exportInvoicePrintsThreeCopies()

@@ -40,6 +40,7 @@ public:
     double zoom() const { return zoom_; }
     void setZoom(double zoom);
     QAction* tool(const QString& caption) const;
+    const std::shared_ptr<Report>& report() const { return report_; }
     // The layout is going away on its own: forget it.
     void detach();
 
