@@ -13,6 +13,14 @@ INSERT INTO parametros (parametro, valor, descripcion) VALUES
     ('EmpresaRelacionadaNombre', 'DISTRIBUIDORA ALTIPLANO, S.A.', 'Nombre corto de la empresa relacionada (formato 302)')
 ON CONFLICT (parametro) DO NOTHING;
 
+INSERT INTO usuarios (idusuario, nombre, clave, idusuariocrea, idagencia)
+VALUES ('factura2', 'FACTURADOR SIN IMPRESION', hash_clave('factura2'), 'sys', 1)
+ON CONFLICT (idusuario) DO NOTHING;
+-- factura1's rights but printing from a preview (AD05).
+INSERT INTO usuarios_permisos (idusuario, idmenu, especial, idusuariocrea)
+SELECT 'factura2', p.idmenu, p.especial, 'sys' FROM usuarios_permisos p WHERE p.idusuario = 'factura1' AND p.idmenu <> 'AD05'
+ON CONFLICT DO NOTHING;
+
 INSERT INTO series_facturas (serie, descripcion, correlativo, cxc_transaccion, idmoneda, formato, largo, tipor, anula, tipo,
                              razonsocial, nombrecomercial, direccion, direccionrs, municipio, departamento, nit, face, tipodte,
                              eserie, idagencia, establecimiento, codigopostal, ccnc, ccna, idusuariocrea)
@@ -36,11 +44,3 @@ INSERT INTO ventasagencias_series VALUES (2, 'FELO'), (1, 'FELR'), (1, 'RQNV');
 SELECT pg_temp.crear_facturas('FELO', 40, date '2026-12-01', date '2026-12-15', 3) \g /dev/null
 SELECT pg_temp.crear_facturas('FELR', 20, date '2026-12-01', date '2026-12-15', 2) \g /dev/null
 SELECT pg_temp.crear_facturas('RQNV', 3, date '2026-12-14', date '2026-12-15', 3) \g /dev/null
-
-INSERT INTO usuarios (idusuario, nombre, clave, idusuariocrea, idagencia)
-VALUES ('factura2', 'FACTURADOR SIN IMPRESION', hash_clave('factura2'), 'sys', 1)
-ON CONFLICT (idusuario) DO NOTHING;
--- factura1's rights but printing from a preview (AD05).
-INSERT INTO usuarios_permisos (idusuario, idmenu, especial, idusuariocrea)
-SELECT 'factura2', p.idmenu, p.especial, 'sys' FROM usuarios_permisos p WHERE p.idusuario = 'factura1' AND p.idmenu <> 'AD05'
-ON CONFLICT DO NOTHING;

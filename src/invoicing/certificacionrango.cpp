@@ -2,6 +2,8 @@
 
 #include "base/sesion.h"
 #include "base/texto.h"
+#include "edocs/fel/felv2.h"
+#include "printing/facturasfel.h"
 #include "ui/messages.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ bool Visible()
 
 Servicios& ServiciosPrograma()
 {
-    static Servicios s;
+    static Servicios s{FelV2::CertificarDocumento, FacturacionFEL::ImprimirFormato249};
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/sesion.h"
 #include "db/recordset.h"
+#include "edocs/fel/felv2.h"
 #include "print/format.h"
 #include "shell/conexion.h"
 #include "ui/columnas.h"
@@ -26,7 +27,11 @@ frmMov_FacturasSinFirma::frmMov_FacturasSinFirma(const shell::ArgumentosVentana&
 
 Servicios& frmMov_FacturasSinFirma::servicios()
 {
-    static Servicios s;
+    static Servicios s = [] {
+        Servicios d;
+        d.certificar = FelV2::CertificarDocumento;
+        return d;
+    }();
     return s;
 }
 

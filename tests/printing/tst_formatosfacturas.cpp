@@ -299,6 +299,7 @@ private slots:
         const QString actual = r->control(QStringLiteral("lblOActual")).caption;
         const QString hoy = QStringLiteral("factura1  ") + print::format(Funciones::FechaServidor(), QStringLiteral("dd-MMM-yyyy "));
         QVERIFY2(actual.startsWith(hoy), qPrintable(actual + QStringLiteral(" / ") + hoy));
+        cerrarVistas();
         FormatosFacturas::ImprimirFormato247(QStringLiteral("F247"), 1, 6);
         auto r247 = vistaAbierta();
         QCOMPARE(r247->control(QStringLiteral("txRecargo")).caption, QStringLiteral("** SE HARA UN RECARGO DE US.$.50.00 POR CHEQUE RECHAZADO **"));
