@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "edocs/fel/felv2.h"
 #include "printing/facturasfel.h"
+#include "printing/impresionfacturas.h"
 #include "ui/messages.h"
 
 #include <algorithm>
@@ -54,8 +55,7 @@ void Certificar(const Servicios& s)
         try {
             s.imprimir(kSerie, n);
         } catch (const std::exception& e) {
-            Funciones::MostrarError(QStringLiteral("La factura %1-%2 quedo grabada pero no se imprimio: %3. Reimprimala desde Consulta de Facturas")
-                                        .arg(kSerie).arg(n).arg(QString::fromStdString(e.what())));
+            ImpresionFacturas::AvisarNoImpresa(kSerie, n, QString::fromStdString(e.what()));
         }
     }
 }

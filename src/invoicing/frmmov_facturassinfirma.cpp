@@ -3,6 +3,7 @@
 #include "base/sesion.h"
 #include "db/recordset.h"
 #include "edocs/fel/felv2.h"
+#include "printing/impresionfacturas.h"
 #include "print/format.h"
 #include "shell/conexion.h"
 #include "ui/columnas.h"
@@ -30,6 +31,10 @@ Servicios& frmMov_FacturasSinFirma::servicios()
     static Servicios s = [] {
         Servicios d;
         d.certificar = FelV2::CertificarDocumento;
+        // The invoicing window's dispatcher, issuing: a GFACE layout registers the document again.
+        d.reimprimir = [](const QString& serie, int numero) {
+            ImpresionFacturas::AvisarLineas(ImpresionFacturas::ImprimirFactura(serie, numero, {true}));
+        };
         return d;
     }();
     return s;

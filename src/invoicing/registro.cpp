@@ -1,5 +1,6 @@
 #include "invoicing/registro.h"
 
+#include "invoicing/frmmov_facturassinfirma.h"
 #include "invoicing/frmmov_notascreditocon.h"
 #include "shell/registro.h"
 
@@ -20,6 +21,7 @@ void Registrar()
     registrar<frmMov_NotasCreditoCon>("frmMov_NotasCreditoCon");
     registrar<frmMov_NotasCreditoDet1>("frmMov_NotasCreditoDet1");
     registrar<frmMov_NotasCreditoRI>("frmMov_NotasCreditoRI");
+    registrar<frmMov_FacturasSinFirma>("frmMov_FacturasSinFirma");
 }
 
 }  // namespace invoicing

@@ -4,7 +4,7 @@
 #include "base/sesion.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/report/output.h"
-#include <stdexcept>
+#include "printing/impresionfacturas.h"
 #include "shell/permisos.h"
 #include "shell/servidor.h"
 
@@ -19,7 +19,7 @@ std::shared_ptr<layouts::arNorvestaMultiLocalFEL> llenar(const QString& serie, i
 {
     layouts::MultiLocalFEL m = layouts::LlenarMultiLocalFEL(serie, numero, o);
     if (!m.reporte)
-        throw std::runtime_error(m.error.toStdString());
+        throw ImpresionFacturas::FalloImpresion(m.error);
     return m.reporte;
 }
 
@@ -31,9 +31,9 @@ void tresJuegos(const QString& serie, int numero, const OpcionesMultiLocalFEL& o
     for (const QString& leyenda : {QStringLiteral("ORIGINAL"), QStringLiteral("COPIA #1"), QStringLiteral("COPIA #2")}) {
         r->control(QStringLiteral("lblOriginal")).caption = leyenda;
         if (!r->run())
-            throw std::runtime_error(QStringLiteral("no se pudieron leer las lineas de la factura (%1)").arg(leyenda).toStdString());
+            throw ImpresionFacturas::FalloImpresion(QStringLiteral("no se pudieron leer las lineas de la factura (%1)").arg(leyenda));
         if (!print::report::printPages(*r, impresora))
-            throw std::runtime_error(QStringLiteral("la impresora no acepto el documento (%1)").arg(leyenda).toStdString());
+            throw ImpresionFacturas::FalloImpresion(QStringLiteral("la impresora no acepto el documento (%1)").arg(leyenda));
     }
 }
 
@@ -49,7 +49,7 @@ void vistaPrevia(const QString& serie, int numero, int copia, const QString& rec
     r->setPrintToolEnabled(Funciones::TienePermiso(QStringLiteral("AD05"), usuario, true));
     r->setPrintCheck([usuario] { return Funciones::TienePermiso(QStringLiteral("AD05"), usuario, true); });
     if (!r->run())
-        throw std::runtime_error(QStringLiteral("no se pudieron leer las lineas de la factura").toStdString());
+        throw ImpresionFacturas::FalloImpresion(QStringLiteral("no se pudieron leer las lineas de la factura"));
     r->show();
 }
 

@@ -4,7 +4,7 @@
 // The FEL exchange invoice on the multi-branch letter layout (layouts::arNorvestaMultiLocalFEL), as the
 // invoicing window prints it right after the invoice is certified: three sets, ORIGINAL, COPIA #1 and
 // COPIA #2, on the printer named by PRNFACTURAS in the series' section of Vexa.ini (the current one
-// when it names none), without a dialog. Each throws (a std::exception saying why) when the invoice
+// when it names none), without a dialog. Each throws ImpresionFacturas::FalloImpresion when the invoice
 // cannot be read or a set cannot be laid out or printed; what that set had laid out is dropped.
 namespace FacturacionFEL {
 

@@ -6,6 +6,7 @@
 #include "printing/facturasfel.h"
 #include "printing/formatos_dte.h"
 #include "printing/formatos_ticket.h"
+#include "printing/impresionfacturas.h"
 #include "db/statement.h"
 #include "shell/conexion.h"
 #include "ui/messages.h"
@@ -72,17 +73,6 @@ QString clave(const QString& serie, int numero)
     return serie + QLatin1Char('-') + QString::number(numero);
 }
 
-QString noDisponible(int formato)
-{
-    return QStringLiteral("El formato de impresion %1 no esta disponible en esta version").arg(formato);
-}
-
-// The invoice is stored (and certified or signed) already: the user learns it can be printed again.
-void avisarNoImpresa(const QString& serie, int numero, const QString& motivo)
-{
-    Funciones::MostrarError(QStringLiteral("La factura %1 quedo grabada pero no se imprimio: %2. Reimprimala desde Consulta de Facturas")
-                                .arg(clave(serie, numero), motivo));
-}
 
 }  // namespace
 
@@ -221,7 +211,7 @@ void ImprimirFactura(const QString& serie, int numero, const base::Decimal& valo
     // A layout not built yet is told before anything is certified or signed.
     for (const Llamada& l : plan.llamadas) {
         if (!reg.layouts.contains(l.layout)) {
-            Funciones::Mensaje(noDisponible(formato), kTitulo);
+            Funciones::Mensaje(ImpresionFacturas::TextoNoDisponible(formato), kTitulo);
             return;
         }
     }
@@ -248,7 +238,7 @@ void ImprimirFactura(const QString& serie, int numero, const base::Decimal& valo
         try {
             imprimir(l);
         } catch (const std::exception& e) {
-            avisarNoImpresa(serie, numero, QString::fromStdString(e.what()));
+            ImpresionFacturas::AvisarNoImpresa(serie, numero, QString::fromStdString(e.what()));
             return;
         }
     }

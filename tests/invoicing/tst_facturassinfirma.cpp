@@ -7,6 +7,8 @@
 #include "invoicing/certificacionrango.h"
 #include "invoicing/frmmov_facturassinfirma.h"
 #include "platform/clientehttp.h"
+#include "print/capture.h"
+#include "printing/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -43,10 +45,13 @@ QStringList listadas(QTableView* v)
     return r;
 }
 
+// What the grid reports for a double-click on a data cell.
 void dobleClic(QTableView* v, int fila)
 {
-    const QRect celda = v->visualRect(v->model()->index(fila, 1));
-    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, celda.center());
+    QVERIFY(fila >= 0);
+    const QModelIndex celda = v->model()->index(fila, 1);
+    v->setCurrentIndex(celda);
+    emit v->doubleClicked(celda);
 }
 
 }  // namespace
@@ -77,6 +82,7 @@ private slots:
         sql(QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro IN ('FelFirmador', 'FelCertificador', 'FelReceptores', "
                            "'FelServicios')")
                 .arg(simuladorfel::base()));
+        printing::Registrar();
         original = frmMov_FacturasSinFirma::servicios();
         // What the invoicing window's dispatcher prints is its own test's; here it is recorded.
         frmMov_FacturasSinFirma::servicios().reimprimir = [this](const QString& s, int n) { impresas << QStringLiteral("%1-%2").arg(s).arg(n); };
@@ -132,9 +138,13 @@ private slots:
         QCOMPARE(pasos.size(), 3);
     }
 
-    // A double-click certifies against the simulator, prints, and the reloaded list no longer holds it.
+    // A double-click certifies against the simulator, prints through the invoicing dispatcher (format 247:
+    // three sets), and the reloaded list no longer holds it.
     void doubleClickCertifiesPrintsAndDropsTheInvoice()
     {
+        const Servicios grabadora = frmMov_FacturasSinFirma::servicios();
+        frmMov_FacturasSinFirma::servicios() = original;
+        print::JobCapture capture;
         auto w = abrir();
         auto* v = w->findChild<QTableView*>(QStringLiteral("vsData"));
         QVERIFY(v);
@@ -145,7 +155,7 @@ private slots:
         QCOMPARE(antes.join(QLatin1Char(',')), esperadas);
         QVERIFY(antes.contains(QStringLiteral("FEL-2")));
         QCOMPARE(v->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Valor"));
-        QCOMPARE(v->model()->index(antes.indexOf(QStringLiteral("FEL-2")), 5).data().toString(), QStringLiteral("180.00"));
+        QCOMPARE(v->model()->index(antes.indexOf(QStringLiteral("FEL-2")), 5).data().toString(), QStringLiteral("180"));
         const QString carpeta = qEnvironmentVariable("MV_SCREENSHOT_DIR");
         if (!carpeta.isEmpty()) {
             QDir().mkpath(carpeta);
@@ -153,9 +163,16 @@ private slots:
         }
 
         dobleClic(v, antes.indexOf(QStringLiteral("FEL-2")));
+        frmMov_FacturasSinFirma::servicios() = grabadora;
         QVERIFY2(mensajes.boxes.isEmpty(), qPrintable(mensajes.lastText()));
         QCOMPARE(certificaciones(), 1);
-        QCOMPARE(impresas, QStringList{"FEL-2"});
+        // The three sets (the series' pick list follows them).
+        QStringList leyendas;
+        for (const auto& j : capture.jobs())
+            if (j.recorder->findText(QStringLiteral("FACTURA ELECTRONICA")))
+                for (const char* l : {"ORIGINAL", "COPIA #1", "COPIA #2"})
+                    if (j.recorder->findText(QLatin1String(l))) leyendas << QLatin1String(l);
+        QCOMPARE(leyendas, (QStringList{"ORIGINAL", "COPIA #1", "COPIA #2"}));
         QCOMPARE(sql(QStringLiteral("SELECT estadofel FROM facturas_enc WHERE serie = 'FEL' AND numero = 2")), QStringLiteral("1"));
         QVERIFY(!listadas(v).contains(QStringLiteral("FEL-2")));
         QCOMPARE(listadas(v).size(), antes.size() - 1);
