@@ -130,6 +130,7 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_SeriesFacturasResolucionesData", "", "",                                 "Resolcuiones Serie: ",                                C::Siempre,       false},
     {"",     "frmCat_SeriesPedidosData",           "",    "",                                 "Series Pedidos",                                      C::Siempre,       false},
     {"",     "frmCat_SeriesPedidosBodegas",        "",    "",                                 "Bodegas de las que puede Vender",                     C::Siempre,       false},
+    {"",     "frmMov_FacturasSinFirma",            "",    "",                                 "Facturas sin firma electronica - Doble click en factura para generar firma", C::Siempre, false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()
