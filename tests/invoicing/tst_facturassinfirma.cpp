@@ -210,6 +210,16 @@ private slots:
         QVERIFY(mensajes.boxes.isEmpty());
     }
 
+    // An El Salvador installation lists the documents the authority has not accepted: none of FEL's.
+    void elSalvadorListsItsOwnDocuments()
+    {
+        sql(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('FESV', 'S') ON CONFLICT (parametro) DO UPDATE SET valor = 'S'"));
+        auto w = abrir();
+        sql(QStringLiteral("UPDATE parametros SET valor = 'N' WHERE parametro = 'FESV'"));
+        QVERIFY2(mensajes.boxes.isEmpty(), qPrintable(mensajes.lastText()));
+        QCOMPARE(w->findChild<QTableView*>(QStringLiteral("vsData"))->model()->rowCount(), 0);
+    }
+
     // Two sessions on one invoice: while another holds it this one is told so and sends nothing; once
     // the other has certified it, the next retry prints without a new request.
     void anotherSessionsRetryIsToldAndLaterPrints()

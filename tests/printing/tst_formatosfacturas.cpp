@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -241,6 +242,24 @@ private slots:
         // An invoice that is not there prints nothing and says so through the dispatcher.
         QVERIFY_THROWS_EXCEPTION(std::exception, FacturacionFEL::ImprimirFormato249(QStringLiteral("F249"), 999));
         QCOMPARE(capture.count(), 3);
+    }
+
+    // Where there is no printer the three sets are three PDF files, looked at as their pages.
+    void threeSetsAsPdfFiles()
+    {
+        QTemporaryDir pdfs;
+        qputenv("MV_PRINT_PDF_DIR", pdfs.path().toUtf8());
+        FacturacionFEL::ImprimirFormato249(QStringLiteral("F249"), 1);
+        qunsetenv("MV_PRINT_PDF_DIR");
+        QVERIFY2(mensajes.boxes.isEmpty(), qPrintable(mensajes.lastText()));
+        const QStringList archivos = QDir(pdfs.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        QCOMPARE(archivos.size(), 3);
+        for (const QString& a : archivos) {
+            QVERIFY(QFileInfo(pdfs.filePath(a)).size() > 1000);
+            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-f"),
+                                                          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("3"), pdfs.filePath(a),
+                                                          carpeta() + QStringLiteral("/fel_249_") + QFileInfo(a).completeBaseName()});
+        }
     }
 
     // FELFactura "1" hides four lines on 247 and 249; 302 ignores it and prints the related company's texts.
