@@ -35,3 +35,5 @@ GRANT SELECT ON paises TO :"login";
 -- series and their formats, and which receivables transaction each invoice series holds.
 GRANT SELECT ON monedas, ventasagencias, formatosfacturas, series_pedidos, series_pedidosformatos TO :"login";
 GRANT SELECT (serie, cxc_transaccion) ON series_facturas TO :"login";
+-- The cash boxes of the invoicing settings.
+GRANT SELECT ON cajas TO :"login";

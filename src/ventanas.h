@@ -17,6 +17,7 @@ inline void RegistrarVentanas()
     catalog::Registrar();
     customers::Registrar();
     edocs::Registrar();
+    invoicing::Registrar();
     printing::Registrar();
     invoicing::Registrar();
     reprint::Registrar();

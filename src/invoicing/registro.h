@@ -2,7 +2,8 @@
 
 namespace invoicing {
 
-// The invoicing windows into the registry. Called once at start-up.
+// The invoicing windows into the registry, and the print routines they use from the printing subsystem.
+// Called once at start-up.
 void Registrar();
 
 }  // namespace invoicing

@@ -131,6 +131,11 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_SeriesPedidosData",           "",    "",                                 "Series Pedidos",                                      C::Siempre,       false},
     {"",     "frmCat_SeriesPedidosBodegas",        "",    "",                                 "Bodegas de las que puede Vender",                     C::Siempre,       false},
     {"",     "frmMov_FacturasSinFirma",            "",    "",                                 "Facturas sin firma electronica - Doble click en factura para generar firma", C::Siempre, false},
+    {"",     "frmMov_FacturacionAju",              "",    "",                                 "Reasignacion de entregas",                            C::Siempre,       false},
+    {"",     "frmMov_FacturacionManual",           "",    "",                                 "Facturacion Manual",                                  C::Siempre,       false},
+    {"",     "frmMov_CobrosData",                  "",    "",                                 "Detalle de Cobro",                                    C::Siempre,       false},
+    {"",     "frmCat_LotesDocumentos",             "",    "",                                 "Documentos del Lote",                                 C::Siempre,       false},
+    {"",     "frmAdm_FiscalPanama",                "",    "",                                 "Impresora Fiscal Panama",                             C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()
