@@ -72,8 +72,8 @@ int cortarLaQueEspera(int antes)
     c.open(testsupport::dueno());
     while (t.elapsed() < 20000) {
         const db::RecordSet rs = c.execute(db::Statement::sql(
-            QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock' "
-                           "AND query ILIKE '%xopsetpedidos_k%' AND pid <> $1")).bind(db::Value::integer(antes)));
+            QStringLiteral("SELECT a.pid FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                           "WHERE NOT l.granted AND a.datname = current_database() AND a.pid <> $1")).bind(db::Value::integer(antes)));
         if (!rs.eof()) {
             const int pid = int(rs.field(0).toInt());
             c.execute(db::Statement::sql(QStringLiteral("SELECT pg_terminate_backend($1, 10000)")).bind(db::Value::integer(pid)));

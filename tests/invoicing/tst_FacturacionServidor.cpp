@@ -57,11 +57,15 @@ void comoAdministrador(const QString& sentencia)
 }
 
 // The backends of the login waiting on a row lock, as the server lists them.
+// (Through the lock table: the test's roles do not see the login's statements.)
 int esperandoBloqueo()
 {
-    return sql(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock' "
-                              "AND query ILIKE '%xopsetpedidos_k%'"))
-        .toInt();
+    db::Connection c;
+    c.open(testsupport::dueno());
+    return int(c.execute(db::Statement::sql(QStringLiteral("SELECT count(DISTINCT l.pid) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                                                           "WHERE NOT l.granted AND a.datname = current_database()")))
+                   .field(0)
+                   .toInt());
 }
 
 // Holds an order's row locked from a session of the test's own, on a thread of its own, until released.
@@ -206,6 +210,7 @@ private slots:
                                                                  << "LOS PEDIDOS DE LA SERIE PF NO SE FACTURAN CON NUMERO MANUAL";
         QTest::newRow("a hand number already used") << "factura1" << "PM" << 1 << qint64(7) << ayer << 1 << "LA FACTURA MN-7 YA EXISTE";
         QTest::newRow("an impossible date") << "factura1" << "PM" << 1 << qint64(30) << "2026-02-30" << 1 << "Ingrese una fecha valida";
+        QTest::newRow("cash desk parameters") << "factura1" << "PF" << 3 << qint64(-1) << "" << 1 << "EL COBRO EN CAJA NO ESTA DISPONIBLE";
         QTest::newRow("a date after today") << "factura1" << "PM" << 1 << qint64(30) << QDate::currentDate().addDays(1).toString(Qt::ISODate)
                                             << 1 << "LA FECHA DE LA FACTURA NO PUEDE SER POSTERIOR A HOY";
     }
@@ -222,7 +227,10 @@ private slots:
         testsupport::entrar(usuario);
         const QString antes = huella();
         db::Statement st = k(serie, numero);
-        if (manual) {
+        if (manual < 0) {
+            // The cash desk's parameters do not pass over the right the run needs.
+            st.integer(QStringLiteral("POS"), 1).text(QStringLiteral("IdCaja"), QStringLiteral("1")).text(QStringLiteral("DocFactura"), QStringLiteral("F"));
+        } else if (manual) {
             st.integer(QStringLiteral("nxFactura"), manual);
             st.text(QStringLiteral("FechaFactura"), fecha);
         }
@@ -259,8 +267,17 @@ private slots:
         Bloqueo bloqueo(QStringLiteral("PF"), 4);
         auto una = std::async(std::launch::async, [] { return enviar(k(QStringLiteral("PF"), 4, QStringLiteral("a"))); });
         auto otra = std::async(std::launch::async, [] { return enviar(k(QStringLiteral("PF"), 4, QStringLiteral("b"))); });
-        QVERIFY(esperar([] { return esperandoBloqueo() == 2; }));
+        const bool ambas = esperar([] { return esperandoBloqueo() == 2; });
         bloqueo.liberar();
+        if (!ambas) {
+            db::Connection c;
+            c.open(testsupport::dueno());
+            QFAIL(qPrintable(c.execute(db::Statement::sql(QStringLiteral(
+                                           "SELECT string_agg(concat_ws(' ', usename, state, wait_event_type, wait_event, left(query, 60)), ' | ') "
+                                           "FROM pg_stat_activity WHERE datname = current_database()")))
+                                 .field(0)
+                                 .toString()));
+        }
         const CreacionFactura::Respuesta a = una.get(), b = otra.get();
         QCOMPARE(int(a.estado) + int(b.estado), int(CreacionFactura::Respuesta::Estado::Creada) + int(CreacionFactura::Respuesta::Estado::Rechazada));
         const CreacionFactura::Respuesta& hecha = a.estado == CreacionFactura::Respuesta::Estado::Creada ? a : b;
@@ -277,7 +294,7 @@ private slots:
         std::thread corte([&bloqueo] {
             esperar([] { return esperandoBloqueo() == 1; });
             comoAdministrador(QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = current_database() "
-                                             "AND wait_event_type = 'Lock' AND query ILIKE '%xopsetpedidos_k%'"));
+                                             "AND pid IN (SELECT pid FROM pg_locks WHERE NOT granted)"));
             // The call sent again waits on the same lock; then the lock goes.
             esperar([] { return esperandoBloqueo() == 1; });
             bloqueo.liberar();
@@ -295,7 +312,7 @@ private slots:
         const CreacionFactura::Respuesta r = enviar(kManual(QStringLiteral("PM"), 1, 12, ayer));
         QCOMPARE(r.serie + QLatin1Char('-') + QString::number(r.numero), QStringLiteral("MN-12"));
         QCOMPARE(sql(QStringLiteral("SELECT manual || ' ' || fecha::date FROM facturas_enc WHERE serie = 'MN' AND numero = 12")),
-                 QStringLiteral("t ") + ayer.toString(Qt::ISODate));
+                 QStringLiteral("true ") + ayer.toString(Qt::ISODate));
         QCOMPARE(sql(QStringLiteral("SELECT correlativo FROM series_facturas WHERE serie = 'MN'")), QStringLiteral("5"));
         // The automatic take passes over the numbers written by hand.
         sql(QStringLiteral("UPDATE series_facturas SET correlativo = 7 WHERE serie = 'MN'"));

@@ -9,9 +9,14 @@
 -- date of an invoice written by hand (series whose Parametros "cManu-" + order series is "T"); such a
 -- number never moves the series' correlative. Otherwise the number is taken last, with
 -- tomar_numero_factura(). ERROR 0 answers SERIE and NUMERO of the invoice; any other value, ERRDESC.
+--
+-- @POS, @IdCaja and @DocFactura are the cash desk's (its box and document kind); the cash desk adds
+-- their checks to this procedure. Until then a call that sends them is refused, so the right "VX05"
+-- can never be passed over by sending them.
 CREATE OR REPLACE FUNCTION xopsetpedidos_k(
     p_serie text, p_numero integer, p_usuario text DEFAULT '', p_talk text DEFAULT 'S',
-    p_nxfactura numeric DEFAULT NULL, p_fechafactura text DEFAULT NULL, p_idcorrida text DEFAULT NULL)
+    p_nxfactura numeric DEFAULT NULL, p_fechafactura text DEFAULT NULL, p_idcorrida text DEFAULT NULL,
+    p_pos integer DEFAULT NULL, p_idcaja text DEFAULT NULL, p_docfactura text DEFAULT NULL)
 RETURNS TABLE ("ERROR" integer, "ERRDESC" text, "SERIE" text, "NUMERO" integer) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_usuario);
@@ -27,6 +32,10 @@ DECLARE
     v_subtotal numeric;
     v_total numeric;
 BEGIN
+    IF coalesce(p_pos, 0) <> 0 OR p_idcaja IS NOT NULL OR p_docfactura IS NOT NULL THEN
+        RETURN QUERY SELECT 1, 'EL COBRO EN CAJA NO ESTA DISPONIBLE'::text, NULL::text, NULL::integer;
+        RETURN;
+    END IF;
     IF NOT usuario_tiene_acceso(v_usuario, 'VX05') THEN
         RETURN QUERY SELECT 1, texto_sin_acceso('VX05'), NULL::text, NULL::integer;
         RETURN;
