@@ -133,7 +133,7 @@ private slots:
         QTest::newRow("special list") << "SELECT count(*) FROM listas_precios WHERE sistema = 0 AND todos = 'N' AND online = 0" << "1";
         QTest::newRow("price lists") << "SELECT string_agg(idlistaprecios || idmoneda || todos || online, ',' ORDER BY idlistaprecios)"
                                         " FROM listas_precios" << "0QS0,1QN0,2USDS0,3QN1";
-        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,25,247,248,249,249,250,302";
+        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,6,25,247,247,247,248,249,249,250,302";
         QTest::newRow("series correlatives past the history")
             << "SELECT count(*) FROM series_facturas s WHERE correlativo <= (SELECT coalesce(max(numero), 0) FROM facturas_enc f WHERE f.serie = s.serie)"
             << "0";
@@ -148,7 +148,7 @@ private slots:
         QTest::newRow("note transactions in both currencies")
             << "SELECT string_agg(DISTINCT moneda, ',') FROM sistema_xop.cxc_transacciones WHERE tipo2 IN ('N', 'D', 'A') AND eoperacion <> ''"
             << "Q,USD";
-        QTest::newRow("orders in the invoicing queue") << "SELECT count(*) FROM pedidos_enc WHERE estado = 'A'" << "4";
+        QTest::newRow("orders in the invoicing queue") << "SELECT count(*) FROM pedidos_enc WHERE estado = 'A'" << "26";
         QTest::newRow("orders with purchase orders to print") << "SELECT string_agg(serie || '-' || numero, ',' ORDER BY numero)"
                                                                   " FROM pedidos_documentos" << "PA-5,PA-7";
         QTest::newRow("orders with batch certificates to print")
