@@ -307,6 +307,47 @@ private slots:
         mensajes.answers.clear();
     }
 
+    // The program's own range routine against the simulator: RQNV-1 was certified before (printed without a
+    // request), RQNV-2 is refused, RQNV-3 certified now; 1 and 3 print on the 249 layout, three sets each.
+    void rangeAgainstTheCertifier()
+    {
+        // Copies of FEL-7..9 under the range's series, on the 249 layout.
+        const auto copia = [](const char* tabla, const QString& cambios, const QString& donde) {
+            sql(QStringLiteral("INSERT INTO %1 SELECT (jsonb_populate_record(t, '%2'::jsonb)).* FROM %1 t WHERE %3")
+                    .arg(QLatin1String(tabla), cambios, donde));
+        };
+        copia("series_facturas", QStringLiteral(R"({"serie": "RQNV", "eserie": "RQNV", "formato": 249, "checklist": "N"})"),
+              QStringLiteral("serie = 'FEL'"));
+        for (int n = 1; n <= 3; ++n) {
+            const QString cambios = QStringLiteral(R"({"serie": "RQNV", "numero": %1})").arg(n);
+            const QString donde = QStringLiteral("serie = 'FEL' AND numero = %1").arg(n + 6);
+            copia("facturas_enc", cambios, donde);
+            sql(QStringLiteral("INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, presentacion, idlote, "
+                               "idbodega, cantidad, precio, subtotal, iva, total, costo) SELECT 'RQNV', %1, linea, idpresentacion, idarticulo, "
+                               "descripcion, presentacion, idlote, idbodega, cantidad, precio, subtotal, iva, total, costo FROM facturas_det "
+                               "WHERE %2")
+                    .arg(n)
+                    .arg(donde));
+        }
+        sql(QStringLiteral("UPDATE facturas_enc SET estadofel = 1, cae = 'D0D0D0D0-0001-4E5F-8A9B-0C1D2E3F4A5B', idseriesat = 'D0D0D0D0', "
+                           "idsat = '1', fechacertificacion = localtimestamp WHERE serie = 'RQNV' AND numero = 1"));
+        simuladorfel::fallo(QStringLiteral("certificacion"), QStringLiteral("rechazo"));
+        mensajes.answerInput(QStringLiteral("1"));
+        mensajes.answerInput(QStringLiteral("3"));
+        mensajes.answer(ui::Answer::Yes);
+        print::JobCapture capture;
+        CertificacionRango::Certificar();
+        QCOMPARE(certificaciones(), 2);
+        QCOMPARE(capture.count(), 6);
+        QStringList impresasRango;
+        for (const auto& j : capture.jobs())
+            if (j.recorder->findText(QStringLiteral("ORIGINAL"))) impresasRango << j.recorder->findTextStartingWith(QStringLiteral("RQNV-"))->text;
+        QCOMPARE(impresasRango, (QStringList{"RQNV-1", "RQNV-3"}));
+        QCOMPARE(sql(QStringLiteral("SELECT string_agg(numero || ':' || estadofel, ',' ORDER BY numero) FROM facturas_enc WHERE serie = 'RQNV'")),
+                 QStringLiteral("1:1,2:0,3:1"));
+        mensajes.answers.clear();
+    }
+
     void cleanupTestCase()
     {
         frmMov_FacturasSinFirma::servicios() = original;
