@@ -1,5 +1,6 @@
 #include "invoicing/registro.h"
 
+#include "invoicing/certificacionrango.h"
 #include "invoicing/frmadm_facturacion.h"
 #include "invoicing/frmmov_facturacion.h"
 #include "invoicing/frmmov_facturacionaju.h"
@@ -45,6 +46,7 @@ void Registrar()
     s.imprimirCertificados = DocumentosFactura::ImprimirCertificados;
     s.imprimirOrdenCompra = DocumentosFactura::ImprimirOrdenCompra;
     s.imprimirCheckList = [](const QString& serie, int numero) { DocumentosFactura::ImprimirCheckList(serie, numero); };
+    s.certificarRango = [](QWidget*) { CertificacionRango::Certificar(); };
 }
 
 }  // namespace invoicing
