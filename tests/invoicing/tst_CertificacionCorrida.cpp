@@ -8,10 +8,19 @@
 #include "invoicing/corrida.h"
 #include "invoicing/creacionfactura.h"
 #include "invoicing/fixturasfacturacion.h"
+#include "invoicing/frmmov_facturacion.h"
+#include "invoicing/registro.h"
+#include "print/job.h"
+#include "print/targets.h"
+#include "printing/registro.h"
+#include "shell/consultahost.h"
+#include "shell/registro.h"
 #include "platform/clientehttp.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
+#include <QFileInfo>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +39,8 @@ private slots:
         Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("FEL"), QStringLiteral("DEBUG"), QStringLiteral("0"));
         // Short time-outs: a fault costs seconds, not minutes.
         www::setTiemposHttp({2000, 3000});
+        invoicing::Registrar();
+        printing::Registrar();
     }
 
     void init()
@@ -90,6 +101,41 @@ private slots:
         // Every order left the queue; the unsigned one waits in the list of invoices without signature.
         QCOMPARE(sql(QStringLiteral("SELECT string_agg(estado, '' ORDER BY numero) FROM pedidos_enc WHERE serie = 'PF' AND numero <= 3")),
                  QStringLiteral("FFF"));
+    }
+
+    // The window's run with the program's own print dispatch: three ticked orders become three
+    // consecutive invoices, each certified at the simulator and printed to a PDF file; the second one's
+    // certification times out, so it stays stored, unsigned and unprinted.
+    void theWindowsRunCertifiesAndPrintsEachInvoice()
+    {
+        QTemporaryDir pdfs;
+        QStringList archivos, impresas;
+        print::setJobFactory([&](const print::JobRequest& j) -> std::unique_ptr<print::Surface> {
+            archivos << pdfs.filePath(QStringLiteral("%1.pdf").arg(archivos.size() + 1));
+            // The invoice being printed is the last one the run made.
+            impresas << sql(QStringLiteral("SELECT max(numero) FROM facturas_enc WHERE serie = 'FF'"));
+            // The certifier stops answering after the first invoice printed.
+            if (archivos.size() == 1) simuladorfel::fallo(QStringLiteral("certificacion"), QStringLiteral("espera"));
+            return std::make_unique<print::PdfSurface>(archivos.last(), print::paperOf(j.printer), j.title);
+        });
+        HostVentana menu(QStringLiteral("frmMenu"));
+        QWidget* w = shell::CrearVentana(*shell::ElegirVentana(QStringLiteral("VM3")), shell::ArgumentosVentana{&menu});
+        ui::abrirHija(&menu, w, false);
+        auto* t = w->findChild<QTableWidget*>(QStringLiteral("lvData"));
+        for (int f = 0; f < t->rowCount(); ++f)
+            if (t->item(f, 0)->text() == QLatin1String("PF") && t->item(f, 2)->text().toInt() <= 3) t->item(f, 0)->setCheckState(Qt::Checked);
+        w->findChild<QPushButton*>(QStringLiteral("cFacturar"))->click();
+        consultatest::procesarCierre();
+        print::setJobFactory({});
+        QCOMPARE(sql(QStringLiteral("SELECT string_agg(numero || ':' || estadofel, ',' ORDER BY numero) FROM facturas_enc WHERE serie = 'FF'")),
+                 QStringLiteral("1:1,2:0,3:1"));
+        // Each printed invoice in all its copies; none of the second.
+        QCOMPARE(impresas.count(QStringLiteral("1")), impresas.count(QStringLiteral("3")));
+        QVERIFY(!impresas.isEmpty());
+        QCOMPARE(impresas.count(QStringLiteral("1")) * 2, int(impresas.size()));
+        for (const QString& a : archivos) QVERIFY2(QFileInfo(a).size() > 1000, qPrintable(a));
+        for (int f = 0; f < t->rowCount(); ++f) QVERIFY(!(t->item(f, 0)->text() == QLatin1String("PF") && t->item(f, 2)->text().toInt() <= 3));
+        consultatest::cerrarTodo();
     }
 };
 
