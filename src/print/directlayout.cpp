@@ -1,6 +1,7 @@
 #include "print/directlayout.h"
 
 #include "base/fechas.h"
+#include "base/texto.h"
 #include "platform/printercontrol.h"
 #include "print/format.h"
 
@@ -55,19 +56,35 @@ int printPage(DirectForm& form, const Layout& layout, Row& rows, const Row& firs
     }
     Row& lines = layout.lineRows ? own : rows;
     double y = layout.firstLineY;
-    base::Decimal total;
+    Sums sums;
     int count = 0;
     for (; !lines.eof(); lines.next(), ++count) {
-        for (const LineItem* item : line)
-            if (!item->rowWhen || item->rowWhen(first, lines))
-                place(form, item->x, y + item->dy, item->shift, item->value(lines));
-        if (layout.lineAmount)
-            total += layout.lineAmount(lines);
-        y += layout.step;
+        double extra = 0;
+        for (const LineItem* item : line) {
+            if (item->rowWhen && !item->rowWhen(first, lines))
+                continue;
+            const QVariant value = item->value(lines);
+            if (item->wrap <= 0 || !value.isValid()) {
+                place(form, item->x, y + item->dy, item->shift, value);
+                continue;
+            }
+            const QStringList rows = wrapped(print::text(value), item->wrap);
+            for (qsizetype k = 0; k < rows.size(); ++k)
+                place(form, item->x, y + item->dy + k * item->wrapStep, item->shift, rows.at(k));
+            extra = std::max(extra, (rows.size() - 1) * item->wrapStep);
+        }
+        const base::Decimal amount = layout.lineAmount ? layout.lineAmount(lines) : base::Decimal();
+        const base::Decimal tax = layout.lineTax ? layout.lineTax(lines) : base::Decimal();
+        sums.subtotal += amount;
+        sums.tax += tax;
+        (tax > base::Decimal() ? sums.taxed : sums.untaxed) += amount;
+        y += layout.step + extra;
     }
 
     for (const TotalItem& item : layout.totals)
-        place(form, item.x, item.y, item.shift, item.value(total, first));
+        place(form, item.x, item.y, item.shift, item.value(sums.total(), first));
+    for (const SumItem& item : layout.sums)
+        place(form, item.x, item.y, item.shift, item.value(sums, first));
     return count;
 }
 
@@ -209,6 +226,46 @@ TotalValue totalWords(const QString& suffix)
 TotalValue totalText(const QString& literal)
 {
     return [=](const base::Decimal&, const Row&) { return QVariant(literal); };
+}
+
+QStringList wrapped(const QString& text, int width)
+{
+    QStringList rows;
+    QString rest = text;
+    while (width > 0 && rest.size() > width) {
+        int cut = Funciones::UltimoEspacio(rest.left(width));
+        if (cut == 0)
+            cut = width;   // no blank to cut at: cut anyway, so every pass shortens the text
+        rows << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    rows << rest;
+    return rows;
+}
+
+SumValue sumAmount(SumAmount amount, int width, const QString& prefix)
+{
+    return [=](const Sums& s, const Row& first) { return QVariant(prefix + amountField(amount(s, first), width)); };
+}
+
+SumValue sumWords(SumAmount amount, const QString& suffix)
+{
+    return [=](const Sums& s, const Row& first) { return QVariant(amountInWords(amount(s, first), suffix)); };
+}
+
+base::Decimal subtotalOf(const Sums& s, const Row&)
+{
+    return s.subtotal;
+}
+
+base::Decimal taxOf(const Sums& s, const Row&)
+{
+    return s.tax;
+}
+
+base::Decimal totalOf(const Sums& s, const Row&)
+{
+    return s.total();
 }
 
 }  // namespace print::direct

@@ -4,6 +4,7 @@
 #include "print/fields.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <vector>
@@ -49,7 +50,15 @@ struct LineItem {
     std::function<bool(const Row& first)> when = {};
     // Printed only when this holds for the row itself (a line that cannot be broken down).
     std::function<bool(const Row& first, const Row& row)> rowWhen = {};
+    // Longer than this many characters: cut after the last blank within them and the rest printed
+    // `wrapStep` lower, as often as it takes; the next line moves down as far (0: never cut).
+    int wrap = 0;
+    double wrapStep = 0.4;
 };
+
+// A long text cut into print rows of at most `width` characters, each after the last blank within
+// them (kept at the row's end); a text without a blank there is cut at `width`.
+QStringList wrapped(const QString& text, int width);
 
 // The invoice's lines are broken down into base units ("Desglozar" = "S" on its first row).
 bool brokenDown(const Row& first);
@@ -59,6 +68,24 @@ struct TotalItem {
     double x = 0;
     double y = 0;
     TotalValue value;
+    Shift shift = kOnce;
+};
+
+// The running sums of a layout that keeps the tax apart: `lineAmount` makes the subtotal, `lineTax`
+// the tax; a line with tax above 0 is a taxed sale, any other an untaxed one.
+struct Sums {
+    base::Decimal subtotal;
+    base::Decimal tax;
+    base::Decimal taxed;
+    base::Decimal untaxed;
+    base::Decimal total() const { return subtotal + tax; }
+};
+using SumValue = std::function<QVariant(const Sums& sums, const Row& first)>;
+
+struct SumItem {
+    double x = 0;
+    double y = 0;
+    SumValue value;
     Shift shift = kOnce;
 };
 
@@ -75,7 +102,9 @@ struct Layout {
     double step = 0.4;
     std::vector<LineItem> line;
     std::function<base::Decimal(const Row&)> lineAmount;  // added to the running total per row, exactly
-    std::vector<TotalItem> totals;
+    std::vector<TotalItem> totals;     // given subtotal + tax
+    std::function<base::Decimal(const Row&)> lineTax;     // unset: no tax is summed
+    std::vector<SumItem> sums;
     Font linesFont = {};               // empty name: lines and totals in the body font
     // Lines from a second statement made from the header's first row (an invoice printed from its
     // order's lines); unset: the header's own rows are the lines.
@@ -124,5 +153,12 @@ TotalValue totalAmount(int width = 12, const QString& prefix = QString());
 // The total in words: rounded to cents as printed, Funciones::MontoEnLetras, then the currency suffix.
 TotalValue totalWords(const QString& suffix = QString());
 TotalValue totalText(const QString& literal);
+// An amount made from the sums, right-aligned in `width` after `prefix`; and the same in words.
+using SumAmount = std::function<base::Decimal(const Sums& sums, const Row& first)>;
+SumValue sumAmount(SumAmount amount, int width = 12, const QString& prefix = QString());
+SumValue sumWords(SumAmount amount, const QString& suffix = QString());
+base::Decimal subtotalOf(const Sums& s, const Row&);
+base::Decimal taxOf(const Sums& s, const Row&);
+base::Decimal totalOf(const Sums& s, const Row&);
 
 }  // namespace print::direct

@@ -9,11 +9,11 @@
 
 namespace fixturasimpresion {
 
-inline void cargar()
+inline void cargar(const QString& archivo = QStringLiteral("formas.sql"))
 {
-    QFile f(QStringLiteral(MV_FIXTURES_DIR "/impresion/formas.sql"));
+    QFile f(QStringLiteral(MV_FIXTURES_DIR "/impresion/") + archivo);
     if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture impresion/formas.sql");
+        qFatal("missing fixture impresion/%s", qPrintable(archivo));
     QString sentencia;
     for (const QString& linea : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         if (linea.trimmed().startsWith(QLatin1String("--")))

@@ -4,14 +4,20 @@
 -- Impuesto is the tax of one unit, SImpuesto and tImpuesto the line before tax and its tax.
 -- Factor and Base break a presentation down into its base unit; Tipo is the article's family.
 -- vTipo and vMarca are flags whose second character "1" asks for Tipo and Marca to be printed: set
--- when the article has them.
+-- when the article has them. PSImpuesto is the unit price before tax. The customer's line of business,
+-- fax and whether it withholds tax (Retenedor 1), the order's exchange rate (TasaRef, 0 when none),
+-- purchase order and free texts, and the invoice's other charges, price kind and due date serve the
+-- forms that print them; tNit, tCliente, tNombre and tDireccion are the invoice's own.
 CREATE OR REPLACE FUNCTION xopgetfacturas_d(p_serie text, p_numero integer)
 RETURNS TABLE ("SERIE" text, "NUMERO" integer, "Fecha" timestamp, "Hora_Operado" timestamp, "Hora_Impreso" timestamp,
                "IdCliente" text, "Nombre" text, "Nit" text, "Direccion" text, "Telefono" text, "Entrega" text,
                "PED_ID" text, "DIAS" integer, "PAGO" text, "IdVendedor" text, "Instrucciones" text, "Desglozar" text,
                "Cantidad" numeric, "Medida" text, "EMPAQUE" text, "IdArticulo" text, "Articulo" text, "Presentacion" text,
                "vTipo" text, "Tipo" text, "vMarca" text, "Marca" text, "Precio_Final" numeric, "Impuesto" numeric,
-               "SImpuesto" numeric, "tImpuesto" numeric, "Valor" numeric, "Factor" numeric, "Base" text)
+               "SImpuesto" numeric, "tImpuesto" numeric, "Valor" numeric, "Factor" numeric, "Base" text,
+               "PSImpuesto" numeric, "TasaRef" numeric, "Giro" text, "Fax" text, "Retenedor" integer, "OCCliente" text,
+               "OTROS" numeric, "IdTipoPrecio" text, "Vence" date, "TextoA01" text, "TextoA02" text,
+               "tNit" text, "tCliente" text, "tNombre" text, "tDireccion" text)
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM sesion_usuario();
@@ -24,7 +30,10 @@ BEGIN
            d.presentacion,
            CASE WHEN coalesce(fa.descripcion, '') <> '' THEN '01' ELSE '00' END, coalesce(fa.descripcion, ''),
            CASE WHEN coalesce(a.marca, '') <> '' THEN '01' ELSE '00' END, coalesce(a.marca, ''),
-           d.precio, round(d.iva / d.cantidad, 6), d.subtotal, d.iva, d.total, coalesce(pr.factor, 1), coalesce(pr.unidad, '')
+           d.precio, round(d.iva / d.cantidad, 6), d.subtotal, d.iva, d.total, coalesce(pr.factor, 1), coalesce(pr.unidad, ''),
+           d.precio - round(d.iva / d.cantidad, 6), coalesce(p.tasaref, 0), coalesce(c.giro, ''), coalesce(c.fax, ''),
+           coalesce(c.retenedor, 0)::integer, coalesce(p.occliente, ''), f.otros, f.idtipoprecio::text, f.vence,
+           coalesce(p.textoa01, ''), coalesce(p.textoa02, ''), f.tnit, f.idcliente, f.tnombre, f.tdireccion
     FROM facturas_enc f
     JOIN facturas_det d ON d.serie = f.serie AND d.numero = f.numero
     LEFT JOIN clientes c ON c.idcliente = f.idcliente

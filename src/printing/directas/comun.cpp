@@ -23,8 +23,13 @@ d::Fetch factura(const QString& opcion, const QString& serie, int numero)
 
 d::Row lineasDelPedido(const d::Row& encabezado)
 {
+    return lineasDe(QStringLiteral("VexaLineasGZ"), encabezado);
+}
+
+d::Row lineasDe(const QString& procedimiento, const d::Row& encabezado)
+{
     db::RecordSet rs;
-    const auto st = db::Statement::opcion(QStringLiteral("VexaLineasGZ"), QStringLiteral("02"))
+    const auto st = db::Statement::opcion(procedimiento, QStringLiteral("02"))
                         .text(QStringLiteral("Serie"), encabezado.text(QStringLiteral("Serie_Ped")))
                         .integer(QStringLiteral("Numero"), encabezado.field(QStringLiteral("Numero_Ped")).toInt());
     if (!Funciones::Consultar(st, rs))

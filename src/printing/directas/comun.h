@@ -15,6 +15,8 @@ d::Fetch factura(const QString& opcion, const QString& serie, int numero);
 // The lines of the order the invoice came from (VexaLineasGZ '02' with the header's Serie_Ped and
 // Numero_Ped).
 d::Row lineasDelPedido(const d::Row& encabezado);
+// The same lines from another line procedure ('02'): VexaLineas, VexaLineasJW.
+d::Row lineasDe(const QString& procedimiento, const d::Row& encabezado);
 
 // PED_ID without its leading spaces.
 d::Value pedido();

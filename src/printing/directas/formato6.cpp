@@ -100,3 +100,35 @@ Forma Formato6()
 }
 
 }  // namespace FormasDirectas
+
+namespace FormasDirectas {
+
+// Format 6 on a form whose boxes sit lower.
+Forma Formato22()
+{
+    Forma f = Formato6();
+    d::Layout& l = f.layout;
+    l.name = QStringLiteral("Factura formato 22");
+    l.numberY = 2.8;
+    l.firstLineY = 9.8;
+    l.capacity = 26;
+    struct Movida {
+        double x6, y6, x, y;
+    };
+    const Movida movidas[] = {
+        {13, 3.5, 13, 4},     {13, 6, 13, 6.5},     {12, 6.5, 12, 7},     {0.4, 3.9, 0.9, 4.1}, {0.4, 4.4, 0.9, 4.6},
+        {0.4, 4.9, 0.9, 5.1}, {0.4, 5.4, 0.9, 5.6}, {0.4, 5.9, 0.9, 6.1}, {0.6, 7.4, 0.9, 8.1}, {0.6, 7.8, 0.9, 8.5},
+        {4.2, 7.4, 4.2, 8.1}, {4.2, 7.8, 4.2, 8.5}, {8.2, 7.4, 8.2, 8.1}, {8.2, 7.8, 8.2, 8.5}, {15.6, 7.4, 15.6, 8.1},
+        {15.6, 7.8, 15.6, 8.5},
+    };
+    for (d::Item& item : l.header)
+        for (const Movida& m : movidas)
+            if (item.x == m.x6 && item.y == m.y6) {
+                item.x = m.x;
+                item.y = m.y;
+                break;
+            }
+    return f;
+}
+
+}  // namespace FormasDirectas

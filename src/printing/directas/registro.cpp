@@ -37,6 +37,10 @@ void Registrar()
         {2, Formato2},   {3, Formato3},   {4, Formato4},   {5, Formato5},   {6, Formato6},   {7, Formato7},
         {13, Formato13}, {23, Formato23}, {28, Formato28}, {29, Formato29}, {30, Formato30}, {31, Formato31},
         {32, Formato32}, {16, Formato16}, {25, Formato25}, {110, Formato110},
+        {8, Formato8},   {9, Formato9},   {10, Formato10}, {11, Formato11}, {12, Formato12}, {14, Formato14},
+        {15, Formato15}, {17, Formato17}, {19, Formato19}, {20, Formato20}, {21, Formato21}, {22, Formato22},
+        {26, Formato26}, {35, Formato35}, {36, Formato36}, {98, Formato98}, {99, Formato99}, {100, Formato100},
+        {112, Formato112},
     };
     for (const auto& [codigo, declarar] : formas) {
         ImpresionFacturas::RegistrarFormato(codigo, [declarar](const ImpresionFacturas::Llamada& l) {
