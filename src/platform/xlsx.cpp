@@ -66,8 +66,14 @@ int Xlsx::columnCount() const
 
 namespace {
 
+bool isDecimal(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<base::Decimal>();
+}
+
 bool isNumber(const QVariant& v)
 {
+    if (isDecimal(v)) return true;
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
@@ -143,7 +149,8 @@ bool Xlsx::save(const QString& path, const QString& sheetName)
             const int c = key.second;
             if (!autoFit_.count(c)) continue;
             int len = int(v.toString().size());
-            if (isNumber(v)) len = int(QLocale(QLocale::English).toString(v.toDouble(), 'f', 2).size()) + 1;
+            if (isDecimal(v)) len = int(v.value<base::Decimal>().conMiles(2).size()) + 1;
+            else if (isNumber(v)) len = int(QLocale(QLocale::English).toString(v.toDouble(), 'f', 2).size()) + 1;
             if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) len = 11;
             widths[c] = std::max(widths[c], len);
         }
@@ -180,6 +187,9 @@ bool Xlsx::save(const QString& path, const QString& sheetName)
             x.writeAttribute(QStringLiteral("r"), columnName(c) + QString::number(r + 1));
             if (style) x.writeAttribute(QStringLiteral("s"), QString::number(style));
             if (v.isNull() || !v.isValid()) {
+            } else if (isDecimal(v) && !asText) {
+                // Exact amounts are written with every digit they have.
+                x.writeTextElement(QStringLiteral("v"), v.value<base::Decimal>().texto());
             } else if (isNumber(v) && !asText) {
                 x.writeTextElement(QStringLiteral("v"), QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
             } else if (isDate) {
@@ -189,7 +199,7 @@ bool Xlsx::save(const QString& path, const QString& sheetName)
                 x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
                 x.writeStartElement(QStringLiteral("is"));
                 x.writeStartElement(QStringLiteral("t"));
-                const QString text = clean(v.toString());
+                const QString text = clean(isDecimal(v) ? v.value<base::Decimal>().texto() : v.toString());
                 if (text != text.trimmed()) x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
                 x.writeCharacters(text);
                 x.writeEndElement();
@@ -334,205 +344,6 @@ bool Xlsx::save(const QString& path, const QString& sheetName)
         error_ = QStringLiteral("No se pudo escribir el archivo ") + path;
     }
     return ok;
-}
-
-namespace {
-
-constexpr qint64 kMaxRows = 1048576;
-constexpr qint64 kMaxColumns = 16384;
-constexpr qint64 kMB = 1024 * 1024;
-
-std::atomic<qint64> partLimit{200 * kMB};
-
-// Why a workbook was refused; its text is what the import shows.
-struct Refused {
-    QString text;
-};
-
-QString megas(qint64 bytes)
-{
-    return QString::number(bytes / kMB);
-}
-
-// One part of the package, inflated; refused when it grows past the cap, whatever its header says.
-QByteArray entry(QuaZip& zip, const QString& name, const QString& path)
-{
-    if (!zip.setCurrentFile(name)) return {};
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const qint64 limit = partLimit;
-    QByteArray out;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = f.read(buffer, sizeof buffer);
-        if (n <= 0) break;
-        if (out.size() + n > limit)
-            throw Refused{QStringLiteral("El archivo %1 no se puede leer: una de sus partes pasa de %2 MB al descomprimirse")
-                              .arg(path, megas(limit))};
-        out.append(buffer, n);
-    }
-    return out;
-}
-
-// A whole number as the sheet writes it: -1 when it is not one, max + 1 for anything beyond max.
-qint64 wholeNumber(QStringView text, qint64 max)
-{
-    if (text.isEmpty()) return -1;
-    qint64 n = 0;
-    for (QChar ch : text) {
-        if (ch < u'0' || ch > u'9') return -1;
-        n = std::min(n * 10 + (ch.unicode() - u'0'), max + 1);
-    }
-    return n;
-}
-
-// "C7" -> 2 (0-based column). Only the capitals A-Z name a column, and none lies beyond "XFD".
-int columnOf(QStringView ref, const QString& path)
-{
-    qint64 c = 0;
-    qsizetype i = 0;
-    for (; i < ref.size() && ref[i] >= u'A' && ref[i] <= u'Z'; ++i) {
-        c = c * 26 + (ref[i].unicode() - u'A' + 1);
-        if (c > kMaxColumns)
-            throw Refused{QStringLiteral("El archivo %1 no se puede leer: la celda %2 esta despues de la ultima columna (XFD)")
-                              .arg(path, ref.left(20).toString())};
-    }
-    if (i == 0 || wholeNumber(ref.mid(i), kMaxRows) < 1)
-        throw Refused{QStringLiteral("El archivo %1 no se puede leer: la referencia de celda \"%2\" no es valida")
-                          .arg(path, ref.left(20).toString())};
-    return int(c - 1);
-}
-
-QVector<QStringList> readSheet(QuaZip& zip, const QString& path)
-{
-    QVector<QStringList> rows;
-    QStringList shared;
-    {
-        QXmlStreamReader x(entry(zip, QStringLiteral("xl/sharedStrings.xml"), path));
-        QString current;
-        bool inSi = false;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == u"si") {
-                inSi = true;
-                current.clear();
-            } else if (x.isStartElement() && x.name() == u"t" && inSi) {
-                current += x.readElementText();
-            } else if (x.isEndElement() && x.name() == u"si") {
-                shared.append(current);
-                inSi = false;
-            }
-        }
-    }
-    // The first sheet of the workbook, through its relationship.
-    QString target = QStringLiteral("worksheets/sheet1.xml");
-    {
-        QString rid;
-        QXmlStreamReader w(entry(zip, QStringLiteral("xl/workbook.xml"), path));
-        while (!w.atEnd() && rid.isEmpty()) {
-            w.readNext();
-            if (w.isStartElement() && w.name() == u"sheet")
-                for (const auto& a : w.attributes())
-                    if (a.name() == u"id") rid = a.value().toString();
-        }
-        QXmlStreamReader r(entry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), path));
-        while (!r.atEnd() && !rid.isEmpty()) {
-            r.readNext();
-            if (r.isStartElement() && r.name() == u"Relationship" && r.attributes().value(QStringLiteral("Id")) == rid) {
-                target = r.attributes().value(QStringLiteral("Target")).toString();
-                break;
-            }
-        }
-        if (target.startsWith(u'/')) target = target.mid(1);
-        else target = QStringLiteral("xl/") + target;
-    }
-    const QByteArray sheet = entry(zip, target, path);
-    if (sheet.isEmpty()) throw Refused{QStringLiteral("El archivo no tiene hojas: ") + path};
-
-    // What the rows take in memory stays under the same cap as the parts.
-    const qint64 limit = partLimit;
-    qint64 size = 0;
-    auto grow = [&](qint64 bytes) {
-        size += bytes;
-        if (size > limit)
-            throw Refused{QStringLiteral("El archivo %1 no se puede leer: su hoja pasa de %2 MB").arg(path, megas(limit))};
-    };
-
-    QXmlStreamReader s(sheet);
-    int row = -1, col = -1;
-    while (!s.atEnd()) {
-        s.readNext();
-        if (s.isStartElement() && s.name() == u"row") {
-            // A row without its number follows the one before it.
-            const auto r = s.attributes().value(QStringLiteral("r"));
-            const qint64 n = r.isNull() ? row + 2 : wholeNumber(r, kMaxRows);
-            if (n < 1)
-                throw Refused{QStringLiteral("El archivo %1 no se puede leer: el numero de fila \"%2\" no es valido").arg(path, r.left(20).toString())};
-            if (n > kMaxRows)
-                throw Refused{QStringLiteral("El archivo %1 no se puede leer: tiene filas despues de la ultima (1,048,576)").arg(path)};
-            row = int(n - 1);
-            col = -1;
-            if (rows.size() <= row) {
-                grow((row + 1 - rows.size()) * qint64(sizeof(QStringList)));
-                rows.resize(row + 1);
-            }
-        } else if (s.isStartElement() && s.name() == u"c") {
-            if (row < 0) {
-                row = 0;
-                grow(qint64(sizeof(QStringList)));
-                rows.resize(1);
-            }
-            // A cell without its reference follows the one before it in its row.
-            const auto ref = s.attributes().value(QStringLiteral("r"));
-            col = ref.isNull() ? col + 1 : columnOf(ref, path);
-            if (col >= kMaxColumns)
-                throw Refused{QStringLiteral("El archivo %1 no se puede leer: tiene celdas despues de la ultima columna (XFD)").arg(path)};
-            const QString type = s.attributes().value(QStringLiteral("t")).toString();
-            QString text;
-            while (!(s.isEndElement() && s.name() == u"c") && !s.atEnd()) {
-                s.readNext();
-                if (s.isStartElement() && (s.name() == u"v" || s.name() == u"t")) text += s.readElementText();
-            }
-            if (type == u"s") text = shared.value(text.toInt());
-            QStringList& r = rows[row];
-            if (r.size() <= col) {
-                grow((col + 1 - r.size()) * qint64(sizeof(QString)));
-                while (r.size() <= col) r.append(QString());
-            }
-            grow(text.size() * qint64(sizeof(QChar)));
-            r[col] = text;
-        }
-    }
-    if (s.hasError())
-        throw Refused{QStringLiteral("El archivo %1 no se puede leer: su hoja esta danada (%2)").arg(path, s.errorString())};
-    return rows;
-}
-
-}  // namespace
-
-void setXlsxPartLimit(qint64 bytes)
-{
-    partLimit = bytes > 0 ? bytes : 200 * kMB;
-}
-
-qint64 xlsxPartLimit()
-{
-    return partLimit;
-}
-
-QVector<QStringList> readXlsx(const QString& path, QString* error)
-{
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip)) {
-        if (error) *error = QStringLiteral("No se pudo abrir el archivo ") + path;
-        return {};
-    }
-    try {
-        return readSheet(zip, path);
-    } catch (const Refused& r) {
-        if (error) *error = r.text;
-        return {};
-    }
 }
 
 }  // namespace platform

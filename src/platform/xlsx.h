@@ -1,9 +1,14 @@
 #pragma once
+#include "base/decimal.h"
+
+#include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVector>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -43,12 +48,85 @@ private:
     QString error_;
 };
 
+// One cell of a sheet as the workbook keeps it.
+struct XlsxCell {
+    enum class Kind { Empty, Text, Number, Date, Boolean, Error };
+    Kind kind = Kind::Empty;
+    // Text as written; a number or a date as its stored figure ("15.5", "45292"); a boolean "1" or "0";
+    // an error as shown ("#N/A"). A formula's cell holds its last computed value here.
+    QString text;
+    bool hasFormula = false;
+    QString formula;   // its text ("" for a cell that shares another cell's formula)
+    // Its fill: the colour index of the standard palette (1 black, 3 red, 43 lime ...), 0 for none or
+    // a colour outside the palette; fillColor is the colour itself (invalid for none).
+    int fillIndex = 0;
+    QColor fillColor;
+
+    bool isEmpty() const { return kind == Kind::Empty; }
+    // The number the cell holds, exactly as stored: a number or a date, or a text that reads as one
+    // ("text where a number belongs", as a template typed by hand has). Nothing otherwise.
+    std::optional<base::Decimal> number() const;
+    // A date cell's day and time (serial days from 1899-12-30); invalid for any other cell.
+    QDateTime date() const;
+};
+
+// One sheet read whole: rows and columns count from 0 ("A1" is row 0, column 0).
+struct XlsxSheet {
+    QString name;
+    QVector<QVector<XlsxCell>> rows;
+
+    int rowCount() const { return int(rows.size()); }
+    // An empty cell for any place the sheet does not fill.
+    const XlsxCell& cell(int row, int column) const;
+};
+
+// The sheets' names in the workbook's order. Empty on failure, with `error` set.
+QStringList xlsxSheetNames(const QString& path, QString* error = nullptr);
+// Sheet `index` (0 is the first in the workbook's order) with the kind and fill of every cell. Nothing
+// on failure, with `error` set: the same limits as readXlsx.
+std::optional<XlsxSheet> readXlsxSheet(const QString& path, int index = 0, QString* error = nullptr);
+
 // The first sheet of an .xlsx file as text rows (numbers written plainly, empty cells as ""), for
 // spreadsheet imports and for checking what was written. Empty on failure, with `error` set. A row
 // or cell without its reference follows the one before it; a sheet beyond the spreadsheet's own
 // limits (1,048,576 rows, 16,384 columns), a part that inflates past the cap, or rows taking more
 // than the cap in memory are refused.
 QVector<QStringList> readXlsx(const QString& path, QString* error = nullptr);
+
+// A user's workbook changed in place: cells filled with colours of the standard palette and cells
+// rewritten, while every other sheet, formula, style and part stays as it was. Changes wait until
+// save(), which replaces the file only once the whole workbook is written.
+class XlsxPatch {
+public:
+    XlsxPatch();
+    ~XlsxPatch();
+    XlsxPatch(const XlsxPatch&) = delete;
+    XlsxPatch& operator=(const XlsxPatch&) = delete;
+
+    // Reads the workbook; false with error() when it cannot be read.
+    bool open(const QString& path);
+    int sheetCount() const;
+
+    // A solid fill of `colorIndex` (1 to 56 of the standard palette: 3 red, 43 lime) on a cell or on
+    // columns [first, last] of a row; the cell keeps its font, borders and number format.
+    void fill(int sheet, int row, int column, int colorIndex);
+    void fillRange(int sheet, int row, int firstColumn, int lastColumn, int colorIndex);
+    // A cell's new value (text, number, Decimal, date; an invalid value empties it); a formula there
+    // is replaced by the value.
+    void setValue(int sheet, int row, int column, const QVariant& value);
+
+    // Writes the workbook back over the file it was read from (or to `path`); false with error().
+    bool save();
+    bool saveAs(const QString& path);
+    const QString& error() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// The colour of an index of the standard palette (1 to 56); invalid for any other index.
+QColor xlsxPaletteColor(int colorIndex);
 
 // The cap on each inflated part of a workbook being read (a setting; 200 MB by default).
 void setXlsxPartLimit(qint64 bytes);
