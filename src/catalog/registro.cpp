@@ -1,5 +1,10 @@
 #include "catalog/registro.h"
 
+#include "catalog/frmcat_listaspreciocon.h"
+#include "catalog/frmcat_listaspreciocos.h"
+#include "catalog/frmcat_listaspreciosart.h"
+#include "catalog/frmcat_listaspreciosdata.h"
+#include "catalog/frmcat_listaspreciospre.h"
 #include "catalog/frmcat_seriesfacturas.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
@@ -28,6 +33,11 @@ void Registrar()
     registrar<frmCat_SeriesPedidosData>("frmCat_SeriesPedidosData");
     registrar<frmCat_SeriesPedidosBodegas>("frmCat_SeriesPedidosBodegas");
     registrar<frmCon_VentaPerdida>("frmCon_VentaPerdida");
+    registrar<frmCat_ListasPreciosCon>("frmCat_ListasPreciosCon");
+    registrar<frmCat_ListasPreciosData>("frmCat_ListasPreciosData");
+    registrar<frmCat_ListasPreciosArt>("frmCat_ListasPreciosArt");
+    registrar<frmCat_ListasPreciosPre>("frmCat_ListasPreciosPre");
+    registrar<frmCat_ListasPreciosCos>("frmCat_ListasPreciosCos");
 }
 
 }  // namespace catalog

@@ -136,6 +136,15 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmMov_CobrosData",                  "",    "",                                 "Detalle de Cobro",                                    C::Siempre,       false},
     {"",     "frmCat_LotesDocumentos",             "",    "",                                 "Documentos del Lote",                                 C::Siempre,       false},
     {"",     "frmAdm_FiscalPanama",                "",    "",                                 "Impresora Fiscal Panama",                             C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosData",           "",    "",                                 "Listados de Precios",                                 C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosArt",            "",    "",                                 "Articulos en lista de precios",                       C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosPre",            "",    "",                                 "Precio",                                              C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosCos",            "",    "",                                 "Modificacion Manual de Costo",                        C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosEsp",            "",    "",                                 "Articulos Incluidos en este Listado de Precios",      C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosAut",            "",    "",                                 "Autorizacion de Listados de Precios",                 C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosCli",            "",    "",                                 "Clientes en listado de precios",                      C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosAuditoria",      "",    "",                                 "Auditoria de Precios",                                C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosZonasCon",       "",    "",                                 "Regiones Geograficas para Precios",                   C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

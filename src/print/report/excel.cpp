@@ -20,6 +20,12 @@ SaveDialog& saveDialog()
     return d;
 }
 
+OpenDialog& openDialog()
+{
+    static OpenDialog d;
+    return d;
+}
+
 bool isNumber(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -52,6 +58,19 @@ std::optional<QString> askSaveFile(const QString& proposedName, const QString& f
 {
     if (saveDialog()) return saveDialog()(proposedName, filter);
     const QString f = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Guardar como"), proposedName, filter);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+}
+
+void setOpenDialog(OpenDialog dialog)
+{
+    openDialog() = std::move(dialog);
+}
+
+std::optional<QString> askOpenFile(const QString& filter)
+{
+    if (openDialog()) return openDialog()(filter);
+    const QString f = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Abrir"), QString(), filter);
     if (f.isEmpty()) return std::nullopt;
     return f;
 }

@@ -18,6 +18,10 @@ using SaveDialog = std::function<std::optional<QString>(const QString& proposedN
 // Replaces the dialog (tests); an empty function restores it.
 void setSaveDialog(SaveDialog dialog);
 std::optional<QString> askSaveFile(const QString& proposedName, const QString& filter);
+// The open dialog ("Abrir"), the same way: the chosen file, or nothing when cancelled.
+using OpenDialog = std::function<std::optional<QString>(const QString& filter)>;
+void setOpenDialog(OpenDialog dialog);
+std::optional<QString> askOpenFile(const QString& filter);
 // The chosen name with `extension` (".xlsx") added unless it already ends so.
 QString withExtension(const QString& name, const QString& extension);
 
