@@ -16,7 +16,9 @@
 #include <QPrinter>
 #include <QRawFont>
 #include <QTextLayout>
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace print {
@@ -43,6 +45,8 @@ QPageLayout layoutOf(const QSizeF& page, bool landscape)
 
 }  // namespace
 
+struct Figures;
+
 // Laying a text out is most of the cost of painting a report: a text box of a given size, font and
 // flags is laid out once per document and its glyphs drawn again wherever the same box comes back
 // (labels, dates, names, the same amounts). The layout follows QPainter's own for a text box, so a
@@ -52,6 +56,33 @@ struct PainterSurface::Font {
     QFont device;         // resolved and bound to the device's resolution
     double ascent = 0;    // twips
     double leading = 0;   // device units
+    // Figures and their punctuation placed by adding up advances, when the font shapes them so.
+    mutable std::shared_ptr<const Figures> figures;
+    mutable bool figuresTried = false;
+};
+
+// Amounts, numbers and dates are most of the texts drawn only once. In a font that neither kerns nor
+// joins these characters, shaping one is adding up its glyphs' advances: that is checked once per font
+// against the shaper (every pair, each glyph and its position), and the shaper stays for any other font.
+struct Figures {
+    static constexpr char16_t kFirst = u'%';
+    static constexpr char16_t kLast = u':';
+    static constexpr std::u16string_view kChars = u"0123456789.,-+/:%()";
+    QRawFont face;
+    double ascent = 0;  // the line's, device units
+    double height = 0;  // ascent and descent
+    std::array<quint32, kLast - kFirst + 1> glyph{};
+    std::array<double, kLast - kFirst + 1> advance{};
+
+    static bool covers(const QString& text)
+    {
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < kFirst || u > kLast || kChars.find(u) == std::u16string_view::npos)
+                return false;
+        }
+        return !text.isEmpty();
+    }
 };
 
 struct PainterSurface::TextCache {
@@ -80,6 +111,7 @@ struct PainterSurface::TextCache {
         QRawFont face;
         QList<quint32> glyphs;
         QList<QPointF> positions;
+        double width = 0;  // of the widest line, device units
     };
     using Blocks = QHash<Key, std::shared_ptr<Block>>;
 
@@ -92,6 +124,8 @@ struct PainterSurface::TextCache {
     static Block layOut(const QString& text, int flags, const QSizeF& box, const QFont& font, double leading,
                         Qt::LayoutDirection direction, bool glyphs);
     static void keepGlyphs(Block& block);
+    static std::shared_ptr<const Figures> figuresOf(const QFont& font);
+    static Block placeFigures(const Figures& figures, const QString& text, int flags, const QSizeF& box);
     const Block* find(const Key& key);
     const Block& add(Key key, Block block);
     bool seenBefore(const Key& key)
@@ -255,6 +289,118 @@ void PainterSurface::TextCache::keepGlyphs(Block& block)
     }
 }
 
+namespace {
+
+// One line laid out as drawTextBox lays it out, with nothing in the way of its glyphs.
+struct ShapedLine {
+    QRawFont face;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    double advance = 0;
+    double ascent = 0;
+    double height = 0;
+    bool plain = true;  // one face, left to right, no decoration
+};
+
+ShapedLine shapeLine(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(double(0x01000000));
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    ShapedLine out;
+    out.advance = line.horizontalAdvance();
+    out.ascent = line.ascent();
+    out.height = line.ascent() + line.descent();
+    out.plain = layout.lineCount() == 1;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        if (run.overline() || run.underline() || run.strikeOut() || run.isRightToLeft() ||
+            (out.face.isValid() && !(run.rawFont() == out.face)))
+            out.plain = false;
+        out.face = run.rawFont();
+        out.glyphs.append(run.glyphIndexes());
+        out.positions.append(run.positions());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<const Figures> PainterSurface::TextCache::figuresOf(const QFont& font)
+{
+    auto f = std::make_shared<Figures>();
+    QString pairs;
+    for (char16_t a : Figures::kChars) {
+        const ShapedLine one = shapeLine(QString(QChar(a)), font);
+        if (!one.plain || one.glyphs.size() != 1 || !one.face.isValid() || (f->face.isValid() && !(one.face == f->face)))
+            return nullptr;
+        f->face = one.face;
+        f->ascent = one.ascent;
+        f->height = one.height;
+        const size_t i = a - Figures::kFirst;
+        f->glyph[i] = one.glyphs[0];
+        f->advance[i] = one.advance;
+        for (char16_t b : Figures::kChars) {
+            pairs += QChar(a);
+            pairs += QChar(b);
+        }
+    }
+    const ShapedLine all = shapeLine(pairs, font);
+    if (!all.plain || !(all.face == f->face) || all.glyphs.size() != pairs.size() || all.height != f->height)
+        return nullptr;
+    double x = 0;
+    for (qsizetype k = 0; k < pairs.size(); ++k) {
+        const size_t i = pairs[k].unicode() - Figures::kFirst;
+        if (all.glyphs[k] != f->glyph[i] || all.positions[k] != QPointF(x, f->ascent))
+            return nullptr;
+        x += f->advance[i];
+    }
+    if (all.advance != x)
+        return nullptr;
+    return f;
+}
+
+// The block layOut would make for a one-line text of figures, with its glyphs and no layout.
+PainterSurface::TextCache::Block PainterSurface::TextCache::placeFigures(const Figures& figures, const QString& text,
+                                                                         int flags, const QSizeF& box)
+{
+    Block block;
+    block.glyphs.reserve(text.size());
+    block.positions.reserve(text.size());
+    double width = 0;
+    for (QChar c : text) {
+        const size_t i = c.unicode() - Figures::kFirst;
+        block.glyphs.append(figures.glyph[i]);
+        block.positions.append(QPointF(width, figures.ascent));
+        width += figures.advance[i];
+    }
+    const double height = figures.height;
+    double yoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = box.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (box.height() - height) / 2;
+    double x = 0;
+    if (flags & Qt::AlignRight)
+        x = box.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        x = (box.width() - width) / 2;
+    block.clip = !(flags & Qt::TextDontClip) && !QRectF(QPointF(0, 0), box).contains(QRectF(x, yoff, width, height));
+    block.lines.emplace_back(x, yoff);
+    block.width = width;
+    block.joinable = !block.clip;
+    block.face = figures.face;
+    for (QPointF& p : block.positions)
+        p += block.lines[0];
+    return block;
+}
+
 // Texts of one colour and face that follow each other go to the device as one run: a PDF then writes
 // one text object where it wrote one per field, with every glyph where it was.
 struct PainterSurface::TextRun {
@@ -388,6 +534,19 @@ void PainterSurface::drawTextBox(const QRectF& box, const QString& text, const Q
     TextCache::Key key{int(&f - c.fonts.data()), flags, box.width(), box.height(), text};
     const TextCache::Block* b = c.find(key);
     TextCache::Block once;
+    if (!b && run_ && Figures::covers(text)) {
+        if (!f.figuresTried) {
+            f.figuresTried = true;
+            f.figures = TextCache::figuresOf(f.device);
+        }
+        // A text that would wrap or be clipped is laid out the long way.
+        if (f.figures) {
+            once = TextCache::placeFigures(*f.figures, text, flags, r.size());
+            const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+            if (once.joinable && !(wrap && once.width >= r.width()))
+                b = &once;
+        }
+    }
     if (!b) {
         once = TextCache::layOut(text, flags, r.size(), f.device, f.leading, painter_.layoutDirection(), run_ != nullptr);
         // Kept from its second time on: one-off texts (document numbers, amounts) never fill the cache.

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -319,6 +320,78 @@ private slots:
                 QVERIFY2(drawn.pixel(x, y) == qRgb(255, 255, 255), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
     }
 
+    // Amounts, numbers and dates are placed from their glyphs' advances without the shaper, in fonts where
+    // that gives the shaper's answer. Every glyph must land where the painter puts it, to a fraction of a
+    // twip (a kerning pair is a whole twip or more), in each face; texts that would wrap or be clipped, or
+    // that hold other characters, take the long way and land there too.
+    void figuresLandWhereThePainterPutsThem_data()
+    {
+        QTest::addColumn<QString>("face");
+        for (const char* face : {"DejaVu Sans", "Arial", "Times New Roman", "FreeMono", "Draft 12cpi", "DejaVu Serif"})
+            QTest::newRow(face) << QString::fromLatin1(face);
+    }
+
+    void figuresLandWhereThePainterPutsThem()
+    {
+        QFETCH(QString, face);
+        struct Step {
+            QRectF box;
+            QString text;
+            int flags = Qt::AlignLeft | Qt::AlignVCenter;
+        };
+        const QList<Step> steps{
+            {QRectF(300, 200, 1500, 300), QStringLiteral("TOTAL:")},
+            {QRectF(1800, 200, 1500, 300), QStringLiteral("1,234,567.50"), Qt::AlignRight | Qt::AlignVCenter},
+            {QRectF(300, 600, 1500, 300), QStringLiteral("17-12-2026")},
+            {QRectF(1800, 600, 1500, 300), QStringLiteral("(45.00)"), Qt::AlignHCenter | Qt::AlignBottom},
+            {QRectF(300, 1000, 1500, 300), QStringLiteral("12:30 100% 3/4")},
+            {QRectF(1800, 1000, 1500, 300), QStringLiteral("-0.01+7"), Qt::AlignRight | Qt::AlignTop},
+            {QRectF(300, 1400, 500, 300), QStringLiteral("98765432109876543210")},  // clipped by its box
+            {QRectF(1800, 1400, 500, 900), QStringLiteral("1234567890/1234567890"), Qt::AlignLeft | Qt::TextWordWrap},
+            {QRectF(300, 1800, 1200, 300), QStringLiteral("11111.11"), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip},
+            {QRectF(300, 2200, 3000, 300), QStringLiteral("1,234.50"), Qt::AlignRight | Qt::AlignVCenter},  // again: kept
+            {QRectF(300, 2600, 3000, 300), QStringLiteral("No. 1,234.50"), Qt::AlignRight | Qt::AlignVCenter},
+        };
+        const QSizeF page(4000, 3000);
+        const QFont font = print::font(face, 10);
+        QTemporaryDir dir;
+        const QString surfacePdf = dir.filePath(QStringLiteral("surface.pdf"));
+        const QString painterPdf = dir.filePath(QStringLiteral("painter.pdf"));
+        {
+            print::PdfSurface pdf(surfacePdf, page);
+            for (int i = 0; i < 2; ++i) {
+                for (const Step& s : steps)
+                    pdf.drawTextBox(s.box, s.text, font, s.flags);
+                pdf.newPage();
+            }
+            QVERIFY(pdf.finish());
+        }
+        {
+            QPdfWriter writer(painterPdf);
+            writer.setResolution(int(print::kTwipsPerInch));
+            writer.setPageLayout(QPageLayout(QPageSize(page / print::kTwipsPerMm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
+            QPainter p(&writer);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(QFont(print::resolveFont(font), &writer));
+            for (int i = 0; i < 2; ++i) {
+                for (const Step& s : steps)
+                    p.drawText(s.box, s.flags, s.text);
+                writer.newPage();
+            }
+        }
+        const QList<Glyph> drawn = glyphsOf(surfacePdf);
+        const QList<Glyph> expected = glyphsOf(painterPdf);
+        QVERIFY(expected.size() > 200);
+        QCOMPARE(drawn.size(), expected.size());
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            const Glyph& a = drawn[i];
+            const Glyph& b = expected[i];
+            QVERIFY2(a.page == b.page && a.glyph == b.glyph && std::abs(a.x - b.x) < 0.05 && std::abs(a.y - b.y) < 0.05,
+                     qPrintable(QStringLiteral("glyph %1: %2 at %3,%4 on page %5, the painter's %6 at %7,%8 on page %9")
+                                    .arg(i).arg(a.glyph).arg(a.x).arg(a.y).arg(a.page).arg(b.glyph).arg(b.x).arg(b.y).arg(b.page)));
+        }
+    }
+
     // A printer with unprintable margins (a PDF printer stands in for it): a form measured from the
     // printable area starts at the margin, a report measured from the paper at the paper's edge.
     void printerOriginIsThePrintableAreaOrThePaper_data()
@@ -460,6 +533,61 @@ private slots:
         print::Recorder bad;
         QVERIFY(!print::drawCode39(bad, box, QStringLiteral("Ñ#")));
         QVERIFY(bad.items().isEmpty());
+    }
+
+private:
+    struct Glyph {
+        int page;
+        QString glyph;
+        double x;
+        double y;
+        bool operator<(const Glyph& o) const { return std::tie(page, y, x, glyph) < std::tie(o.page, o.y, o.x, o.glyph); }
+    };
+
+    // Every glyph Qt's PDF writer drew, page by page, where its text operators put it ("x y Td <gid> Tj"
+    // steps from each text object's start), in reading order.
+    static QList<Glyph> glyphsOf(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray pdf = file.readAll();
+        QList<Glyph> glyphs;
+        int page = 0;
+        static const QRegularExpression op(QStringLiteral("^(-?[0-9.]+) (-?[0-9.]+) Td <([0-9A-F]+)> Tj$"));
+        for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
+            at += 7;
+            const qsizetype end = pdf.indexOf("endstream", at);
+            if (end < 0)
+                break;
+            if (!pdf.mid(std::max<qsizetype>(0, at - 100), 100).contains("/FlateDecode")) {
+                at = end + 9;
+                continue;
+            }
+            QByteArray packed = pdf.mid(at, end - at);
+            // qUncompress wants the size first; a generous one will do.
+            packed.prepend(QByteArray::fromHex("00400000"));
+            const QByteArray content = qUncompress(packed);
+            at = end + 9;
+            if (!content.contains("BT\n"))
+                continue;
+            ++page;
+            double x = 0, y = 0;
+            for (const QByteArray& line : content.split('\n')) {
+                if (line == "BT") {
+                    x = y = 0;
+                    continue;
+                }
+                const QRegularExpressionMatch m = op.match(QString::fromLatin1(line));
+                if (!m.hasMatch())
+                    continue;
+                x += m.captured(1).toDouble();
+                y += m.captured(2).toDouble();
+                glyphs.append({page, m.captured(3), x, y});
+            }
+        }
+        std::sort(glyphs.begin(), glyphs.end());
+        return glyphs;
     }
 };
 
