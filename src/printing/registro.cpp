@@ -3,6 +3,7 @@
 #include "edocs/fel/felv2.h"
 #include "printing/documentos.h"
 #include "printing/facturasfel.h"
+#include "printing/formatos_fel.h"
 #include "printing/formatosfacturas.h"
 #include "printing/impresionfacturas.h"
 #include "shell/registro.h"
@@ -25,6 +26,8 @@ void Registrar()
     ImpresionFacturas::RegistrarFormato(247, fel(FacturacionFEL::ImprimirFormato247));
     ImpresionFacturas::RegistrarFormato(249, fel(FacturacionFEL::ImprimirFormato249));
     ImpresionFacturas::RegistrarFormato(302, fel(FacturacionFEL::ImprimirFormato302));
+    // The company FEL invoices: 109, 113, 114, 115, 125 and 150.
+    FormatosFel::Registrar();
     // 39, 40 to 42 and 311 print through the print-after-sale dispatcher.
     ImpresionFacturas::FijarImpresionPostVenta([](const QString& serie, int numero, const base::Decimal& valor,
                                                   const base::Decimal& cobrado, const base::Decimal& cambio) {

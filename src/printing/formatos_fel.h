@@ -1,0 +1,26 @@
+#pragma once
+#include "printing/impresionfacturas.h"
+
+#include <QString>
+
+// The FEL invoices designed for the company of one installation, printed once the invoice is certified:
+// 109 (export), 113, 114 and 115 in three sets with their copy legends, 125 once with its running
+// total, 150 as two PDF files and nothing on paper. Each print fills a layout made for it alone.
+namespace FormatosFel {
+
+ImpresionFacturas::Impresion ImprimirFormato109(const QString& serie, int numero);
+ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero);
+ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero);
+ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero);
+ImpresionFacturas::Impresion ImprimirFormato125(const QString& serie, int numero);
+ImpresionFacturas::Impresion ImprimirFormato150(const QString& serie, int numero);
+
+// Where format 150 writes: <carpeta>/FelPDF/<Cae>.pdf and <carpeta>/Facturas/<serie>-<numero>-<nit>.pdf,
+// each name made safe so nothing from the data leaves its folder.
+QString ArchivoFelPdf(const QString& carpeta, const QString& cae);
+QString ArchivoFactura(const QString& carpeta, const QString& serie, int numero, const QString& nit);
+
+// The six into the invoicing dispatcher's map.
+void Registrar();
+
+}  // namespace FormatosFel
