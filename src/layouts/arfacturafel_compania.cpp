@@ -2,6 +2,7 @@
 
 #include "db/statement.h"
 #include "layouts/comun.h"
+#include "print/format.h"
 #include "print/report/builders.h"
 
 using namespace print::report;
@@ -391,36 +392,48 @@ arFacturaOstrelCA::arFacturaOstrelCA() : Report(T("arFacturaOstrelCA"))
     d.add(field(T("fPrecio"), {8190, 90, 1170, 180}, T("Precio")).withFont(f).right());
     d.add(field(T("fTotal"), {9540, 90, 1170, 180}, T("Total")).withFont(f).right());
     Section& pie = pageFooter();
-    // The lines printed so far, summed down the pages.
-    pie.add(summary(T("fxTotal"), {9540, 180, 1170, 270}, Summary::RunningSum, T("Total")).withFont(letra(9, true)).right().overReport());
+    // The lines printed so far, summed down the pages (set as each page closes).
+    texto(pie, T("fxTotal"), {9540, 180, 1170, 270}, {}, 9, true, Qt::AlignRight);
     texto(pie, T("lPagina"), {9000, 4680, 540, 180}, T("PAGINA:"), 6);
     pie.add(print::report::pageNumber(T("fPagina"), {9540, 4680, 360, 180}).withFont(letra(6)));
     texto(pie, T("lDe"), {9900, 4680, 360, 180}, T("DE:"), 6);
     pie.add(print::report::pageCount(T("fPaginas"), {10260, 4680, 540, 180}).withFont(letra(6)));
     pie.control(T("lblOriginal")).hidden();
 
-    auto gris = std::make_shared<bool>(false);
-    auto ultima = std::make_shared<bool>(false);
-    onReportStart([gris, ultima](Report& rep) {
+    struct Estado {
+        bool gris = false;
+        bool ultima = false;
+        base::Decimal suma;     // every line laid out so far
+        base::Decimal actual;   // the last of them, which a page break carries to the next page
+        QString formato;
+    };
+    auto e = std::make_shared<Estado>();
+    onReportStart([e](Report& rep) {
         rep.page.left = rep.page.top = rep.page.right = rep.page.bottom = 700;
-        const QString formato = T("\"") + rep.control(T("Signo")).caption + T(".\" ##,##0.00");
-        for (const char* n : {"fPrecio", "fTotal", "fxTotal"})
-            rep.control(QLatin1String(n)).outputFormat = formato;
-        *gris = false;
-        *ultima = false;
+        *e = Estado{};
+        e->formato = T("\"") + rep.control(T("Signo")).caption + T(".\" ##,##0.00");
+        for (const char* n : {"fPrecio", "fTotal"})
+            rep.control(QLatin1String(n)).outputFormat = e->formato;
     });
-    d.onFormat([gris](Report& rep) {
-        *gris = !*gris;
-        rep.detail().backColor = *gris ? QColor(224, 224, 224) : QColor(Qt::white);
+    d.onFormat([e](Report& rep) {
+        e->gris = !e->gris;
+        rep.detail().backColor = e->gris ? QColor(224, 224, 224) : QColor(Qt::white);
+        e->actual = base::Decimal::leer(print::text(rep.value(T("Total")))).value_or(base::Decimal());
+        e->suma += e->actual;
     });
     // The report footer (nothing of its own to print) comes after the last line: the page it closes
     // is the last.
     reportFooter().visible = false;
-    reportFooter().onFormat([ultima](Report&) { *ultima = true; });
-    pie.onFormat([ultima](Report& rep) {
-        rep.control(T("lTotalMoneda")).caption = *ultima ? T("TOTAL") : T("SUB TOTAL");
-        rep.control(T("lTotalLetras")).visible = *ultima;
-        rep.control(T("tTotalLetras")).visible = *ultima;
+    reportFooter().onFormat([e](Report&) {
+        e->ultima = true;
+        e->actual = base::Decimal();
+    });
+    pie.onFormat([e](Report& rep) {
+        // A page closed by a line that did not fit: that line belongs to the next page's sum.
+        rep.control(T("fxTotal")).caption = print::format(e->suma - e->actual, e->formato);
+        rep.control(T("lTotalMoneda")).caption = e->ultima ? T("TOTAL") : T("SUB TOTAL");
+        rep.control(T("lTotalLetras")).visible = e->ultima;
+        rep.control(T("tTotalLetras")).visible = e->ultima;
     });
 }
 

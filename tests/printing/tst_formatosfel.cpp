@@ -9,6 +9,7 @@
 #include "platform/clientehttp.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"
+#include "print/format.h"
 #include "print/recorder.h"
 #include "print/targets.h"
 #include "printing/formatos_fel.h"
@@ -195,6 +196,13 @@ private slots:
             QCOMPARE(t.contains(QStringLiteral("TOTAL EN LETRAS:")), ultima);
         }
         QVERIFY(textos(r, r.pageCount()).contains(QStringLiteral("Q. 1,050.00")));
+        // Page 1's sum is of its own lines: the two first and every line of 15.00 it shows.
+        int quince = 0;
+        for (const QString& t : textos(r, 1))
+            quince += t.startsWith(QLatin1String("DETERGENTE LINEA ")) ? 1 : 0;
+        QVERIFY(quince > 0);
+        QVERIFY2(textos(r, 1).contains(QStringLiteral("Q. ") + print::format(base::Decimal(180 + 15 * quince), QStringLiteral("##,##0.00"))),
+                 qPrintable(textos(r, 1).join(QLatin1Char('|'))));
         QVERIFY(textos(r).contains(QStringLiteral("DETERGENTE LINEA 60")));
         // The rows alternate, the first on light grey.
         QList<QColor> fondos;
