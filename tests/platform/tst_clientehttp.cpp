@@ -263,12 +263,13 @@ private slots:
         QVERIFY(tls.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                www::ClienteHttp sonda({500, 800});
+                www::ClienteHttp sonda({5000, 8000});
                 return sonda.post(QStringLiteral("https://127.0.0.1:%1/").arg(puerto), "{}").error.contains(QLatin1String("segura"));
             }(),
-            10000);
-        // A self-signed certificate is refused: no answer, nothing read.
-        www::ClienteHttp cliente(rapido);
+            60000);
+        // A self-signed certificate is refused: no answer, nothing read. A handshake on a busy machine can
+        // take seconds, so the time-outs here are generous: only the refusal's kind is under test.
+        www::ClienteHttp cliente({10000, 20000});
         const www::RespuestaHttp r = cliente.post(QStringLiteral("https://127.0.0.1:%1/").arg(puerto), "{}");
         QCOMPARE(r.resultado, www::ResultadoHttp::SinRespuesta);
         QVERIFY2(r.error.contains(QLatin1String("conexion segura")), qPrintable(r.error));
