@@ -3,6 +3,7 @@
 #include "customers/registro.h"
 #include "edocs/registro.h"
 #include "invoicing/registro.h"
+#include "orders/registro.h"
 #include "printing/registro.h"
 #include "reports/registro.h"
 #include "reprint/registro.h"
@@ -21,4 +22,5 @@ inline void RegistrarVentanas()
     printing::Registrar();
     invoicing::Registrar();
     reprint::Registrar();
+    orders::Registrar();
 }

@@ -134,6 +134,10 @@ private slots:
         QTest::newRow("price lists") << "SELECT string_agg(idlistaprecios || idmoneda || todos || online, ',' ORDER BY idlistaprecios)"
                                         " FROM listas_precios" << "0QS0,1QN0,2USDS0,3QN1";
         QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,6,25,247,247,247,248,249,249,250,302";
+        QTest::newRow("an export series of orders")
+            << "SELECT serie_pedido || '/' || idmoneda FROM series_facturas WHERE exportacion = 'S' AND serie_pedido IS NOT NULL" << "PE/USD";
+        QTest::newRow("orders in every state the list shows")
+            << "SELECT string_agg(DISTINCT estado::text, '' ORDER BY estado::text) FROM pedidos_enc" << "AEFPR";
         QTest::newRow("series correlatives past the history")
             << "SELECT count(*) FROM series_facturas s WHERE correlativo <= (SELECT coalesce(max(numero), 0) FROM facturas_enc f WHERE f.serie = s.serie)"
             << "0";

@@ -1,0 +1,54 @@
+#pragma once
+#include "db/recordset.h"
+#include "db/statement.h"
+
+#include <QString>
+#include <vector>
+
+// What the order list and the series choice decide, apart from their widgets: the statements they
+// send, the rows they list and the questions they ask.
+namespace frmMov_PedidosConLogica {
+
+inline const QString kTitulo = QStringLiteral("Listado de Pedidos");
+inline const QString kTituloBackOrder = QStringLiteral("Listado de Pedidos de Back Order");
+inline const QString kConfirmarModificacion =
+    QStringLiteral("TODA AUTORIZACION QUE TENGA ESTE PEDIDO SERA INVALIDA AL MOMENTO DE SU MODIFICACION, DESEA CONTINUAR");
+inline const QString kConfirmarEliminacion = QStringLiteral("DESEA ELIMINAR PEDIDO?");
+inline const QString kSoloAutorizados = QStringLiteral("Esta funcion solo aplica para pedidos Autorizados");
+inline const QString kCheckListNoDisponible = QStringLiteral("El listado de chequeo no esta disponible en esta version");
+inline const QString kPreFacturaNoDisponible = QStringLiteral("La pre-facturacion no esta disponible en esta version");
+
+// A row of `lvData`, as the list shows it.
+struct Pedido {
+    QString serie;
+    int numero = 0;
+    QString fecha;      // "dd-MMM-yyyy"
+    QString cliente;
+    QString vendedor;
+    QString estado;     // the state letter
+    QString reserva;    // the reservation's expiry, "N/A" without one
+    QString iva;        // "##,##0.00"
+};
+
+// 'B' for the ordinary list (empty Tag), '17' for the back orders; the server filters by `consulta`.
+db::Statement Listar(const QString& tag, const QString& usuario, const QString& consulta);
+std::vector<Pedido> Filas(db::RecordSet& rs);
+
+// '11': Error "" when the user may change, delete or pre-invoice the order.
+db::Statement Modificable(const QString& serie, int numero);
+// 'O': the delete, refused with ERROR/ERRDESC when the order may no longer be deleted.
+db::Statement Eliminar(const QString& serie, int numero, const QString& usuario);
+
+// An order past entry loses its approvals when it is changed: the user is asked first.
+bool PideConfirmacion(const QString& estado);
+// Only an authorized order has a check list.
+bool CheckListPermitido(const QString& estado);
+// "Carga Masiva" belongs to the ordinary list, and only where Parametros has the key CargaMasiva.
+bool MuestraCargaMasiva(const QString& tag, bool existeParametro);
+
+// The series choice: the user's order series ('P') and the start of an order in one ('A', which takes
+// its number at once: ERROR 0 with CORRELATIVO, or a refusal).
+db::Statement Series(const QString& usuario);
+db::Statement TomarNumero(const QString& serie);
+
+}  // namespace frmMov_PedidosConLogica

@@ -1,0 +1,165 @@
+#pragma once
+#include "base/decimal.h"
+#include "shell/registro.h"
+#include "ui/ventana.h"
+
+#include <QDate>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace orders {
+class CajaFecha;
+}
+
+// "Pedidos": the order form, its header and the frame of its tabs (the lines tab is filled by the
+// lines' own code). Opened through the registry by the series choice for a new order (nuevo, values
+// "Serie", "Numero" with the number already taken, "Param1" the kind "" or "B") or by the order list
+// for one of the user's orders (values "Serie", "Numero"); the opener (the list) stays disabled until
+// it closes. What the header decides lies in frmMov_PedidosDataLogica; the database checks the save
+// again.
+//
+// The line forms read the order through the public accessors (or the named boxes Serie, Numero,
+// IdCliente, PImpuesto and the combos cbMoneda, cbTipoPrecio, cbPago).
+class frmMov_PedidosData : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmMov_PedidosData(const shell::ArgumentosVentana& argumentos = {});
+    ~frmMov_PedidosData() override;
+
+    // The header save: the checks, then xopSetPedidos 'A' for a new order or 'B'. True when the
+    // database took it; every refusal has been shown and the form keeps what it held.
+    bool GrabaEnc();
+
+    void NuevoPedido();
+    // False when the database refused to open the order: its text has been shown and the form closes.
+    bool CargarEncabezado();
+    void HabilitarEncabezado(bool habilitar);
+    void LlenarTiposPrecio();
+    void CargarMonedasSerie();
+    void CargarTiposEntrega();
+    void MostrarTipoEntrega();
+    void GetDirEntrega();
+    bool EsClienteIntercompania();
+    // The customer and seller checks run when their boxes are left and by the save.
+    bool ValidarCliente();
+    bool ValidarVendedor();
+    // Fills `combo` with every currency ('07'), the first chosen.
+    void GetMonedasPC(QComboBox* combo);
+    // The lines and totals of the lines tab; the lines' own code provides them.
+    void CargarLineas();
+
+    bool nuevo() const { return nuevo_; }
+    QString serie() const;
+    int numero() const;
+    QString idCliente() const;
+    base::Decimal impuesto() const;
+    QString codigoMoneda() const;
+    QString letraTipoPrecio() const;
+    QString codigoPago() const;
+    QString param1() const;
+
+protected:
+    void alReactivar() override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void construir();
+    QWidget* construirCliente();
+    QWidget* construirEntrega();
+    QWidget* construirAdicionales();
+    void cargar();
+    void activar();
+    bool validarCliente(bool guardando);
+    void limpiarCliente();
+    void reconstruirPagos();
+    void mostrarIntercompania(bool mostrar);
+    void irATab(int tab, QWidget* foco = nullptr);
+    void alCambiarTab(int tab);
+    void alSalir(QObject* caja);
+    void buscarCliente();
+    void buscarVendedor();
+    void nuevoCliente();
+    void verInfo();
+    void alMarcarDetalla(bool marcado);
+    bool noProgramada() const;
+
+    // Header strip and hidden labels.
+    QLineEdit* Serie_ = nullptr;
+    QLineEdit* Numero_ = nullptr;
+    QLineEdit* Fecha_ = nullptr;
+    QLineEdit* Hora_ = nullptr;
+    QLabel* Param1_ = nullptr;
+    QLabel* MaxLineas_ = nullptr;
+    QTabWidget* TabPed_ = nullptr;
+    // Tab 0.
+    QLineEdit* IdCliente_ = nullptr;
+    QPushButton* cNuevoCliente_ = nullptr;
+    QPushButton* cInfo_ = nullptr;
+    QLineEdit* Nit_ = nullptr;
+    QLineEdit* Nombre_ = nullptr;
+    QLineEdit* Direccion_ = nullptr;
+    QLineEdit* clEstado_ = nullptr;
+    QLineEdit* clLimite_ = nullptr;
+    QLineEdit* clDisponible_ = nullptr;
+    QLineEdit* Dias_ = nullptr;
+    QLineEdit* IdVendedor_ = nullptr;
+    QLineEdit* NombreVendedor_ = nullptr;
+    QComboBox* cbMoneda_ = nullptr;
+    QComboBox* cbPago_ = nullptr;
+    QComboBox* cbTipoPrecio_ = nullptr;
+    QLineEdit* PImpuesto_ = nullptr;
+    QLabel* lPImpuesto_ = nullptr;
+    QLineEdit* TasaRef_ = nullptr;
+    QLabel* lTasaRef_ = nullptr;
+    QLineEdit* Banco_ = nullptr;
+    QLineEdit* Boleta_ = nullptr;
+    QCheckBox* chkDetalla_ = nullptr;
+    QCheckBox* tPrensa_ = nullptr;
+    QLabel* lBodegaIC_ = nullptr;
+    QComboBox* IdBodegaIC_ = nullptr;
+    // Tab 1.
+    QPushButton* cxImportar_ = nullptr;
+    // Tab 2.
+    QComboBox* IdEntrega_ = nullptr;
+    QLabel* lTransporte_ = nullptr;
+    QComboBox* IdTransporte_ = nullptr;
+    QLineEdit* idTran_ = nullptr;
+    QLabel* lDireccionEntrega_ = nullptr;
+    QComboBox* IdDireccion_ = nullptr;
+    QLineEdit* Entrega_ = nullptr;
+    QPushButton* cEntregaNew_ = nullptr;
+    QPushButton* cEntregaEdit_ = nullptr;
+    QDateEdit* Fecha_Entrega_ = nullptr;
+    QLineEdit* Instrucciones_ = nullptr;
+    // Tab 3.
+    QLineEdit* OCCliente_ = nullptr;
+    QLineEdit* TextoA01_ = nullptr;
+    QLineEdit* TextoA02_ = nullptr;
+    QComboBox* Intcoterm_ = nullptr;
+    QLabel* lVencimiento_ = nullptr;
+    orders::CajaFecha* fVencimiento_ = nullptr;
+
+    QPointer<QWidget> info_;
+    bool nuevo_ = false;
+    bool pendienteNuevo_ = false;     // the form's Tag "N": the first activation clears it for a new order
+    bool cargada_ = false;
+    bool cerrando_ = false;
+    bool saltarActivacion_ = false;   // returning from the seller look-up keeps what was typed
+    bool grabando_ = false;           // the save re-validates the customer without refilling the price types
+    bool valido_ = false;             // the last save attempt's validity flag
+    int tabAnterior_ = 0;
+    QDate fechaPedido_;
+    QString clienteValidado_;         // the customer the last validation found
+    base::Decimal tasaG_ = 1;
+    QString bodegaICCodigo_, bodegaICTexto_;
+};
