@@ -2,7 +2,6 @@
 
 #include "base/sesion.h"
 #include "db/respuesta.h"
-#include "orders/cajafecha.h"
 #include "orders/frmmov_pedidosdata_logica.h"
 #include "print/format.h"
 #include "shell/combosdb.h"
@@ -12,6 +11,7 @@
 #include "shell/servidor.h"
 #include "shell/sesion.h"
 #include "shell/zconsultas.h"
+#include "ui/cajafecha.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -416,7 +416,7 @@ QWidget* frmMov_PedidosData::construirAdicionales()
     connect(Intcoterm_, &QComboBox::activated, this,
             [this](int i) { ui::setTag(Intcoterm_, Funciones::CodigoCombo(Intcoterm_, i)); });
     lVencimiento_ = etiqueta("lVencimiento", QStringLiteral("Fecha de Vencimiento:"));
-    fVencimiento_ = new orders::CajaFecha(tab);
+    fVencimiento_ = new ui::CajaFecha(tab);
     fVencimiento_->setObjectName(QStringLiteral("fVencimiento"));
     fVencimiento_->setFixedWidth(120);
 
@@ -523,7 +523,7 @@ void frmMov_PedidosData::NuevoPedido()
     for (QLineEdit* c : {IdCliente_, Nit_, Nombre_, Direccion_, clEstado_, clLimite_, clDisponible_, Dias_, IdVendedor_,
                          NombreVendedor_, Entrega_, Instrucciones_, Banco_, Boleta_, OCCliente_, TextoA01_, TextoA02_})
         c->clear();
-    fVencimiento_->clear();
+    fVencimiento_->limpiar();
     clienteValidado_.clear();
     LlenarTiposPrecio();
     cbTipoPrecio_->setCurrentIndex(-1);
@@ -763,10 +763,7 @@ bool frmMov_PedidosData::CargarEncabezado()
     ui::setTag(IdEntrega_, texto("IdTipoEntrega"));
     ponerCodigo(IdDireccion_, texto("IdDireccion"), texto("Entrega"));
     const db::Field vence = rs.field(QStringLiteral("fVencimiento"));
-    if (vence.isNull())
-        fVencimiento_->clear();
-    else
-        fVencimiento_->ponerFecha(vence.toDate());
+    fVencimiento_->setFecha(vence.isNull() ? QDate() : vence.toDate());
     idTran_->setText(texto("IdTran"));
     ponerCodigo(IdTransporte_, texto("IdTran"), texto("Transporte"));
     // Shown as stored: the breakdown question belongs to the user's own clicks.

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace orders {
+namespace ui {
 class CajaFecha;
 }
 
@@ -147,7 +147,7 @@ private:
     QLineEdit* TextoA02_ = nullptr;
     QComboBox* Intcoterm_ = nullptr;
     QLabel* lVencimiento_ = nullptr;
-    orders::CajaFecha* fVencimiento_ = nullptr;
+    ui::CajaFecha* fVencimiento_ = nullptr;
 
     QPointer<QWidget> info_;
     bool nuevo_ = false;
