@@ -164,6 +164,7 @@ void frmMov_PedidosData::construir()
     atajo(Qt::Key_F12, [this] { irATab(kTabEntrega, noProgramada() ? static_cast<QWidget*>(Fecha_Entrega_) : IdEntrega_); });
 
     ui::EnterAvanza(this);
+    vigilarCambios();
 }
 
 QWidget* frmMov_PedidosData::construirCliente()
@@ -504,9 +505,20 @@ void frmMov_PedidosData::activar()
         saltarActivacion_ = false;
         return;
     }
-    if (!nuevo_ && !CargarEncabezado()) return;
+    // Header changes not saved yet are the user's: the return from another window keeps them.
+    if (!nuevo_ && !cambiado_ && !CargarEncabezado()) return;
     CargarLineas();
     CargarTiposEntrega();
+}
+
+void frmMov_PedidosData::vigilarCambios()
+{
+    const auto marcar = [this] { cambiado_ = true; };
+    for (QLineEdit* c : findChildren<QLineEdit*>())
+        if (!c->isReadOnly()) connect(c, &QLineEdit::textEdited, this, marcar);
+    for (QComboBox* c : findChildren<QComboBox*>()) connect(c, &QComboBox::activated, this, marcar);
+    for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::clicked, this, marcar);
+    connect(Fecha_Entrega_, &QDateEdit::editingFinished, this, marcar);
 }
 
 void frmMov_PedidosData::CargarLineas() {}
@@ -781,6 +793,7 @@ bool frmMov_PedidosData::CargarEncabezado()
     ponerTexto(cbPago_, pago);
     HabilitarEncabezado(false);
     CargarTiposEntrega();
+    cambiado_ = false;
     return true;
 }
 
@@ -942,6 +955,7 @@ bool frmMov_PedidosData::GrabaEnc()
     // A refusal has been shown; a new order stays new, so the next save creates it.
     if (!Funciones::Grabar(Grabar(e, nuevo_))) return false;
     nuevo_ = false;
+    cambiado_ = false;
     HabilitarEncabezado(false);
     return true;
 }
@@ -974,6 +988,10 @@ void frmMov_PedidosData::buscarVendedor()
     p.txtDestino = IdVendedor_;
     p.objDestino = NombreVendedor_;
     p.foco = IdVendedor_;
+    p.alElegir = [this](const ui::Fila&) {
+        cambiado_ = true;
+        return true;
+    };
     zConsultas::Mostrar(std::move(p));
 }
 

@@ -91,6 +91,7 @@ private:
     void nuevoCliente();
     void verInfo();
     void alMarcarDetalla(bool marcado);
+    void vigilarCambios();
     bool noProgramada() const;
 
     // Header strip and hidden labels.
@@ -157,6 +158,7 @@ private:
     bool saltarActivacion_ = false;   // returning from the seller look-up keeps what was typed
     bool grabando_ = false;           // the save re-validates the customer without refilling the price types
     bool valido_ = false;             // the last save attempt's validity flag
+    bool cambiado_ = false;           // the user changed the header since it was read or saved
     int tabAnterior_ = 0;
     QDate fechaPedido_;
     QString clienteValidado_;         // the customer the last validation found

@@ -106,6 +106,7 @@ private slots:
         messages.answers.clear();
         Sesion::gIdInstalacion = 1;
         Sesion::gFMode.clear();
+        Sesion::gIva = 12;
     }
 
     void cleanup() { cerrarTodo(); }
@@ -330,6 +331,46 @@ private slots:
         QVERIFY(control<QComboBox>(w, "IdTransporte")->isHidden());
         QVERIFY(control<QComboBox>(w, "IdDireccion")->isHidden());
         testsupport::sql(QStringLiteral("DELETE FROM parametros WHERE parametro IN ('FVencimientoPed', 'TPrensa')"));
+    }
+
+    // Every return re-reads a saved header; changes the user has not saved yet stay until the save.
+    void aReturnRereadsTheHeaderButKeepsUnsavedChanges()
+    {
+        QPointer<frmMov_PedidosData> w = existente(QStringLiteral("PA"), 5);
+        auto* instrucciones = control(w, "Instrucciones");
+        testsupport::sql(QStringLiteral("UPDATE pedidos_enc SET instrucciones = 'DESDE OTRA SESION' WHERE serie = 'PA' AND numero = 5"));
+        w->reactivar();
+        procesar();
+        QCOMPARE(instrucciones->text(), QStringLiteral("DESDE OTRA SESION"));
+        instrucciones->setFocus();
+        instrucciones->selectAll();
+        QTest::keyClicks(instrucciones, QStringLiteral("llamar antes"));
+        testsupport::sql(QStringLiteral("UPDATE pedidos_enc SET instrucciones = 'OTRA VEZ' WHERE serie = 'PA' AND numero = 5"));
+        w->reactivar();
+        procesar();
+        QCOMPARE(instrucciones->text(), QStringLiteral("LLAMAR ANTES"));
+        grabar(w);
+        QVERIFY2(messages.boxes.isEmpty(), qPrintable(messages.lastText()));
+        QCOMPARE(pedido(QStringLiteral("PA"), 5, QStringLiteral("instrucciones")), QStringLiteral("LLAMAR ANTES"));
+    }
+
+    void theFunctionKeysMoveBetweenTabs()
+    {
+        QPointer<frmMov_PedidosData> w = nuevo(QStringLiteral("PA"));
+        QTest::keyClick(w, Qt::Key_F11);
+        QCOMPARE(tabs(w)->currentIndex(), 0);  // no lines before a valid customer
+        cliente(w, QStringLiteral("00001"));
+        QTest::keyClick(w, Qt::Key_F12);
+        procesar();
+        QCOMPARE(tabs(w)->currentIndex(), 2);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(control<QComboBox>(w, "IdEntrega")));
+        QVERIFY(!w->nuevo());
+        QTest::keyClick(w, Qt::Key_F10);
+        QCOMPARE(tabs(w)->currentIndex(), 0);
+        // The customer is fixed once saved: the focus goes to its information button.
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(control<QPushButton>(w, "cInfo")));
+        QTest::keyClick(w, Qt::Key_F11);
+        QCOMPARE(tabs(w)->currentIndex(), 1);
     }
 
     void anOrderTheDatabaseWillNotOpenClosesTheForm()
