@@ -2,6 +2,7 @@
 
 #include "base/sesion.h"
 #include "db/respuesta.h"
+#include "layouts/armov_checklist.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
 #include "ui/columnas.h"
@@ -198,12 +199,9 @@ void frmMov_PedidosCon::CheckList()
         Funciones::MostrarError(kSoloAutorizados);
         return;
     }
-    const auto& vista = shell::Servicios().vistaCheckList;
-    if (!vista) {
-        Funciones::MostrarInfo(kCheckListNoDisponible);
-        return;
-    }
-    vista(p->serie, p->numero);
+    const auto r = layouts::LlenarCheckList(p->serie, p->numero);
+    r->run();
+    r->show();
 }
 
 void frmMov_PedidosCon::PreFacturar()

@@ -15,7 +15,6 @@ inline const QString kConfirmarModificacion =
     QStringLiteral("TODA AUTORIZACION QUE TENGA ESTE PEDIDO SERA INVALIDA AL MOMENTO DE SU MODIFICACION, DESEA CONTINUAR");
 inline const QString kConfirmarEliminacion = QStringLiteral("DESEA ELIMINAR PEDIDO?");
 inline const QString kSoloAutorizados = QStringLiteral("Esta funcion solo aplica para pedidos Autorizados");
-inline const QString kCheckListNoDisponible = QStringLiteral("El listado de chequeo no esta disponible en esta version");
 inline const QString kPreFacturaNoDisponible = QStringLiteral("La pre-facturacion no esta disponible en esta version");
 
 // A row of `lvData`, as the list shows it.

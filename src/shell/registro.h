@@ -78,13 +78,10 @@ QWidget* CrearVentana(const QString& ventana, const ArgumentosVentana& argumento
 // then been shown).
 const EntradaRegistro* ElegirVentana(const QString& codigo);
 
-// Services of later subsystems the menu's developer aids and the order list call; empty until a
-// subsystem provides them.
+// Services of later subsystems the menu's developer aids call; empty until a subsystem provides them.
 struct ServiciosMenu {
     std::function<bool(const QString& serie, int numero, const QString& tipoDte)> invalidarDTE;
     std::function<void(const QString& serie, int numero)> vistaPickList;
-    // The order list's "C. List": the preview of an authorized order's check list.
-    std::function<void(const QString& serie, int numero)> vistaCheckList;
 };
 ServiciosMenu& Servicios();
 

@@ -1,8 +1,10 @@
 #include "apoyo.h"
 #include "base/sesion.h"
+#include "layouts/armov_checklist.h"
 #include "orders/frmmov_pedidoscon.h"
 #include "orders/frmmov_pedidosdata.h"
 #include "orders/registro.h"
+#include "print/report/preview.h"
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
@@ -61,7 +63,6 @@ private slots:
     void cleanup()
     {
         cerrarTodo();
-        shell::Servicios().vistaCheckList = nullptr;
     }
 
     void listsTheUsersOrdersAndSearches()
@@ -237,17 +238,19 @@ private slots:
         QCOMPARE(messages.lastText(), QStringLiteral("Esta funcion solo aplica para pedidos Autorizados"));
         QCOMPARE(messages.lastTitle(), QStringLiteral("Error"));
 
+        // An authorized order: its check list is previewed, with the order's lines.
         elegir(w, QStringLiteral("PA-2"));
-        boton(w, "cCheckList")->click();
-        QCOMPARE(messages.lastText(), QStringLiteral("El listado de chequeo no esta disponible en esta version"));
-        QCOMPARE(messages.lastTitle(), QStringLiteral("Info"));
-
-        QString pedido;
-        shell::Servicios().vistaCheckList = [&pedido](const QString& serie, int numero) { pedido = serie + QLatin1Char('-') + QString::number(numero); };
         messages.clear();
         boton(w, "cCheckList")->click();
-        QCOMPARE(pedido, QStringLiteral("PA-2"));
+        procesar();
         QVERIFY(messages.boxes.isEmpty());
+        const auto r = print::report::Instance<layouts::arMov_CheckList>();
+        QVERIFY2(r->error().isEmpty(), qPrintable(r->error()));
+        QVERIFY(r->pageCount() >= 1);
+        QCOMPARE(r->value(QStringLiteral("SERIE")).toString() + QLatin1Char('-') + r->value(QStringLiteral("NUMERO")).toString(),
+                 QStringLiteral("PA-2"));
+        QVERIFY(r->preview() && r->preview()->isVisible());
+        r->close();
     }
 
     // "Agregar" opens the series choice beside the list; a series starts the order in it.
