@@ -164,7 +164,7 @@ private slots:
                                                              << "" << "1,2";
         QTest::newRow("line limit") << "SELECT \"LINEAS\" FROM xopgetpedidos_o('PA')" << "" << "20";
         QTest::newRow("check list rows") << "SELECT concat_ws('/', count(*), sum(\"CANTIDAD\"), max(\"BODEGA\"), max(\"TENTREGA\")) FROM xopgetpedidos_s('PA', 2)"
-                                         << "" << "1/10.0000/01 - BODEGA CENTRAL/ENTREGA A DOMICILIO";
+                                         << "" << "1/10.0000/BODEGA CENTRAL/ENTREGA A DOMICILIO";
     }
 
     void theReadsOfTheOrderForm()
