@@ -213,7 +213,7 @@ private slots:
         QVERIFY(libres.contains(QStringLiteral("FAC2")));
         QVERIFY(!libres.contains(QStringLiteral("FAC")));    // held by FEL, TK and A
         QVERIFY(!libres.contains(QStringLiteral("FUSD")));   // of another currency
-        QCOMPARE(codigos(combo(d, "SeriePedido")), (QStringList{"", "PA", "PB"}));
+        QCOMPARE(codigos(combo(d, "SeriePedido")), (QStringList{"", "BO", "PA", "PB", "PE"}));
         auto* caja1 = de<ui::CajaCuenta>(d, "IdCuentaCaja");
         caja1->setFocus();
         caja1->home(false);
