@@ -1,0 +1,110 @@
+-- Adds one line to one of the user's orders in entry. The database prices and checks the line: the
+-- list must be one of the presentation's candidates for the order's customer and currency and the
+-- list price the one it offers now; the price is above 0; on a series that limits discounts
+-- (MaxDEnabled "S") the price may not go below what its MaxD allows. A lower price on another series
+-- is stored and waits for price approval. Stock, the line limit and the order's state are checked
+-- under a lock of the order row, so two sessions cannot both add the last line. Currencies and rates
+-- are the candidate's, whatever the call sends. ERROR 0 = refused (ERRDESC says why), 1 = stored.
+CREATE OR REPLACE FUNCTION xopsetpedidos_c(
+    p_serie text, p_numero integer, p_idarticulo text, p_idpresentacion integer, p_idlote integer, p_idbodega text,
+    p_idtipoprecio text, p_pimpuesto numeric, p_idlistaprecios integer, p_cantidad numeric, p_precio_sistema numeric,
+    p_precio_final numeric, p_moneda_v text, p_moneda_p text, p_tasa_t numeric, p_tasa_g numeric,
+    p_usuario text DEFAULT NULL, p_tipo text DEFAULT '', p_iddua numeric DEFAULT 0, p_lineadua numeric DEFAULT 0)
+RETURNS TABLE ("ERROR" integer, "ERRDESC" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_usuario);
+    v_p pedidos_enc;
+    v_s series_pedidos;
+    v_pr presentaciones;
+    v_c record;
+    v_e existencias;
+    v_lineas integer;
+    v_en_pedido numeric;
+    v_minimo numeric;
+    v_bodega text := nullif(btrim(coalesce(p_idbodega, '')), '');
+    v_lote integer := nullif(p_idlote, 0);
+    v_motivo text;
+BEGIN
+    SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie AND p.numero = p_numero FOR UPDATE;
+    v_motivo := pedido_no_modificable(v_p, v_usuario);
+    IF v_motivo = '' AND v_p.estado <> 'P' THEN
+        v_motivo := 'EL PEDIDO YA NO ESTA EN INGRESO, NO SE LE PUEDEN AGREGAR LINEAS';
+    END IF;
+    IF v_motivo <> '' THEN RETURN QUERY SELECT 0, v_motivo; RETURN; END IF;
+
+    IF coalesce(p_cantidad, 0) <= 0 THEN
+        RETURN QUERY SELECT 0, 'LA CANTIDAD DEBE SER MAYOR QUE CERO'::text; RETURN;
+    END IF;
+    IF coalesce(p_precio_final, 0) <= 0 THEN
+        RETURN QUERY SELECT 0, 'EL PRECIO DEBE SER MAYOR QUE CERO'::text; RETURN;
+    END IF;
+
+    SELECT * INTO v_pr FROM presentaciones x WHERE x.idpresentacion = p_idpresentacion AND x.estado = 'A';
+    IF NOT FOUND OR v_pr.idarticulo <> coalesce(p_idarticulo, '') THEN
+        RETURN QUERY SELECT 0, 'LA PRESENTACION NO EXISTE O NO ESTA ACTIVA'::text; RETURN;
+    END IF;
+    IF v_pr.costo <= 0 AND coalesce(p_iddua, 0) = 0 THEN
+        RETURN QUERY SELECT 0, 'LA PRESENTACION SELECCIONADA CARECE DE COSTO Y NO PUEDE SER OPERADA'::text; RETURN;
+    END IF;
+
+    SELECT * INTO v_s FROM series_pedidos s WHERE s.serie = p_serie;
+    SELECT count(*) INTO v_lineas FROM pedidos_det d WHERE d.serie = p_serie AND d.numero = p_numero;
+    IF v_lineas >= v_s.lineas THEN
+        RETURN QUERY SELECT 0, 'HA ALCANZADO EL MAXIMO DE LINEAS POR PEDIDO, DEBE GENERAR UN NUEVO PEDIDO'::text; RETURN;
+    END IF;
+
+    SELECT c.* INTO v_c FROM precio_candidatos(p_idpresentacion, v_p.idcliente, v_p.idmoneda) c
+     WHERE c.idlistaprecios = p_idlistaprecios;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 0, 'EL LISTADO DE PRECIOS SELECCIONADO NO APLICA A ESTE CLIENTE Y PRESENTACION'::text; RETURN;
+    END IF;
+    IF v_c.final <= 0 THEN
+        RETURN QUERY SELECT 0, 'NO HAY PRECIO DEFINIDO PARA EL LISTADO SELECCIONADO'::text; RETURN;
+    END IF;
+    IF p_precio_sistema IS DISTINCT FROM v_c.precio THEN
+        RETURN QUERY SELECT 0, 'EL PRECIO DEL LISTADO CAMBIO, SELECCIONE DE NUEVO EL LISTADO DE PRECIOS'::text; RETURN;
+    END IF;
+    IF v_s.maxdenabled = 'S' THEN
+        -- The dialog rounds a discounted price to cents; a discount of exactly MaxD may land a part of a cent lower.
+        v_minimo := trunc(v_c.final - v_c.final * v_s.maxd / 100, 2);
+        IF p_precio_final < v_minimo THEN
+            RETURN QUERY SELECT 0, ('EL PRECIO ' || to_char(p_precio_final, 'FM999,999,990.00') || ' EXCEDE EL DESCUENTO MAXIMO DE LA SERIE ('
+                                    || to_char(v_s.maxd, 'FM990.00') || '%), EL PRECIO MINIMO ES '
+                                    || to_char(v_minimo, 'FM999,999,990.00'))::text;
+            RETURN;
+        END IF;
+    END IF;
+
+    IF v_p.tipo = 'B' THEN
+        v_bodega := NULL;
+        v_lote := NULL;
+    ELSE
+        IF v_bodega IS NULL OR v_lote IS NULL
+           OR v_bodega NOT IN (SELECT w.idbodega FROM bodegas_serie_pedido(p_serie) w) THEN
+            RETURN QUERY SELECT 0, 'DEBE SELECCIONAR UNA BODEGA Y UN LOTE DE LA SERIE DEL PEDIDO'::text; RETURN;
+        END IF;
+        SELECT * INTO v_e FROM existencias e
+         WHERE e.idbodega = v_bodega AND e.idpresentacion = p_idpresentacion AND e.idlote = v_lote FOR UPDATE;
+        SELECT coalesce(sum(d.cantidad), 0) INTO v_en_pedido FROM pedidos_det d
+         WHERE d.serie = p_serie AND d.numero = p_numero AND d.idpresentacion = p_idpresentacion
+           AND d.idbodega = v_bodega AND d.idlote = v_lote;
+        IF v_e.idlote IS NULL OR p_cantidad + v_en_pedido > v_e.existencia - v_e.reserva THEN
+            RETURN QUERY SELECT 0, ('LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE ('
+                                    || to_char(greatest(coalesce(v_e.existencia - v_e.reserva, 0) - v_en_pedido, 0), 'FM999,999,990.00')
+                                    || ')')::text;
+            RETURN;
+        END IF;
+    END IF;
+
+    INSERT INTO pedidos_det (serie, numero, idpresentacion, idarticulo, idlote, idbodega, idtipoprecio, pimpuesto,
+                             idlistaprecios, cantidad, precio_sistema, precio_final, moneda_v, moneda_p, tasa_t, tasa_g,
+                             total, dua, lineadua, idusuario)
+    VALUES (p_serie, p_numero, p_idpresentacion, v_pr.idarticulo, v_lote, v_bodega, v_p.idtipoprecio, v_p.pimpuesto,
+            p_idlistaprecios, p_cantidad, v_c.precio, p_precio_final, v_p.idmoneda, v_c.moneda_p, v_c.tasa_t, v_c.tasa_g,
+            redondear_par(p_cantidad * p_precio_final, 2), nullif(p_iddua, 0)::text, nullif(p_lineadua, 0)::integer,
+            v_usuario);
+    PERFORM recalcular_totales_pedido(p_serie, p_numero);
+    UPDATE pedidos_enc p SET idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+     WHERE p.serie = p_serie AND p.numero = p_numero;
+    RETURN QUERY SELECT 1, ''::text;
+END $$;

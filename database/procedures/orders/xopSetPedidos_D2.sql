@@ -1,0 +1,24 @@
+-- Deletes one line of one of the user's orders in entry, named by its id. Error "" = deleted, else why not.
+CREATE OR REPLACE FUNCTION xopsetpedidos_d2(p_idtabla integer, p_usuario text DEFAULT NULL)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_usuario);
+    v_d pedidos_det;
+    v_p pedidos_enc;
+    v_motivo text;
+BEGIN
+    SELECT * INTO v_d FROM pedidos_det d WHERE d.idtabla = p_idtabla;
+    IF NOT FOUND THEN RETURN QUERY SELECT 'LA LINEA YA NO EXISTE EN EL PEDIDO'::text; RETURN; END IF;
+    SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = v_d.serie AND p.numero = v_d.numero FOR UPDATE;
+    v_motivo := pedido_no_modificable(v_p, v_usuario);
+    IF v_motivo = '' AND v_p.estado <> 'P' THEN
+        v_motivo := 'EL PEDIDO YA NO ESTA EN INGRESO, NO SE LE PUEDEN ELIMINAR LINEAS';
+    END IF;
+    IF v_motivo <> '' THEN RETURN QUERY SELECT v_motivo; RETURN; END IF;
+    DELETE FROM pedidos_det d WHERE d.idtabla = p_idtabla;
+    IF NOT FOUND THEN RETURN QUERY SELECT 'LA LINEA YA NO EXISTE EN EL PEDIDO'::text; RETURN; END IF;
+    PERFORM recalcular_totales_pedido(v_p.serie, v_p.numero);
+    UPDATE pedidos_enc p SET idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+     WHERE p.serie = v_p.serie AND p.numero = v_p.numero;
+    RETURN QUERY SELECT ''::text;
+END $$;
