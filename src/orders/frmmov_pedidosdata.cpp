@@ -115,18 +115,7 @@ void frmMov_PedidosData::construir()
 
     TabPed_ = ui::control<QTabWidget>(this, "TabPed");
     TabPed_->addTab(construirCliente(), QStringLiteral("[F-10] Cliente"));
-    auto* productos = ui::control<QWidget>(this, "tabProductos");
-    auto* layProductos = new QVBoxLayout(productos);
-    MaxLineas_ = ui::control<QLabel>(productos, "MaxLineas");
-    MaxLineas_->hide();
-    cxImportar_ = ui::control<QPushButton>(productos, "cxImportar", QStringLiteral("Importar de Otro Pedido"));
-    cxImportar_->setAutoDefault(false);
-    cxImportar_->hide();
-    auto* filaImportar = new QHBoxLayout;
-    filaImportar->addStretch();
-    filaImportar->addWidget(cxImportar_);
-    layProductos->addStretch();
-    layProductos->addLayout(filaImportar);
+    QWidget* productos = construirProductos();
     TabPed_->addTab(productos, QStringLiteral(" [F-11] Productos"));
     TabPed_->addTab(construirEntrega(), QStringLiteral("[F-12] Entrega"));
     TabPed_->addTab(construirAdicionales(), QStringLiteral("Adicionales"));
@@ -520,8 +509,6 @@ void frmMov_PedidosData::vigilarCambios()
     for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::clicked, this, marcar);
     connect(Fecha_Entrega_, &QDateEdit::editingFinished, this, marcar);
 }
-
-void frmMov_PedidosData::CargarLineas() {}
 
 void frmMov_PedidosData::NuevoPedido()
 {

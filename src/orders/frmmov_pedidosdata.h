@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 
 namespace ui {
 class CajaFecha;
@@ -53,8 +54,10 @@ public:
     bool ValidarVendedor();
     // Fills `combo` with every currency ('07'), the first chosen.
     void GetMonedasPC(QComboBox* combo);
-    // The lines and totals of the lines tab; the lines' own code provides them.
+    // The lines and totals of the lines tab, from the server.
     void CargarLineas();
+    // Double click on a line (installation 23): the line opens in the article form.
+    void ModificarLinea();
 
     bool nuevo() const { return nuevo_; }
     QString serie() const;
@@ -77,6 +80,11 @@ private:
     QWidget* construirCliente();
     QWidget* construirEntrega();
     QWidget* construirAdicionales();
+    QWidget* construirProductos();
+    // The keys of the lines tab; true when the key was theirs.
+    bool teclaLineas(QObject* objeto, int tecla);
+    void agregarLinea();
+    void borrarLinea();
     void cargar();
     void activar();
     bool validarCliente(bool guardando);
@@ -130,6 +138,13 @@ private:
     QComboBox* IdBodegaIC_ = nullptr;
     // Tab 1.
     QPushButton* cxImportar_ = nullptr;
+    QPushButton* cxCargarPlantilla_ = nullptr;
+    QTreeWidget* lvData_ = nullptr;
+    QLineEdit* Lineas_ = nullptr;
+    QLineEdit* SubTotal_ = nullptr;
+    QLineEdit* Impuestos_ = nullptr;
+    QLineEdit* Total_ = nullptr;
+    QList<QLabel*> KeyMenu_;
     // Tab 2.
     QComboBox* IdEntrega_ = nullptr;
     QLabel* lTransporte_ = nullptr;

@@ -1,5 +1,7 @@
 #include "orders/registro.h"
 
+#include "orders/frmmov_pedidosartcon2.h"
+#include "orders/frmmov_pedidosartdata.h"
 #include "orders/frmmov_pedidoscon.h"
 #include "orders/frmmov_pedidosdata.h"
 #include "orders/frmmov_pedidossel.h"
@@ -15,6 +17,10 @@ void Registrar()
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_PedidosSel(a); });
     shell::RegistrarVentana(QStringLiteral("frmMov_PedidosData"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_PedidosData(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_PedidosArtCon2"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_PedidosArtCon2(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_PedidosArtData"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_PedidosArtData(a); });
 }
 
 }  // namespace orders

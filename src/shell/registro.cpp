@@ -149,6 +149,8 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_ListasPreciosCli",            "",    "",                                 "Clientes en listado de precios",                      C::Siempre,       false},
     {"",     "frmCat_ListasPreciosAuditoria",      "",    "",                                 "Auditoria de Precios",                                C::Siempre,       false},
     {"",     "frmCat_ListasPreciosZonasCon",       "",    "",                                 "Regiones Geograficas para Precios",                   C::Siempre,       false},
+    {"",     "frmMov_PedidosArtCon2",              "",    "",                                 "Agregar articulo al pedido",                          C::Siempre,       false},
+    {"",     "frmMov_PedidosArtData",              "",    "",                                 "Ingrese cantidad a operar",                           C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()
