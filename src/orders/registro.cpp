@@ -1,5 +1,6 @@
 #include "orders/registro.h"
 
+#include "orders/frmcon_reservas.h"
 #include "orders/frmmov_pedidosartcon2.h"
 #include "orders/frmmov_pedidosartdata.h"
 #include "orders/frmmov_pedidoscon.h"
@@ -19,6 +20,8 @@ void Registrar()
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_PedidosData(a); });
     shell::RegistrarVentana(QStringLiteral("frmMov_PedidosArtCon2"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_PedidosArtCon2(a); });
+    shell::RegistrarVentana(QStringLiteral("frmCon_Reservas"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_Reservas(a); });
     shell::RegistrarVentana(QStringLiteral("frmMov_PedidosArtData"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_PedidosArtData(a); });
 }

@@ -151,6 +151,7 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_ListasPreciosZonasCon",       "",    "",                                 "Regiones Geograficas para Precios",                   C::Siempre,       false},
     {"",     "frmMov_PedidosArtCon2",              "",    "",                                 "Agregar articulo al pedido",                          C::Siempre,       false},
     {"",     "frmMov_PedidosArtData",              "",    "",                                 "Ingrese cantidad a operar",                           C::Siempre,       false},
+    {"",     "frmCon_Reservas",                    "",    "",                                 "Integracion de Reservas",                             C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

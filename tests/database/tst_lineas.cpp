@@ -3,6 +3,7 @@
 #include "db/respuesta.h"
 #include "orders/frmmov_pedidosartdata_logica.h"
 #include "orders/frmmov_pedidosdata_logica.h"
+#include "orders/lineas_fixture.h"
 #include "support/testdb.h"
 
 #include <QtTest>
@@ -92,7 +93,11 @@ class tst_Lineas : public QObject {
     }
 
 private slots:
-    void initTestCase() { login = testsupport::freshDatabase(); }
+    void initTestCase()
+    {
+        login = testsupport::freshDatabase();
+        lineastest::arreglar();
+    }
 
     void init() { testsupport::entrar(QStringLiteral("ventas1")); }
 

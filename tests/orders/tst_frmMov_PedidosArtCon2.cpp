@@ -7,6 +7,7 @@
 #include "orders/registro.h"
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
+#include "orders/lineas_fixture.h"
 #include "support/testdb.h"
 
 #include <QLabel>
@@ -108,6 +109,7 @@ private slots:
     void initTestCase()
     {
         testsupport::freshDatabase();
+        lineastest::arreglar();
         orders::Registrar();
     }
 
@@ -276,6 +278,38 @@ private slots:
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT concat_ws('/', cantidad::integer, idpresentacion, idcliente, serie) "
                                                  "FROM ventas_perdidas ORDER BY idventaperdida DESC LIMIT 1")),
                  QStringLiteral("2/4001/00001/PA"));
+    }
+
+    // F10: the orders holding stock of the presentation; closing it gives the search back.
+    void theReservationsOfAPresentation()
+    {
+        QPointer<frmMov_PedidosData> w = abrirPedido(QStringLiteral("PA"), 1);
+        QWidget* b = buscar(w, QStringLiteral("DETERGENTE"));
+        auto* articulos = control<QTableWidget>(b, "vsArticulos");
+        articulos->setFocus();
+        articulos->setCurrentCell(filaDe(articulos, QStringLiteral("1001")), 0);
+        QTest::keyClick(articulos, Qt::Key_F10);
+        procesar();
+        QWidget* r = ventana(QStringLiteral("frmCon_Reservas"));
+        QVERIFY(r);
+        QVERIFY2(messages.boxes.isEmpty(), qPrintable(messages.lastText()));
+        QVERIFY(!b->isEnabled());
+        QCOMPARE(control<QLabel>(r, "Producto")->text(), QStringLiteral("A001 - DETERGENTE EN POLVO BOLSA 1 KG"));
+        auto* lv = control<QTreeWidget>(r, "lvData");
+        QStringList filas;
+        for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+            QStringList f;
+            for (int c = 0; c < lv->columnCount(); ++c) f << lv->topLevelItem(i)->text(c);
+            filas << f.join(QLatin1Char('|'));
+        }
+        QCOMPARE(filas, (QStringList{"PEDIDO|PA|1|03-dic-2026|ventas1|BODEGA CENTRAL|L1001-A|1.00|BOLSA 1 KG|COMERCIAL LA ESTRELLA, S.A.",
+                                     "PEDIDO|PA|4|04-dic-2026|ventas1|BODEGA CENTRAL|L1001-A|2.00|BOLSA 1 KG|COMERCIAL LA ESTRELLA, S.A.",
+                                     "PEDIDO|PA|5|05-dic-2026|ventas1|BODEGA CENTRAL|L1001-A|1.00|BOLSA 1 KG|FERRETERIA O'HARA"}));
+        foto(r, QStringLiteral("reservas"));
+        QTest::keyClick(lv, Qt::Key_Escape);
+        procesar();
+        QVERIFY(!ventana(QStringLiteral("frmCon_Reservas")));
+        QVERIFY(b->isEnabled());
     }
 
     // The series' limit: Insert on a full order shows the message and opens nothing.
