@@ -1,9 +1,39 @@
 #include "reprint/registro.h"
 
+#include "edocs/fel/felv2.h"
+#include "printing/impresionfacturas.h"
+#include "reprint/frmcon_facturas.h"
+#include "reprint/frmcon_facturasdata.h"
 #include "reprint/impresionnotas.h"
 #include "reprint/notasfel.h"
+#include "reprint/reimpresionfacturas.h"
+#include "shell/registro.h"
+#include "ui/messages.h"
+#include "ui/ventana.h"
 
 namespace reprint {
+
+namespace {
+
+// The reprint chooser offers the invoice, its receipt, its detail and its check list.
+void abrirSelector(const ReimpresionFacturas::Llamada& l)
+{
+    const QString ventana = QStringLiteral("frmCon_FacturasImprimir");
+    if (!shell::VentanaRegistrada(ventana)) {
+        Funciones::MostrarError(ImpresionFacturas::TextoNoDisponible(l.formato));
+        return;
+    }
+    shell::ArgumentosVentana a;
+    a.origen = l.ventana;
+    a.valores = {{QStringLiteral("Factura"), l.serie + QLatin1Char('-') + QString::number(l.numero)},
+                 {QStringLiteral("Serie"), l.serie},
+                 {QStringLiteral("Numero"), QString::number(l.numero)}};
+    QWidget* w = shell::CrearVentana(ventana, a);
+    if (!w) return;
+    ui::abrirHija(l.ventana, w);
+}
+
+}  // namespace
 
 void Registrar()
 {
@@ -11,6 +41,20 @@ void Registrar()
     RegistrarImpresionNota(QStringLiteral("FelNCNDGZ"), NotasCredito::FelNCNDGZ);
     RegistrarImpresionNota(QStringLiteral("FelNCNDJW"), NotasCredito::FelNCNDJW);
     RegistrarImpresionNota(QStringLiteral("FelNCNDOstrel"), NotasCredito::FelNCNDOstrel);
+
+    shell::RegistrarVentana(QStringLiteral("frmCon_Facturas"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_Facturas(a); });
+    shell::RegistrarVentana(QStringLiteral("frmCon_FacturasData"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_FacturasData(a); });
+
+    ReimpresionFacturas::FijarCertificador(&FelV2::CertificarDocumento);
+    // The legacy layout prints the current legacy formats under their own header.
+    for (int codigo : {4, 50, 51, 52, 53, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 69, 101, 102, 103, 104, 105, 111})
+        ReimpresionFacturas::RegistrarReimpresion(codigo, [](const ReimpresionFacturas::Llamada& l) {
+            frmCon_Facturas::ImprimirFormato50(l.serie, l.numero, l.leyenda, l.formatoAnterior);
+        });
+    for (int codigo : {98, 99, 100, 109, 110, 112, 113, 114, 115, 125})
+        ReimpresionFacturas::RegistrarReimpresion(codigo, abrirSelector);
 }
 
 }  // namespace reprint

@@ -152,6 +152,8 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmMov_PedidosArtCon2",              "",    "",                                 "Agregar articulo al pedido",                          C::Siempre,       false},
     {"",     "frmMov_PedidosArtData",              "",    "",                                 "Ingrese cantidad a operar",                           C::Siempre,       false},
     {"",     "frmCon_Reservas",                    "",    "",                                 "Integracion de Reservas",                             C::Siempre,       false},
+    {"",     "frmCon_FacturasData",                "",    "",                                 "Consulta de Factura",                                 C::Siempre,       false},
+    {"",     "frmCon_FacturasImprimir",            "",    "",                                 "Re Impresion de Facturas",                            C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()
