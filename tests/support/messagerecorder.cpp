@@ -20,7 +20,7 @@ ui::Answer MessageRecorder::box(const QString& title, const QString& text, ui::I
 
 std::optional<QString> MessageRecorder::input(const QString& title, const QString& prompt, const QString& defaultText)
 {
-    boxes.append({title, defaultText, ui::Icon::Question, ui::Buttons::OkCancel, true});
+    boxes.append({title, defaultText, ui::Icon::Question, ui::Buttons::OkCancel, true, prompt});
     if (!inputs.empty()) {
         auto t = inputs.front();
         inputs.pop_front();

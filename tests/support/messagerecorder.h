@@ -16,6 +16,7 @@ public:
         ui::Icon icon;
         ui::Buttons buttons;
         bool isInput = false;
+        QString prompt;  // an input box's question
     };
 
     MessageRecorder() : previous_(ui::currentMessages()) { ui::setMessages(this); }
