@@ -34,9 +34,9 @@ QString Aprobacion(const db::Field& f, bool fecha)
 namespace {
 
 const char* const kCajas[] = {"tCliente", "tNombre", "tNit", "Vendedor", "Fecha", "Pedido", "Usuario", "Impresion",
-                              "Instrucciones", "AutorizaPrecio", "FechaPrecio", "AutorizaCredito", "FechaCredito"};
+                              "AutorizaPrecio", "FechaPrecio", "AutorizaCredito", "FechaCredito", "Instrucciones"};
 const char* const kEtiquetas[] = {"CODIGO", "CLIENTE", "NIT", "VENDEDOR", "FECHA", "PEDIDO", "USUARIO", "IMPRESION",
-                                  "INSTRUCCIONES", "AUTORIZA PRECIO", "FECHA (PRECIO)", "AUTORIZA CREDITO", "FECHA (CREDITO)"};
+                                  "AUTORIZA PRECIO", "FECHA (PRECIO)", "AUTORIZA CREDITO", "FECHA (CREDITO)", "INSTRUCCIONES"};
 
 }  // namespace
 
@@ -68,7 +68,9 @@ void frmCon_FacturasData::construir()
     for (int i = 0; i < int(std::size(kCajas)); ++i) {
         const int fila = 1 + i / 2, col = (i % 2) * 2;
         grid->addWidget(new QLabel(QLatin1String(kEtiquetas[i]), this), fila, col);
-        grid->addWidget(caja(kCajas[i]), fila, col + 1);
+        // The instructions, last, take the whole row.
+        const bool ultima = i == int(std::size(kCajas)) - 1;
+        grid->addWidget(caja(kCajas[i]), fila, col + 1, 1, ultima ? 3 : 1);
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);

@@ -327,6 +327,7 @@ private slots:
 
         // The order's approvals show once they are there, on the next return to the view.
         q(QStringLiteral("UPDATE pedidos_enc SET idusuarioprecio = 'super1', fecha_precio = '2026-12-01 09:30' WHERE serie = 'PA' AND numero = 3"));
+        QCoreApplication::processEvents();
         v.reactivar();
         QCOMPARE(caja("AutorizaPrecio"), QStringLiteral("super1"));
         QVERIFY(caja("FechaPrecio").startsWith(QStringLiteral("01-")));
@@ -335,6 +336,7 @@ private slots:
         // Another invoice (no lines, no order; its number written with separators): nothing of the first is left.
         v.findChild<QLineEdit*>(QStringLiteral("Serie"))->setText(QStringLiteral("XX"));
         v.findChild<QLineEdit*>(QStringLiteral("Numero"))->setText(QStringLiteral("0,002"));
+        QCoreApplication::processEvents();
         v.reactivar();
         QCOMPARE(caja("tNombre"), QStringLiteral("COMERCIAL LA ESTRELLA, S.A."));
         QCOMPARE(lv->topLevelItemCount(), 0);
@@ -348,6 +350,7 @@ private slots:
 
         // A failed load leaves an empty view rather than the last invoice.
         v.findChild<QLineEdit*>(QStringLiteral("Numero"))->setText(QStringLiteral("99"));
+        QCoreApplication::processEvents();
         v.reactivar();
         QCOMPARE(caja("tNombre"), QString());
     }
