@@ -1,6 +1,7 @@
 #include "reprint/registro.h"
 
 #include "edocs/fel/felv2.h"
+#include "printing/formatosfacturas.h"
 #include "printing/impresionfacturas.h"
 #include "reprint/frmcon_facturas.h"
 #include "reprint/frmcon_facturasdata.h"
@@ -53,6 +54,13 @@ void Registrar()
         ReimpresionFacturas::RegistrarReimpresion(codigo, [](const ReimpresionFacturas::Llamada& l) {
             frmCon_Facturas::ImprimirFormato50(l.serie, l.numero, l.leyenda, l.formatoAnterior);
         });
+    // The print-after-sale dispatcher; a first amount that is not 0 asks its layout for the reprint legend.
+    for (int codigo : {40, 41, 42, 43, 44, 300, 301, 310, 311}) {
+        const base::Decimal valor = codigo <= 42 ? 0 : 1;
+        ReimpresionFacturas::RegistrarReimpresion(codigo, [valor](const ReimpresionFacturas::Llamada& l) {
+            FormatosFacturas::ImprimirFactura(l.serie, l.numero, valor, 0, 0);
+        });
+    }
     for (int codigo : {98, 99, 100, 109, 110, 112, 113, 114, 115, 125})
         ReimpresionFacturas::RegistrarReimpresion(codigo, abrirSelector);
 }
