@@ -101,6 +101,11 @@ private slots:
         testsupport::freshDatabase();
         Sesion::gIdAgencia = QStringLiteral("gt");
         Sesion::gIdInstalacion = 1;
+        // The company as the login loads it: the designer's own issuer block.
+        Sesion::gNomCorp = QStringLiteral("EMPRESA DE PRUEBA, S.A.");
+        Sesion::gDir1 = QStringLiteral("DIRECCION 1");
+        Sesion::gDir2 = QStringLiteral("DIRECCION 2");
+        Sesion::gTel = QStringLiteral("2222-0000");
         reprint::Registrar();
     }
 
@@ -288,6 +293,7 @@ private slots:
         QVERIFY(!r->pages().watermark.isNull());
         r = frmCon_Facturas::ImprimirFormato50(QStringLiteral("DT"), 2, 1, 0);
         const auto t = textos(*r);
+        QCOMPARE(t.value(QStringLiteral("NombreComercial")), QStringLiteral("EMPRESA DE PRUEBA, S.A."));
         QCOMPARE(t.value(QStringLiteral("SucursalNombre")), QString());
         QCOMPARE(t.value(QStringLiteral("Patente")), QString());
         QVERIFY(r->pages().watermark.isNull());
