@@ -8,6 +8,7 @@
 #include "support/testdb.h"
 #include "ui/ventana.h"
 
+#include <QFile>
 #include <QtTest>
 
 using namespace ReimpresionFacturas;
@@ -49,6 +50,9 @@ private slots:
     void initTestCase()
     {
         testsupport::freshDatabase();
+        QFile f(QStringLiteral(MV_FIXTURES_DIR "/reprint/450_reimpresion.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        q(QString::fromUtf8(f.readAll()));
         Sesion::gIdAgencia = QStringLiteral("gt");
         registrarImpresoras();
         FijarCertificador([this](const QString& tipo, const QString& serie, int numero, short forzar) -> short {

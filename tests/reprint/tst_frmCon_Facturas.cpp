@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QFile>
 #include <QtTest>
 
 using layouts::arFacturaNorvesta;
@@ -99,6 +100,9 @@ private slots:
     void initTestCase()
     {
         testsupport::freshDatabase();
+        QFile f(QStringLiteral(MV_FIXTURES_DIR "/reprint/450_reimpresion.sql"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        q(QString::fromUtf8(f.readAll()));
         Sesion::gIdAgencia = QStringLiteral("gt");
         Sesion::gIdInstalacion = 1;
         // The company as the login loads it: the designer's own issuer block.
