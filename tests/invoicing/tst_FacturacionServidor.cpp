@@ -210,7 +210,10 @@ private slots:
                                                                  << "LOS PEDIDOS DE LA SERIE PF NO SE FACTURAN CON NUMERO MANUAL";
         QTest::newRow("a hand number already used") << "factura1" << "PM" << 1 << qint64(7) << ayer << 1 << "LA FACTURA MN-7 YA EXISTE";
         QTest::newRow("an impossible date") << "factura1" << "PM" << 1 << qint64(30) << "2026-02-30" << 1 << "Ingrese una fecha valida";
-        QTest::newRow("cash desk parameters") << "factura1" << "PF" << 3 << qint64(-1) << "" << 1 << "EL COBRO EN CAJA NO ESTA DISPONIBLE";
+        QTest::newRow("cash desk parameters without the counter's right") << "caja1" << "PF" << 1 << qint64(-1) << "" << 1
+                                                                         << "NO POSEE ACCESO A ESTA OPCION [VM4], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA";
+        QTest::newRow("cash desk parameters for an order of the queue") << "factura1" << "PF" << 1 << qint64(-1) << "" << 1
+                                                                        << "EL PEDIDO PF-1 NO ES DEL PUNTO DE VENTA";
         QTest::newRow("a date after today") << "factura1" << "PM" << 1 << qint64(30) << QDate::currentDate().addDays(1).toString(Qt::ISODate)
                                             << 1 << "LA FECHA DE LA FACTURA NO PUEDE SER POSTERIOR A HOY";
     }

@@ -10,9 +10,9 @@
 -- number never moves the series' correlative. Otherwise the number is taken last, with
 -- tomar_numero_factura(). ERROR 0 answers SERIE and NUMERO of the invoice; any other value, ERRDESC.
 --
--- @POS, @IdCaja and @DocFactura are the cash desk's (its box and document kind); the cash desk adds
--- their checks to this procedure. Until then a call that sends them is refused, so the right "VX05"
--- can never be passed over by sending them.
+-- @POS, @IdCaja and @DocFactura are the cash desk's for a counter order (its box and document kind,
+-- "F" or "C"): the counter's right "VM4" then serves as well as "VX05", the order must be a counter
+-- order, and its payments must cover it. The payments of the order are tied to the invoice it makes.
 CREATE OR REPLACE FUNCTION xopsetpedidos_k(
     p_serie text, p_numero integer, p_usuario text DEFAULT '', p_talk text DEFAULT 'S',
     p_nxfactura numeric DEFAULT NULL, p_fechafactura text DEFAULT NULL, p_idcorrida text DEFAULT NULL,
@@ -31,12 +31,25 @@ DECLARE
     v_lineas integer;
     v_subtotal numeric;
     v_total numeric;
+    v_caja boolean := coalesce(p_pos, 0) <> 0 OR p_idcaja IS NOT NULL OR p_docfactura IS NOT NULL;
+    v_idcaja integer;
 BEGIN
-    IF coalesce(p_pos, 0) <> 0 OR p_idcaja IS NOT NULL OR p_docfactura IS NOT NULL THEN
-        RETURN QUERY SELECT 1, 'EL COBRO EN CAJA NO ESTA DISPONIBLE'::text, NULL::text, NULL::integer;
-        RETURN;
-    END IF;
-    IF NOT usuario_tiene_acceso(v_usuario, 'VX05') THEN
+    IF v_caja THEN
+        IF coalesce(p_pos, 0) <> 1 OR btrim(coalesce(p_idcaja, '')) !~ '^[0-9]{1,9}$'
+           OR coalesce(p_docfactura, 'F') NOT IN ('F', 'C') THEN
+            RETURN QUERY SELECT 1, 'LOS DATOS DE LA CAJA NO SON VALIDOS'::text, NULL::text, NULL::integer;
+            RETURN;
+        END IF;
+        v_idcaja := btrim(p_idcaja)::integer;
+        IF NOT usuario_tiene_acceso(v_usuario, 'VM4', 'VX05') THEN
+            RETURN QUERY SELECT 1, texto_sin_acceso('VM4'), NULL::text, NULL::integer;
+            RETURN;
+        END IF;
+        IF NOT EXISTS (SELECT 1 FROM cajas c WHERE c.idcaja = v_idcaja AND c.estado = 'A') THEN
+            RETURN QUERY SELECT 1, 'LA CAJA ' || v_idcaja || ' NO EXISTE O ESTA INACTIVA', NULL::text, NULL::integer;
+            RETURN;
+        END IF;
+    ELSIF NOT usuario_tiene_acceso(v_usuario, 'VX05') THEN
         RETURN QUERY SELECT 1, texto_sin_acceso('VX05'), NULL::text, NULL::integer;
         RETURN;
     END IF;
@@ -47,6 +60,10 @@ BEGIN
         RETURN;
     END IF;
 
+    IF v_caja AND NOT v_p.pos THEN
+        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_pedido || ' NO ES DEL PUNTO DE VENTA', NULL::text, NULL::integer;
+        RETURN;
+    END IF;
     -- Read after the lock: a session that invoiced it meanwhile has committed its invoice.
     SELECT * INTO v_f FROM facturas_enc f WHERE f.serie_p = p_serie AND f.numero_p = p_numero AND f.estado = 'V';
     IF FOUND THEN
@@ -58,7 +75,7 @@ BEGIN
                             NULL::text, NULL::integer;
         RETURN;
     END IF;
-    IF v_p.pos THEN
+    IF v_p.pos AND NOT v_caja THEN
         RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_pedido || ' ES DEL PUNTO DE VENTA, SE FACTURA EN CAJA', NULL::text, NULL::integer;
         RETURN;
     END IF;
@@ -72,6 +89,11 @@ BEGIN
       FROM pedidos_det d WHERE d.serie = p_serie AND d.numero = p_numero;
     IF v_lineas = 0 THEN
         RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_pedido || ' NO TIENE PRODUCTOS', NULL::text, NULL::integer;
+        RETURN;
+    END IF;
+    -- Read under the order's lock, which every payment write takes too.
+    IF v_caja AND cobrado_pedido(p_serie, p_numero) < v_p.total THEN
+        RETURN QUERY SELECT 1, 'EL DOCUMENTO TIENE SALDO PENDIENTE'::text, NULL::text, NULL::integer;
         RETURN;
     END IF;
 
@@ -143,5 +165,7 @@ BEGIN
      WHERE d.serie = p_serie AND d.numero = p_numero;
     UPDATE pedidos_enc p SET estado = 'F', serie_f = v_s.serie, numero_f = v_numero
      WHERE p.serie = p_serie AND p.numero = p_numero;
+    UPDATE cobros c SET serie_f = v_s.serie, numero_f = v_numero, idcaja = coalesce(c.idcaja, v_idcaja)
+     WHERE c.serie = p_serie AND c.numero = p_numero AND c.serie_f IS NULL;
     RETURN QUERY SELECT 0, ''::text, v_s.serie, v_numero;
 END $$;
