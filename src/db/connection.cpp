@@ -1,5 +1,7 @@
 #include "db/connection.h"
 
+#include "base/medicion.h"
+
 #include <libpq-fe.h>
 
 #include <QByteArray>
@@ -352,7 +354,10 @@ void Connection::open(const ConnectionInfo& info, Cursor cursor, int timeoutSeco
 {
     close();
     if (info.isEmpty()) throw Error(Error::Kind::Connect, kNoConecta, QStringLiteral("No se ha indicado el servidor de la conexion"));
-    session_ = pool().acquire(info, std::max(timeoutSeconds, 0));
+    {
+        const medicion::Tramo tramo(medicion::Fuente::BaseDatos);
+        session_ = pool().acquire(info, std::max(timeoutSeconds, 0));
+    }
     info_ = info;
     cursor_ = cursor;
     timeout_ = std::max(timeoutSeconds, 0);
@@ -371,6 +376,7 @@ void Connection::close() noexcept
 RecordSet Connection::execute(const Statement& statement)
 {
     if (!session_) throw Error(QStringLiteral("La operacion no se permite si el objeto esta cerrado."));
+    const medicion::Tramo tramo(medicion::Fuente::BaseDatos);
     const QByteArray sql = statement.sqlText();
     const auto& params = statement.params();
     std::vector<const char*> values(params.size());

@@ -1,5 +1,7 @@
 #include "platform/clientehttp.h"
 
+#include "base/medicion.h"
+
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
@@ -145,6 +147,7 @@ QString ClienteHttp::solicitudParaMostrar(const QByteArray& cuerpo) const
 
 RespuestaHttp ClienteHttp::post(const QString& url, const QByteArray& cuerpo, const QByteArray& tipoContenido)
 {
+    const medicion::Tramo tramo(medicion::Fuente::Servicio);
     url_ = url;
     enviado_ = cuerpo;
     respuesta_ = RespuestaHttp{};
