@@ -132,7 +132,7 @@ UPDATE existencias e SET existencia = e.existencia + 100000, reserva = e.reserva
          WHERE serie = 'PD' AND numero > 100 GROUP BY 1, 2, 3) s
  WHERE e.idbodega = s.idbodega AND e.idpresentacion = s.idpresentacion AND e.idlote = s.idlote;
 UPDATE parametros SET valor = '%2' WHERE parametro IN ('FelFirmador', 'FelCertificador', 'FelReceptores', 'FelServicios');
-ANALYZE;
+ANALYZE pedidos_enc, pedidos_det, existencias;
 )")
                    .arg(100 + kPedidos)
                    .arg(simulador));
