@@ -69,6 +69,8 @@ public:
         const char* valores[] = {host.constData(), puerto.constData(), nombre.constData(), "postgres", nullptr};
         c_ = PQconnectdbParams(claves, valores, 0);
         if (PQstatus(c_) != CONNECTION_OK) throw std::runtime_error(std::string("no server: ") + PQerrorMessage(c_));
+        // "does not exist, skipping" and the like are not news here.
+        PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
     }
     ~Administrador() { PQfinish(c_); }
     QString ejecutar(const QString& sql)
