@@ -16,13 +16,15 @@ $$;
 
 -- Units of the local currency one unit of a currency is worth on the server's date: its last rate on
 -- or before today; 1 for the local currency without a rate; null when it has none.
+-- PL/pgSQL keeps its plan for the session: as SQL it was planned again at every place a query called it.
 CREATE OR REPLACE FUNCTION tasa_cambio(p_moneda text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN coalesce(
         (SELECT t.tasa FROM tasas_cambio t WHERE t.idmoneda = p_moneda AND t.fecha <= current_date
           ORDER BY t.fecha DESC LIMIT 1),
-        (SELECT 1::numeric FROM monedas m WHERE m.idmoneda = p_moneda AND m.local))
-$$;
+        (SELECT 1::numeric FROM monedas m WHERE m.idmoneda = p_moneda AND m.local));
+END $$;
 
 -- The sale-price candidates of one presentation for a document (the rule is written down in
 -- database/README.md, "Sale prices"). Special lists first, cheapest first, then the general list.
@@ -62,7 +64,8 @@ LANGUAGE sql STABLE AS $$
         SELECT e.*, 0 AS grupo FROM especiales e
         UNION ALL
         SELECT g.*, 1 FROM general g
-    ), tasas AS (
+    ), tasas AS MATERIALIZED (
+        -- Each line's two rates once, not once per use below.
         SELECT n.*, tasa_cambio(n.idmoneda) AS t, tasa_cambio(x.moneda) AS g
           FROM lineas n CROSS JOIN contexto x
     )
