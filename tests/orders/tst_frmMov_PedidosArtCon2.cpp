@@ -183,6 +183,40 @@ private slots:
         QCOMPARE(totales(w), QStringLiteral("1.00/13.39/1.61/15.00"));
     }
 
+    // When 'U' gives no totals (RRESULT 0), Total is the sum of the lines' totals and the server's
+    // subtotal and tax of the last load do not stay on the form. 'U' is swapped for this test only.
+    void withoutServerTotalsTheTotalIsTheLinesSum()
+    {
+        testsupport::sql(QStringLiteral(
+            "INSERT INTO pedidos_det (serie, numero, idpresentacion, idarticulo, idlote, idbodega, idtipoprecio, pimpuesto, "
+            "                         idlistaprecios, cantidad, precio_sistema, precio_final, moneda_v, moneda_p, total, idusuario) "
+            "VALUES ('PB', 1, 2001, 'A002', 4, '01', 'I', 12, 0, 61.728, 20, 20, 'Q', 'Q', 1234.56, 'ventas1'), "
+            "       ('PB', 1, 1001, 'A001', 1, '01', 'I', 12, 0, 0.03, 15, 15, 'Q', 'Q', 0.45, 'ventas1')"));
+        QPointer<frmMov_PedidosData> w = abrirPedido(QStringLiteral("PB"), 1);
+        QCOMPARE(lineas(w).size(), 2);
+        const QString conServidor = totales(w);
+        QVERIFY2(!control(w, "SubTotal")->text().isEmpty() && !control(w, "Impuestos")->text().isEmpty(), qPrintable(conServidor));
+
+        // The lines go too: they would be reservations of the presentations to the tests after.
+        const QString original = testsupport::sql(QStringLiteral("SELECT pg_get_functiondef('xopgetpedidos_u'::regproc)"));
+        struct Restaurar {
+            QString definicion;
+            ~Restaurar()
+            {
+                testsupport::sql(definicion);
+                testsupport::sql(QStringLiteral("DELETE FROM pedidos_det WHERE serie = 'PB' AND numero = 1"));
+            }
+        } restaurar{original};
+        testsupport::sql(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION xopgetpedidos_u(p_serie text, p_numero integer) "
+            "RETURNS TABLE (\"RRESULT\" integer, \"SUBTOTAL\" numeric, \"TOTAL\" numeric, \"OTROS\" numeric) "
+            "LANGUAGE sql AS $$ SELECT 0, 99.99::numeric, 99.99::numeric, 99.99::numeric $$"));
+        w->CargarLineas();
+        QVERIFY(messages.boxes.isEmpty());
+        QCOMPARE(totales(w), QStringLiteral("2.00///1,235.01"));
+        foto(w, QStringLiteral("pedido_sin_totales_servidor"));
+    }
+
     // The dialog's own checks and the database's refusal keep it open with its values.
     void theDialogKeepsItsValuesOnARefusal()
     {
