@@ -321,7 +321,11 @@ private slots:
 
     void chooserFormatsHandTheInvoiceOver()
     {
-        q(QStringLiteral("UPDATE facturas_enc SET formato = 98 WHERE serie = 'DT' AND numero = 2"));
+        // FEL-15, issued under the chooser's format 98 while its series prints 247.
+        q(QStringLiteral("INSERT INTO facturas_enc (serie, numero, fecha, idcliente, tnombre, tnit, idvendedor, idmoneda, idtipopago, dias, "
+                         "vence, pimpuesto, subtotal, iva, total, saldo, idusuario, estado, formato) "
+                         "VALUES ('FEL', 15, '2026-12-10 09:00', '00001', 'COMERCIAL LA ESTRELLA, S.A.', '1234567-8', '001', 'Q', 2, 30, "
+                         "'2027-01-09', 12, 107.14, 12.86, 120.00, 120.00, 'factura1', 'V', 98)"));
         // The chooser's stand-in: what it was opened with.
         QVariantMap abiertoCon;
         QPointer<QWidget> selector;
@@ -334,11 +338,13 @@ private slots:
         consulta.show();
         // The subsystem's own hand-over (this is the last case: it also puts the real layouts back).
         reprint::Registrar();
-        reimprimir(QStringLiteral("DT"), QStringLiteral("2"), &consulta);
+        reimprimir(QStringLiteral("FEL"), QStringLiteral("15"), &consulta);
         QVERIFY(selector);
-        QCOMPARE(abiertoCon.value(QStringLiteral("Factura")).toString(), QStringLiteral("DT-2"));
-        QCOMPARE(abiertoCon.value(QStringLiteral("Serie")).toString(), QStringLiteral("DT"));
-        QCOMPARE(abiertoCon.value(QStringLiteral("Numero")).toString(), QStringLiteral("2"));
+        QCOMPARE(abiertoCon.value(QStringLiteral("Factura")).toString(), QStringLiteral("FEL-15"));
+        QCOMPARE(abiertoCon.value(QStringLiteral("Serie")).toString(), QStringLiteral("FEL"));
+        QCOMPARE(abiertoCon.value(QStringLiteral("Numero")).toString(), QStringLiteral("15"));
+        QVERIFY(messages.boxes.isEmpty());
+        QVERIFY(certificadas.isEmpty());
         QVERIFY(!consulta.isEnabled());
         selector->close();
         QTRY_VERIFY(consulta.isEnabled());

@@ -1,0 +1,4 @@
+# The installation-6 reprint certifies against the run's FEL certifier simulator (tests/edocs/fixtures.cmake).
+set(MV_FIXTURES_reprint_tst_ReimpresionFel felsim)
+set(MV_ENV_reprint_tst_ReimpresionFel "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
+set(MV_DEPENDS_reprint_tst_ReimpresionFel felsim)
