@@ -103,8 +103,10 @@ BEGIN
             p_idlistaprecios, p_cantidad, v_c.precio, p_precio_final, v_p.idmoneda, v_c.moneda_p, v_c.tasa_t, v_c.tasa_g,
             redondear_par(p_cantidad * p_precio_final, 2), nullif(p_iddua, 0)::text, nullif(p_lineadua, 0)::integer,
             v_usuario);
-    PERFORM recalcular_totales_pedido(p_serie, p_numero);
-    UPDATE pedidos_enc p SET idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+    -- One update of the order row: a second one in the same call would check every key of the row again.
+    UPDATE pedidos_enc p SET subtotal = t.subtotal, iva = t.iva, total = t.total,
+                             idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+      FROM totales_pedido(p_serie, p_numero) t
      WHERE p.serie = p_serie AND p.numero = p_numero;
     RETURN QUERY SELECT 1, ''::text;
 END $$;
