@@ -82,6 +82,15 @@ void Ticket::centered(const QString& text)
     print(text);
 }
 
+void Ticket::picture(const QImage& image, double side)
+{
+    if (finished_)
+        return;
+    surface_->drawImage(QRectF(std::max(0.0, (width() - side) / 2), y_, side, side), image);
+    x_ = 0;
+    y_ += side;
+}
+
 void Ticket::wrapped(const QString& text, int width)
 {
     for (const QString& line : wrapLines(text, width))

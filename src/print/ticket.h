@@ -2,6 +2,7 @@
 #include "print/surface.h"
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,6 +39,8 @@ public:
 
     // The line centred by its printed width in the current font.
     void centered(const QString& text);
+    // A picture `side` twips square, centred, on lines of its own.
+    void picture(const QImage& image, double side);
     // Cut at the last blank within `width` characters, one ticket line per piece.
     void wrapped(const QString& text, int width);
     void centeredWrapped(const QString& text, int width);

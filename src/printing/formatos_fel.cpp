@@ -149,7 +149,8 @@ int lineas(const QString& serie, int numero)
 }
 
 template <class Diseno>
-ImpresionFacturas::Impresion yk(const QString& serie, int numero, Impresora cual, bool incoterm, bool marcaAgua)
+ImpresionFacturas::Impresion yk(const QString& serie, int numero, Impresora cual, bool incoterm, bool marcaAgua,
+                                const QStringList& copias = kTresSets)
 {
     const QString prn = impresora(cual, serie);
     const db::RecordSet rs = leer(T("01"), serie, numero);
@@ -160,7 +161,7 @@ ImpresionFacturas::Impresion yk(const QString& serie, int numero, Impresora cual
         poner(*r, T("tIntcoterm"), rs.text(T("Intcoterm")));
     if (marcaAgua)
         r->watermark = QImage();
-    imprimirSets(*r, prn, kTresSets);
+    imprimirSets(*r, prn, copias);
     return {lineas(serie, numero), 0};
 }
 
@@ -209,7 +210,12 @@ void escribir(const print::report::Pages& paginas, const QString& ruta, const QS
 
 ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero)
 {
-    return yk<layouts::arFacturaYKFel>(serie, numero, Impresora::PorUsuario, false, true);
+    return ImprimirFormato113(serie, numero, kTresSets);
+}
+
+ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero, const QStringList& copias)
+{
+    return yk<layouts::arFacturaYKFel>(serie, numero, Impresora::PorUsuario, false, true, copias);
 }
 
 ImpresionFacturas::Impresion ImprimirFormato109(const QString& serie, int numero)
@@ -219,17 +225,27 @@ ImpresionFacturas::Impresion ImprimirFormato109(const QString& serie, int numero
 
 ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero)
 {
-    return yk<layouts::arFacturaGZFel>(serie, numero, Impresora::DeLaSerie, false, false);
+    return ImprimirFormato114(serie, numero, kTresSets);
+}
+
+ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero, const QStringList& copias)
+{
+    return yk<layouts::arFacturaGZFel>(serie, numero, Impresora::DeLaSerie, false, false, copias);
 }
 
 ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero)
+{
+    return ImprimirFormato115(serie, numero, {T("ORIGINAL - CLIENTE"), T("COPIA 1"), T("COPIA 2")});
+}
+
+ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero, const QStringList& copias)
 {
     const QString prn = impresora(Impresora::DeLaSerie, serie);
     const db::RecordSet rs = leer(T("01"), serie, numero);
     auto r = std::make_shared<layouts::arFacturaJWFel>();
     encabezado(*r, rs);
     camposJW(*r, rs, true);
-    imprimirSets(*r, prn, {T("ORIGINAL - CLIENTE"), T("COPIA 1"), T("COPIA 2")});
+    imprimirSets(*r, prn, copias);
     return {lineas(serie, numero), 0};
 }
 

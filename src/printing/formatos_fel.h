@@ -2,6 +2,7 @@
 #include "printing/impresionfacturas.h"
 
 #include <QString>
+#include <QStringList>
 
 // The FEL invoices designed for the company of one installation, printed once the invoice is certified:
 // 109 (export), 113, 114 and 115 in three sets with their copy legends, 125 once with its running
@@ -13,6 +14,11 @@ ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero
 ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero);
 ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero);
 ImpresionFacturas::Impresion ImprimirFormato125(const QString& serie, int numero);
+// The same designs with the copy legends the caller prints, one set each in order (the cash desk
+// prints two where the invoicing form prints three).
+ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero, const QStringList& copias);
+ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero, const QStringList& copias);
+ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero, const QStringList& copias);
 ImpresionFacturas::Impresion ImprimirFormato150(const QString& serie, int numero);
 
 // Where format 150 writes: <carpeta>/FelPDF/<Cae>.pdf and <carpeta>/Facturas/<serie>-<numero>-<nit>.pdf,

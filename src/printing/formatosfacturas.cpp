@@ -4,6 +4,7 @@
 #include "edocs/fel/felv2.h"
 #include "edocs/sv/felsv.h"
 #include "printing/facturasfel.h"
+#include "printing/formato250.h"
 #include "printing/formatos_dte.h"
 #include "printing/formatos_ticket.h"
 #include "printing/impresionfacturas.h"
@@ -49,6 +50,8 @@ Registro porDefecto()
     r.layouts.insert(42, [](const Llamada& l) { ImprimirFormato42(l.serie, l.numero, cobradoDTE(l.cobrado), l.carpetaPDF); });
     r.layouts.insert(247, [](const Llamada& l) { ImprimirFormato247(l.serie, l.numero, l.copia); });
     r.layouts.insert(249, [](const Llamada& l) { ImprimirFormato249(l.serie, l.numero, l.copia); });
+    // The ticket tells its own failure (one box naming the step) and prints nothing then.
+    r.layouts.insert(250, [](const Llamada& l) { ImprimirFormato250(l.serie, l.numero); });
     return r;
 }
 

@@ -5,3 +5,7 @@ foreach(target invoicing_tst_frmMov_NotasCreditoCon invoicing_tst_facturassinfir
   set(MV_ENV_${target} "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
   set(MV_DEPENDS_${target} felsim)
 endforeach()
+# The cash desk's FEL designs certify against the same simulator.
+set(MV_FIXTURES_invoicing_tst_ImpresionCajaFel felsim)
+set(MV_ENV_invoicing_tst_ImpresionCajaFel "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
+set(MV_DEPENDS_invoicing_tst_ImpresionCajaFel felsim)

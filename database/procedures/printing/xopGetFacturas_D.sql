@@ -7,7 +7,9 @@
 -- when the article has them. PSImpuesto is the unit price before tax. The customer's line of business,
 -- fax and whether it withholds tax (Retenedor 1), the order's exchange rate (TasaRef, 0 when none),
 -- purchase order and free texts, and the invoice's other charges, price kind and due date serve the
--- forms that print them; tNit, tCliente, tNombre and tDireccion are the invoice's own.
+-- forms that print them; tNit, tCliente, tNombre and tDireccion are the invoice's own. POSGiro,
+-- POSRegistro and POSTelefono are the receptor's line of business, registration (kept in the fax field)
+-- and telephone that the cash desk's forms print.
 CREATE OR REPLACE FUNCTION xopgetfacturas_d(p_serie text, p_numero integer)
 RETURNS TABLE ("SERIE" text, "NUMERO" integer, "Fecha" timestamp, "Hora_Operado" timestamp, "Hora_Impreso" timestamp,
                "IdCliente" text, "Nombre" text, "Nit" text, "Direccion" text, "Telefono" text, "Entrega" text,
@@ -17,7 +19,8 @@ RETURNS TABLE ("SERIE" text, "NUMERO" integer, "Fecha" timestamp, "Hora_Operado"
                "SImpuesto" numeric, "tImpuesto" numeric, "Valor" numeric, "Factor" numeric, "Base" text,
                "PSImpuesto" numeric, "TasaRef" numeric, "Giro" text, "Fax" text, "Retenedor" integer, "OCCliente" text,
                "OTROS" numeric, "IdTipoPrecio" text, "Vence" date, "TextoA01" text, "TextoA02" text,
-               "tNit" text, "tCliente" text, "tNombre" text, "tDireccion" text)
+               "tNit" text, "tCliente" text, "tNombre" text, "tDireccion" text,
+               "POSGiro" text, "POSRegistro" text, "POSTelefono" text)
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM sesion_usuario();
@@ -33,7 +36,8 @@ BEGIN
            d.precio, round(d.iva / d.cantidad, 6), d.subtotal, d.iva, d.total, coalesce(pr.factor, 1), coalesce(pr.unidad, ''),
            d.precio - round(d.iva / d.cantidad, 6), coalesce(p.tasaref, 0), coalesce(c.giro, ''), coalesce(c.fax, ''),
            coalesce(c.retenedor, 0)::integer, coalesce(p.occliente, ''), f.otros, f.idtipoprecio::text, f.vence,
-           coalesce(p.textoa01, ''), coalesce(p.textoa02, ''), f.tnit, f.idcliente, f.tnombre, f.tdireccion
+           coalesce(p.textoa01, ''), coalesce(p.textoa02, ''), f.tnit, f.idcliente, f.tnombre, f.tdireccion,
+           coalesce(c.giro, ''), coalesce(c.fax, ''), coalesce(c.telefono, '')
     FROM facturas_enc f
     JOIN facturas_det d ON d.serie = f.serie AND d.numero = f.numero
     LEFT JOIN clientes c ON c.idcliente = f.idcliente
