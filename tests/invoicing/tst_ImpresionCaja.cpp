@@ -50,6 +50,10 @@ void guardar(const print::Recorder& r, const QString& nombre)
     r.replay(imagen);
     imagen.finish();
     imagen.save(QDir(carpeta).filePath(nombre));
+    // And the PDF the demo would write, to turn into pages with pdftoppm.
+    print::PdfSurface pdf(QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")), imagen.pageSize(), nombre);
+    r.replay(pdf);
+    pdf.finish();
 }
 
 struct Colocado {
@@ -237,7 +241,7 @@ private slots:
         QCOMPARE(captura.count(), 1);
         QCOMPARE(captura.jobs().front().request.printer, T("Matricial"));
         const print::Recorder& p = captura.last();
-        guardar(p, T("caja_formato25.png"));
+        guardar(p, T("caja_formato25"));
         cerca(texto(p, T("F25-1")).pos, 5.5, 1.5, T("number"));
         cerca(texto(p, T("05-03-2024")).pos, 14.5, 3.25, T("date"));
         cerca(texto(p, T("COMERCIAL LA ESTRELLA, S.A.")).pos, 2, 3.5, T("name"));
@@ -291,7 +295,7 @@ private slots:
         QCOMPARE(log, (QStringList{T("mensaje Se imprimira la factura No. \nF98-1"), T("hojas antes 0")}));
         QCOMPARE(mensajes.boxes.front().title, T("Facturacion"));
         QCOMPARE(caja.count(), 1);
-        guardar(caja.last(), T("caja_formato98.png"));
+        guardar(caja.last(), T("caja_formato98"));
         QCOMPARE(colocados(caja.last()), esperado);
         const auto papel = PrinterControl::PapelPersonalizado(T("Laser"));
         QVERIFY(papel);
@@ -307,7 +311,7 @@ private slots:
         QCOMPARE(captura.count(), 2);
         const print::Recorder& r38 = *captura.jobs().at(0).recorder;
         const print::Recorder& r37 = *captura.jobs().at(1).recorder;
-        guardar(r37, T("caja_formato37.png"));
+        guardar(r37, T("caja_formato37"));
         cerca(texto(r38, T("5 de Marzo de 2024")).pos, 14.5, 3.2, T("38 date"));
         cerca(texto(r37, T("5 de Marzo de 2024")).pos, 14.5, 2.9, T("37 date"));
         cerca(texto(r37, T("COMERCIAL LA ESTRELLA, S.A.")).pos, 1, 3.6, T("37 name"));

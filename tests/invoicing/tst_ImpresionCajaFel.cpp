@@ -46,6 +46,10 @@ void guardar(const print::Recorder& r, const QString& nombre)
     r.replay(imagen);
     imagen.finish();
     imagen.save(QDir(carpeta).filePath(nombre));
+    // And the PDF the demo would write, to turn into pages with pdftoppm.
+    print::PdfSurface pdf(QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")), imagen.pageSize(), nombre);
+    r.replay(pdf);
+    pdf.finish();
 }
 
 }  // namespace
@@ -140,7 +144,7 @@ private slots:
                                    T("COPIA 1 - CREDITOS"), T("COPIA 2 - CONTABILIDAD")};
         QCOMPARE(juegos(captura, leyendas), esperado);
         if (formato == 113)
-            guardar(captura.last(), T("caja_formato113.png"));
+            guardar(captura.last(), T("caja_formato113"));
     }
 
     // Refused, silent or garbled: nothing printed, one request only, the invoice left to certify again.

@@ -34,10 +34,15 @@ void guardar(const print::Recorder& r, const QString& nombre)
     if (carpeta.isEmpty())
         return;
     QDir().mkpath(carpeta);
-    print::ImageSurface imagen(r.pageSize(), 100);
+    // As long as the roll's lines, not the recorder's page.
+    print::ImageSurface imagen(QSizeF(r.pageSize().width(), r.bottom() + 300), 150);
     r.replay(imagen);
     imagen.finish();
     imagen.save(QDir(carpeta).filePath(nombre));
+    // And the PDF the demo would write, to turn into pages with pdftoppm.
+    print::PdfSurface pdf(QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")), imagen.pageSize(), nombre);
+    r.replay(pdf);
+    pdf.finish();
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ private slots:
         QCOMPARE(captura.jobs().front().request.printer, T("Recibos"));
         QVERIFY(captura.jobs().front().request.roll);
         const print::Recorder& r = captura.last();
-        guardar(r, T("formato250.png"));
+        guardar(r, T("formato250"));
         const QString cae = T("B1F2C3D4-0000-4A5B-8C9D-000000000050");
         const QString certificada =
             print::format(QDateTime(QDate(2026, 12, 10), QTime(11, 15, 30)), T("dd-MMM-yyyy HH:MM:SS AMPM"));
