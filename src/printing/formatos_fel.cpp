@@ -233,6 +233,25 @@ ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero
     return yk<layouts::arFacturaGZFel>(serie, numero, Impresora::DeLaSerie, false, false, copias);
 }
 
+db::RecordSet LlenarFormato115(Report& r, const QString& serie, int numero)
+{
+    db::RecordSet rs = leer(T("01"), serie, numero);
+    encabezado(r, rs);
+    camposJW(r, rs, true);
+    return rs;
+}
+
+db::RecordSet LlenarFormato125(Report& r, const QString& serie, int numero)
+{
+    db::RecordSet rs = leer(T("01"), serie, numero);
+    encabezado(r, rs);
+    camposJW(r, rs, false);
+    r.setSource(layouts::Fuente(db::Statement::procedure(T("xopGetFelV2"), T("Query"), T("2"), false)
+                                    .text(T("Serie"), serie)
+                                    .integer(T("Numero"), numero)));
+    return rs;
+}
+
 ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero)
 {
     return ImprimirFormato115(serie, numero, {T("ORIGINAL - CLIENTE"), T("COPIA 1"), T("COPIA 2")});
@@ -241,10 +260,8 @@ ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero
 ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero, const QStringList& copias)
 {
     const QString prn = impresora(Impresora::DeLaSerie, serie);
-    const db::RecordSet rs = leer(T("01"), serie, numero);
     auto r = std::make_shared<layouts::arFacturaJWFel>();
-    encabezado(*r, rs);
-    camposJW(*r, rs, true);
+    LlenarFormato115(*r, serie, numero);
     imprimirSets(*r, prn, copias);
     return {lineas(serie, numero), 0};
 }
@@ -252,13 +269,8 @@ ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero
 ImpresionFacturas::Impresion ImprimirFormato125(const QString& serie, int numero)
 {
     const QString prn = impresora(Impresora::DeLaSerie, serie);
-    const db::RecordSet rs = leer(T("01"), serie, numero);
     auto r = std::make_shared<layouts::arFacturaOstrelCA>();
-    encabezado(*r, rs);
-    camposJW(*r, rs, false);
-    r->setSource(layouts::Fuente(db::Statement::procedure(T("xopGetFelV2"), T("Query"), T("2"), false)
-                                     .text(T("Serie"), serie)
-                                     .integer(T("Numero"), numero)));
+    LlenarFormato125(*r, serie, numero);
     imprimirSets(*r, prn, {QString()});
     return {lineas(serie, numero), 0};
 }

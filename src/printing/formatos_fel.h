@@ -1,8 +1,13 @@
 #pragma once
+#include "db/recordset.h"
 #include "printing/impresionfacturas.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace print::report {
+class Report;
+}
 
 // The FEL invoices designed for the company of one installation, printed once the invoice is certified:
 // 109 (export), 113, 114 and 115 in three sets with their copy legends, 125 once with its running
@@ -20,6 +25,12 @@ ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero
 ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero, const QStringList& copias);
 ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero, const QStringList& copias);
 ImpresionFacturas::Impresion ImprimirFormato150(const QString& serie, int numero);
+
+// The designs of 115 (arFacturaJWFel) and 125 (arFacturaOstrelCA) filled for one invoice as the prints
+// above fill them, not run: the reprint chooser previews them with its own legend. They answer the header
+// ('01') they were filled from and throw FalloImpresion as the prints do.
+db::RecordSet LlenarFormato115(print::report::Report& r, const QString& serie, int numero);
+db::RecordSet LlenarFormato125(print::report::Report& r, const QString& serie, int numero);
 
 // Where format 150 writes: <carpeta>/FelPDF/<Cae>.pdf and <carpeta>/Facturas/<serie>-<numero>-<nit>.pdf,
 // each name made safe so nothing from the data leaves its folder.

@@ -5,6 +5,8 @@
 #include "printing/impresionfacturas.h"
 #include "reprint/frmcon_facturas.h"
 #include "reprint/frmcon_facturasdata.h"
+#include "reprint/frmcon_facturasimprimir.h"
+#include "reprint/frmcon_facturasimprimir_logica.h"
 #include "reprint/impresionnotas.h"
 #include "reprint/notasfel.h"
 #include "reprint/reimpresionfacturas.h"
@@ -63,6 +65,20 @@ void Registrar()
     }
     for (int codigo : {98, 99, 100, 109, 110, 112, 113, 114, 115, 125})
         ReimpresionFacturas::RegistrarReimpresion(codigo, abrirSelector);
+
+    shell::RegistrarVentana(QStringLiteral("frmCon_FacturasImprimir"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_FacturasImprimir(a); });
+    // The chooser's own layouts; 109, 113 and 114 are registered by their builders.
+    using namespace frmCon_FacturasImprimirLogica;
+    const std::pair<int, void (*)(const QString&, int, double)> directas[] = {
+        {98, frmCon_FacturasImprimir::ImprimirFormato98},   {99, frmCon_FacturasImprimir::ImprimirFormato99},
+        {100, frmCon_FacturasImprimir::ImprimirFormato100}, {110, frmCon_FacturasImprimir::ImprimirFormato110},
+        {112, frmCon_FacturasImprimir::ImprimirFormato112},
+    };
+    for (const auto& [codigo, imprimir] : directas)
+        RegistrarFormato(codigo, [imprimir](const Llamada& l) { imprimir(l.serie, l.numero, l.largo); });
+    RegistrarFormato(115, [](const Llamada& l) { frmCon_FacturasImprimir::ImprimirFormato115(l.serie, l.numero, l.leyenda); });
+    RegistrarFormato(125, [](const Llamada& l) { frmCon_FacturasImprimir::ImprimirFormato125(l.serie, l.numero, l.leyenda); });
 }
 
 }  // namespace reprint

@@ -2,3 +2,7 @@
 set(MV_FIXTURES_reprint_tst_ReimpresionFel felsim)
 set(MV_ENV_reprint_tst_ReimpresionFel "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
 set(MV_DEPENDS_reprint_tst_ReimpresionFel felsim)
+# The chooser's FEL invoices are certified by the run's FEL certifier simulator before they are shown.
+set(MV_FIXTURES_reprint_tst_FacturasImprimirFel felsim)
+set(MV_ENV_reprint_tst_FacturasImprimirFel "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
+set(MV_DEPENDS_reprint_tst_FacturasImprimirFel felsim)

@@ -326,7 +326,9 @@ private slots:
                          "vence, pimpuesto, subtotal, iva, total, saldo, idusuario, estado, formato) "
                          "VALUES ('FEL', 15, '2026-12-10 09:00', '00001', 'COMERCIAL LA ESTRELLA, S.A.', '1234567-8', '001', 'Q', 2, 30, "
                          "'2027-01-09', 12, 107.14, 12.86, 120.00, 120.00, 'factura1', 'V', 98)"));
-        // The chooser's stand-in: what it was opened with.
+        // The subsystem's own hand-over (this is the last case: it also puts the real layouts back).
+        reprint::Registrar();
+        // The chooser's stand-in, over the real one: what it was opened with.
         QVariantMap abiertoCon;
         QPointer<QWidget> selector;
         shell::RegistrarVentana(QStringLiteral("frmCon_FacturasImprimir"), [&](const shell::ArgumentosVentana& a) -> QWidget* {
@@ -336,8 +338,6 @@ private slots:
         });
         ui::Ventana consulta;
         consulta.show();
-        // The subsystem's own hand-over (this is the last case: it also puts the real layouts back).
-        reprint::Registrar();
         reimprimir(QStringLiteral("FEL"), QStringLiteral("15"), &consulta);
         QVERIFY(selector);
         QCOMPARE(abiertoCon.value(QStringLiteral("Factura")).toString(), QStringLiteral("FEL-15"));

@@ -41,6 +41,8 @@ DELETE FROM ventasnotacredito;
 ALTER TABLE ventasnotacreditodet1 ENABLE TRIGGER ventasnotacreditodet1_sello_d;
 ALTER TABLE ventasnotacredito ENABLE TRIGGER ventasnotacredito_sello;
 DELETE FROM cobros;
+DELETE FROM recibos_caja_documentos;
+DELETE FROM recibos_caja;
 DELETE FROM facturas_det;
 DELETE FROM facturas_enc;
 DELETE FROM pedidos_enc;
