@@ -2,6 +2,10 @@
 
 #include "invoicing/certificacionrango.h"
 #include "invoicing/frmadm_facturacion.h"
+#include "invoicing/frmmov_cobrosche.h"
+#include "invoicing/frmmov_cobrosdata.h"
+#include "invoicing/frmmov_cobrosefe.h"
+#include "invoicing/frmmov_cobrostc.h"
 #include "invoicing/frmmov_facturacion.h"
 #include "invoicing/frmmov_facturacionaju.h"
 #include "invoicing/frmmov_facturacionmanual.h"
@@ -35,6 +39,10 @@ void Registrar()
     registrar<frmMov_FacturacionAju>("frmMov_FacturacionAju");
     registrar<frmMov_FacturacionManual>("frmMov_FacturacionManual");
     registrar<frmAdm_Facturacion>("frmAdm_Facturacion");
+    registrar<frmMov_CobrosData>("frmMov_CobrosData");
+    registrar<frmMov_CobrosEfe>("frmMov_CobrosEfe");
+    registrar<frmMov_CobrosChe>("frmMov_CobrosChe");
+    registrar<frmMov_CobrosTC>("frmMov_CobrosTC");
 
     // The invoice print dispatch (certifying an electronic invoice first) and the order's documents.
     auto& s = ImpresionFacturacion::servicios();

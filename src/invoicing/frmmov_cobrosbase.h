@@ -1,0 +1,81 @@
+#pragma once
+#include "base/decimal.h"
+#include "db/recordset.h"
+#include "invoicing/frmmov_cobros_logica.h"
+#include "shell/registro.h"
+#include "ui/ventana.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+
+// What the cash desk's payment forms share: the desk's document, the list of payments taken, a reload
+// on every activation, Enter and Esc taken by the form (Enter next field, Esc previous), and for cash and
+// cheque the currency list with its rate and the two balances.
+class frmMov_CobrosBase : public ui::Ventana {
+    Q_OBJECT
+public:
+    frmMov_CobrosBase(const shell::ArgumentosVentana& argumentos, CobrosLogica::Forma forma);
+
+    const base::Decimal& TasaCambio() const { return tasa_; }
+
+protected:
+    // The form's load, at its first showing, before the first activation.
+    virtual void Cargar() {}
+    // Every activation: the first showing and each return to the form.
+    virtual void Activar() = 0;
+    void alReactivar() override { Activar(); }
+    void showEvent(QShowEvent* event) override;
+
+    // The list of payments: its columns and, from `primeraDerecha` on, amounts right-aligned.
+    QTreeWidget* nuevaLista(const QStringList& columnas, int primeraDerecha);
+    // Reloads the list; `fila` gives a record's texts.
+    void cargarLista(const std::function<QStringList(const db::RecordSet&)>& fila);
+    // Closes once the current event is done (a form may find nothing owed while it opens).
+    void cerrarLuego();
+    // Shows a refusal of "Aplicar" and puts the focus where it says.
+    void rechazar(const CobrosLogica::Rechazo& r);
+    // Sends a payment; a refusal has been shown when it answers false.
+    bool grabar(const db::Statement& st);
+    // The cash box this form sends with a payment.
+    std::optional<int> caja() const;
+    // Enter and Esc for every control built; call once the form is built.
+    void teclas();
+
+    // Cash and cheque: the currency list, filled with the first currency chosen.
+    void construirMonedas();
+    void cargarMonedas();
+    // xopGetTasas '01' for the chosen currency; a refusal is shown and closes the form (false).
+    bool CargarTasa();
+    // The balance in the sale currency and, converted, in the payment currency; false when unread.
+    bool leerSaldos();
+    QString moneda() const;
+
+    CobrosLogica::Documento doc_;
+    CobrosLogica::Forma forma_;
+    QTreeWidget* lvData_ = nullptr;
+    QComboBox* IdMoneda_ = nullptr;
+    QLabel* MonV_ = nullptr;
+    QLabel* MonC_ = nullptr;
+    QLabel* SaldoV_ = nullptr;
+    QLabel* SaldoC_ = nullptr;
+    base::Decimal tasa_ = 1;
+    base::Decimal saldoV_, saldoC_;
+    bool cerrando_ = false;
+
+private:
+    bool mostrada_ = false;
+};
+
+namespace cobros {
+QString monto(const base::Decimal& d);
+// A label that shows an amount: framed, right-aligned.
+QLabel* etiquetaMonto(QWidget* padre, const char* nombre);
+// An amount box: digits and one ".", its text selected on focus, right-aligned.
+QLineEdit* cajaMonto(QWidget* padre, const char* nombre);
+}  // namespace cobros

@@ -1,0 +1,153 @@
+#include "invoicing/frmmov_cobrosche.h"
+
+#include "base/texto.h"
+#include "invoicing/calculocobro.h"
+#include "print/format.h"
+#include "shell/combosdb.h"
+#include "ui/controles.h"
+#include "ui/teclas.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using base::Decimal;
+using namespace CobrosLogica;
+
+frmMov_CobrosChe::frmMov_CobrosChe(const shell::ArgumentosVentana& a) : frmMov_CobrosBase(a, Forma::Cheque)
+{
+    setObjectName(QStringLiteral("frmMov_CobrosChe"));
+    setWindowTitle(kTituloCheque);
+    construir();
+}
+
+void frmMov_CobrosChe::construir()
+{
+    construirMonedas();
+    cbBanco_ = ui::control<QComboBox>(this, "cbBanco");
+    Numero_Ch_ = ui::control<QLineEdit>(this, "Numero_Ch");
+    Numero_Ch_->setMaxLength(20);
+    ui::SeleccionarAlEntrar(Numero_Ch_);
+    Valor_ = cobros::cajaMonto(this, "Valor");
+    Autorizacion_ = ui::control<QLineEdit>(this, "Autorizacion");
+    Autorizacion_->setMaxLength(18);
+    ui::FiltrarSoloDigitos(Autorizacion_);
+    auto* cAplicar = ui::control<QPushButton>(this, "cAplicar", QStringLiteral("Aplicar"));
+    cAplicar->setAutoDefault(false);
+    nuevaLista({QStringLiteral("IDTabla"), QStringLiteral("Banco"), QStringLiteral("Numero"), QStringLiteral("Moneda"), QStringLiteral("Tasa"),
+                QStringLiteral("Cobro"), QStringLiteral("Valor")},
+               4);
+
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(12);
+    g->addWidget(new QLabel(QStringLiteral("Seleccione Moneda en que recibira el Pago:"), this), 0, 0, 1, 3);
+    g->addWidget(IdMoneda_, 1, 0, 1, 3);
+    auto* venta = new QLabel(QStringLiteral("Moneda Venta"), this);
+    auto* cobro = new QLabel(QStringLiteral("Moneda Cobro"), this);
+    venta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cobro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(venta, 2, 1);
+    g->addWidget(cobro, 2, 2);
+    g->addWidget(MonV_, 3, 1);
+    g->addWidget(MonC_, 3, 2);
+    g->addWidget(new QLabel(QStringLiteral("Saldo:"), this), 4, 0);
+    g->addWidget(SaldoV_, 4, 1);
+    g->addWidget(SaldoC_, 4, 2);
+    g->addWidget(new QLabel(QStringLiteral("Banco:"), this), 5, 0);
+    g->addWidget(cbBanco_, 5, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Numero Cheque:"), this), 6, 0);
+    g->addWidget(Numero_Ch_, 6, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Valor:"), this), 7, 0);
+    g->addWidget(Valor_, 7, 2);
+    g->addWidget(new QLabel(QStringLiteral("Autorización:"), this), 8, 0);
+    g->addWidget(Autorizacion_, 8, 1, 1, 2);
+    g->setColumnStretch(0, 1);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cAplicar);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(g);
+    raiz->addLayout(botones);
+    raiz->addWidget(lvData_, 1);
+    resize(560, 480);
+
+    teclas();
+    connect(Valor_, &QLineEdit::editingFinished, this, &frmMov_CobrosChe::salirDeValor);
+    connect(cAplicar, &QPushButton::clicked, this, &frmMov_CobrosChe::Aplicar);
+    // Another currency converts the balance again, so the amount and its check follow the currency.
+    connect(IdMoneda_, &QComboBox::activated, this, [this] {
+        if (!cerrando_) CargarSaldos();
+    });
+}
+
+void frmMov_CobrosChe::Cargar()
+{
+    cargarMonedas();
+    Funciones::LlenarCombo(cbBanco_, QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE"), Bancos());
+    if (cbBanco_->count() > 0) cbBanco_->setCurrentIndex(0);
+}
+
+bool frmMov_CobrosChe::cargar()
+{
+    if (!CargarTasa()) return false;
+    CargarSaldos();
+    return true;
+}
+
+void frmMov_CobrosChe::Activar()
+{
+    if (cerrando_) return;
+    if (cargar() && saldoC_.signo() <= 0) cerrarLuego();
+}
+
+void frmMov_CobrosChe::CargarSaldos()
+{
+    if (leerSaldos()) {
+        saldoC_ = saldoC_.redondeado(2);
+        SaldoC_->setText(print::format(saldoC_, QStringLiteral("##,##0.00000")));
+        // The default is the balance in the payment currency: the sale currency's would fall short.
+        Valor_->setText(cobros::monto(saldoC_));
+    }
+    cargarLista([](const db::RecordSet& rs) {
+        return QStringList{rs.text(QStringLiteral("IDTABLA")), rs.text(QStringLiteral("BANCO")), rs.text(QStringLiteral("NUMERO_CH")),
+                           rs.text(QStringLiteral("IDMONEDA")), calculocobro::tasaMostrada(rs.field(QStringLiteral("TASA")).toDecimal()),
+                           cobros::monto(rs.field(QStringLiteral("PAGO")).toDecimal()),
+                           cobros::monto(rs.field(QStringLiteral("TOTAL")).toDecimal())};
+    });
+}
+
+void frmMov_CobrosChe::salirDeValor()
+{
+    Decimal valor = Funciones::ADecimal(Valor_->text());
+    if (valor.signo() == 0) valor = saldoC_;
+    Valor_->setText(cobros::monto(valor));
+}
+
+void frmMov_CobrosChe::Aplicar()
+{
+    const Decimal valor = Funciones::ADecimal(Valor_->text());
+    if (const auto r = RevisarCheque(Numero_Ch_->text(), valor, saldoC_, Autorizacion_->text())) {
+        rechazar(*r);
+        return;
+    }
+    const Decimal enVenta = calculocobro::aMonedaVenta(valor, tasa_);
+    if (!grabar(Cheque(doc_, caja(), cbBanco_->currentText(), Numero_Ch_->text(), ui::tag(IdMoneda_), tasa_, enVenta,
+                       Autorizacion_->text(), saldoV_))) {
+        // Refused: what was typed stays; the balances are read again without touching the amount.
+        const QString tecleado = Valor_->text();
+        if (cargar() && saldoC_.signo() <= 0) {
+            cerrarLuego();
+            return;
+        }
+        Valor_->setText(tecleado);
+        return;
+    }
+    IdMoneda_->setFocus();
+    Activar();
+}
