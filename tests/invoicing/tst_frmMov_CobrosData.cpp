@@ -261,6 +261,25 @@ private slots:
         QCOMPARE(cobros(4), QStringLiteral("1 10.00"));
     }
 
+    void theCounterAsksForAFiscalCreditReceiptWhereTheCompanyIssuesThem()
+    {
+        const struct {
+            const char* ccf;
+            bool creditoFiscal;
+            const char* documento;
+        } casos[] = {{"S", true, "C"}, {"S", false, "F"}, {"N", true, "F"}};
+        for (const auto& c : casos) {
+            sql(QStringLiteral("DELETE FROM parametros WHERE parametro = 'CCF'"));
+            sql(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('CCF', '%1')").arg(QLatin1String(c.ccf)));
+            Mostrador m(1);
+            frmMov_CobrosData* w = frmMov_CobrosData::AbrirDesdeMostrador(&m, QStringLiteral("POS"), 4, QStringLiteral("2"), c.creditoFiscal);
+            QCOMPARE(texto(w, "FDocumento"), QLatin1String(c.documento));
+            QCOMPARE(w->tag(), QStringLiteral("2"));
+            cerrarTodo();
+        }
+        sql(QStringLiteral("DELETE FROM parametros WHERE parametro = 'CCF'"));
+    }
+
     void cashInAnotherCurrencyGivesChangeInBoth()
     {
         // POS-2 is in dollars, paid in quetzales at 7.5.
@@ -331,8 +350,11 @@ private slots:
         QCOMPARE(lista->topLevelItem(1)->text(4), QStringLiteral("40.00"));
         QCOMPARE(texto(efe, "SaldoV"), QStringLiteral("20.00"));
         QVERIFY(efe->isVisible());
-        efe->close();
+        // Esc in the currency list closes the form; the desk reloads what is still owed.
+        moneda->setFocus();
+        QTest::keyClick(moneda, Qt::Key_Escape);
         procesarCierre();
+        QVERIFY(!ventana("frmMov_CobrosEfe"));
         QCOMPARE(texto(w, "Saldo"), QStringLiteral("20.00"));
         sql(QStringLiteral("UPDATE tasas_cambio SET tasa = 7.5 WHERE idmoneda = 'USD' AND fecha = current_date"));
     }
