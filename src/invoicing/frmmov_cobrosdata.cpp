@@ -6,7 +6,7 @@
 #include "db/respuesta.h"
 #include "invoicing/creacionfactura.h"
 #include "invoicing/frmmov_facturacion.h"
-#include "invoicing/impresion.h"
+#include "invoicing/impresioncaja.h"
 #include "print/format.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
@@ -305,10 +305,8 @@ void frmMov_CobrosData::ImprimirFactura(const QString& serie, int numero)
         i(serie, numero, montos_.valor, montos_.cobrado, montos_.cambio);
         return;
     }
-    const auto& s = ImpresionFacturacion::servicios();
-    if (!s.imprimirFactura) return;
-    const QString aviso = s.imprimirFactura(serie, numero, true);
-    if (!aviso.isEmpty() && s.avisarLineas) s.avisarLineas(aviso);
+    // The desk closes after its print whatever the layout asks, so the dispatch's answer is not needed.
+    ImpresionCaja::ImprimirFactura(serie, numero, montos_.valor, montos_.cobrado, montos_.cambio);
 }
 
 void frmMov_CobrosData::keyReleaseEvent(QKeyEvent* event)

@@ -35,8 +35,8 @@ public:
 
     // Prints the invoice the desk made, through the print seam below.
     void ImprimirFactura(const QString& serie, int numero);
-    // What prints it, with the desk's amounts as they were shown. Empty: the invoice print dispatch the
-    // invoicing window uses. Tests put a recorder here.
+    // What prints it, with the desk's amounts as they were shown. Empty: the desk's print dispatch
+    // (ImpresionCaja). Tests put a recorder here.
     using Impresion = std::function<void(const QString& serie, int numero, const base::Decimal& valor, const base::Decimal& cobrado,
                                          const base::Decimal& cambio)>;
     static Impresion& impresion();

@@ -6,6 +6,7 @@
 #include "invoicing/frmmov_cobrosdata.h"
 #include "invoicing/frmmov_cobrosdata_logica.h"
 #include "invoicing/frmmov_facturacion.h"
+#include "invoicing/impresioncaja.h"
 #include "invoicing/registro.h"
 #include "shell/consultahost.h"
 #include "shell/registro.h"
@@ -605,6 +606,16 @@ private slots:
     {
         Sesion::gIdInstalacion = 23;
         testsupport::entrar(QStringLiteral("factura1"));
+        // The desk's own print dispatch this time, down to the print-after-sale call of the series' format.
+        const frmMov_CobrosData::Impresion grabadora = frmMov_CobrosData::impresion();
+        frmMov_CobrosData::impresion() = nullptr;
+        ImpresionCaja::Servicios servicios;
+        servicios.postVenta = [this](const QString& serie, int numero, const base::Decimal& valor, const base::Decimal& cobrado,
+                                     const base::Decimal& cambio) {
+            impresas << serie + QLatin1Char('-') + QString::number(numero) + QLatin1Char(' ') + valor.texto() + QLatin1Char(' ') + cobrado.texto()
+                            + QLatin1Char(' ') + cambio.texto();
+        };
+        ImpresionCaja::FijarServicios(servicios);
         QVERIFY(Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("Caja"), QStringLiteral("Caja"), QStringLiteral("1")));
         auto* cola = qobject_cast<frmMov_Facturacion*>(shell::CrearVentana(QStringLiteral("frmMov_Facturacion"), shell::ArgumentosVentana{}));
         QVERIFY(cola);
@@ -639,8 +650,8 @@ private slots:
         QVERIFY2(messages.boxes.isEmpty(), qPrintable(messages.lastText()));
         const QString factura = fixturasfacturacion::facturaDe(QStringLiteral("PF"), 10);
         QVERIFY(factura.startsWith(QStringLiteral("FF-")));
-        QCOMPARE(impresas.size(), 1);
-        QVERIFY(impresas.first().startsWith(factura + QLatin1Char(' ')));
+        const QString importe = sql(QStringLiteral("SELECT total FROM pedidos_enc WHERE serie = 'PF' AND numero = 10"));
+        QCOMPARE(impresas, QStringList{factura + QLatin1Char(' ') + importe + QLatin1Char(' ') + importe + QStringLiteral(" 0.00")});
         QCOMPARE(sql(QStringLiteral("SELECT cctran || ' ' || serie_f || '-' || numero_f FROM recibos_caja_documentos WHERE serie = 'PF' AND numero = 10")),
                  QStringLiteral("RCA ") + factura);
         QVERIFY(!ventana("frmMov_CobrosData"));
@@ -650,6 +661,8 @@ private slots:
             QVERIFY(!(lista->item(f, 0)->text() == QLatin1String("PF") && lista->item(f, 2)->text() == QLatin1String("10")));
         cola->close();
         QFile::remove(Sesion::gRutaIni);
+        ImpresionCaja::FijarServicios({});
+        frmMov_CobrosData::impresion() = grabadora;
     }
 };
 
