@@ -4,6 +4,7 @@
 #include "base/sesion.h"
 #include "invoicing/fixturasfacturacion.h"
 #include "invoicing/frmmov_cobrosdata.h"
+#include "invoicing/frmmov_cobros_logica.h"
 #include "invoicing/frmmov_cobrosdata_logica.h"
 #include "invoicing/frmmov_facturacion.h"
 #include "invoicing/impresioncaja.h"
@@ -207,6 +208,34 @@ private slots:
         QFETCH(int, tipoPago);
         QFETCH(int, paso);
         QCOMPARE(int(frmMov_CobrosDataLogica::PrimerPaso({instalacion, fParam}, *base::Decimal::leer(saldo), tipoPago)), paso);
+    }
+
+    void thePaymentSendsTheWorkstationsCashBoxInInstallation23Only_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("instalacion");
+        QTest::addColumn<QString>("fParam");
+        QTest::addColumn<int>("caja");  // -1: none sent
+        using F = CobrosLogica::Forma;
+        QTest::newRow("cash, counter, 23") << int(F::Efectivo) << 23 << "POS" << 3;
+        QTest::newRow("cash, queue, 23") << int(F::Efectivo) << 23 << "" << 3;
+        QTest::newRow("cheque, counter, 23") << int(F::Cheque) << 23 << "POS" << -1;
+        QTest::newRow("cheque, queue, 23") << int(F::Cheque) << 23 << "" << 3;
+        QTest::newRow("card, counter, 23") << int(F::Tarjeta) << 23 << "POS" << -1;
+        QTest::newRow("card, queue, 23") << int(F::Tarjeta) << 23 << "" << 3;
+        QTest::newRow("cash, installation 1") << int(F::Efectivo) << 1 << "POS" << -1;
+    }
+
+    void thePaymentSendsTheWorkstationsCashBoxInInstallation23Only()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, instalacion);
+        QFETCH(QString, fParam);
+        QFETCH(int, caja);
+        const QString ini = carpeta.filePath(QStringLiteral("caja.ini"));
+        QVERIFY(Funciones::EscribirIni(ini, QStringLiteral("CAJA"), QStringLiteral("CAJA"), QStringLiteral("3")));
+        const std::optional<int> enviada = CobrosLogica::CajaDelPago(CobrosLogica::Forma(forma), instalacion, fParam, ini);
+        QCOMPARE(enviada.value_or(-1), caja);
     }
 
     void theDeskShowsWhatTheDocumentOwes()
