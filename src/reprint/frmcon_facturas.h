@@ -14,6 +14,9 @@ class QTableWidget;
 namespace layouts {
 class arFacturaNorvesta;
 }
+namespace print::report {
+class Report;
+}
 
 // "Consulta y Reimpresion de Facturas": the invoices of one series found by number or customer name in
 // a date range; a double-click reprints one (ReimpresionFacturas). With FESv "S" two more tools mark an
@@ -31,6 +34,25 @@ public:
     // over the layout's own header (0: none). nullptr when the invoice could not be read (after its message).
     static std::shared_ptr<layouts::arFacturaNorvesta> ImprimirFormato50(const QString& serie, int numero, short leyenda,
                                                                          short formatoAnterior);
+
+    // The multi-branch layouts: the invoice's issuer block from its electronic document, its FEL or GFACE
+    // authorization, the legend and the print trail, in the preview of the layout's single instance
+    // (refilled from the layout's own design when its preview is still open). nullptr when the document
+    // could not be read (after its message); throws when its lines cannot be read.
+    static std::shared_ptr<print::report::Report> ImprimirFormato247FEL(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato247GFACE(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato248FEL(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato248GFACE(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato249(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato250FEL(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato250GFACE(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato255(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato256(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato257(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato258(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato259(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato260(const QString& serie, int numero, short leyenda);
+    static std::shared_ptr<print::report::Report> ImprimirFormato302(const QString& serie, int numero, short leyenda);
 
     // The export of the selected invoice's electronic document; until one is set, "Archivo" says it is not
     // available in this version.

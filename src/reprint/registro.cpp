@@ -1,6 +1,7 @@
 #include "reprint/registro.h"
 
 #include "edocs/fel/felv2.h"
+#include "print/report/report.h"
 #include "printing/formatosfacturas.h"
 #include "printing/impresionfacturas.h"
 #include "reprint/frmcon_facturas.h"
@@ -79,6 +80,20 @@ void Registrar()
         RegistrarFormato(codigo, [imprimir](const Llamada& l) { imprimir(l.serie, l.numero, l.largo); });
     RegistrarFormato(115, [](const Llamada& l) { frmCon_FacturasImprimir::ImprimirFormato115(l.serie, l.numero, l.leyenda); });
     RegistrarFormato(125, [](const Llamada& l) { frmCon_FacturasImprimir::ImprimirFormato125(l.serie, l.numero, l.leyenda); });
+    // The multi-branch layouts; 247, 248, 250 and 251 have a FEL and a GFACE one.
+    using Multilocal = std::shared_ptr<print::report::Report> (*)(const QString&, int, short);
+    const auto multilocal = [](Multilocal fel, Multilocal gface) {
+        return [fel, gface](const ReimpresionFacturas::Llamada& l) { (l.fel || !gface ? fel : gface)(l.serie, l.numero, l.leyenda); };
+    };
+    ReimpresionFacturas::RegistrarReimpresion(247, multilocal(&frmCon_Facturas::ImprimirFormato247FEL, &frmCon_Facturas::ImprimirFormato247GFACE));
+    ReimpresionFacturas::RegistrarReimpresion(248, multilocal(&frmCon_Facturas::ImprimirFormato248FEL, &frmCon_Facturas::ImprimirFormato248GFACE));
+    for (int codigo : {250, 251})
+        ReimpresionFacturas::RegistrarReimpresion(codigo, multilocal(&frmCon_Facturas::ImprimirFormato250FEL, &frmCon_Facturas::ImprimirFormato250GFACE));
+    const std::pair<int, Multilocal> unicos[] = {{249, &frmCon_Facturas::ImprimirFormato249}, {255, &frmCon_Facturas::ImprimirFormato255},
+                                                {256, &frmCon_Facturas::ImprimirFormato256}, {257, &frmCon_Facturas::ImprimirFormato257},
+                                                {258, &frmCon_Facturas::ImprimirFormato258}, {259, &frmCon_Facturas::ImprimirFormato259},
+                                                {260, &frmCon_Facturas::ImprimirFormato260}, {302, &frmCon_Facturas::ImprimirFormato302}};
+    for (const auto& [codigo, rutina] : unicos) ReimpresionFacturas::RegistrarReimpresion(codigo, multilocal(rutina, nullptr));
 }
 
 }  // namespace reprint

@@ -4,14 +4,16 @@
 -- while the invoice is not certified. Cobrado is what was handed over at the desk for it (the payments
 -- of the invoice or of its order, change included), 0 when nothing was paid there; Referencia names
 -- the invoice itself, SERIE_PED and NUMERO_PED the order it came from. Per line, Tipo is the article's
--- brand, Empaque the presentation and Medida its unit.
+-- brand, Empaque the presentation and Medida its unit. An invoice of the earlier scheme answers its GFACE
+-- registration (SerieFace, Dte, eRes1, eRes2).
 CREATE OR REPLACE FUNCTION xopgetedocumento_01(p_serie text, p_numero integer)
 RETURNS TABLE ("NombreComercial" text, "RazonSocial" text, "Direccion" text, "Nit" text, "Municipio" text,
                "Departamento" text, "IdSerieSat" text, "IdSat" text, "Cae" text, "FechaCert" timestamp, "Signo" text,
                "Fecha" timestamp, "Vence" date, "Total" numeric, "DMoneda" text, "Usuario" text, "Estado" text,
                "Cantidad" numeric, "IdArticulo" text, "Descripcion" text, "Precio" numeric, "TLinea" numeric,
                "Cobrado" numeric, "tNit" text, "tNombre" text, "tDireccion" text, "SERIE_PED" text, "NUMERO_PED" integer,
-               "Referencia" text, "Tipo" text, "Empaque" text, "Medida" text)
+               "Referencia" text, "Tipo" text, "Empaque" text, "Medida" text,
+               "SerieFace" text, "Dte" text, "eRes1" text, "eRes2" text)
 LANGUAGE sql AS $$
     SELECT sesion_usuario();
     SELECT s.nombrecomercial, s.razonsocial, s.direccion, coalesce(nullif(s.nit, ''), y.nit, ''), s.municipio,
@@ -21,7 +23,8 @@ LANGUAGE sql AS $$
            d.cantidad, d.idarticulo, d.descripcion,
            CASE WHEN d.descuento = 0 THEN d.precio ELSE round(d.total / d.cantidad, 6) END, d.total,
            k.cobrado, f.tnit, f.tnombre, f.tdireccion, coalesce(f.serie_p, ''), f.numero_p,
-           f.serie || '-' || f.numero, coalesce(a.marca, ''), coalesce(d.presentacion, ''), coalesce(p.unidad, '')
+           f.serie || '-' || f.numero, coalesce(a.marca, ''), coalesce(d.presentacion, ''), coalesce(p.unidad, ''),
+           coalesce(f.serieface, ''), coalesce(f.dte, ''), coalesce(f.eres1, ''), coalesce(f.eres2, '')
     FROM facturas_enc f
     JOIN series_facturas s ON s.serie = f.serie
     CROSS JOIN sysdata y

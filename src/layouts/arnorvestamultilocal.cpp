@@ -1,0 +1,244 @@
+#include "base/sesion.h"
+#include "layouts/armultilocal.h"
+#include "layouts/multilocal_piezas.h"
+#include "print/report/builders.h"
+#include "shell/zcommon.h"
+
+using namespace print::report;
+using namespace layouts::piezas;
+
+namespace layouts {
+
+namespace {
+
+const char* const kSujetoPagos = "** SUJETO A PAGOS TRIMESTRALES **";
+const char* const kRetenedor = "** AGENTE RETENEDOR DE IVA, NO EFECTUAR RETENCION **";
+
+void margenes(Report& r)
+{
+    r.page.left = 720;
+    r.page.top = r.page.right = r.page.bottom = 360;
+}
+
+// The issuer block, the same on every member: logo, names, business, tax number, address, web, telephones, e-mail.
+void emisor(Section& ph, const char* logo, const char* web, const char* mail)
+{
+    ph.add(picture(QLatin1String(logo), {0, 0, 1530, 1530}));
+    ph.add(label("RazonSocial", {1620, 0, 6210, 270}).withFont(letra(12, true, "Times New Roman")));
+    ph.add(label("NombreComercial", {1620, 270, 6210, 270}).withFont(letra(9, true, "Times New Roman")));
+    ph.add(line("Line1", {1620, 540}, {7830, 540}, 30));
+    ph.add(label("Label3", {1620, 540, 6210, 180}).withFont(letra(6)));
+    ph.add(label("tNit", {1620, 840, 2580, 180}).withFont(letra(6, true)));
+    ph.add(label("Direccion1", {1620, 990, 5400, 180}).withFont(letra(6)));
+    ph.add(label("Direccion2", {1620, 1170, 2610, 180}).withFont(letra(6)));
+    ph.add(label(QLatin1String(web), {4410, 1170, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
+    ph.add(label("Telefonos", {1620, 1350, 2610, 180}).withFont(letra(6)));
+    ph.add(label(QLatin1String(mail), {4410, 1350, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
+}
+
+// FEL: title, "DOCUMENTO TRIBUTARIO ELECTRONICO", series and number beside their captions.
+void tituloFel(Section& ph)
+{
+    ph.add(label("Label7", {8010, 0, 2790, 270}, "FACTURA ELECTRONICA").withFont(letra(11.5, true)).centred());
+    ph.add(label("CodigoSat", {8010, 270, 2790, 270}, "CAMBIARIA").withFont(letra(11.5, true)).centred());
+    ph.add(label("Label54", {8010, 540, 2790, 180}, "DOCUMENTO TRIBUTARIO ELECTRONICO").withFont(letra(7)).centred());
+    texto(ph, "Label36", {7920, 810, 540, 180}, "SERIE", 8.5, true);
+    ph.add(label("txSerie", {8640, 810, 2160, 180}).withFont(letra(8.5, true)));
+    texto(ph, "Label37", {7920, 1080, 720, 180}, "NUMERO", 8.5, true).centred();
+    ph.add(label("txNumero", {8640, 1080, 2160, 180}).withFont(letra(8.5, true)));
+}
+
+// The earlier scheme: series and number centred under their captions.
+void tituloGface(Section& ph)
+{
+    ph.add(label("Label7", {8280, 0, 2520, 270}, "FACTURA ELECTRONICA").withFont(letra(11.5, true)).centred());
+    ph.add(label("CodigoSat", {8280, 270, 2520, 270}, "CAMBIARIA").withFont(letra(11.5, true)).centred());
+    texto(ph, "Label36", {8280, 600, 2520, 180}, "SERIE", 8.5, true).centred();
+    ph.add(label("txSerie", {8280, 780, 2520, 180}).withFont(letra(8.5, true)).centred());
+    texto(ph, "Label37", {8280, 960, 2520, 180}, "NUMERO", 8.5, true).centred();
+    ph.add(label("txNumero", {8280, 1140, 2520, 180}).withFont(letra(8.5, true)).centred());
+}
+
+void leyendas(Section& ph, const char* sat1, const char* sat2)
+{
+    texto(ph, sat1, {0, 3150, 4860, 270}, kSujetoPagos, 8.5, true).centred();
+    texto(ph, sat2, {5940, 3150, 4860, 270}, kRetenedor, 8.5, true).centred();
+}
+
+void bloqueCertificacion(Section& ph)
+{
+    titulo(ph, "Label50", {0, 4140, 2880, 225}, "NUMERO DE AUTORIZACION");
+    titulo(ph, "Label51", {2880, 4140, 2880, 225}, "CERTIFICADOR");
+    titulo(ph, "Label52", {5760, 4140, 2880, 225}, "FECHA CERTIFICACION");
+    titulo(ph, "Label53", {8640, 4140, 2160, 225}, "REFERENCIA");
+    ph.add(field("Field27", {0, 4380, 2880, 225}, "CAE").withFont(letra(7)).centred());
+    ph.add(label("Label49", {2880, 4380, 2880, 225}).withFont(letra(7)).centred());
+    ph.add(field("Field28", {5760, 4380, 2880, 225}, "FECHACERT", "dd/mm/yyyy h:mm:ss AM/PM").withFont(letra(7)).centred());
+    ph.add(field("Field29", {8640, 4380, 2160, 225}, "REFERENCIA", "dd/mm/yyyy h:mm:ss AM/PM").withFont(letra(7)).centred());
+}
+
+void resolucion(Section& ph, double y)
+{
+    ph.add(label("eRes", {0, y, kAncho, 180}).withFont(letra(6, true)));
+}
+
+void lineasLocales(Section& d)
+{
+    d.height = 195;
+    d.add(field("Field10", {0, 0, 1080, 180}, "CANTIDAD", "#,##0.00").withFont(letra(7)).centred());
+    d.add(field("Field11", {1260, 0, 810, 180}, "IdArticulo").withFont(letra(7)).right());
+    d.add(field("Field12", {2160, 0, 5850, 180}, "Articulo").withFont(letra(7)));
+    d.add(field("fPrecio", {8100, 0, 1260, 180}, "Precio").withFont(letra(7)).right());
+    d.add(field("fTlinea", {9450, 0, 1260, 180}, "TLinea").withFont(letra(7)).right());
+}
+
+// The earlier-scheme footer: a black banner of the company's disclaimer, the boxes and conditions 180
+// twips lower than the FEL page, then "CAE:" and the print trace.
+void pieGface(Section& pf)
+{
+    pf.height = 5925;
+    pf.add(label("txRecargo", {0, 0, kAncho, 270}).withFont(letra(8.5, true)).centred().fore(Qt::white).back(Qt::black));
+    pf.add(label("Label45", {0, 360, kAncho, 810},
+                 "***LA EMPRESA CARECE DE RESPONSABILIDAD POR ACTOS O SITUACIONES CONTRARIOS A LA NORMATIVA APLICABLE, A PARTIR DE "
+                 "LA RECEPCIÓN DE LOS PRODUCTOS POR PARTE DEL CLIENTE Y/O TERCEROS. EL CLIENTE ES EL ÚNICO RESPONSABLE DE OBTENER "
+                 "LAS AUTORIZACIONES, LICENCIAS Y PERMISOS QUE CORRESPONDAN. EL CLIENTE NO TIENE AUTORIZACIÓN PARA UTILIZAR LA "
+                 "PROPIEDAD INTELECTUAL E IMAGEN DE LA EMPRESA Y ENTIDADES RELACIONADAS.***")
+               .withFont(letra(8.5, true))
+               .centred()
+               .wrapped()
+               .fore(Qt::white)
+               .back(Qt::black));
+
+    pf.add(box("Shape11", {0, 1260, kAncho, 450}, Qt::transparent, Qt::black));
+    texto(pf, "Label21", {90, 1350, 1170, 180}, "TOTAL:", 7, true);
+    pf.add(label("lblTLetras", {1440, 1350, 7020, 270}).withFont(letra(7, true)).wrapped());
+    pf.add(line("Line6", {8640, 1260}, {8640, 1710}));
+    pf.add(field("fTotal", {9450, 1350, 1260, 180}, "Total").withFont(letra(7)).right());
+    redondo(pf, "Shape5", {0, 1800, kAncho, 450});
+    texto(pf, "Label19", {90, 1890, 1620, 180}, "DIRECCION DE ENTREGA:", 7, true);
+    pf.add(field("Field17", {1800, 1890, 8820, 270}, "Entrega").withFont(letra(7)));
+    redondo(pf, "Shape6", {0, 2340, kAncho, 630});
+    texto(pf, "Label20", {90, 2430, 1080, 180}, "INSTRUCCIONES:", 7, true);
+    pf.add(field("Field16", {1260, 2430, 9360, 450}, "Instrucciones").withFont(letra(7)).wrapped());
+
+    redondo(pf, "Shape7", {0, 3060, 2700, 900});
+    redondo(pf, "Shape8", {2700, 3060, 2700, 900});
+    redondo(pf, "Shape9", {5400, 3060, 2700, 900});
+    redondo(pf, "Shape10", {8100, 3060, 2700, 900});
+    texto(pf, "Label23", {90, 3060, 2520, 270}, "RECIBO CONFORME", 6).centred();
+    texto(pf, "Label24", {90, 3690, 2520, 270}, "ACEPTADO LIBRE DE PROTESTO", 6).centred();
+    texto(pf, "Label25", {2790, 3060, 2520, 270}, "LUGAR Y FECHA DE ACEPTACION", 6).centred();
+    texto(pf, "Label26", {2790, 3420, 2520, 270}, "GUATEMALA", 6);
+    texto(pf, "Label27", {2790, 3690, 2520, 270}, "SELLO", 6);
+    texto(pf, "Label28", {5490, 3690, 2520, 270}, "VALIDA POR EL AVAL", 6).centred();
+    pf.add(label("Label29", {8190, 3690, 2520, 270}).withFont(letra(6)).centred());
+
+    texto(pf, "Label30", {0, 4050, 2160, 180}, "CONDICIONES GENERALES DE LA VENTA:", 6, true);
+    texto(pf, "Label31", {2160, 4050, 8640, 180},
+          "1. EL VALOR DE ESTA FACTURA QUEDA SUJETO AL 1.5% DE RECARGO POR INTERES MENSUAL DEL SALDO TOTAL O PARCIAL QUE EXCEDA "
+          "DEL TIEMPO ESTIPULADO.",
+          6);
+    texto(pf, "Label32", {0, 4230, kAncho, 180},
+          "2. NO SE ACEPTAN DEVOLUCIONES DESPUES DE 72 HORAS DE RECIBIDA LA MERCANCIA. 3. LAS DEVOLUCIONES SE ACEPTAN UNICAMENTE "
+          "EN PRODUCTO EN BUEN ESTADO Y SELLADO EN EMPAQUE ORIGINAL.",
+          6);
+    texto(pf, "Label33", {0, 4410, kAncho, 180},
+          "4. LA MERCADERIA VIAJA POR CUENTA Y RIESGO DEL COMPRADOR. 5. CUALQUIER RECLAMO POR CALIDAD DEL PRODUCTO ADQUIRIDO, LA "
+          "EMPRESA SE COMPROMETE UNICAMENTE A LA REPOSICION O AL COSTO",
+          6);
+    texto(pf, "Label34", {0, 4590, kAncho, 180},
+          "PRODUCTO COMPRADO EN NUESTRA EMPRESA. 6. LA EMPRESA CARECE DE RESPONSABILIDAD POR ACTOS O SITUACIONES CONTRARIOS A LA "
+          "NORMATIVA APLICABLE, A PARTIR DE LA RECEPCIÓN DE LOS PRODUCTOS",
+          6);
+    texto(pf, "Label46", {0, 4770, kAncho, 180},
+          "POR PARTE DEL CLIENTE Y/O TERCEROS. EL CLIENTE ES EL ÚNICO RESPONSABLE DE OBTENER LAS AUTORIZACIONES, LICENCIAS Y "
+          "PERMISOS QUE CORRESPONDAN. EL CLIENTE NO TIENE AUTORIZACIÓN PARA",
+          6);
+    texto(pf, "Label47", {0, 4950, kAncho, 180}, "UTILIZAR LA PROPIEDAD INTELECTUAL E IMAGEN DE LA EMPRESA Y ENTIDADES RELACIONADAS.", 6);
+
+    texto(pf, "Label38", {0, 5310, 360, 180}, "CAE:", 6, true);
+    pf.add(field("Field18", {360, 5310, 10440, 180}, "CAE").withFont(letra(6)));
+
+    texto(pf, "Label40", {0, 5580, 1170, 180}, "IMPRESION INICIAL:", 6, true);
+    pf.add(label("lblOInicial", {1170, 5580, 3150, 180}).withFont(letra(6, true)));
+    pf.add(label("lblOriginal", {7200, 5580, 3600, 360}, "ORIGINAL").withFont(letra(16, false, "Arial Black")).right());
+    texto(pf, "Label42", {0, 5760, 1170, 180}, "IMPRESION ACTUAL:", 6, true);
+    pf.add(label("lblOActual", {1170, 5760, 3150, 180}).withFont(letra(6, true)));
+    texto(pf, "Label43", {4770, 5760, 540, 180}, "PAGINA:", 6);
+    pf.add(pageNumber("Field21", {5310, 5760, 450, 180}).withFont(letra(6)));
+    texto(pf, "Label44", {5760, 5760, 360, 180}, "DE:", 6);
+    pf.add(pageCount("Field22", {6120, 5760, 450, 180}).withFont(letra(6)));
+}
+
+// Both export members, at each run: the issuer's legal name after "PRODUCTO COMPRADO EN", web and
+// e-mail only on installation 1, the company logo.
+void inicioExportacion(Report& r)
+{
+    margenes(r);
+    r.control(QStringLiteral("lblPieCorp")).caption = r.control(QStringLiteral("RazonSocial")).caption;
+    if (Sesion::gIdInstalacion != 1) {
+        r.control(QStringLiteral("lblemail")).visible = false;
+        r.control(QStringLiteral("lblwww")).visible = false;
+    }
+    r.control(QStringLiteral("LogCorp")).picture = zCommon::Logo().toImage();
+}
+
+void exportacion(Report& r, bool fel)
+{
+    Section& ph = r.pageHeader();
+    ph.height = fel ? 4980 : 4545;
+    emisor(ph, "LogCorp", "lblwww", "lblemail");
+    if (fel)
+        tituloFel(ph);
+    else
+        tituloGface(ph);
+    ph.add(label("lblFecha", {7200, 1350, 3600, 270}).withFont(letra(8.5, true)).right());
+    cliente(ph, 1620, 5820, {6030, 1890, 4680, 900});
+    leyendas(ph, "lblSat1", "lblSat2");
+    filaPedido(ph, 3510, "PEDIDO", "PED_ID");
+    if (fel) {
+        bloqueCertificacion(ph);
+        titulosExportacion(ph, 4680, 4720);
+    } else {
+        resolucion(ph, 4080);
+        titulosExportacion(ph, 4260, 4305);
+    }
+    lineasExportacion(r.detail());
+    Section& pf = r.pageFooter();
+    pf.height = fel ? 4335 : 4590;
+    pieExportacion(pf, fel ? "lblPieFirma" : "Label29", "lblPieCorp", 2160, !fel, fel ? 3960 : 4230);
+    margenes(r);
+    r.onReportStart(inicioExportacion);
+}
+
+}  // namespace
+
+arNorvestaMultiLocal::arNorvestaMultiLocal() : Report(QStringLiteral("arNorvestaMultiLocal"))
+{
+    margenes(*this);
+    Section& ph = pageHeader();
+    ph.height = 4515;
+    emisor(ph, "Image1", "lweb", "lmail");
+    tituloGface(ph);
+    ph.add(label("lblFecha", {7200, 1350, 3600, 270}).withFont(letra(8.5, true)).right());
+    cliente(ph, 1620, 5820, {6030, 1890, 4680, 900});
+    leyendas(ph, "lblSAT1", "lblSAT2");
+    filaPedido(ph, 3510, "PEDIDO", "PED_ID");
+    resolucion(ph, 4080);
+    titulosLocales(ph, 4230, 270, 4250);
+    lineasLocales(detail());
+    pieGface(pageFooter());
+    onReportStart(margenes);
+}
+
+arNorvestaDolaresExportFEL::arNorvestaDolaresExportFEL() : Report(QStringLiteral("arNorvestaDolaresExportFEL"))
+{
+    exportacion(*this, true);
+}
+
+arNorvestaDolaresExport::arNorvestaDolaresExport() : Report(QStringLiteral("arNorvestaDolaresExport"))
+{
+    exportacion(*this, false);
+}
+
+}  // namespace layouts
