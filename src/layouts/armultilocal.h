@@ -80,6 +80,12 @@ struct OpcionesMultiLocal {
     bool sello = false;                  // the cancelled stamp on a cancelled invoice
 };
 
+// How the issue print of a FEL format fills its layout: 247, 249 and 302 on arNorvestaMultiLocalFEL, 248 on
+// arNorvestaDolaresExportFEL, 255 and 256 (also 258 and 259) on arVelcorinMultiLocalFEL, 257 (also 260) on
+// arVelcorinExportFEL. The current-print line is the invoice's user and date, but on 255 and 256 the login's
+// and the server's time now. Empty options for any other code.
+OpcionesMultiLocal OpcionesEmision(int formato);
+
 // The layout filled from the invoice's electronic document (`documento`, xopGetEDocumento '01', at its
 // first row), its captions, formats, legends, the stamp, and its lines (xopGetFacturas '33') as source.
 void LlenarMultiLocal(print::report::Report& reporte, const db::RecordSet& documento, const QString& serie, int numero,

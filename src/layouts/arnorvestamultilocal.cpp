@@ -206,7 +206,7 @@ void exportacion(Report& r, bool fel)
     lineasExportacion(r.detail());
     Section& pf = r.pageFooter();
     pf.height = fel ? 4335 : 4590;
-    pieExportacion(pf, fel ? "lblPieFirma" : "Label29", "lblPieCorp", 2160, !fel, fel ? 3960 : 4230);
+    pieExportacion(pf, fel ? "lblPieFirma" : "Label29", "lblPieCorp", {1440, 3690, 2160, 180}, !fel, fel ? 3960 : 4230);
     margenes(r);
     r.onReportStart(inicioExportacion);
 }

@@ -85,7 +85,7 @@ void velcorin(Report& r, bool fel, bool exportacion)
 
     Section& pf = r.pageFooter();
     pf.height = 4590;
-    pieExportacion(pf, "Label29", "Label35", 3720, exportacion || !fel, 4230);
+    pieExportacion(pf, "Label29", "Label35", {1440, 3720, 3720, 180}, exportacion || !fel, 4230);
     r.onReportStart(margenes);
 }
 

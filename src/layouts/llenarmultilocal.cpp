@@ -7,6 +7,7 @@
 #include "layouts/comun.h"
 #include "print/format.h"
 #include "shell/conexion.h"
+#include "shell/servidor.h"
 #include "shell/sesion.h"
 #include "shell/zcommon.h"
 
@@ -74,6 +75,57 @@ db::Statement lineas(const QString& serie, int numero)
 }
 
 }  // namespace
+
+OpcionesMultiLocal OpcionesEmision(int formato)
+{
+    const QString dolares = QStringLiteral("** SE HARA UN RECARGO DE US.$.50.00 POR CHEQUE RECHAZADO **");
+    const QString quetzales = QStringLiteral("** SE HARA UN RECARGO DE Q.250.00 POR CHEQUE RECHAZADO **");
+    OpcionesMultiLocal o;
+    auto texto = [&o](const char* control, const QString& valor) { o.textos.emplace_back(QLatin1String(control), valor); };
+    switch (formato) {
+    case 247:
+    case 249:
+        o.recargo = formato == 247 ? dolares : quetzales;
+        o.ocultosFELFactura = {QStringLiteral("Telefonos"), QStringLiteral("lWeb"), QStringLiteral("lMail"), QStringLiteral("lblRetenedor")};
+        texto("lPieFirma", Sesion::gNomCorp);
+        texto("lCondiciones", Sesion::gNomCorp);
+        o.beneficiario = Sesion::gNomCorp;
+        o.sello = true;
+        break;
+    case 302:
+        o.recargo = quetzales;
+        texto("lWeb", Funciones::LeerParametro(QStringLiteral("EmpresaRelacionadaWeb")));
+        texto("lMail", Funciones::LeerParametro(QStringLiteral("EmpresaRelacionadaMail")));
+        texto("lPieFirma", Funciones::LeerParametro(QStringLiteral("EmpresaRelacionadaNombre")));
+        texto("lCondiciones", Sesion::gNomCorp);
+        o.beneficiario = Sesion::gNomCorp;
+        o.sello = true;
+        break;
+    case 248:
+        o.recargo = dolares;
+        o.ocultosFELFactura = {QStringLiteral("Telefonos"), QStringLiteral("lblwww"), QStringLiteral("lblemail"), QStringLiteral("lblSat2")};
+        // The layout puts the issuer's legal name into lblPieCorp when it runs.
+        texto("lblPieFirma", Sesion::gNomCorp);
+        texto("lblPieCorp", Sesion::gNomCorp);
+        o.zonaFranca = true;
+        o.beneficiario = Sesion::gNomCorp;
+        o.sello = true;
+        break;
+    case 255:
+    case 256:
+    case 257:
+        o.recargo = formato == 255 ? quetzales : dolares;
+        o.beneficiario = Funciones::LeerParametro(QStringLiteral("SegundaEmpresaRazonSocial"));
+        if (formato != 257) {
+            o.usuarioSesion = true;
+            o.impresionActual = Funciones::FechaServidor();
+        }
+        break;
+    default:
+        break;
+    }
+    return o;
+}
 
 void LlenarMultiLocal(Report& r, const db::RecordSet& e, const QString& serie, int numero, const OpcionesMultiLocal& o)
 {

@@ -111,7 +111,7 @@ void lineasExportacion(Section& d)
     d.add(field("fTlinea", {9780, 0, 992, 200}, "TLinea").withFont(f).right());
 }
 
-void pieExportacion(Section& pf, const char* firma, const char* empresa, double anchoEmpresa, bool cae, double traza)
+void pieExportacion(Section& pf, const char* firma, const char* empresa, const QRectF& cajaEmpresa, bool cae, double traza)
 {
     pf.add(box("Shape12", {0, 0, kAncho, 270}, kGrisOscuro));
     pf.add(label("txRecargo", {90, 40, 10620, 180}).withFont(letra(8.5, true)).centred().fore(Qt::white));
@@ -146,7 +146,7 @@ void pieExportacion(Section& pf, const char* firma, const char* empresa, double 
     texto(pf, "Label32", {0, 3330, kAncho, 180}, kCondiciones23, 6);
     texto(pf, "Label33", {0, 3510, kAncho, 180}, kCondiciones45, 6);
     texto(pf, "Label34", {0, 3690, 1440, 180}, "PRODUCTO COMPRADO EN", 6);
-    pf.add(label(QLatin1String(empresa), {1440, 3690, anchoEmpresa, 180}).withFont(letra(6, true)));
+    pf.add(label(QLatin1String(empresa), cajaEmpresa).withFont(letra(6, true)));
 
     if (cae) {
         texto(pf, "Label38", {0, 3960, 360, 180}, "CAE:", 6, true);

@@ -33,6 +33,6 @@ void lineasExportacion(print::report::Section& d);
 // The footer of the export and second-company layouts: the surcharge bar, total, delivery, instructions,
 // signature boxes (the last named `firma`), the conditions, "PRODUCTO COMPRADO EN" and the company in
 // `empresa`, the "CAE:" line when `cae` is set, and the print trace, legend and page count at `traza`.
-void pieExportacion(print::report::Section& pf, const char* firma, const char* empresa, double anchoEmpresa, bool cae, double traza);
+void pieExportacion(print::report::Section& pf, const char* firma, const char* empresa, const QRectF& cajaEmpresa, bool cae, double traza);
 
 }  // namespace layouts::piezas

@@ -57,22 +57,20 @@ enum class Diseno {
     VelcorinExport
 };
 
-// The captions and visibility each routine sets before the layout's own ones take over.
+// The captions and visibility the reprint's own routines set before the layout's own ones take over.
 enum class Encabezado {
     Ninguno,
-    Fel247,         // FELFactura "1" hides telephones, web, e-mail, the withholding legend; company names
-    Relacionada302, // the related company's web, e-mail and signature name
-    Exportacion248Fel,
-    Exportacion248Gface,
-    Ticket250Fel,   // not an exchange invoice: no "CAMBIARIA", no clause
+    Exportacion248Gface,  // NoRetenedor and the installation decide the withholding and free-zone legends
+    Ticket250Fel,         // not an exchange invoice: no "CAMBIARIA", no clause
     Ticket250Gface
 };
 
 // The payee of the exchange-invoice clause.
-enum class Beneficiario { NomCorp, NomCorpMayusculas, Pagare, SegundaEmpresa };
+enum class Beneficiario { NomCorpMayusculas, Pagare, SegundaEmpresa };
 
 struct Diferencias {
     Diseno diseno;
+    int emision;          // a FEL copy of the issue print of this format; 0: the reprint's own fill below
     bool gface;
     const char* recargo;
     Encabezado encabezado;
@@ -86,23 +84,24 @@ struct Diferencias {
 const char* const kDolares = "** SE HARA UN RECARGO DE US.$.50.00 POR CHEQUE RECHAZADO **";
 const char* const kQuetzales = "** SE HARA UN RECARGO DE Q.250.00 POR CHEQUE RECHAZADO **";
 const char* const kQuetzalesTicket = "** SE HARA UN RECARGO DE Q. 250.00 POR CHEQUE RECHAZADO **";
+constexpr auto N = Encabezado::Ninguno;
+constexpr auto E = Beneficiario::SegundaEmpresa;
 
-// The FEL copies print as the issue layout of their format (the same user in "IMPRESION ACTUAL:", the
-// server's time); the GFACE routines and 250 FEL are the reprint's own.
-constexpr Diferencias k247FEL{Diseno::NorvestaMultiLocalFEL, false, kDolares, Encabezado::Fel247, Beneficiario::NomCorp, true, 6, true, false};
-constexpr Diferencias k247GFACE{Diseno::NorvestaMultiLocal, true, kDolares, Encabezado::Ninguno, Beneficiario::Pagare, false, 5, false, true};
-constexpr Diferencias k248FEL{Diseno::NorvestaDolaresExportFEL, false, kDolares, Encabezado::Exportacion248Fel, Beneficiario::NomCorp, true, 6, true, false};
-constexpr Diferencias k248GFACE{Diseno::NorvestaDolaresExport, true, kDolares, Encabezado::Exportacion248Gface, Beneficiario::NomCorpMayusculas, false, 5, true, false};
-constexpr Diferencias k249{Diseno::NorvestaMultiLocalFEL, false, kQuetzales, Encabezado::Fel247, Beneficiario::NomCorp, true, 6, true, false};
-constexpr Diferencias k250FEL{Diseno::NorvestaMultiLocalFEL, false, kQuetzalesTicket, Encabezado::Ticket250Fel, Beneficiario::Pagare, true, 5, true, true};
-constexpr Diferencias k250GFACE{Diseno::NorvestaMultiLocal, true, kQuetzalesTicket, Encabezado::Ticket250Gface, Beneficiario::NomCorpMayusculas, false, 5, true, true};
-constexpr Diferencias k255{Diseno::VelcorinMultiLocal, true, kQuetzales, Encabezado::Ninguno, Beneficiario::SegundaEmpresa, false, 5, true, true};
-constexpr Diferencias k256{Diseno::VelcorinMultiLocal, true, kDolares, Encabezado::Ninguno, Beneficiario::SegundaEmpresa, false, 5, true, true};
-constexpr Diferencias k257{Diseno::VelcorinExport, true, kDolares, Encabezado::Ninguno, Beneficiario::SegundaEmpresa, false, 5, true, false};
-constexpr Diferencias k258{Diseno::VelcorinMultiLocalFEL, false, kQuetzales, Encabezado::Ninguno, Beneficiario::SegundaEmpresa, false, 4, true, true};
-constexpr Diferencias k259{Diseno::VelcorinMultiLocalFEL, false, kDolares, Encabezado::Ninguno, Beneficiario::SegundaEmpresa, false, 4, true, true};
-constexpr Diferencias k260{Diseno::VelcorinExportFEL, false, kDolares, Encabezado::Ninguno, Beneficiario::SegundaEmpresa, false, 4, true, false};
-constexpr Diferencias k302{Diseno::NorvestaMultiLocalFEL, false, kQuetzales, Encabezado::Relacionada302, Beneficiario::NomCorp, true, 4, true, false};
+// The FEL copies print as the issue print of their format, with the server's time in "IMPRESION ACTUAL:".
+constexpr Diferencias k247FEL{Diseno::NorvestaMultiLocalFEL, 247, false, nullptr, N, E, false, 6, true, false};
+constexpr Diferencias k248FEL{Diseno::NorvestaDolaresExportFEL, 248, false, nullptr, N, E, false, 6, true, false};
+constexpr Diferencias k249{Diseno::NorvestaMultiLocalFEL, 249, false, nullptr, N, E, false, 6, true, false};
+constexpr Diferencias k258{Diseno::VelcorinMultiLocalFEL, 255, false, nullptr, N, E, false, 4, true, false};
+constexpr Diferencias k259{Diseno::VelcorinMultiLocalFEL, 256, false, nullptr, N, E, false, 4, true, false};
+constexpr Diferencias k260{Diseno::VelcorinExportFEL, 257, false, nullptr, N, E, false, 4, true, false};
+constexpr Diferencias k302{Diseno::NorvestaMultiLocalFEL, 302, false, nullptr, N, E, false, 4, true, false};
+constexpr Diferencias k247GFACE{Diseno::NorvestaMultiLocal, 0, true, kDolares, N, Beneficiario::Pagare, false, 5, false, true};
+constexpr Diferencias k248GFACE{Diseno::NorvestaDolaresExport, 0, true, kDolares, Encabezado::Exportacion248Gface, Beneficiario::NomCorpMayusculas, false, 5, true, false};
+constexpr Diferencias k250FEL{Diseno::NorvestaMultiLocalFEL, 0, false, kQuetzalesTicket, Encabezado::Ticket250Fel, Beneficiario::Pagare, true, 5, true, true};
+constexpr Diferencias k250GFACE{Diseno::NorvestaMultiLocal, 0, true, kQuetzalesTicket, Encabezado::Ticket250Gface, Beneficiario::NomCorpMayusculas, false, 5, true, true};
+constexpr Diferencias k255{Diseno::VelcorinMultiLocal, 0, true, kQuetzales, N, E, false, 5, true, true};
+constexpr Diferencias k256{Diseno::VelcorinMultiLocal, 0, true, kDolares, N, E, false, 5, true, true};
+constexpr Diferencias k257{Diseno::VelcorinExport, 0, true, kDolares, N, E, false, 5, true, false};
 
 std::shared_ptr<Report> instancia(Diseno d)
 {
@@ -123,7 +122,6 @@ std::shared_ptr<Report> instancia(Diseno d)
 QString beneficiario(Beneficiario b)
 {
     switch (b) {
-    case Beneficiario::NomCorp: return Sesion::gNomCorp;
     case Beneficiario::NomCorpMayusculas: return Sesion::gNomCorp.toUpper();
     case Beneficiario::Pagare: return Funciones::LeerParametro(QStringLiteral("PagareBeneficiario"));
     case Beneficiario::SegundaEmpresa: return Funciones::LeerParametro(QStringLiteral("SegundaEmpresaRazonSocial"));
@@ -133,6 +131,11 @@ QString beneficiario(Beneficiario b)
 
 OpcionesMultiLocal opciones(const Diferencias& d, const QDateTime& ahora)
 {
+    if (d.emision != 0) {
+        OpcionesMultiLocal o = layouts::OpcionesEmision(d.emision);
+        o.impresionActual = ahora;
+        return o;
+    }
     OpcionesMultiLocal o;
     o.gface = d.gface;
     o.recargo = QString::fromUtf8(d.recargo);
@@ -143,23 +146,6 @@ OpcionesMultiLocal opciones(const Diferencias& d, const QDateTime& ahora)
     auto texto = [&o](const char* control, const QString& valor) { o.textos.emplace_back(QLatin1String(control), valor); };
     switch (d.encabezado) {
     case Encabezado::Ninguno: break;
-    case Encabezado::Fel247:
-        o.ocultosFELFactura = {QStringLiteral("Telefonos"), QStringLiteral("lWeb"), QStringLiteral("lMail"), QStringLiteral("lblRetenedor")};
-        texto("lPieFirma", Sesion::gNomCorp);
-        texto("lCondiciones", Sesion::gNomCorp);
-        break;
-    case Encabezado::Relacionada302:
-        texto("lWeb", Funciones::LeerParametro(QStringLiteral("EmpresaRelacionadaWeb")));
-        texto("lMail", Funciones::LeerParametro(QStringLiteral("EmpresaRelacionadaMail")));
-        texto("lPieFirma", Funciones::LeerParametro(QStringLiteral("EmpresaRelacionadaNombre")));
-        texto("lCondiciones", Sesion::gNomCorp);
-        break;
-    case Encabezado::Exportacion248Fel:
-        o.ocultosFELFactura = {QStringLiteral("Telefonos"), QStringLiteral("lblwww"), QStringLiteral("lblemail"), QStringLiteral("lblSat2")};
-        texto("lblPieFirma", Sesion::gNomCorp);
-        texto("lblPieCorp", Sesion::gNomCorp);
-        o.zonaFranca = true;
-        break;
     case Encabezado::Exportacion248Gface:
         o.sat2SegunNoRetenedor = true;
         texto("lblPieCorp", Sesion::gNomCorp.toUpper());

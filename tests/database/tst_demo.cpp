@@ -133,7 +133,7 @@ private slots:
         QTest::newRow("special list") << "SELECT count(*) FROM listas_precios WHERE sistema = 0 AND todos = 'N' AND online = 0" << "1";
         QTest::newRow("price lists") << "SELECT string_agg(idlistaprecios || idmoneda || todos || online, ',' ORDER BY idlistaprecios)"
                                         " FROM listas_precios" << "0QS0,1QN0,2USDS0,3QN1";
-        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,6,25,98,247,247,247,248,249,249,250,302";
+        QTest::newRow("formats of the main road") << "SELECT string_agg(formato::text, ',' ORDER BY formato) FROM series_facturas" << "6,6,25,98,247,247,247,247,248,248,249,249,249,250,250,255,256,257,258,259,260,302,302";
         QTest::newRow("a chooser invoice paid in cash and cheque, and one on credit")
             << "SELECT string_agg(f.numero || ':' || (SELECT count(*) FROM recibos_caja_documentos d WHERE d.serie_f = f.serie"
                " AND d.numero_f = f.numero) || ':' || coalesce((SELECT string_agg(c.forma, '+' ORDER BY c.forma) FROM cobros c"
