@@ -110,9 +110,9 @@ private slots:
         QTest::newRow("agencies") << "SELECT count(*) FROM ventasagencias" << "2";
         QTest::newRow("warehouses") << "SELECT count(*) FROM bodegas" << "3";
         QTest::newRow("sellers") << "SELECT count(*) FROM vendedores" << "5";
-        QTest::newRow("customers") << "SELECT count(*) FROM clientes" << "202";
+        QTest::newRow("customers") << "SELECT count(*) FROM clientes" << "205";
         QTest::newRow("FEL receptors of every kind") << "SELECT string_agg(DISTINCT feidtipodocumento, ',') FROM clientes" << "CUI,EXT,NIT";
-        QTest::newRow("final consumers") << "SELECT (count(*) > 0 AND count(*) < 202)::text FROM clientes WHERE nit = 'C/F'" << "true";
+        QTest::newRow("final consumers") << "SELECT (count(*) > 0 AND count(*) < 205)::text FROM clientes WHERE nit = 'C/F'" << "true";
         QTest::newRow("NIT check digits")
             << "SELECT count(*) FROM clientes WHERE nit <> 'C/F' AND split_part(nit, '-', 2) <> ("
                " SELECT CASE (11 - sum(substr(reverse(split_part(nit, '-', 1)), i, 1)::int * (i + 1)) % 11) % 11 WHEN 10 THEN 'K'"
