@@ -8,6 +8,7 @@
 #include "pos/frmmov_poscon_logica.h"
 #include "print/format.h"
 #include "shell/combosdb.h"
+#include "ui/combos.h"
 #include "shell/conexion.h"
 #include "shell/servidor.h"
 #include "shell/sesion.h"
@@ -182,10 +183,10 @@ void frmMov_POSRetail::construir()
     lvData_->setHeaderLabels({QStringLiteral("IDTABLA"), QStringLiteral("CODIGO"), QStringLiteral("ARTICULO"),
                               QStringLiteral("PRESENTACION"), QStringLiteral("CANTIDAD"), QStringLiteral("PRECIO"),
                               QStringLiteral("SUB TOTAL")});
-    lvData_->setColumnWidth(0, 70);
-    lvData_->setColumnWidth(1, 90);
-    lvData_->setColumnWidth(2, 300);
-    lvData_->setColumnWidth(3, 180);
+    lvData_->setColumnWidth(0, 60);
+    lvData_->setColumnWidth(1, 80);
+    lvData_->setColumnWidth(2, 260);
+    lvData_->setColumnWidth(3, 170);
     lvData_->setColumnWidth(4, 90);
     lvData_->setColumnWidth(5, 100);
     for (int c = 4; c <= 6; ++c) lvData_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -293,7 +294,7 @@ void frmMov_POSRetail::construir()
     connect(opCCF_, &QRadioButton::clicked, this, &frmMov_POSRetail::CalcularPercepcion);
     connect(chkPerceptor_, &QCheckBox::clicked, this, &frmMov_POSRetail::CalcularPercepcion);
     connect(FEIdTipoDocumento_, &QComboBox::activated, this, [this](int i) {
-        ui::setTag(FEIdTipoDocumento_, FEIdTipoDocumento_->itemData(i).toString());
+        ui::setTag(FEIdTipoDocumento_, Funciones::CodigoCombo(FEIdTipoDocumento_, i));
     });
 
     // The form sees keys before its controls.
@@ -363,8 +364,6 @@ void frmMov_POSRetail::Limpiar()
     ponerPago(PagoTarjeta());
 
     Funciones::LlenarCombo(FEIdTipoDocumento_, QStringLiteral("FETipoDocumento"), QStringLiteral("FEIdTipoDocumento"), DocumentosReceptor());
-    FEIdTipoDocumento_->setCurrentIndex(-1);
-    ui::setTag(FEIdTipoDocumento_, QString());
     FENumeroDocumento_->clear();
 
     db::RecordSet rs;
@@ -628,9 +627,8 @@ void frmMov_POSRetail::ElegirCliente()
             yo->chkPerceptor_->setChecked(c.perceptor);
         }
         if (yo->feDocumentos_) {
+            Funciones::SeleccionarCodigoCombo(yo->FEIdTipoDocumento_, c.idTipoDocumento);
             ui::setTag(yo->FEIdTipoDocumento_, c.idTipoDocumento);
-            yo->FEIdTipoDocumento_->setCurrentIndex(yo->FEIdTipoDocumento_->findData(c.idTipoDocumento));
-            if (yo->FEIdTipoDocumento_->currentIndex() < 0) yo->FEIdTipoDocumento_->setEditText(c.tipoDocumento);
             yo->FENumeroDocumento_->setText(c.numeroDocumento);
         }
         return true;

@@ -69,7 +69,10 @@ frmMov_POSRetailArtData::frmMov_POSRetailArtData(const shell::ArgumentosVentana&
                                  QStringLiteral("Tasa_T"), QStringLiteral("Tasa_G"), QStringLiteral("LISTADO DE PRECIOS"),
                                  QStringLiteral("PRECIO"), QStringLiteral("MINIMO")});
     for (int c = 0; c < 5; ++c) lvPrecios_->setColumnHidden(c, true);
+    lvPrecios_->header()->setStretchLastSection(false);
     lvPrecios_->header()->setSectionResizeMode(5, QHeaderView::Stretch);
+    lvPrecios_->setColumnWidth(6, 110);
+    lvPrecios_->setColumnWidth(7, 110);
     for (int c : {6, 7}) lvPrecios_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     lvPrecios_->setMinimumHeight(110);
 

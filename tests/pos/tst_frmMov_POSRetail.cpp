@@ -216,17 +216,6 @@ private slots:
         QCOMPARE(cliente->text(), QStringLiteral("7"));
         QVERIFY(cliente->isEnabled());
 
-        auto* actividad = control(m, "IdActividad");
-        actividad->setFocus();
-        control(m, "tNombre")->setFocus();
-        QCOMPARE(actividad->text(), QStringLiteral("Otros"));
-        QCOMPARE(ui::tag(actividad), QStringLiteral("10005"));
-        ui::setTag(actividad, QStringLiteral("46301"));
-        actividad->setText(QStringLiteral("VENTA AL POR MAYOR DE ALIMENTOS"));
-        actividad->setFocus();
-        control(m, "tNombre")->setFocus();
-        QCOMPARE(ui::tag(actividad), QStringLiteral("46301"));
-
         auto* nombre = control(m, "tNombre");
         nombre->setFocus();
         QTest::keyClicks(nombre, QStringLiteral("juan"));
@@ -292,6 +281,7 @@ private slots:
         QCOMPARE(control(m, "Municipio")->text(), ccf ? QStringLiteral("SAN SALVADOR, SAN SALVADOR") : QString());
         QCOMPARE(ui::tag(control(m, "IdActividad")), ccf ? QStringLiteral("47111") : QString());
         QCOMPARE(ui::tag(control<QComboBox>(m, "FEIdTipoDocumento")), ccf ? QStringLiteral("NIT") : QString());
+        QCOMPARE(control<QComboBox>(m, "FEIdTipoDocumento")->currentText(), ccf ? QStringLiteral("NUMERO DE IDENTIFICACION TRIBUTARIA") : QString());
         QCOMPARE(control(m, "FENumeroDocumento")->text(), ccf ? QStringLiteral("44556671") : QString());
         if (ccf) foto(m, QStringLiteral("mostrador_facturacion_sv"));
     }
@@ -323,6 +313,19 @@ private slots:
         control<QRadioButton>(m, "opFCF")->click();
         QCOMPARE(amounts(), QStringLiteral("107.14/12.86/0.00/120.00"));
         foto(m, QStringLiteral("mostrador_sv"));
+
+        // Leaving the activity without choosing one is "Otros"; a chosen one stays.
+        QTest::keyClick(control(m, "Barra"), Qt::Key_F12);
+        auto* actividad = control(m, "IdActividad");
+        actividad->setFocus();
+        control(m, "tNombre")->setFocus();
+        QCOMPARE(actividad->text(), QStringLiteral("Otros"));
+        QCOMPARE(ui::tag(actividad), QStringLiteral("10005"));
+        ui::setTag(actividad, QStringLiteral("46301"));
+        actividad->setText(QStringLiteral("VENTA AL POR MAYOR DE ALIMENTOS"));
+        actividad->setFocus();
+        control(m, "tNombre")->setFocus();
+        QCOMPARE(ui::tag(actividad), QStringLiteral("46301"));
     }
 
     void theDocumentSettingsHideTheTaxNumber()

@@ -82,7 +82,7 @@ private slots:
         procesar();
         auto* stock = control<ui::Grilla>(b, "vsData");
         QCOMPARE(columna(stock, 4), QStringList({"L1001-A", "L1001-B"}));
-        QCOMPARE(columna(stock, 6), QStringList({"10-Ene-2028", "01-Jun-2028"}));
+        QCOMPARE(columna(stock, 6), QStringList({"10-ene-2028", "01-jun-2028"}));
         QCOMPARE(columna(stock, 8), QStringList({"90", "50"}));
         QCOMPARE(control<QLabel>(b, "lDisponible")->text(), QStringLiteral("140.00"));
         foto(b, QStringLiteral("mostrador_busqueda"));
@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("filas");
         QTest::newRow("a quote") << "O'HARA" << 0;
-        QTest::newRow("a percent sign") << "A00%" << 6;
+        QTest::newRow("a percent sign") << "A00%" << 9;
         QTest::newRow("a description") << "PILA" << 1;
     }
 

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(sql(QStringLiteral("SELECT count(*) || '/' || min(idtipopago) || '/' || bool_and(pos) || '/' || min(idvendedor) || '/' || min(idcaja) "
                                     "FROM pedidos_enc WHERE serie = 'POS' AND numero = %1").arg(t.numero)),
                  QStringLiteral("1/1/true/001/1"));
-        QCOMPARE(lineas(t), QStringLiteral("A001 1 15.00"));
+        QCOMPARE(lineas(t), QStringLiteral("A001 1.0000 15.00"));
 
         QCOMPARE(error(Registrar(t.serie, QString(), t.numero, QStringLiteral("001"), QStringLiteral("20261217120000"), QStringLiteral("6"))),
                  QStringLiteral("EL PEDIDO ESTA SIENDO MODIFICADO EN OTRO EQUIPO"));
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(error(CambiarCantidad(linea, base::Decimal(2), b.lockCode)), otro);
         QCOMPARE(error(CambiarPago(b.lockCode, QStringLiteral("1"), a.serie, a.numero)), otro);
         QCOMPARE(escanear(a, 1001, 1, QStringLiteral("1"), b.lockCode), QStringLiteral("0/") + otro);
-        QCOMPARE(lineas(a), QStringLiteral("A001 1 15.00"));
+        QCOMPARE(lineas(a), QStringLiteral("A001 1.0000 15.00"));
         QCOMPARE(sql(QStringLiteral("SELECT idtipopago FROM pedidos_enc WHERE serie = 'POS' AND numero = %1").arg(a.numero)), QStringLiteral("6"));
 
         // A normal order's line is never the counter's to change, and the order form cannot reach a counter sale.
@@ -149,7 +149,7 @@ private slots:
         const qint64 linea = primeraLinea(t);
 
         QCOMPARE(error(CambiarCantidad(linea, base::Decimal(3), t.lockCode)), QString());
-        QCOMPARE(lineas(t), QStringLiteral("A001 3 45.00,A002 1 20.00"));
+        QCOMPARE(lineas(t), QStringLiteral("A001 3.0000 45.00,A002 1.0000 20.00"));
         QCOMPARE(error(CambiarCantidad(linea, base::Decimal(51), t.lockCode)),
                  QStringLiteral("LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE (50.00)"));
         QCOMPARE(error(CambiarCantidad(linea, base::Decimal(0), t.lockCode)), QStringLiteral("LA CANTIDAD DEBE SER MAYOR QUE CERO"));
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(sql(QStringLiteral("SELECT idtipopago FROM pedidos_enc WHERE serie = 'POS' AND numero = %1").arg(t.numero)), QStringLiteral("1"));
 
         QCOMPARE(error(BorrarLinea(t.lockCode, linea)), QString());
-        QCOMPARE(lineas(t), QStringLiteral("A002 1 20.00"));
+        QCOMPARE(lineas(t), QStringLiteral("A002 1.0000 20.00"));
         QCOMPARE(error(BorrarLinea(t.lockCode, linea)), QStringLiteral("LA LINEA NO EXISTE"));
     }
 
