@@ -37,8 +37,10 @@ BEGIN
     END IF;
     UPDATE pedidos_det d SET cantidad = p_ncantidad, total = redondear_par(p_ncantidad * d.precio_final, 2)
      WHERE d.idtabla = p_idtabla;
-    PERFORM recalcular_totales_pedido(v_d.serie, v_d.numero);
-    UPDATE pedidos_enc p SET idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+    -- One update of the order row: a second one in the same call would check every key of the row again.
+    UPDATE pedidos_enc p SET subtotal = t.subtotal, iva = t.iva, total = t.total,
+                             idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+      FROM totales_pedido(v_d.serie, v_d.numero) t
      WHERE p.serie = v_d.serie AND p.numero = v_d.numero;
     RETURN QUERY SELECT ''::text;
 END $$;

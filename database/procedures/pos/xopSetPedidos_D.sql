@@ -13,8 +13,10 @@ BEGIN
     v_motivo := pos_no_modificable(v_p, p_lockcode);
     IF v_motivo <> '' THEN RETURN QUERY SELECT v_motivo; RETURN; END IF;
     DELETE FROM pedidos_det d WHERE d.idtabla = p_idtabla;
-    PERFORM recalcular_totales_pedido(v_p.serie, v_p.numero);
-    UPDATE pedidos_enc p SET idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+    -- One update of the order row: a second one in the same call would check every key of the row again.
+    UPDATE pedidos_enc p SET subtotal = t.subtotal, iva = t.iva, total = t.total,
+                             idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+      FROM totales_pedido(v_p.serie, v_p.numero) t
      WHERE p.serie = v_p.serie AND p.numero = v_p.numero;
     RETURN QUERY SELECT ''::text;
 END $$;
