@@ -22,8 +22,12 @@ class frmMov_POSRetail : public ui::Ventana {
 public:
     explicit frmMov_POSRetail(const shell::ArgumentosVentana& argumentos = {});
 
-    // Prepares the counter for a new sale; the sale is registered at the next activation.
+public slots:
+    // Prepares the counter for a new sale; the sale is registered at the next activation. A slot, so
+    // the cash desk calls it by name after it made the invoice.
     void Limpiar();
+
+public:
     void CargarLineas();
     void CalcularPercepcion();
     void LeerBarra();

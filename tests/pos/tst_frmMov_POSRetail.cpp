@@ -69,6 +69,23 @@ private slots:
         QCOMPARE(control<QComboBox>(m, "FEIdTipoDocumento")->count(), 3);
     }
 
+    // The cash desk calls Limpiar by name after the invoice: a new number and lock code, card payment,
+    // an empty list; the next activation registers the new sale.
+    void theCashDeskStartsTheNextSale()
+    {
+        escanear(m, QStringLiteral("1001000001X"));
+        QTest::keyClick(control(m, "Barra"), Qt::Key_F7);
+        const int antes = m->numero();
+        const QString lock = m->lockCode();
+        QVERIFY(QMetaObject::invokeMethod(m.data(), "Limpiar", Qt::DirectConnection));
+        QVERIFY(m->numero() != antes);
+        QVERIFY(m->lockCode() != lock);
+        QCOMPARE(m->tipoPago(), QStringLiteral("6"));
+        QCOMPARE(lineas(m), QStringList());
+        m->reactivar();
+        QCOMPARE(pedido(m, QStringLiteral("estado || pos::text")), QStringLiteral("Ptrue"));
+    }
+
     void aScanAddsItsLine()
     {
         escanear(m, QStringLiteral("1234004567X"));
