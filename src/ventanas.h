@@ -4,6 +4,7 @@
 #include "edocs/registro.h"
 #include "invoicing/registro.h"
 #include "orders/registro.h"
+#include "pos/registro.h"
 #include "printing/registro.h"
 #include "reports/registro.h"
 #include "reprint/registro.h"
@@ -23,4 +24,5 @@ inline void RegistrarVentanas()
     invoicing::Registrar();
     reprint::Registrar();
     orders::Registrar();
+    pos::Registrar();
 }

@@ -157,6 +157,14 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCon_Reservas",                    "",    "",                                 "Integracion de Reservas",                             C::Siempre,       false},
     {"",     "frmCon_FacturasData",                "",    "",                                 "Consulta de Factura",                                 C::Siempre,       false},
     {"",     "frmCon_FacturasImprimir",            "",    "",                                 "Re Impresion de Facturas",                            C::Siempre,       false},
+    {"",     "frmMov_POSCon",                      "",    "",                                 "Consulta de Clientes Mostrador",                      C::Siempre,       false},
+    {"",     "frmMov_POSRetailArtCon",             "",    "",                                 "Consulta de Articulos",                               C::Siempre,       false},
+    {"",     "frmMov_POSRetailArtData",            "",    "",                                 "Ingrese cantidad y precio",                           C::Siempre,       false},
+    {"",     "frmMov_POSRetailAbrirPedido",        "",    "",                                 "Abrir Pedido",                                        C::Siempre,       false},
+    {"",     "frmMov_POSRetailCliente",            "",    "",                                 "Registro de Venta Perdida",                           C::Siempre,       false},
+    {"",     "frmMov_PosRetailReservas",           "",    "",                                 "Integracion de Reservas",                             C::Siempre,       false},
+    {"",     "frmCat_ArticulosFotos",              "",    "",                                 "Imagenes/Fotografias de la presentacion",             C::Siempre,       false},
+    {"",     "frmCon_ExistenciaTiendas",           "",    "",                                 "Existencias en otras Tiendas",                        C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

@@ -110,9 +110,10 @@ private slots:
         QTest::newRow("agencies") << "SELECT count(*) FROM ventasagencias" << "2";
         QTest::newRow("warehouses") << "SELECT count(*) FROM bodegas" << "3";
         QTest::newRow("sellers") << "SELECT count(*) FROM vendedores" << "5";
-        QTest::newRow("customers") << "SELECT count(*) FROM clientes" << "202";
+        QTest::newRow("customers") << "SELECT count(*) FROM clientes WHERE NOT pos" << "202";
+        QTest::newRow("counter customers") << "SELECT count(*) FROM clientes WHERE pos" << "3";
         QTest::newRow("FEL receptors of every kind") << "SELECT string_agg(DISTINCT feidtipodocumento, ',') FROM clientes" << "CUI,EXT,NIT";
-        QTest::newRow("final consumers") << "SELECT (count(*) > 0 AND count(*) < 202)::text FROM clientes WHERE nit = 'C/F'" << "true";
+        QTest::newRow("final consumers") << "SELECT (count(*) > 0 AND count(*) < 202)::text FROM clientes WHERE nit = 'C/F' AND NOT pos" << "true";
         QTest::newRow("NIT check digits")
             << "SELECT count(*) FROM clientes WHERE nit <> 'C/F' AND split_part(nit, '-', 2) <> ("
                " SELECT CASE (11 - sum(substr(reverse(split_part(nit, '-', 1)), i, 1)::int * (i + 1)) % 11) % 11 WHEN 10 THEN 'K'"
@@ -238,7 +239,8 @@ private slots:
         const QString gen = QStringLiteral("\"$R/database/demo/generate\" -c 260 -p 2101 -l 2600 t_demo_a");
         const QStringList entorno{QStringLiteral("MV_PGPORT=%1").arg(servidor.port), QStringLiteral("MV_PGHOST=%1").arg(servidor.host)};
         QVERIFY(shell(gen, nullptr, entorno));
-        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM clientes")), QStringLiteral("260"));
+        // The counter's customers are no catalog customers: the generator's count leaves them out.
+        QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM clientes WHERE NOT pos")), QStringLiteral("260"));
         QCOMPARE(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM presentaciones")), QStringLiteral("2102"));
         QVERIFY(consultar(QStringLiteral("t_demo_a"), QStringLiteral("SELECT count(*) FROM facturas_det")).toInt() >= 2600);
         QCOMPARE(consultar(QStringLiteral("t_demo_a"), claves), antes);

@@ -4,12 +4,17 @@
 -- (MaxDEnabled "S") the price may not go below what its MaxD allows. A lower price on another series
 -- is stored and waits for price approval. Stock, the line limit and the order's state are checked
 -- under a lock of the order row, so two sessions cannot both add the last line. Currencies and rates
--- are the candidate's, whatever the call sends. ERROR 0 = refused (ERRDESC says why), 1 = stored.
+-- are the candidate's, whatever the call sends. A counter sale is changed only under the lock code it
+-- is held by; the counter sends list 0 and the candidate is the one whose list price it sent, and its
+-- price may not go below the candidate's minimum unless Parametros DescuentoPOS is "S".
+-- ERROR 0 = refused (ERRDESC says why), 1 = stored.
 CREATE OR REPLACE FUNCTION xopsetpedidos_c(
     p_serie text, p_numero integer, p_idarticulo text, p_idpresentacion integer, p_idlote integer, p_idbodega text,
-    p_idtipoprecio text, p_pimpuesto numeric, p_idlistaprecios integer, p_cantidad numeric, p_precio_sistema numeric,
-    p_precio_final numeric, p_moneda_v text, p_moneda_p text, p_tasa_t numeric, p_tasa_g numeric,
-    p_usuario text DEFAULT NULL, p_tipo text DEFAULT '', p_iddua numeric DEFAULT 0, p_lineadua numeric DEFAULT 0)
+    p_idtipoprecio text, p_pimpuesto numeric DEFAULT NULL, p_idlistaprecios integer DEFAULT 0,
+    p_cantidad numeric DEFAULT NULL, p_precio_sistema numeric DEFAULT NULL, p_precio_final numeric DEFAULT NULL,
+    p_moneda_v text DEFAULT NULL, p_moneda_p text DEFAULT NULL, p_tasa_t numeric DEFAULT NULL, p_tasa_g numeric DEFAULT NULL,
+    p_usuario text DEFAULT NULL, p_tipo text DEFAULT '', p_iddua numeric DEFAULT 0, p_lineadua numeric DEFAULT 0,
+    p_lockcode text DEFAULT NULL)
 RETURNS TABLE ("ERROR" integer, "ERRDESC" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_usuario);
@@ -26,7 +31,11 @@ DECLARE
     v_motivo text;
 BEGIN
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie AND p.numero = p_numero FOR UPDATE;
-    v_motivo := pedido_no_modificable(v_p, v_usuario);
+    IF v_p.pos THEN
+        v_motivo := pos_no_modificable(v_p, p_lockcode);
+    ELSE
+        v_motivo := pedido_no_modificable(v_p, v_usuario);
+    END IF;
     IF v_motivo = '' AND v_p.estado <> 'P' THEN
         v_motivo := 'EL PEDIDO YA NO ESTA EN INGRESO, NO SE LE PUEDEN AGREGAR LINEAS';
     END IF;
@@ -53,8 +62,18 @@ BEGIN
         RETURN QUERY SELECT 0, 'HA ALCANZADO EL MAXIMO DE LINEAS POR PEDIDO, DEBE GENERAR UN NUEVO PEDIDO'::text; RETURN;
     END IF;
 
-    SELECT c.* INTO v_c FROM precio_candidatos(p_idpresentacion, v_p.idcliente, v_p.idmoneda) c
-     WHERE c.idlistaprecios = p_idlistaprecios;
+    IF v_p.pos THEN
+        -- The counter sells to nobody in particular and names the candidate by its list price.
+        SELECT c.* INTO v_c FROM precio_candidatos(p_idpresentacion, NULL, v_p.idmoneda) c
+         WHERE CASE WHEN coalesce(p_idlistaprecios, 0) = 0
+                    THEN c.precio = p_precio_sistema AND c.moneda_p = coalesce(nullif(btrim(p_moneda_p), ''), c.moneda_p)
+                    ELSE c.idlistaprecios = p_idlistaprecios END
+         ORDER BY c.orden
+         LIMIT 1;
+    ELSE
+        SELECT c.* INTO v_c FROM precio_candidatos(p_idpresentacion, v_p.idcliente, v_p.idmoneda) c
+         WHERE c.idlistaprecios = p_idlistaprecios;
+    END IF;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 0, 'EL LISTADO DE PRECIOS SELECCIONADO NO APLICA A ESTE CLIENTE Y PRESENTACION'::text; RETURN;
     END IF;
@@ -63,6 +82,10 @@ BEGIN
     END IF;
     IF p_precio_sistema IS DISTINCT FROM v_c.precio THEN
         RETURN QUERY SELECT 0, 'EL PRECIO DEL LISTADO CAMBIO, SELECCIONE DE NUEVO EL LISTADO DE PRECIOS'::text; RETURN;
+    END IF;
+    IF v_p.pos AND p_precio_final < v_c.finalm
+       AND coalesce((SELECT upper(btrim(x.valor)) FROM parametros x WHERE x.parametro = 'DescuentoPOS'), '') <> 'S' THEN
+        RETURN QUERY SELECT 0, 'NO SE PUEDE VENDER ABAJO DEL MINIMO ESTABLECIDO'::text; RETURN;
     END IF;
     IF v_s.maxdenabled = 'S' THEN
         -- The dialog rounds a discounted price to cents; a discount of exactly MaxD may land a part of a cent lower.
@@ -100,7 +123,7 @@ BEGIN
                              idlistaprecios, cantidad, precio_sistema, precio_final, moneda_v, moneda_p, tasa_t, tasa_g,
                              total, dua, lineadua, idusuario)
     VALUES (p_serie, p_numero, p_idpresentacion, v_pr.idarticulo, v_lote, v_bodega, v_p.idtipoprecio, v_p.pimpuesto,
-            p_idlistaprecios, p_cantidad, v_c.precio, p_precio_final, v_p.idmoneda, v_c.moneda_p, v_c.tasa_t, v_c.tasa_g,
+            v_c.idlistaprecios, p_cantidad, v_c.precio, p_precio_final, v_p.idmoneda, v_c.moneda_p, v_c.tasa_t, v_c.tasa_g,
             redondear_par(p_cantidad * p_precio_final, 2), nullif(p_iddua, 0)::text, nullif(p_lineadua, 0)::integer,
             v_usuario);
     -- One update of the order row: a second one in the same call would check every key of the row again.

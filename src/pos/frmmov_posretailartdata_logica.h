@@ -1,0 +1,56 @@
+#pragma once
+#include "base/decimal.h"
+#include "db/recordset.h"
+#include "db/statement.h"
+
+#include <QString>
+
+// What the counter's article search and line entry decide apart from their widgets: the searches,
+// the stock dates, the price candidates, the checks before a save and the line save itself.
+namespace frmMov_POSRetailArtDataLogica {
+
+inline const QString kTituloBusqueda = QStringLiteral("Consulta de Articulos");
+inline const QString kTitulo = QStringLiteral("Ingrese cantidad y precio");
+inline const QString kTituloError = QStringLiteral("ERROR");
+inline const QString kSinCriterio = QStringLiteral("Debe ingresar un criterio de busqueda");
+inline const QString kSinPrecios = QStringLiteral("NO HAY PRECIOS DEFINIDOS PARA ESTA PRESENTACION");
+inline const QString kCantidadCero = QStringLiteral("LA CANTIDAD DEBE SER MAYOR QUE CERO");
+inline const QString kListadoSinPrecio = QStringLiteral("NO HAY PRECIO DEFINIDO PARA EL LISTADO SELECCIONADO");
+inline const QString kBajoMinimo = QStringLiteral("NO SE PUEDE VENDER ABAJO DEL MINIMO ESTABLECIDO");
+
+// The article search: '08' every presentation the criterion finds, '09' only those with stock; the
+// criterion goes between two "%" as typed.
+db::Statement BuscarArticulos(const QString& opcion, const QString& consulta);
+db::Statement Existencias(qint64 idPresentacion, const QString& seriePedido);
+// A stock date as the grid shows it: "dd-MMM-yyyy", "N/A" when it has none.
+QString Fecha(const db::Field& f);
+
+// One price candidate as 'L' returns it.
+struct Candidato {
+    qint64 idListaPrecios = 0;
+    base::Decimal precio;
+    QString monedaP;
+    base::Decimal tasaT, tasaG;
+    QString listado;
+    base::Decimal final_, finalm;
+};
+Candidato LeerCandidato(db::RecordSet& rs);
+
+db::Statement MonedaVenta();
+db::Statement Candidatos(const QString& moneda, const QString& tipoPago, qint64 idPresentacion, const QString& serie);
+
+// The checks before a save, in the system's order; "" lets the line go to the database.
+QString RevisarLinea(const QString& cantidad, const Candidato* elegido, const QString& precio, bool descuentoPOS);
+
+// The stock row the line is taken from, as the search handed it over.
+struct Origen {
+    QString idArticulo;
+    qint64 idPresentacion = 0;
+    qint64 idLote = 0;
+    QString idBodega;
+};
+// xopSetPedidos 'C' for the counter's sale: list 0, the candidate's list price and rates, the lock code.
+db::Statement GrabarLinea(const QString& serie, int numero, const Origen& o, const Candidato& c, const QString& cantidad,
+                          const QString& precio, const QString& moneda, const QString& usuario, const QString& lockCode);
+
+}  // namespace frmMov_POSRetailArtDataLogica

@@ -1,0 +1,26 @@
+#include "pos/registro.h"
+
+#include "pos/frmmov_poscon.h"
+#include "pos/frmmov_posretail.h"
+#include "pos/frmmov_posretailartcon.h"
+#include "pos/frmmov_posretailartdata.h"
+#include "shell/registro.h"
+
+namespace pos {
+
+void Registrar()
+{
+    shell::RegistrarVentana(QStringLiteral("frmMov_POSRetail"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetail(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_POSCon"), [](const shell::ArgumentosVentana& a) -> QWidget* {
+        ui::ProtocoloConsulta p;
+        p.origen = a.origen;
+        return new frmMov_POSCon(std::move(p));
+    });
+    shell::RegistrarVentana(QStringLiteral("frmMov_POSRetailArtCon"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetailArtCon(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_POSRetailArtData"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetailArtData(a); });
+}
+
+}  // namespace pos
