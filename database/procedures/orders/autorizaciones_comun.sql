@@ -63,7 +63,7 @@ RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 BEGIN
     RETURN (SELECT coalesce(sum(p.total * p.tasa_g), 0) FROM pedidos_enc p
              WHERE p.idcliente = p_idcliente AND p.estado IN ('E', 'A') AND NOT p.pos
-               AND NOT (p.serie = p_serie AND p.numero = p_numero));
+               AND (p_serie IS NULL OR NOT (p.serie = p_serie AND p.numero = p_numero)));
 END $$;
 
 -- Why an order needs its credit approved ('' when it does not): a sale on credit days of a customer with
