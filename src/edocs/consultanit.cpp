@@ -3,6 +3,7 @@
 #include "base/sesion.h"
 #include "platform/clientehttp.h"
 #include "shell/conexion.h"
+#include "shell/sesion.h"
 #include "shell/zjson.h"
 #include "ui/messages.h"
 

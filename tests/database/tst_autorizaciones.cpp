@@ -52,7 +52,7 @@ class tst_Autorizaciones : public QObject {
     QString decidir(const QString& sel, const QString& serie, int numero, const QString& usuario, const QString& stamp = QString())
     {
         db::Statement s = pedido(set(sel), serie, numero).text(QStringLiteral("USUARIO"), usuario);
-        if (!stamp.isNull()) s.text(QStringLiteral("MODIFICADO"), stamp);
+        if (!stamp.isNull() && (sel == QLatin1String("F") || sel == QLatin1String("G"))) s.text(QStringLiteral("MODIFICADO"), stamp);
         return escribir(s);
     }
 
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(prefacturar(QStringLiteral("PV"), numero), mensaje);
         QCOMPARE(this->estado(QStringLiteral("PV"), numero, QStringLiteral("estado, reqprecio, reqcredito, liberacion IS NOT NULL")), estado);
         QCOMPARE(this->estado(QStringLiteral("PV"), numero, QStringLiteral("idusuarioprefactura, fecha_prefactura IS NOT NULL")),
-                 QStringLiteral("ventas3/true"));
+                 QStringLiteral("ventas3/t"));
         // A second pre-invoice changes nothing.
         QCOMPARE(prefacturar(QStringLiteral("PV"), numero), QStringLiteral("!EL PEDIDO PV-%1 YA FUE PRE-FACTURADO").arg(numero));
         sql(QStringLiteral("UPDATE pedidos_enc SET estado = 'P', reqprecio = false, reqcredito = false, liberacion = NULL, "
@@ -244,7 +244,7 @@ private slots:
         testsupport::entrar(QStringLiteral("super2"));
         const QString s = sello(QStringLiteral("F"), QStringLiteral("PV"), 3);
         QCOMPARE(decidir(QStringLiteral("F"), QStringLiteral("PV"), 3, QStringLiteral("super2"), s), QStringLiteral("Autorizacion girada exitosamente"));
-        QCOMPARE(estado(QStringLiteral("PV"), 3, QStringLiteral("estado, autprecio, idusuarioprecio, liberacion IS NULL")), QStringLiteral("E/S/super2/true"));
+        QCOMPARE(estado(QStringLiteral("PV"), 3, QStringLiteral("estado, autprecio, idusuarioprecio, liberacion IS NULL")), QStringLiteral("E/S/super2/t"));
         QVERIFY(cola(QStringLiteral("H")).contains(QLatin1String("PV-3")));
         const QString fecha = estado(QStringLiteral("PV"), 3, QStringLiteral("to_char(fecha_precio, 'DD-MM-YYYY HH24:MI:SS')"));
         testsupport::entrar(QStringLiteral("super3"));
@@ -257,7 +257,7 @@ private slots:
         const QString c = sello(QStringLiteral("I"), QStringLiteral("PV"), 3);
         QCOMPARE(decidir(QStringLiteral("G"), QStringLiteral("PV"), 3, QStringLiteral("super3"), c), QStringLiteral("Autorizacion girada exitosamente"));
         QCOMPARE(estado(QStringLiteral("PV"), 3, QStringLiteral("estado, autcredito, idusuariocredito, liberacion IS NOT NULL")),
-                 QStringLiteral("A/S/super3/true"));
+                 QStringLiteral("A/S/super3/t"));
 
         // Refusals send the order back to its seller.
         QCOMPARE(decidir(QStringLiteral("H"), QStringLiteral("PV"), 7, QStringLiteral("super3")), QStringLiteral("Denegacion girada exitosamente"));
@@ -295,9 +295,9 @@ private slots:
         QCOMPARE(decidir(selector, QStringLiteral("PA"), 4, QString(), s),
                  QStringLiteral("!NO POSEE ACCESO A ESTA OPCION [%1], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA").arg(opcion));
         // Naming an approver does not lend his right.
-        QVERIFY_THROWS_EXCEPTION(db::Error, llamar(pedido(set(selector), QStringLiteral("PA"), 4)
-                                                       .text(QStringLiteral("USUARIO"), QStringLiteral("super2"))
-                                                       .text(QStringLiteral("MODIFICADO"), s)));
+        db::Statement otro = pedido(set(selector), QStringLiteral("PA"), 4).text(QStringLiteral("USUARIO"), QStringLiteral("super2"));
+        if (selector == QLatin1String("F") || selector == QLatin1String("G")) otro.text(QStringLiteral("MODIFICADO"), s);
+        QCOMPARE(rechazoLectura(otro), QStringLiteral("EL USUARIO NO CORRESPONDE A LA SESION"));
         QCOMPARE(estado(QStringLiteral("PA"), 4, QStringLiteral("estado, autprecio, autcredito")), antes);
     }
 

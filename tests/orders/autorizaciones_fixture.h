@@ -12,7 +12,9 @@ inline void arreglar()
 {
     QFile f(QStringLiteral(MV_FIXTURES_DIR "/autorizaciones/360_autorizaciones.sql"));
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the approvals' fixture is missing");
-    testsupport::sql(QString::fromUtf8(f.readAll()));
+    // One statement at a time: the owner's calls are prepared statements.
+    for (const QString& sentencia : QString::fromUtf8(f.readAll()).split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
+        if (!sentencia.trimmed().isEmpty()) testsupport::sql(sentencia);
 }
 
 }  // namespace autorizacionestest

@@ -1,4 +1,5 @@
 #include "apoyo.h"
+#include "base/sesion.h"
 #include "autorizaciones_fixture.h"
 #include "layouts/arinfo_antik.h"
 #include "orders/frmmov_autorizaciones.h"
@@ -281,6 +282,33 @@ private slots:
         QCOMPARE(messages.lastText(), QStringLiteral("Autorizacion girada exitosamente"));
         QVERIFY(!v);
         QCOMPARE(estado(QStringLiteral("PV"), 8, QStringLiteral("estado, autcredito, idusuariocredito")), QStringLiteral("A/S/super2"));
+    }
+
+    // The quotation queue (installation 23) lists what its statement answers; a quotation opens its
+    // detail through the registry (here the plain window: the quotations are built elsewhere).
+    void theQuotationQueueOpensItsDetailThroughTheRegistry()
+    {
+        testsupport::sql(QStringLiteral(
+            "CREATE FUNCTION xopgettmkcotizaciones_03() RETURNS TABLE (\"Numero\" integer, \"FECHA\" timestamp, \"NOMBRE\" text, "
+            "\"IDUSUARIO\" text) LANGUAGE sql AS $$ SELECT 15, timestamp '2026-12-12 09:00', 'CLIENTE COTIZADO'::text, 'tmk1'::text $$"));
+        testsupport::sql(QStringLiteral("GRANT EXECUTE ON FUNCTION xopgettmkcotizaciones_03() TO PUBLIC"));
+        Sesion::gIdInstalacion = 23;
+        QPointer<QWidget> cola = abrir(QStringLiteral("VM20"));
+        Sesion::gIdInstalacion = 1;
+        QVERIFY(qobject_cast<frmMov_AutorizacionesCot*>(cola.data()));
+        QCOMPARE(cola->windowTitle(), QStringLiteral("Autorizacion de Cotizaciones"));
+        QCOMPARE(titulos(lista(cola)), (QStringList{"Numero", "Fecha", "Cliente", "Usuario"}));
+        QCOMPARE(filas(lista(cola)), QStringList{"15|12-dic-2026|CLIENTE COTIZADO|tmk1"});
+        lista(cola)->setFocus();
+        QTest::keyClick(lista(cola), Qt::Key_Return);
+        procesar();
+        QWidget* d = ventana(QStringLiteral("frmMov_AutorizacionesCotData"));
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Autorizacion de Cotizaciones"));
+        QVERIFY(!cola->isEnabled());
+        d->close();
+        procesar();
+        QVERIFY(cola->isEnabled());
     }
 
     // The balance by age laid out: one group per customer, the running balance and the totals.
