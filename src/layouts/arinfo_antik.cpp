@@ -26,23 +26,23 @@ struct Columna {
     bool suma;           // summed in the customer's footer
 };
 
-// Left to right across 14,400 twips.
+// Left to right across 14,400 twips, after the transaction code and its description.
 const Columna kColumnas[] = {
-    {"NUMERO", "NUMERO", 2500, 1200, "", false},
-    {"FECHA", "FECHA", 3750, 750, "dd-mmm-yy", false},
-    {"VENCE", "VENCE", 4550, 750, "dd-mmm-yy", false},
-    {"DD", "DD", 5350, 380, "", false},
-    {"DE", "DE", 5780, 380, "", false},
-    {"DV", "DV", 6210, 380, "", false},
-    {"AUTORIZA", "AUTORIZA", 6640, 900, "#,##0.00", false},
-    {"RETENCION", "POSTFE", 7590, 850, "#,##0.00", true},
-    {"SALDO ACTUAL", "SALDO", 8490, 900, "#,##0.00", true},
-    {"ACUMULADO", "", 9440, 900, "#,##0.00", false},
-    {"SALDO VIGENTE", "A0", 10390, 850, "#,##0.00", true},
-    {"A 30 DIAS", "A30", 11290, 750, "#,##0.00", true},
-    {"A 60 DIAS", "A60", 12090, 750, "#,##0.00", true},
-    {"A 90 DIAS", "A90", 12890, 700, "#,##0.00", true},
-    {"A 120 DIAS O MAS", "A120", 13640, 760, "#,##0.00", true},
+    {"NUMERO", "NUMERO", 2250, 1000, "", false},
+    {"FECHA", "FECHA", 3300, 750, "dd-mmm-yy", false},
+    {"VENCE", "VENCE", 4100, 750, "dd-mmm-yy", false},
+    {"DD", "DD", 4900, 380, "", false},
+    {"DE", "DE", 5330, 380, "", false},
+    {"DV", "DV", 5760, 380, "", false},
+    {"AUTORIZA", "AUTORIZA", 6190, 900, "#,##0.00", false},
+    {"RETENCION", "POSTFE", 7140, 900, "#,##0.00", true},
+    {"SALDO ACTUAL", "SALDO", 8090, 900, "#,##0.00", true},
+    {"ACUMULADO", "", 9040, 950, "#,##0.00", false},
+    {"SALDO VIGENTE", "A0", 10040, 850, "#,##0.00", true},
+    {"A 30 DIAS", "A30", 10940, 800, "#,##0.00", true},
+    {"A 60 DIAS", "A60", 11790, 800, "#,##0.00", true},
+    {"A 90 DIAS", "A90", 12640, 800, "#,##0.00", true},
+    {"A 120 DIAS O MAS", "A120", 13490, 910, "#,##0.00", true},
 };
 
 }  // namespace
@@ -70,18 +70,18 @@ arInfo_Antik::arInfo_Antik() : Report(QStringLiteral("arInfo_Antik"))
     gh.add(field("fDias", {8300, 40, 500, 240}, "DIAS").withFont(letra(8)));
     gh.add(label("lLimite", {9000, 40, 1800, 240}, "LIMITE DE CREDITO:").withFont(letra(8, true)));
     gh.add(field("fLimite", {10800, 40, 1300, 240}, "LIMITE", "#,##0.00").withFont(letra(8)).right());
-    gh.add(label("tTransaccion", {0, 380, 2450, 400}, "TRANSACCION").withFont(letra(7, true)));
+    gh.add(label("tTransaccion", {0, 380, 2200, 400}, "TRANSACCION").withFont(letra(7, true)));
     Section& d = detail();
     d.height = 230;
     d.add(field("fTransaccion", {0, 5, 550, 220}, "CXC_TRANSACCION").withFont(letra()));
-    d.add(field("fDescripcion", {560, 5, 1900, 220}, "DESCRIPCION").withFont(letra()));
+    d.add(field("fDescripcion", {550, 5, 1650, 220}, "DESCRIPCION").withFont(letra()));
 
     Section& gf = groupFooter(0);
     gf.height = 420;
-    gf.add(line("linTotal", {6640, 30}, {ancho, 30}, 10));
-    gf.add(label("lTotalCliente", {5000, 80, 1600, 240}, "TOTAL CLIENTE:").withFont(letra(7, true)).right());
-    gf.add(line("linDoble1", {6640, 360}, {ancho, 360}, 10));
-    gf.add(line("linDoble2", {6640, 400}, {ancho, 400}, 10));
+    gf.add(line("linTotal", {7140, 30}, {ancho, 30}, 10));
+    gf.add(label("lTotalCliente", {5400, 80, 1650, 240}, "TOTAL CLIENTE:").withFont(letra(7, true)).right());
+    gf.add(line("linDoble1", {7140, 360}, {ancho, 360}, 10));
+    gf.add(line("linDoble2", {7140, 400}, {ancho, 400}, 10));
 
     for (const Columna& c : kColumnas) {
         const bool numero = QByteArray(c.formato).startsWith('#') || QByteArray(c.campo).startsWith('D');

@@ -135,6 +135,7 @@ frmMov_AutorizacionesCre::frmMov_AutorizacionesCre(const shell::ArgumentosVentan
                           QStringLiteral("Boleta No."), QStringLiteral("Tipo Entrega")},
                          QStringLiteral("frmMov_AutorizacionesCreData"))
 {
+    resize(1140, 460);
 }
 
 bool frmMov_AutorizacionesCre::Cargar(QTreeWidget* lista)

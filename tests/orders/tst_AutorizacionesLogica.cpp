@@ -8,7 +8,7 @@ using namespace AutorizacionesLogica;
 class tst_AutorizacionesLogica : public QObject {
     Q_OBJECT
 
-    static base::Decimal d(const char* t) { return *base::Decimal::leer(QLatin1String(t)); }
+    static base::Decimal d(const char* t) { return *base::Decimal::leer(QString::fromLatin1(t)); }
     static LineaPrecio linea(const char* precio, const char* final, const char* minimo = "0", const char* costo = "0")
     {
         LineaPrecio l;

@@ -7,14 +7,12 @@
 #include "print/report/output.h"
 #include "print/report/pages.h"
 #include "print/report/preview.h"
-#include "reports/registro.h"
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 #include "ui/grilla.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -84,7 +82,6 @@ private slots:
         testsupport::freshDatabase();
         autorizacionestest::arreglar();
         orders::Registrar();
-        reports::Registrar();
     }
 
     void init()
@@ -238,8 +235,9 @@ private slots:
         QVERIFY(v && v->isEnabled());
     }
 
-    // "Notas": the order's instructions, saved with 'P' when the window closes.
-    void theInstructionsAreEditedAndSavedOnClose()
+    // "Notas" opens the order's instructions window (its own test is the reports'), keyed by the order,
+    // beside the view, which stays enabled.
+    void theInstructionsOpenBesideTheView()
     {
         QPointer<QWidget> cola = abrir(QStringLiteral("VM2"));
         QPointer<QWidget> v = detalle(cola, QStringLiteral("PV-8"), QStringLiteral("frmMov_AutorizacionesCreData"));
@@ -247,18 +245,8 @@ private slots:
         procesar();
         QWidget* n = ventana(QStringLiteral("frmCon_Notas"));
         QVERIFY(n);
-        QCOMPARE(texto(n, "Titulo"), QStringLiteral("Instrucciones del pedido:"));
         QCOMPARE(ui::tag(n), QStringLiteral("PV-8"));
-        auto* caja = n->findChild<QPlainTextEdit*>(QStringLiteral("Instrucciones"));
-        QCOMPARE(caja->toPlainText(), QStringLiteral("LLAMAR ANTES DE ENTREGAR"));
         QVERIFY(v->isEnabled());
-        foto(n, QStringLiteral("frmCon_Notas"));
-        caja->setPlainText(QStringLiteral("ENTREGAR EN BODEGA 2; PREGUNTAR POR D'LEON"));
-        QTest::keyClick(n, Qt::Key_Escape);
-        procesar();
-        QVERIFY(!ventana(QStringLiteral("frmCon_Notas")));
-        QCOMPARE(estado(QStringLiteral("PV"), 8, QStringLiteral("instrucciones")), QStringLiteral("ENTREGAR EN BODEGA 2; PREGUNTAR POR D'LEON"));
-        QVERIFY(messages.boxes.isEmpty());
     }
 
     // A refused credit approval (the order changed since it was read) shows the server's text and the
@@ -318,6 +306,7 @@ private slots:
                                         "idtipopago, dias, vence, pimpuesto, subtotal, iva, total, saldo, idusuario) VALUES "
                                         "('A', 911, current_date - 100, '00361', 'X', 'X', 'X', '001', 'Q', 2, 30, current_date - 95, 12, 0, 0, 50, 40, 'factura1')"));
         const QDate hoy = QDate::currentDate();
+        Sesion::gNomCorp = QStringLiteral("EMPRESA DE PRUEBA, S.A.");
         const auto r = layouts::LlenarAntik(layouts::SentenciaAntik(QStringLiteral("00361"), QStringLiteral("Q"), hoy),
                                             QStringLiteral("Q     - QUETZALES"), hoy);
         QVERIFY(r->run());
