@@ -2,6 +2,7 @@
 
 #include "base/sesion.h"
 #include "db/respuesta.h"
+#include "edocs/consultanit.h"
 #include "layouts/armov_checklist.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
@@ -206,8 +207,24 @@ void frmMov_PedidosCon::CheckList()
 
 void frmMov_PedidosCon::PreFacturar()
 {
-    if (!seleccionado()) return;
-    Funciones::MostrarInfo(kPreFacturaNoDisponible);
+    const Pedido* p = seleccionado();
+    if (!p) return;
+    const Pedido pedido = *p;
+    if (!PedidoModificable(pedido.serie, pedido.numero)) return;
+    if (!PreFacturable(pedido.estado)) {
+        CargarPedidos();
+        return;
+    }
+    if (ValidaNit(Sesion::gIdAgencia, Sesion::gIdInstalacion)) {
+        db::RecordSet rs;
+        if (!Funciones::Consultar(LeerNit(pedido.serie, pedido.numero), rs)) return;
+        // The look-up has told the user why it stopped.
+        if (eFactura::ConsultarNit(rs.eof() ? QString() : rs.text(QStringLiteral("Nit"))) != eFactura::kNitValido) return;
+    }
+    db::RecordSet rs;
+    if (Funciones::Consultar(frmMov_PedidosConLogica::PreFacturar(pedido.serie, pedido.numero, Sesion::gIdUsuario), rs))
+        Funciones::Mensaje(db::leerRespuesta(rs).descripcion, kTituloPreFactura);
+    CargarPedidos();
 }
 
 void frmMov_PedidosCon::CargaMasiva()

@@ -52,6 +52,28 @@ bool CheckListPermitido(const QString& estado) { return estado == QLatin1String(
 
 bool MuestraCargaMasiva(const QString& tag, bool existeParametro) { return tag.isEmpty() && existeParametro; }
 
+bool PreFacturable(const QString& estado) { return estado == QLatin1String("P"); }
+
+bool ValidaNit(const QString& agencia, int instalacion)
+{
+    return agencia == QLatin1String("gt") && (instalacion == 1 || instalacion == 2 || instalacion == 3 || instalacion == 5);
+}
+
+db::Statement LeerNit(const QString& serie, int numero)
+{
+    return db::Statement::opcion(QStringLiteral("xopGetPedidos"), QStringLiteral("03"))
+        .text(QStringLiteral("SERIE"), serie)
+        .integer(QStringLiteral("NUMERO"), numero);
+}
+
+db::Statement PreFacturar(const QString& serie, int numero, const QString& usuario)
+{
+    return db::Statement::opcion(QStringLiteral("xopSetPedidos"), QStringLiteral("E"))
+        .text(QStringLiteral("SERIE"), serie)
+        .integer(QStringLiteral("NUMERO"), numero)
+        .text(QStringLiteral("USUARIO"), usuario);
+}
+
 db::Statement Series(const QString& usuario)
 {
     return db::Statement::opcion(QStringLiteral("xopGetPedidos"), QStringLiteral("P")).text(QStringLiteral("IdUsuario"), usuario);

@@ -15,7 +15,7 @@ inline const QString kConfirmarModificacion =
     QStringLiteral("TODA AUTORIZACION QUE TENGA ESTE PEDIDO SERA INVALIDA AL MOMENTO DE SU MODIFICACION, DESEA CONTINUAR");
 inline const QString kConfirmarEliminacion = QStringLiteral("DESEA ELIMINAR PEDIDO?");
 inline const QString kSoloAutorizados = QStringLiteral("Esta funcion solo aplica para pedidos Autorizados");
-inline const QString kPreFacturaNoDisponible = QStringLiteral("La pre-facturacion no esta disponible en esta version");
+inline const QString kTituloPreFactura = QStringLiteral("PRE-FACTURACION");
 
 // A row of `lvData`, as the list shows it.
 struct Pedido {
@@ -44,6 +44,14 @@ bool PideConfirmacion(const QString& estado);
 bool CheckListPermitido(const QString& estado);
 // "Carga Masiva" belongs to the ordinary list, and only where Parametros has the key CargaMasiva.
 bool MuestraCargaMasiva(const QString& tag, bool existeParametro);
+
+// Pre-invoicing: only an order still in entry goes; in Guatemala, at the installations that check
+// taxpayer numbers (1, 2, 3 and 5), its NIT ('03') is confirmed with the tax authority first; then 'E',
+// whose ERRDESC is shown whatever it says.
+bool PreFacturable(const QString& estado);
+bool ValidaNit(const QString& agencia, int instalacion);
+db::Statement LeerNit(const QString& serie, int numero);
+db::Statement PreFacturar(const QString& serie, int numero, const QString& usuario);
 
 // The series choice: the user's order series ('P') and the start of an order in one ('A', which takes
 // its number at once: ERROR 0 with CORRELATIVO, or a refusal).

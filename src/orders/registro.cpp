@@ -1,6 +1,9 @@
 #include "orders/registro.h"
 
 #include "orders/frmcon_reservas.h"
+#include "orders/frmmov_autorizaciones.h"
+#include "orders/frmmov_autorizacionescredata.h"
+#include "orders/frmmov_autorizacionespredata.h"
 #include "orders/frmmov_pedidosartcon2.h"
 #include "orders/frmmov_pedidosartdata.h"
 #include "orders/frmmov_pedidoscon.h"
@@ -24,6 +27,18 @@ void Registrar()
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_Reservas(a); });
     shell::RegistrarVentana(QStringLiteral("frmMov_PedidosArtData"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_PedidosArtData(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_AutorizacionesPre"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_AutorizacionesPre(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_AutorizacionesCre"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_AutorizacionesCre(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_AutorizacionesCot"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_AutorizacionesCot(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_AutorizacionesPreData"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_AutorizacionesPreData(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_AutorizacionesCreData"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_AutorizacionesCreData(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_AutorizacionesCrePed"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_AutorizacionesCrePed(a); });
 }
 
 }  // namespace orders

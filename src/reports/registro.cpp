@@ -1,10 +1,13 @@
 #include "reports/registro.h"
 
+#include "reports/frmcon_notas.h"
+#include "shell/registro.h"
+
 namespace reports {
 
 void Registrar()
 {
-    // Each report window adds its shell::RegistrarVentana line here as it is built; none is yet.
+    shell::RegistrarVentana(QStringLiteral("frmCon_Notas"), [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_Notas(a); });
 }
 
 }  // namespace reports

@@ -165,6 +165,11 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmMov_PosRetailReservas",           "",    "",                                 "Integracion de Reservas",                             C::Siempre,       false},
     {"",     "frmCat_ArticulosFotos",              "",    "",                                 "Imagenes/Fotografias de la presentacion",             C::Siempre,       false},
     {"",     "frmCon_ExistenciaTiendas",           "",    "",                                 "Existencias en otras Tiendas",                        C::Siempre,       false},
+    {"",     "frmMov_AutorizacionesPreData",       "",    "",                                 "Desgloce del Pedido",                                 C::Siempre,       false},
+    {"",     "frmMov_AutorizacionesCreData",       "",    "",                                 "Desgloce del Pedido",                                 C::Siempre,       false},
+    {"",     "frmMov_AutorizacionesCrePed",        "",    "",                                 "Pedidos Pendientes de Facturar",                      C::Siempre,       false},
+    {"",     "frmMov_AutorizacionesCotData",       "",    "",                                 "Autorizacion de Cotizaciones",                        C::Siempre,       false},
+    {"",     "frmCon_Notas",                       "",    "",                                 "Instrucciones del pedido",                            C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

@@ -24,3 +24,16 @@ foreach(target edocs_tst_dtesim edocs_tst_felsv printing_tst_formatos_dte)
   set(MV_ENV_${target} "MV_DTESIM_DIR=${MV_DTESIM_DIR}")
   set(MV_DEPENDS_${target} dtesim)
 endforeach()
+
+# The taxpayer look-up simulator, the same way; the pre-invoice of the order list asks it too.
+set(MV_NITSIM_DIR ${CMAKE_BINARY_DIR}/nitsim)
+add_test(NAME nitsim_setup COMMAND bash ${CMAKE_SOURCE_DIR}/tools/felsim/felsim.sh start ${MV_NITSIM_DIR} $<TARGET_FILE:nitsim>)
+add_test(NAME nitsim_cleanup COMMAND bash ${CMAKE_SOURCE_DIR}/tools/felsim/felsim.sh stop ${MV_NITSIM_DIR})
+set_tests_properties(nitsim_setup PROPERTIES FIXTURES_SETUP nitsim)
+set_tests_properties(nitsim_cleanup PROPERTIES FIXTURES_CLEANUP nitsim)
+
+foreach(target edocs_tst_consultanit orders_tst_PreFacturacion)
+  set(MV_FIXTURES_${target} nitsim)
+  set(MV_ENV_${target} "MV_NITSIM_DIR=${MV_NITSIM_DIR}")
+  set(MV_DEPENDS_${target} nitsim)
+endforeach()
