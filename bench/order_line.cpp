@@ -14,11 +14,13 @@
 #include <libpq-fe.h>
 
 #include <QFile>
+#include <QList>
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -215,6 +217,20 @@ Tiempos esperarTiempos(Directa& d, const Tiempos& antes, qint64 lineas)
     return t;
 }
 
+// The processor time (ms) the server's process for a session has used so far, from /proc: the server
+// runs on this machine. Unlike the time counted inside the procedures, it does not grow when other
+// programs hold the processors.
+double cpuMs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray t = f.readAll();
+    // Fields after the command name, which is in parentheses: utime and stime are the 12th and 13th.
+    const QList<QByteArray> c = t.mid(t.lastIndexOf(')') + 2).split(' ');
+    if (c.size() < 13) return -1;
+    return double(c[11].toLongLong() + c[12].toLongLong()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 // The candidate the user takes: the first one offered.
 std::optional<Candidato> primero(db::RecordSet& rs)
 {
@@ -237,9 +253,12 @@ void BM_Linea(benchmark::State& state)
     qint64 lineas = 0;
     size_t siguiente = 0;
     int numero = 0;
+    double cpuAntes = -1, cpuDespues = -1;
     try {
         db::Connection c;
         c.open(target());
+        const qint64 pid = c.execute(db::Statement::sql(QStringLiteral("SELECT pg_backend_pid()"))).field(0).toInt();
+        cpuAntes = cpuMs(pid);
         for (auto _ : state) {
             if (lineas % kLineasPorPedido == 0) {
                 state.PauseTiming();
@@ -261,6 +280,7 @@ void BM_Linea(benchmark::State& state)
             }
             ++lineas;
         }
+        cpuDespues = cpuMs(pid);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
@@ -274,6 +294,9 @@ void BM_Linea(benchmark::State& state)
     state.counters["bd_ms_L"] = msL / double(lineas);
     state.counters["bd_ms_C"] = msC / double(lineas);
     state.counters["lineas"] = double(lineas);
+    // The whole session's processor time per line (the two calls, their parsing and answers included);
+    // the untimed new orders go by another session.
+    if (cpuAntes >= 0 && cpuDespues >= 0) state.counters["bd_cpu_ms_linea"] = (cpuDespues - cpuAntes) / double(lineas);
 }
 
 // Every statement the two procedures run inside, with its plan, after the sessions' plans have settled.
