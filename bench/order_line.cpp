@@ -147,6 +147,8 @@ void quitarPedidos(Directa& d)
     const QByteArray desde = QByteArray::number(kPrimerPedido);
     d.ejecutar("DELETE FROM pedidos_det WHERE serie = 'PA' AND numero >= " + desde);
     d.ejecutar("DELETE FROM pedidos_enc WHERE serie = 'PA' AND numero >= " + desde);
+    // The next run uses the same numbers: the index entries of these rows must not be in its way.
+    d.ejecutar("VACUUM (ANALYZE) pedidos_det, pedidos_enc");
     gUltimoPedido = kPrimerPedido - 1;
 }
 
