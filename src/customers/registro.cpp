@@ -1,5 +1,6 @@
 #include "customers/registro.h"
 
+#include "customers/frmcat_clientescon.h"
 #include "customers/frmcat_clientescontactos.h"
 #include "customers/frmcat_clientesdata.h"
 #include "customers/frmcat_clientesdirecciones.h"
@@ -22,6 +23,8 @@ void registrar(const char* nombre)
 
 void Registrar()
 {
+    registrar<frmCat_ClientesCon>("frmCat_ClientesCon");
+    registrar<frmCon_Clientes>("frmCon_Clientes");
     registrar<frmCat_ClientesData>("frmCat_ClientesData");
     registrar<frmCat_ClientesDirecciones>("frmCat_ClientesDirecciones");
     registrar<frmCat_ClientesDireccionesList>("frmCat_ClientesDireccionesList");
