@@ -37,3 +37,6 @@ GRANT SELECT ON monedas, ventasagencias, formatosfacturas, series_pedidos, serie
 GRANT SELECT (serie, cxc_transaccion) ON series_facturas TO :"login";
 -- The cash boxes of the invoicing settings.
 GRANT SELECT ON cajas TO :"login";
+
+-- Commissions: the month list and the goal tables are read with plain statements.
+GRANT SELECT ON meses, ventascomisionestablas TO :"login";
