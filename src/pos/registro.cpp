@@ -4,6 +4,7 @@
 #include "pos/frmmov_posretail.h"
 #include "pos/frmmov_posretailartcon.h"
 #include "pos/frmmov_posretailartdata.h"
+#include "pos/frmadm_pos.h"
 #include "shell/registro.h"
 
 namespace pos {
@@ -21,6 +22,8 @@ void Registrar()
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetailArtCon(a); });
     shell::RegistrarVentana(QStringLiteral("frmMov_POSRetailArtData"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetailArtData(a); });
+    shell::RegistrarVentana(QStringLiteral("frmAdm_POS"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmAdm_POS(a); });
 }
 
 }  // namespace pos
