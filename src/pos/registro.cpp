@@ -5,6 +5,7 @@
 #include "pos/frmmov_posretailartcon.h"
 #include "pos/frmmov_posretailartdata.h"
 #include "pos/frmadm_pos.h"
+#include "pos/frmcat_pos.h"
 #include "shell/registro.h"
 
 namespace pos {
@@ -24,6 +25,14 @@ void Registrar()
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetailArtData(a); });
     shell::RegistrarVentana(QStringLiteral("frmAdm_POS"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmAdm_POS(a); });
+    shell::RegistrarVentana(QStringLiteral("frmCat_POSCon"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCat_POSCon(a); });
+    shell::RegistrarVentana(QStringLiteral("frmCat_POSData"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCat_POSData(a); });
+    shell::RegistrarVentana(QStringLiteral("frmCat_PosEquiposCON"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCat_PosEquiposCON(a); });
+    shell::RegistrarVentana(QStringLiteral("frmCat_POSEquiposData"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCat_POSEquiposData(a); });
 }
 
 }  // namespace pos

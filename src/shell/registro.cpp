@@ -170,6 +170,9 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmMov_AutorizacionesCrePed",        "",    "",                                 "Pedidos Pendientes de Facturar",                      C::Siempre,       false},
     {"",     "frmMov_AutorizacionesCotData",       "",    "",                                 "Autorizacion de Cotizaciones",                        C::Siempre,       false},
     {"",     "frmCon_Notas",                       "",    "",                                 "Instrucciones del pedido",                            C::Siempre,       false},
+    {"",     "frmCat_POSData",                     "",    "",                                 "Definicion POS",                                      C::Siempre,       false},
+    {"",     "frmCat_PosEquiposCON",               "",    "",                                 "Equipos [",                                           C::Siempre,       false},
+    {"",     "frmCat_POSEquiposData",              "",    "",                                 "Equipos []",                                          C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()
