@@ -1,6 +1,7 @@
 #include "reports/registro.h"
 
 #include "reports/frmcon_notas.h"
+#include "reports/frmrep_facturacion.h"
 #include "shell/registro.h"
 
 namespace reports {
@@ -8,6 +9,8 @@ namespace reports {
 void Registrar()
 {
     shell::RegistrarVentana(QStringLiteral("frmCon_Notas"), [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_Notas(a); });
+    shell::RegistrarVentana(QStringLiteral("frmRep_Facturacion"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmRep_Facturacion(a); });
 }
 
 }  // namespace reports

@@ -113,7 +113,10 @@ std::pair<int, int> rangoColumnas(const QString& rango)
 void grillaALibro(const Tabla& t, int primera, int ultima, const QStringList& columnasTexto, platform::Xlsx& libro)
 {
     const int columnasGrilla = int(t.columnas.size()) + 1;
-    if (ultima < 0 || ultima >= columnasGrilla) ultima = columnasGrilla - 1;
+    if (ultima < -1)
+        ultima = columnasGrilla + ultima;  // counted from the end: -2 is the one before the last
+    else if (ultima < 0 || ultima >= columnasGrilla)
+        ultima = columnasGrilla - 1;
     primera = std::max(primera, 1);
     QList<int> texto;
     for (const auto& c : columnasTexto) texto << rangoColumnas(c).first;

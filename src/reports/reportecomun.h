@@ -48,7 +48,8 @@ struct Tabla {
 Tabla tablaDe(db::RecordSet& rs);
 
 // Grid copy: the grid's row 0 holds the column names; grid column 0 is the grid's fixed column, so
-// column c of the grid is result column c - 1. Columns [primera, ultima] (ultima < 0: the last) go to
+// column c of the grid is result column c - 1. Columns [primera, ultima] (ultima -1: the last, -2 the one
+// before it, ...) go to
 // the sheet from "A1"; the listed sheet columns ("A", "F") keep their cells as text.
 void grillaALibro(const Tabla& t, int primera, int ultima, const QStringList& columnasTexto, platform::Xlsx& libro);
 

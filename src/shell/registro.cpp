@@ -173,6 +173,7 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_POSData",                     "",    "",                                 "Definicion POS",                                      C::Siempre,       false},
     {"",     "frmCat_PosEquiposCON",               "",    "",                                 "Equipos [",                                           C::Siempre,       false},
     {"",     "frmCat_POSEquiposData",              "",    "",                                 "Equipos []",                                          C::Siempre,       false},
+    {"",     "frmRep_FacturacionRespaldo",         "",    "",                                 "Generacion de Documentos",                            C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

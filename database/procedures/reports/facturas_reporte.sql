@@ -1,0 +1,35 @@
+-- The invoices a sales report covers: a date range (both days included), a currency, a seller range
+-- (an empty end is open) and a list of series ("" = every series). The list is only ever a value
+-- compared with the series codes, whatever it holds. Kept a plain SQL function so the planner inlines
+-- it and the date range stays a range scan of facturas_fecha.
+CREATE OR REPLACE FUNCTION facturas_reporte(p_fecha_inicial text, p_fecha_final text, p_idmoneda text,
+                                            p_vinicial text, p_vfinal text, p_series text)
+RETURNS SETOF facturas_enc LANGUAGE sql STABLE AS $$
+    SELECT f.*
+    FROM facturas_enc f
+    WHERE f.fecha >= p_fecha_inicial::date AND f.fecha < p_fecha_final::date + 1
+      AND (coalesce(trim(p_idmoneda), '') = '' OR f.idmoneda = trim(p_idmoneda))
+      AND (coalesce(p_vinicial, '') = '' OR f.idvendedor >= p_vinicial)
+      AND (coalesce(p_vfinal, '') = '' OR f.idvendedor <= p_vfinal)
+      AND (coalesce(p_series, '') = ''
+           OR f.serie = ANY (SELECT trim(s) FROM unnest(string_to_array(p_series, ',')) AS s))
+$$;
+
+-- The exempt and taxed parts of an invoice's value before tax, from its lines' articles.
+CREATE OR REPLACE FUNCTION factura_exenta(p_serie text, p_numero integer)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+    SELECT coalesce(sum(d.subtotal), 0)::numeric(14,2)
+    FROM facturas_det d JOIN articulos a ON a.idarticulo = d.idarticulo
+    WHERE d.serie = p_serie AND d.numero = p_numero AND a.exento
+$$;
+
+-- Reports are read by whoever may open the invoicing report.
+CREATE OR REPLACE FUNCTION reporte_facturacion_acceso() RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_usuario text := sesion_usuario();
+BEGIN
+    IF NOT usuario_tiene_acceso(v_usuario, 'VR1') THEN
+        RAISE EXCEPTION '%', texto_sin_acceso('VR1');
+    END IF;
+    RETURN v_usuario;
+END $$;

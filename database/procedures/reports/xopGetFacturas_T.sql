@@ -1,0 +1,16 @@
+-- The cancelled invoices of the range, with the amounts they carried, as the detailed report.
+CREATE OR REPLACE FUNCTION xopgetfacturas_t(p_fecha_inicial text, p_fecha_final text, p_idmoneda text DEFAULT '', p_vinicial text DEFAULT '', p_vfinal text DEFAULT '', p_series text DEFAULT '')
+RETURNS TABLE ("SERIE" text, "NUMERO" integer, "FECHA" timestamp, "CLIENTE" text, "NIT" text, "PAGO" text,
+               "DIAS" integer, "PERCEPCION" numeric, "VBRUTA" numeric, "IMPUESTO" numeric, "VNETA" numeric,
+               "REPORTDATE" timestamp)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    PERFORM reporte_facturacion_acceso();
+    RETURN QUERY
+    SELECT f.serie, f.numero, f.fecha, f.tnombre, f.tnit, t.descripcion, f.dias, f.otros,
+           f.total - f.iva - f.otros, f.iva, f.total, localtimestamp::timestamp
+    FROM facturas_reporte(p_fecha_inicial, p_fecha_final, p_idmoneda, p_vinicial, p_vfinal, p_series) f
+    JOIN tipo_pago t ON t.idtipopago = f.idtipopago
+    WHERE f.estado = 'A'
+    ORDER BY f.serie, f.numero;
+END $$;
