@@ -70,9 +70,10 @@ void detalle(Section& d, const std::vector<Columna>& cols)
 
 // The series families: title block in the report header, a group per series with its titles and its
 // "TOTAL SERIE", the common page footer and the "GRAN TOTAL".
-void porSerie(Report& r, const std::vector<Columna>& cols)
+void porSerie(Report& r, const std::vector<Columna>& cols, double maximo = 11520)
 {
-    const double ancho = r.page.printWidth();
+    // Eight inches at most, whatever the right margin leaves.
+    const double ancho = std::min(r.page.printWidth(), maximo);
     Section& rh = r.reportHeader();
     rh.height = 1250;
     BloqueTitulo(rh, ancho);
@@ -104,10 +105,10 @@ void porSerie(Report& r, const std::vector<Columna>& cols)
 
 // The daily families: a shape behind each line, light grey in the layout and flipped before every
 // line, so the report's first line is white and the colour runs on across series.
-void sombreado(Report& r)
+void sombreado(Report& r, double ancho)
 {
     Section& d = r.detail();
-    d.controls.insert(d.controls.begin(), box(QStringLiteral("shBack"), {0, 0, r.page.printWidth(), d.height}, kGrisClaro));
+    d.controls.insert(d.controls.begin(), box(QStringLiteral("shBack"), {0, 0, ancho, d.height}, kGrisClaro));
     r.onReportStart([](Report& rep) { rep.control(QStringLiteral("shBack")).backColor = kGrisClaro; });
     d.onBeforePrint([](Report& rep) {
         Control& s = rep.control(QStringLiteral("shBack"));
@@ -134,8 +135,8 @@ ExcelTool herramienta(bool agregar, bool encabezadoUnaVez, QStringList ocultar =
     return t;
 }
 
-const std::vector<Columna> kCabeza{texto("NUMERO", "NUMERO", 800), fecha("FECHA", "FECHA", 1050), texto("CLIENTE", "CLIENTE", 2550)};
-const std::vector<Columna> kPago{texto("FORMA DE PAGO", "PAGO", 1150), texto("DIAS", "DIAS", 450)};
+const std::vector<Columna> kCabeza{texto("NUMERO", "NUMERO", 800), fecha("FECHA", "FECHA", 1050), texto("CLIENTE", "CLIENTE", 2800)};
+const std::vector<Columna> kPago{texto("FORMA DE PAGO", "PAGO", 1500), texto("DIAS", "DIAS", 500)};
 
 std::vector<Columna> une(std::initializer_list<std::vector<Columna>> partes)
 {
@@ -158,8 +159,8 @@ void BloqueTitulo(Section& s, double ancho, const QString& reporte)
 arRep_Facturacion::arRep_Facturacion() : Report(QStringLiteral("arRep_Facturacion"))
 {
     margenes(*this, 300, 720, 150, 720);
-    porSerie(*this, une({kCabeza, {texto("NIT", "NIT", 1000)}, kPago,
-                         {monto("V/BRUTA", "VBRUTA"), monto("IMPUESTO", "IMPUESTO", 1050), monto("V/NETA", "VNETA")}}));
+    porSerie(*this, une({kCabeza, {texto("NIT", "NIT", 1100)}, kPago,
+                         {monto("V/BRUTA", "VBRUTA", 1250), monto("IMPUESTO", "IMPUESTO", 1250), monto("V/NETA", "VNETA", 1250)}}));
     // The handlers are there, as in the other detailed layouts, but no tool reaches them.
     installExcelTool(*this, herramienta(false, true, {QStringLiteral("PageHeader"), QStringLiteral("ghSerie"), QStringLiteral("gfSerie")}));
 }
@@ -167,9 +168,9 @@ arRep_Facturacion::arRep_Facturacion() : Report(QStringLiteral("arRep_Facturacio
 arRep_FacturacionYK::arRep_FacturacionYK() : Report(QStringLiteral("arRep_FacturacionYK"))
 {
     margenes(*this, 720, 720, 150, 720);
-    porSerie(*this, {fecha("FECHA", "FECHA", 1050), texto("NUMERO", "NUMERO", 800), texto("CLIENTE", "CLIENTE", 2500),
-                     texto("NIT", "NIT", 1000), texto("I/A", "ESTADO", 350), monto("CONTADO", "CONTADO", 1100),
-                     monto("CREDITO", "CREDITO", 1100), monto("TOTAL", "TOTAL", 1100)});
+    porSerie(*this, {fecha("FECHA", "FECHA", 1050), texto("NUMERO", "NUMERO", 800), texto("CLIENTE", "CLIENTE", 3200),
+                     texto("NIT", "NIT", 1200), texto("I/A", "ESTADO", 450), monto("CONTADO", "CONTADO", 1400),
+                     monto("CREDITO", "CREDITO", 1400), monto("TOTAL", "TOTAL", 1400)});
     installExcelTool(*this, herramienta(false, true, {QStringLiteral("PageHeader"), QStringLiteral("ghSerie"), QStringLiteral("gfSerie")}));
 }
 
@@ -177,53 +178,54 @@ arRep_FacturacionSV::arRep_FacturacionSV() : Report(QStringLiteral("arRep_Factur
 {
     margenes(*this, 360, 720, 150, 720);
     porSerie(*this, une({kCabeza, kPago,
-                         {monto("PERCEP.", "PERCEPCION", 1000), monto("V/BRUTA", "VBRUTA"), monto("IMPUESTO", "IMPUESTO", 1050),
-                          monto("V/NETA", "VNETA")}}));
+                         {monto("PERCEP.", "PERCEPCION", 1000), monto("V/BRUTA", "VBRUTA", 1250), monto("IMPUESTO", "IMPUESTO", 1250),
+                          monto("V/NETA", "VNETA", 1250)}}));
     installExcelTool(*this, herramienta(true, true));
 }
 
 arRep_FacturacionHN::arRep_FacturacionHN() : Report(QStringLiteral("arRep_FacturacionHN"))
 {
     margenes(*this, 360, 720, 150, 720);
-    porSerie(*this, une({{texto("NUMERO", "NUMERO", 750), fecha("FECHA", "FECHA", 1000), texto("CLIENTE", "CLIENTE", 2100)}, kPago,
-                         {monto("V/EXENTA", "EXENTA", 1000), monto("V/GRAVADA", "GRAVADA", 1050), monto("ISV", "ISV", 950),
-                          monto("V/BRUTA", "BRUTA", 1100)}}));
+    porSerie(*this, une({{texto("NUMERO", "NUMERO", 800), fecha("FECHA", "FECHA", 1050), texto("CLIENTE", "CLIENTE", 2600)}, kPago,
+                         {monto("V/EXENTA", "EXENTA", 1150), monto("V/GRAVADA", "GRAVADA", 1150), monto("ISV", "ISV", 1150),
+                          monto("V/BRUTA", "BRUTA", 1150)}}));
 }
 
 namespace {
-const std::vector<Columna> kDia{fecha("FECHA", "FECHA", 1300), texto("C. INICIAL", "INICIAL", 1100), texto("C. FINAL", "FINAL", 1100)};
+const std::vector<Columna> kDia{fecha("FECHA", "FECHA", 1500), texto("C. INICIAL", "INICIAL", 1300), texto("C. FINAL", "FINAL", 1300)};
+constexpr double kAnchoDia = 10800;
 }
 
 arRep_Facturacion4::arRep_Facturacion4() : Report(QStringLiteral("arRep_Facturacion4"))
 {
     margenes(*this, 720, 720, 0, 720);
-    porSerie(*this, une({kDia, {monto("V/BRUTA", "VBRUTA", 1400), monto("IMPUESTO", "IMPUESTO", 1400), monto("V/NETA", "VNETA", 1400)}}));
-    sombreado(*this);
+    porSerie(*this, une({kDia, {monto("V/BRUTA", "VBRUTA", 1800), monto("IMPUESTO", "IMPUESTO", 1800), monto("V/NETA", "VNETA", 1800)}}), kAnchoDia);
+    sombreado(*this, kAnchoDia);
     installExcelTool(*this, herramienta(true, false));
 }
 
 arRep_Facturacion4YK::arRep_Facturacion4YK() : Report(QStringLiteral("arRep_Facturacion4YK"))
 {
     margenes(*this, 720, 720, 0, 720);
-    porSerie(*this, une({kDia, {monto("CONTADO", "CONTADO", 1400), monto("CREDITO", "CREDITO", 1400), monto("TOTAL", "TOTAL", 1400)}}));
-    sombreado(*this);
+    porSerie(*this, une({kDia, {monto("CONTADO", "CONTADO", 1800), monto("CREDITO", "CREDITO", 1800), monto("TOTAL", "TOTAL", 1800)}}), kAnchoDia);
+    sombreado(*this, kAnchoDia);
     installExcelTool(*this, herramienta(true, false));
 }
 
 arRep_Facturacion4SV::arRep_Facturacion4SV() : Report(QStringLiteral("arRep_Facturacion4SV"))
 {
     margenes(*this, 670, 720, 670, 720);
-    porSerie(*this, une({kDia, {monto("PERCEPCION", "PERCEPCION", 1200), monto("V/BRUTA", "VBRUTA", 1250),
-                                monto("IMPUESTO", "IMPUESTO", 1200), monto("V/NETA", "VNETA", 1250)}}));
-    sombreado(*this);
+    porSerie(*this, une({kDia, {monto("PERCEPCION", "PERCEPCION", 1400), monto("V/BRUTA", "VBRUTA", 1400),
+                                monto("IMPUESTO", "IMPUESTO", 1400), monto("V/NETA", "VNETA", 1400)}}), kAnchoDia);
+    sombreado(*this, std::min(page.printWidth(), kAnchoDia));
 }
 
 arRep_Facturacion4HN::arRep_Facturacion4HN() : Report(QStringLiteral("arRep_Facturacion4HN"))
 {
     margenes(*this, 670, 720, 670, 720);
-    porSerie(*this, une({kDia, {monto("V/EXENTA", "EXENTA", 1200), monto("V/GRAVADA", "GRAVADA", 1250), monto("ISV", "ISV", 1200),
-                                monto("V/BRUTA", "BRUTA", 1250)}}));
-    sombreado(*this);
+    porSerie(*this, une({kDia, {monto("V/EXENTA", "EXENTA", 1400), monto("V/GRAVADA", "GRAVADA", 1400), monto("ISV", "ISV", 1400),
+                                monto("V/BRUTA", "BRUTA", 1400)}}), kAnchoDia);
+    sombreado(*this, std::min(page.printWidth(), kAnchoDia));
 }
 
 arRep_Facturacion5::arRep_Facturacion5() : Report(QStringLiteral("arRep_Facturacion5"))
@@ -286,8 +288,8 @@ arRep_Facturacion8::arRep_Facturacion8() : Report(QStringLiteral("arRep_Facturac
     margenes(*this, 360, 720, 360, 720);
     const double ancho = page.printWidth();
     const std::vector<Columna> cols{texto("SERIE", "SERIE", 900), texto("NUMERO", "NUMERO", 1000),
-                                    texto("SERIE ELECTRONICA", "IDSERIESAT", 1700), texto("NUMERO ELECTRONICO", "IDSAT", 1900),
-                                    texto("RESPUESTA", "DESCRIPCION", ancho - 5500)};
+                                    texto("SERIE ELECTRONICA", "IDSERIESAT", 2000), texto("NUMERO ELECTRONICO", "IDSAT", 2300),
+                                    texto("RESPUESTA", "DESCRIPCION", ancho - 6200)};
     Section& ph = pageHeader();
     ph.height = 1550;
     BloqueTitulo(ph, ancho);
@@ -319,11 +321,11 @@ arRep_Facturacion10::arRep_Facturacion10() : Report(QStringLiteral("arRep_Factur
     Section& d = detail();
     d.height = 240;
     d.add(label("lCuenta", {0, 10, 400, 220}).right());
-    const std::vector<Columna> cols{texto("", "Factura", 1100), fecha("", "Fecha", 1000), texto("", "TNombre", 2100),
-                                    texto("", "Vendedor", 1200), texto("", "Motivo", 1500), texto("", "Observaciones", 1700),
-                                    texto("", "Usuario_Solicita", 900), fecha("", "Fecha_Solicita", 1000),
-                                    texto("", "Autoriza_Bodega", 900), fecha("", "Fecha_Bodega", 1000),
-                                    texto("", "Autoriza_Conta", 900), fecha("", "Fecha_Conta", 1000)};
+    const std::vector<Columna> cols{texto("", "Factura", 900), fecha("", "Fecha", 1000), texto("", "TNombre", 2700),
+                                    texto("", "Vendedor", 1700), texto("", "Motivo", 1700), texto("", "Observaciones", 1400),
+                                    texto("", "Usuario_Solicita", 800), fecha("", "Fecha_Solicita", 950),
+                                    texto("", "Autoriza_Bodega", 800), fecha("", "Fecha_Bodega", 950),
+                                    texto("", "Autoriza_Conta", 800), fecha("", "Fecha_Conta", 950)};
     double x = 450;
     for (const auto& c : cols) {
         d.add(field(QLatin1String(c.campo), {x, 10, c.ancho, 220}, QLatin1String(c.campo), c.fecha ? kFecha : QString()));
