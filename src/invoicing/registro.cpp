@@ -11,6 +11,7 @@
 #include "invoicing/frmmov_facturacionmanual.h"
 #include "invoicing/frmmov_facturassinfirma.h"
 #include "invoicing/frmmov_notascreditocon.h"
+#include "invoicing/frmmov_refacturaciones.h"
 #include "invoicing/impresion.h"
 #include "printing/documentos.h"
 #include "printing/impresionfacturas.h"
@@ -43,6 +44,7 @@ void Registrar()
     registrar<frmMov_CobrosEfe>("frmMov_CobrosEfe");
     registrar<frmMov_CobrosChe>("frmMov_CobrosChe");
     registrar<frmMov_CobrosTC>("frmMov_CobrosTC");
+    registrar<frmMov_Refacturaciones>("frmMov_Refacturaciones");
 
     // The invoice print dispatch (certifying an electronic invoice first) and the order's documents.
     auto& s = ImpresionFacturacion::servicios();

@@ -218,6 +218,11 @@ ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero
     return yk<layouts::arFacturaYKFel>(serie, numero, Impresora::PorUsuario, false, true, copias);
 }
 
+ImpresionFacturas::Impresion ImprimirFormato113Serie(const QString& serie, int numero)
+{
+    return yk<layouts::arFacturaYKFel>(serie, numero, Impresora::DeLaSerie, false, true);
+}
+
 ImpresionFacturas::Impresion ImprimirFormato109(const QString& serie, int numero)
 {
     return yk<layouts::arFacturaYKFelExp>(serie, numero, Impresora::DeLaSerie, true, true);

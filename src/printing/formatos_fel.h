@@ -17,6 +17,8 @@ namespace FormatosFel {
 ImpresionFacturas::Impresion ImprimirFormato109(const QString& serie, int numero);
 ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero);
 ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero);
+// Re-invoicing's 113: the same three sets on the series' printer (PRNFACTURAS), never the user's.
+ImpresionFacturas::Impresion ImprimirFormato113Serie(const QString& serie, int numero);
 ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero);
 ImpresionFacturas::Impresion ImprimirFormato125(const QString& serie, int numero);
 // The same designs with the copy legends the caller prints, one set each in order (the cash desk

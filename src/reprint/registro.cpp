@@ -9,6 +9,9 @@
 #include "reprint/frmcon_facturasimprimir.h"
 #include "reprint/frmcon_facturasimprimir_logica.h"
 #include "reprint/impresionnotas.h"
+#include "reprint/impresionrefacturacion.h"
+#include "reprint/refacturacion_directas.h"
+#include "reprint/refacturacion_fel.h"
 #include "reprint/notasfel.h"
 #include "reprint/reimpresionfacturas.h"
 #include "shell/registro.h"
@@ -45,6 +48,13 @@ void Registrar()
     RegistrarImpresionNota(QStringLiteral("FelNCNDGZ"), NotasCredito::FelNCNDGZ);
     RegistrarImpresionNota(QStringLiteral("FelNCNDJW"), NotasCredito::FelNCNDJW);
     RegistrarImpresionNota(QStringLiteral("FelNCNDOstrel"), NotasCredito::FelNCNDOstrel);
+    // The re-invoicing's credit note prints.
+    RegistrarImpresionNota(QStringLiteral("Refacturaciones.FelNCNDYK"), Refacturaciones::FelNCNDYK);
+    RegistrarImpresionNota(QStringLiteral("Refacturaciones.FelNCNDGZ"), Refacturaciones::FelNCNDGZ);
+    RegistrarImpresionNota(QStringLiteral("Refacturaciones.FelNCNDJW"), Refacturaciones::FelNCNDJW);
+    ImpresionRefacturacion::FijarCertificador(&FelV2::CertificarDocumento);
+    RefacturacionDirectas::Registrar();
+    RefacturacionFel::Registrar();
 
     shell::RegistrarVentana(QStringLiteral("frmCon_Facturas"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_Facturas(a); });

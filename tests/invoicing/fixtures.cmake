@@ -9,3 +9,7 @@ endforeach()
 set(MV_FIXTURES_invoicing_tst_ImpresionCajaFel felsim)
 set(MV_ENV_invoicing_tst_ImpresionCajaFel "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
 set(MV_DEPENDS_invoicing_tst_ImpresionCajaFel felsim)
+# Re-invoicing certifies its credit note and its new invoice against the same simulator.
+set(MV_FIXTURES_invoicing_tst_frmMov_Refacturaciones felsim)
+set(MV_ENV_invoicing_tst_frmMov_Refacturaciones "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
+set(MV_DEPENDS_invoicing_tst_frmMov_Refacturaciones felsim)
