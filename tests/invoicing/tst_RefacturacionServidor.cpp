@@ -176,7 +176,7 @@ private slots:
                                   << "NO POSEE ACCESO A ESTA OPCION [VM15], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA";
         QTest::newRow("unknown") << "factura1" << "A" << 77 << true << "LA FACTURA A-77 NO EXISTE";
         QTest::newRow("cancelled") << "factura1" << "A" << 2 << true << "LA FACTURA A-2 ESTA ANULADA";
-        QTest::newRow("electronic, not certified") << "factura1" << "FEL" << 5 << true << "LA FACTURA FEL-5 NO ESTA CERTIFICADA";
+        QTest::newRow("electronic, not certified") << "factura1" << "FEL" << 40 << true << "LA FACTURA FEL-40 NO ESTA CERTIFICADA";
         QTest::newRow("notes issued") << "factura1" << "A" << 3 << true
                                       << "LA FACTURA A-3 TIENE NOTAS DE CREDITO O DEBITO EMITIDAS, NO SE PUEDE REFACTURAR";
     }
@@ -259,18 +259,18 @@ private slots:
         QCOMPARE(precio(idLinea(QStringLiteral("FEL"), 1, 1), QStringLiteral("99")), QString());
         const Resultado r = refacturar(QStringLiteral("FEL"), 1, true, false, false);
         QCOMPARE(r.error, 0);
-        QCOMPARE(r.serie + QLatin1Char('-') + QString::number(r.numero), QStringLiteral("FEL-6"));
-        QCOMPARE(lineas(QStringLiteral("FEL"), 6), QStringLiteral("1|8|15|107.14|12.86|120.00 2|3|20|53.57|6.43|60.00"));
+        QCOMPARE(r.serie + QLatin1Char('-') + QString::number(r.numero), QStringLiteral("FEL-41"));
+        QCOMPARE(lineas(QStringLiteral("FEL"), 41), QStringLiteral("1|8|15|107.14|12.86|120.00 2|3|20|53.57|6.43|60.00"));
         QCOMPARE(q(QStringLiteral("SELECT concat_ws('|', estado, estadofel, cae IS NULL, tnombre, serie_p, numero_p, total) FROM facturas_enc "
-                                  "WHERE serie = 'FEL' AND numero = 6")),
+                                  "WHERE serie = 'FEL' AND numero = 41")),
                  QStringLiteral("V|0|t|COMERCIAL LA ESTRELLA, S.A.|PA|3|180.00"));
         QCOMPARE(q(QStringLiteral("SELECT concat_ws('|', estado, estadofel, cae) FROM facturas_enc WHERE serie = 'FEL' AND numero = 1")),
                  QStringLiteral("A|1|A1B2C3D4-0001-4E5F-8A9B-0C1D2E3F4A5B"));
-        QCOMPARE(q(QStringLiteral("SELECT serie_f || '-' || numero_f FROM pedidos_enc WHERE serie = 'PA' AND numero = 3")), QStringLiteral("FEL-6"));
+        QCOMPARE(q(QStringLiteral("SELECT serie_f || '-' || numero_f FROM pedidos_enc WHERE serie = 'PA' AND numero = 3")), QStringLiteral("FEL-41"));
 
         const Resultado otra = refacturar(QStringLiteral("FEL"), 1, true, false, false);
         QCOMPARE(otra.error, 0);
-        QCOMPARE(otra.numero, 6);
+        QCOMPARE(otra.numero, 41);
         QCOMPARE(otra.idNcr, r.idNcr);
         QCOMPARE(q(QStringLiteral("SELECT count(*) FROM ventasnotacredito WHERE serie_f = 'FEL' AND numero_f = 1")).toInt(), 1);
 

@@ -3,6 +3,7 @@
 // certified and printed after the server re-invoiced.
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
 #include "fixturasfacturacion.h"
 #include "invoicing/frmmov_refacturaciones.h"
@@ -133,7 +134,21 @@ private slots:
     void initTestCase()
     {
         testsupport::freshDatabase();
+        fixturasfel::cargarEmpresa();
         fixturasfacturacion::cargar(QStringLiteral("refacturacion/facturas.sql"));
+        // FEL-20 to FEL-22: certified, without notes.
+        for (int n : {20, 21, 22}) {
+            q(QStringLiteral("INSERT INTO facturas_enc (serie, numero, idcliente, tnombre, tnit, idmoneda, idtipopago, pimpuesto, subtotal, "
+                             "iva, total, saldo, idusuario, tipodte) VALUES ('FEL', %1, '00001', 'COMERCIAL LA ESTRELLA, S.A.', '1234567-8', "
+                             "'Q', 2, 12, 8.93, 1.07, 10, 10, 'factura1', 'FACT')")
+                  .arg(n));
+            q(QStringLiteral("INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, idbodega, cantidad, "
+                             "precio, subtotal, iva, total) VALUES ('FEL', %1, 1, 1001, 'A001', 'DETERGENTE EN POLVO', '01', 1, 10, 8.93, 1.07, 10)")
+                  .arg(n));
+            q(QStringLiteral("UPDATE facturas_enc SET estadofel = 1, cae = 'C0C0C0C0-0000-4000-8000-0000000000%1', idseriesat = 'C0C0C0C0', "
+                             "idsat = '%1' WHERE serie = 'FEL' AND numero = %1")
+                  .arg(n));
+        }
         q(QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro IN ('FelFirmador', 'FelCertificador', 'FelReceptores', 'FelServicios')")
               .arg(simuladorfel::base()));
         q(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('GFACE', 'JW01'), ('FelReporte', '%1') "
@@ -297,18 +312,20 @@ private slots:
         q(QStringLiteral("UPDATE parametros SET valor = 'JW01' WHERE parametro = 'GFACE'"));
         q(QStringLiteral("UPDATE series_facturas SET formato = 249 WHERE serie = 'FEL'"));
         elegirSerie(QStringLiteral("FEL"));
-        numero(QStringLiteral("1"));
+        numero(QStringLiteral("22"));
         clic("Siguiente");
         marcar("chkFecha");
         messages.answer(ui::Answer::Yes);
         print::JobCapture capture;
         clic("ReFacturar");
         QVERIFY2(messages.boxes.size() == 1, qPrintable(textos().join(QLatin1Char('|'))));
-        QCOMPARE(q(QStringLiteral("SELECT concat_ws('|', estadofel, cae IS NOT NULL) FROM ventasnotacredito WHERE serie_f = 'FEL' AND numero_f = 1")),
+        QCOMPARE(q(QStringLiteral("SELECT concat_ws('|', estadofel, cae IS NOT NULL) FROM ventasnotacredito WHERE serie_f = 'FEL' AND numero_f = 22")),
                  QStringLiteral("1|t"));
         QCOMPARE(capture.count(), 1);
-        QCOMPARE(q(QStringLiteral("SELECT estadofel FROM facturas_enc WHERE serie = 'FEL' AND numero = 6")), QStringLiteral("1"));
-        QCOMPARE(impresas, QStringList{QStringLiteral("FEL-6/249 FEL")});
+        const QString nueva = q(QStringLiteral("SELECT serie_n || '-' || numero_n FROM refacturaciones WHERE serie = 'FEL' AND numero = 22"));
+        QCOMPARE(q(QStringLiteral("SELECT estadofel FROM facturas_enc WHERE serie || '-' || numero = '%1'").arg(nueva)), QStringLiteral("1"));
+        QCOMPARE(q(QStringLiteral("SELECT estado FROM facturas_enc WHERE serie = 'FEL' AND numero = 22")), QStringLiteral("A"));
+        QCOMPARE(impresas, QStringList{nueva + QStringLiteral("/249 FEL")});
         QCOMPARE(simuladorfel::peticiones(QStringLiteral("certificacion")).size(), 2);
         QCOMPARE(paso(), 0);
     }
@@ -319,18 +336,6 @@ private slots:
     void certifierTimeOuts()
     {
         q(QStringLiteral("UPDATE series_facturas SET formato = 114 WHERE serie = 'FEL'"));
-        for (int n : {20, 21}) {
-            q(QStringLiteral("INSERT INTO facturas_enc (serie, numero, idcliente, tnombre, tnit, idmoneda, idtipopago, pimpuesto, subtotal, iva, "
-                             "total, saldo, idusuario, tipodte) VALUES ('FEL', %1, '00001', 'COMERCIAL LA ESTRELLA, S.A.', '1234567-8', 'Q', 2, "
-                             "12, 8.93, 1.07, 10, 10, 'factura1', 'FACT')")
-                  .arg(n));
-            q(QStringLiteral("INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, idbodega, cantidad, "
-                             "precio, subtotal, iva, total) VALUES ('FEL', %1, 1, 1001, 'A001', 'DETERGENTE EN POLVO', '01', 1, 10, 8.93, 1.07, 10)")
-                  .arg(n));
-            q(QStringLiteral("UPDATE facturas_enc SET estadofel = 1, cae = 'C0C0C0C0-0000-4000-8000-0000000000%1', idseriesat = 'C0C0C0C0', "
-                             "idsat = '%1' WHERE serie = 'FEL' AND numero = %1")
-                  .arg(n));
-        }
         elegirSerie(QStringLiteral("FEL"));
 
         q(QStringLiteral("UPDATE parametros SET valor = 'JW01' WHERE parametro = 'GFACE'"));

@@ -6,3 +6,7 @@ set(MV_DEPENDS_reprint_tst_ReimpresionFel felsim)
 set(MV_FIXTURES_reprint_tst_FacturasImprimirFel felsim)
 set(MV_ENV_reprint_tst_FacturasImprimirFel "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
 set(MV_DEPENDS_reprint_tst_FacturasImprimirFel felsim)
+# Re-invoicing's FEL layouts print after the run's FEL certifier simulator certified the new invoice.
+set(MV_FIXTURES_reprint_tst_RefacturacionImpresion felsim)
+set(MV_ENV_reprint_tst_RefacturacionImpresion "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
+set(MV_DEPENDS_reprint_tst_RefacturacionImpresion felsim)
