@@ -77,7 +77,7 @@ Forma Formato100()
     return f;
 }
 
-print::DirectForm& Forma()
+print::DirectForm& FormaRefacturacion()
 {
     static print::DirectForm forma;
     return forma;
@@ -86,10 +86,10 @@ print::DirectForm& Forma()
 void Registrar()
 {
     ImpresionRefacturacion::RegistrarFormato(6, [](const ImpresionRefacturacion::Llamada& l) {
-        FormasDirectas::Imprimir(Forma(), Formato6(), l.serie, l.numero, l.largo);
+        FormasDirectas::Imprimir(FormaRefacturacion(), Formato6(), l.serie, l.numero, l.largo);
     });
     ImpresionRefacturacion::RegistrarFormato(100, [](const ImpresionRefacturacion::Llamada& l) {
-        FormasDirectas::Imprimir(Forma(), Formato100(), l.serie, l.numero, l.largo);
+        FormasDirectas::Imprimir(FormaRefacturacion(), Formato100(), l.serie, l.numero, l.largo);
     });
 }
 

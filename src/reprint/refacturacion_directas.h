@@ -15,7 +15,7 @@ FormasDirectas::Forma Formato6();
 FormasDirectas::Forma Formato100();
 
 // The re-invoicing form's positioned print routine (`ImprimirXY` adds its FX and FY once).
-print::DirectForm& Forma();
+print::DirectForm& FormaRefacturacion();
 
 // Both layouts into the re-invoicing dispatch.
 void Registrar();

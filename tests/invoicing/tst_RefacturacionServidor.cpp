@@ -76,7 +76,7 @@ QString grid(const QString& serie, const QString& numero)
     if (!Funciones::Consultar(SentenciaLineas(numero, ItemSerie(serie, QStringLiteral("X"))), rs)) return QStringLiteral("<fallo>");
     QStringList filas;
     for (; !rs.eof(); rs.next())
-        filas << rs.text(QStringLiteral("PRECIO_A")) + QLatin1Char('/') + rs.text(QStringLiteral("PRECIO_N"));
+        filas << Precio(rs.field(QStringLiteral("PRECIO_A")).toDecimal()) + QLatin1Char('/') + Precio(rs.field(QStringLiteral("PRECIO_N")).toDecimal());
     return filas.join(QLatin1Char(' '));
 }
 
@@ -208,13 +208,13 @@ private slots:
         QCOMPARE(precio(idLinea(QStringLiteral("A"), 1, 2), QStringLiteral("1,234.50")), QString());
         QCOMPARE(precio(idLinea(QStringLiteral("A"), 1, 2), QStringLiteral("-1")), QStringLiteral("EL PRECIO NO PUEDE SER NEGATIVO"));
         QCOMPARE(precio(idLinea(QStringLiteral("A"), 2, 1), QStringLiteral("1")), QStringLiteral("LA LINEA NO ES DE UNA FACTURA QUE SE PUEDA REFACTURAR"));
-        QCOMPARE(grid(QStringLiteral("A"), QStringLiteral("1")), QStringLiteral("15/16.5 20/1234.5 10/10"));
+        QCOMPARE(grid(QStringLiteral("A"), QStringLiteral("1")), QStringLiteral("15/16.5 20/1,234.5 10/10"));
         QCOMPARE(lineas(QStringLiteral("A"), 1), antes);
 
         {
             SesionPropia otra(QStringLiteral("factura1"));
             const db::RecordSet rs = otra.c.execute(SentenciaLineas(QStringLiteral("1"), ItemSerie(QStringLiteral("A"), QString())));
-            QCOMPARE(rs.text(QStringLiteral("PRECIO_N")), QStringLiteral("15"));
+            QCOMPARE(Precio(rs.field(QStringLiteral("PRECIO_N")).toDecimal()), QStringLiteral("15"));
         }
 
         QVERIFY(Funciones::Grabar(SentenciaDescartar(Sesion::gIdUsuario)));
@@ -289,8 +289,8 @@ private slots:
     void twoSessionsAtOnceMakeOneInvoice()
     {
         q(QStringLiteral("INSERT INTO facturas_enc (serie, numero, idcliente, tnombre, tnit, idmoneda, idtipopago, pimpuesto, subtotal, iva, "
-                         "total, saldo, idusuario) VALUES ('A', 50, '00001', 'CARRERA', 'C/F', 'Q', 2, 12, 8.93, 1.07, 10, 10, 'factura1');"
-                         "INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, idbodega, cantidad, precio, "
+                         "total, saldo, idusuario) VALUES ('A', 50, '00001', 'CARRERA', 'C/F', 'Q', 2, 12, 8.93, 1.07, 10, 10, 'factura1')"));
+        q(QStringLiteral("INSERT INTO facturas_det (serie, numero, linea, idpresentacion, idarticulo, descripcion, idbodega, cantidad, precio, "
                          "subtotal, iva, total) VALUES ('A', 50, 1, 1001, 'A001', 'DETERGENTE', '01', 1, 10, 8.93, 1.07, 10)"));
         std::vector<Resultado> resultados;
         std::vector<QString> errores;
