@@ -77,7 +77,7 @@ void frmMov_Refacturaciones::construir()
         pasos_[i]->setFrameShape(QFrame::StyledPanel);
         pasos_[i]->setGeometry(px(120), px(120), px(9105 - 240), px(3495));
         men_[i] = ui::control<QLabel>(this, qPrintable(QStringLiteral("Men_%1").arg(i)), TituloPaso(i));
-        men_[i]->setGeometry(px(1560), px(3840), px(5760), px(375));
+        men_[i]->setGeometry(px(1560), px(3840), px(4920), px(375));
         QFont f = men_[i]->font();
         f.setBold(true);
         men_[i]->setFont(f);
@@ -145,8 +145,9 @@ void frmMov_Refacturaciones::construir()
     Siguiente_ = ui::control<QPushButton>(this, "Siguiente", QStringLiteral("Siguiente"));
     ReFacturar_ = ui::control<QPushButton>(this, "ReFacturar", QStringLiteral("Re Facturar"));
     for (QPushButton* b : {Anterior_, Siguiente_, ReFacturar_}) b->setAutoDefault(false);
-    Anterior_->setGeometry(px(5280), px(3720), px(1215), px(405));
-    Siguiente_->setGeometry(px(6600), px(3720), px(1215), px(405));
+    Anterior_->setGeometry(px(6600), px(3720), px(1215), px(405));
+    // "Siguiente" and "Re Facturar" are never shown together: they share the place.
+    Siguiente_->setGeometry(px(7920), px(3720), px(1215), px(405));
     ReFacturar_->setGeometry(px(7920), px(3720), px(1215), px(405));
 
     connect(Numero_, &QLineEdit::editingFinished, this, [this] {

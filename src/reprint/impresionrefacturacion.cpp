@@ -60,7 +60,7 @@ Plan Planear(int formato, bool fel)
     // The GFACE layout registers the invoice itself, and prints whatever the registration answered.
     case 53: return {true, Preparacion::Ninguna, false};
     case 113:
-    case 114: return {true, Preparacion::Certificar, true};
+    case 114: return {true, Preparacion::Certificar, false};
     case 249: return fel ? Plan{true, Preparacion::Certificar, true} : Plan{true, Preparacion::Registrar, false};
     default: return {};
     }
@@ -78,6 +78,11 @@ bool ImprimirFactura(const QString& serie, int numero)
     const Plan plan = Planear(formato, Funciones::LeerParametro(QStringLiteral("FEL")) == QLatin1String("S"));
     if (!plan.conocido) return false;
 
+    // The GFACE formats need the GFACE client, whether they register first (249) or in the layout (53).
+    if ((formato == 53 || plan.preparacion == Preparacion::Registrar) && !estado().registro) {
+        Funciones::MostrarError(QStringLiteral("El registro GFACE no esta disponible en esta version"));
+        return false;
+    }
     const auto it = estado().formatos.find({formato, plan.fel});
     if (it == estado().formatos.end()) {
         Funciones::MostrarError(ImpresionFacturas::TextoNoDisponible(formato));
@@ -92,12 +97,7 @@ bool ImprimirFactura(const QString& serie, int numero)
         break;
     }
     case Preparacion::Registrar: {
-        const RegistroGface& r = estado().registro;
-        if (!r) {
-            Funciones::MostrarError(QStringLiteral("El registro GFACE no esta disponible en esta version"));
-            return false;
-        }
-        if (r(serie, numero) != 3) return false;
+        if (estado().registro(serie, numero) != 3) return false;
         break;
     }
     }

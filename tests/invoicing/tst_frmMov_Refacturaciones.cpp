@@ -105,9 +105,9 @@ class tst_frmMov_Refacturaciones : public QObject {
         QTest::keyClick(c, Qt::Key_Return);
     }
 
-    void clic(const char* boton) { QTest::mouseClick(hijo<QPushButton>(form, boton), Qt::LeftButton); }
+    void clic(const char* boton) { hijo<QPushButton>(form, boton)->click(); }
 
-    void marcar(const char* caja) { QTest::mouseClick(hijo<QCheckBox>(form, caja), Qt::LeftButton); }
+    void marcar(const char* caja) { hijo<QCheckBox>(form, caja)->click(); }
 
     // Types a new price in a row of the grid, as a finished edit of the cell leaves it.
     void nuevoPrecio(int fila, const QString& precio)

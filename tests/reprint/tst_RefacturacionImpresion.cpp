@@ -164,6 +164,9 @@ private slots:
         QTest::newRow("249 GFACE refused") << 249 << "N" << -1 << 2 << QStringList{"registra FEL-2"} << "";
         QTest::newRow("249 without GFACE") << 249 << "N" << -1 << -1 << QStringList{}
                                            << "El registro GFACE no esta disponible en esta version";
+        QTest::newRow("53 without GFACE") << 53 << "S" << -1 << -1 << QStringList{}
+                                          << "El registro GFACE no esta disponible en esta version";
+        QTest::newRow("53") << 53 << "S" << -1 << 3 << QStringList{"53 FEL-2"} << "";
         QTest::newRow("98 unknown") << 98 << "S" << -1 << -1 << QStringList{} << "";
         QTest::newRow("247 unknown") << 247 << "S" << -1 << -1 << QStringList{} << "";
     }
