@@ -199,6 +199,48 @@ private slots:
         QCOMPARE(mensajes.lastText(), QStringLiteral("El formato de impresion 113 no esta disponible en esta version"));
     }
 
+    // Format 249 under FEL: certified once, then four sets with their legends on the series' printer,
+    // the clause payable to the company's legal name.
+    void format249PrintsFourSetsAfterCertifying()
+    {
+        formato(QStringLiteral("FEL"), 249);
+        Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("FEL"), QStringLiteral("PRNFACTURAS"), QStringLiteral("Laser"));
+        print::JobCapture captura;
+        QVERIFY2(ImpresionRefacturacion::ImprimirFactura(QStringLiteral("FEL"), 3), qPrintable(mensajes.lastText()));
+        QCOMPARE(simuladorfel::certificados(), 1);
+        QCOMPARE(captura.count(), 4);
+        for (int k = 0; k < 4; ++k) {
+            const auto& job = captura.jobs().at(k);
+            QCOMPARE(job.request.printer, QStringLiteral("Laser"));
+            const QStringList t = textos(*job.recorder);
+            for (int otra = 0; otra < 4; ++otra)
+                QCOMPARE(t.contains(RefacturacionFel::Copias().at(otra)), otra == k);
+            QVERIFY2(t.join(QLatin1Char(' ')).contains(QStringLiteral("GIRADA LIBRE DE PROTESTO A LA ORDEN DE EMPRESA DE PRUEBA, S.A. ")),
+                     qPrintable(t.join(QLatin1Char('|'))));
+        }
+        guardar(captura.last(), QStringLiteral("refacturacion_formato249"));
+        // Printed again (a second re-invoicing print), nothing is certified twice.
+        QVERIFY(ImpresionRefacturacion::ImprimirFactura(QStringLiteral("FEL"), 3));
+        QCOMPARE(simuladorfel::certificados(), 1);
+    }
+
+    // Format 113: three sets with the three legends on the series' printer, even when the clerk has a
+    // printer of his own for the series.
+    void format113PrintsThreeSetsOnTheSeriesPrinter()
+    {
+        formato(QStringLiteral("FEL"), 113);
+        Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("FEL"), Sesion::gIdUsuario + QStringLiteral("-FacturaRDP"), QStringLiteral("Matricial"));
+        Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("FEL"), QStringLiteral("PRNFACTURAS"), QStringLiteral("Laser"));
+        print::JobCapture captura;
+        QVERIFY2(ImpresionRefacturacion::ImprimirFactura(QStringLiteral("FEL"), 4), qPrintable(mensajes.lastText()));
+        QCOMPARE(captura.count(), 3);
+        const QStringList leyendas{QStringLiteral("ORIGINAL - CLIENTE"), QStringLiteral("COPIA 1 - CREDITOS"), QStringLiteral("COPIA 2 - CONTABILIDAD")};
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(captura.jobs().at(k).request.printer, QStringLiteral("Laser"));
+            QVERIFY(textos(*captura.jobs().at(k).recorder).contains(leyendas[k]));
+        }
+    }
+
     // Format 6 on the series' form: every item moved by the section's FX and FY, the date line and the
     // total where the form has them, thirty lines on one page, and a cash sale's terms alone.
     void format6OnItsFormWithTheSeriesOffsets()
