@@ -18,8 +18,9 @@ CREATE TABLE refacturaciones (
     fecha        timestamp NOT NULL DEFAULT localtimestamp,
     PRIMARY KEY (serie, numero),
     FOREIGN KEY (serie, numero) REFERENCES facturas_enc,
-    -- Deferred: the old invoice is cancelled before the new one, which names the same order, is stored.
-    FOREIGN KEY (serie_n, numero_n) REFERENCES facturas_enc DEFERRABLE INITIALLY DEFERRED,
+    -- Checked at the end of the re-invoicing, which cancels the old invoice before it stores the new one
+    -- (both name the same order) and records this row in between; checked at once anywhere else.
+    CONSTRAINT refacturaciones_nueva FOREIGN KEY (serie_n, numero_n) REFERENCES facturas_enc DEFERRABLE INITIALLY IMMEDIATE,
     UNIQUE (serie_n, numero_n)
 );
 
@@ -27,7 +28,8 @@ CREATE TABLE refacturaciones (
 -- touch no invoice until that session confirms; leaving the re-invoicing throws them away.
 CREATE TABLE refacturaciones_precios (
     idsesion   bigint NOT NULL,
-    idtabla    bigint NOT NULL REFERENCES facturas_det ON DELETE CASCADE,
+    -- No foreign key: the invoice lines' table stays one that only its seal refuses to empty.
+    idtabla    bigint NOT NULL,
     precio     numeric(18,6) NOT NULL CHECK (precio >= 0),
     fecha      timestamp NOT NULL DEFAULT localtimestamp,
     PRIMARY KEY (idsesion, idtabla)

@@ -126,6 +126,7 @@ BEGIN
     INSERT INTO ventasnotacreditodet1 (idncr, cantidad, descripcion, valor)
     VALUES (v_idncr, 1, 'ANULACION POR REFACTURACION DE LA FACTURA ' || f.serie || '-' || f.numero, f.total);
 
+    SET CONSTRAINTS refacturaciones_nueva DEFERRED;
     INSERT INTO refacturaciones (serie, numero, serie_n, numero_n, idncr, motivo_a, motivo_b, motivo_c, obser, idusuario, idsesion, fecha)
     VALUES (f.serie, f.numero, f.serie, v_numero, v_idncr, v_a, v_b, v_c, v_obser, v_usuario, v_sesion, v_fecha);
     UPDATE facturas_enc x SET estado = 'A', saldo = 0, fechaanulacion = v_fecha, idusuarioanula = v_usuario,
