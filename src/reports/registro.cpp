@@ -2,6 +2,7 @@
 
 #include "reports/frmcon_notas.h"
 #include "reports/frmrep_facturacion.h"
+#include "reports/frmrep_descuentoscomisiones.h"
 #include "shell/registro.h"
 
 namespace reports {
@@ -11,6 +12,8 @@ void Registrar()
     shell::RegistrarVentana(QStringLiteral("frmCon_Notas"), [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_Notas(a); });
     shell::RegistrarVentana(QStringLiteral("frmRep_Facturacion"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmRep_Facturacion(a); });
+    shell::RegistrarVentana(QStringLiteral("frmRep_DescuentosComisiones"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmRep_DescuentosComisiones(a); });
 }
 
 }  // namespace reports

@@ -1,0 +1,80 @@
+#include "reports/frmrep_descuentoscomisiones.h"
+
+#include "base/texto.h"
+#include "reports/arrep_descuentoscomisiones.h"
+#include "reports/comisiones.h"
+#include "shell/conexion.h"
+#include "shell/menuprincipal.h"
+#include "ui/controles.h"
+#include "ui/messages.h"
+#include "ui/teclas.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmRep_DescuentosComisiones::frmRep_DescuentosComisiones(const shell::ArgumentosVentana& argumentos) : abrirMenu_(!argumentos.origen)
+{
+    setObjectName(QStringLiteral("frmRep_DescuentosComisiones"));
+    setWindowTitle(QStringLiteral("Descuentos de Comisiones"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Corte_ = ui::control<QLineEdit>(this, "Corte");
+    Corte_->setMaxLength(6);
+    Corte_->setAlignment(Qt::AlignRight);
+    ui::FiltrarSoloDigitos(Corte_);
+    auto* cImprimir = ui::control<QPushButton>(this, "cImprimir", QStringLiteral("Imprimir"));
+    auto* cSalida = ui::control<QPushButton>(this, "cSalida", QStringLiteral("Salida"));
+    cImprimir->setAutoDefault(false);
+    cSalida->setAutoDefault(false);
+
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(new QLabel(QStringLiteral("NUMERO DE CORTE:"), this));
+    fila->addWidget(Corte_);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cImprimir);
+    botones->addWidget(cSalida);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(fila);
+    todo->addLayout(botones);
+
+    connect(cImprimir, &QPushButton::clicked, this, &frmRep_DescuentosComisiones::Imprimir);
+    connect(cSalida, &QPushButton::clicked, this, &QWidget::close);
+    ui::EnterAvanza(this);
+    resize(360, 110);
+}
+
+frmRep_DescuentosComisiones::Paso frmRep_DescuentosComisiones::Revisar(const QString& texto)
+{
+    const int corte = int(Funciones::ANumero(texto));
+    if (corte <= 0) return {QStringLiteral("EL NUMERO DE CORTE DEBE SER MAYOR QUE CERO"), QStringLiteral("ERROR"), 0};
+    return {{}, {}, corte};
+}
+
+void frmRep_DescuentosComisiones::Imprimir()
+{
+    const Paso p = Revisar(Corte_->text());
+    if (!p.aviso.isEmpty()) {
+        Funciones::Mensaje(p.aviso, p.titulo);
+        return;
+    }
+    db::RecordSet rs;
+    if (!Funciones::Consultar(reports::comisiones::descuentosCorte(p.corte), rs)) return;
+    if (rs.eof()) {
+        Funciones::Mensaje(QStringLiteral("NO HAY DESCUENTOS PARA ESTE CORTE"), QStringLiteral("CORTE COMISIONES"));
+        return;
+    }
+    reports::VerDescuentosComisiones(p.corte);
+}
+
+void frmRep_DescuentosComisiones::closeEvent(QCloseEvent* event)
+{
+    ui::Ventana::closeEvent(event);
+    if (abrirMenu_) QTimer::singleShot(0, [] { shell::MostrarMenuPrincipal(); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "shell/registro.h"
+#include "ui/ventana.h"
+
+#include <QString>
+
+class QLineEdit;
+
+// The discounts of one commission cut, by its number.
+class frmRep_DescuentosComisiones : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmRep_DescuentosComisiones(const shell::ArgumentosVentana& argumentos = {});
+    void Imprimir();
+
+    // What "Imprimir" does with the typed number: the refusal to show, or the cut to preview.
+    struct Paso {
+        QString aviso, titulo;
+        int corte = 0;
+    };
+    static Paso Revisar(const QString& texto);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLineEdit* Corte_ = nullptr;
+    bool abrirMenu_ = true;
+};
