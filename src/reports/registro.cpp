@@ -1,8 +1,8 @@
 #include "reports/registro.h"
 
 #include "reports/frmcon_notas.h"
-#include "reports/frmrep_facturacion.h"
 #include "reports/frmrep_descuentoscomisiones.h"
+#include "reports/frmrep_facturacion.h"
 #include "shell/registro.h"
 
 namespace reports {
