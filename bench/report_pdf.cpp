@@ -3,6 +3,9 @@
 // Every figure is wall-clock time, so a loaded machine shows in it. BM_EngineOverRaw runs the engine
 // and the hand loops in turns and prints the medians and their ratio; run it on a quiet machine.
 // MV_BENCH_PDF_DIR=<folder> keeps the PDFs written, to look at or to compare renders between builds.
+// BM_FacturacionPdf writes the invoicing report's detailed layout (arRep_Facturacion) over 100,000
+// invoices: the layout the report's type 01 prints, whose goal is 300 pages/s or more.
+#include "layouts/arrep_facturacion.h"
 #include "print/devicefont.h"
 #include "print/format.h"
 #include "print/report/builders.h"
@@ -10,6 +13,7 @@
 #include "print/units.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -390,6 +394,51 @@ void BM_PdfOnly(benchmark::State& state)
     state.counters["pages_per_s"] = r->pageCount() / median(times);
 }
 BENCHMARK(BM_PdfOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// 100,000 invoices as xopGetFacturas 'E' answers them (by series and number), in three series.
+QVector<QVariantList> facturas(int count)
+{
+    QVector<QVariantList> data;
+    data.reserve(count);
+    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
+    const QDateTime printed(QDate(2026, 12, 17), QTime(10, 0));
+    const QString series[] = {QStringLiteral("A"), QStringLiteral("FEL"), QStringLiteral("TK")};
+    const QString pagos[] = {QStringLiteral("EFECTIVO"), QStringLiteral("CREDITO 15 DIAS"), QStringLiteral("CREDITO 30 DIAS")};
+    for (int i = 0; i < count; ++i) {
+        const int serie = i * 3 / count;
+        const double neta = double(1000 + (i * 7919) % 2500000) / 100.0;
+        const double bruta = double(qRound64(neta / 1.12 * 100)) / 100.0;
+        data.append({series[serie], i + 1, start.addSecs(qint64(i) * 900), QStringLiteral("CLIENTE %1, S.A.").arg(i % 977),
+                     QStringLiteral("%1-%2").arg(100000 + i % 977).arg(i % 10), pagos[i % 3], (i % 3) * 15, 0.0, bruta, neta - bruta, neta,
+                     printed});
+    }
+    return data;
+}
+
+void BM_FacturacionPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("facturacion.pdf"));
+    auto r = layouts::DisenoFacturacion(QStringLiteral("arRep_Facturacion"));
+    r->setRows({"SERIE", "NUMERO", "FECHA", "CLIENTE", "NIT", "PAGO", "DIAS", "PERCEPCION", "VBRUTA", "IMPUESTO", "VNETA", "REPORTDATE"},
+               facturas(100'000));
+    r->control(QStringLiteral("NomCorp")).caption = QStringLiteral("DISTRIBUIDORA MORAVEL, S.A.");
+    r->control(QStringLiteral("lTipo")).caption = QStringLiteral("01 - DETALLADO");
+    std::vector<double> times;
+    for (auto _ : state) {
+        const double t = seconds([&] {
+            r->run();
+            if (!exportPdf(r->pages(), path)) state.SkipWithError("PDF not written");
+        });
+        state.SetIterationTime(t);
+        times.push_back(t);
+    }
+    state.counters["pages"] = r->pageCount();
+    state.counters["pages_per_s"] = r->pageCount() / median(times);
+    state.counters["pdf_MB"] = megabytes(path);
+    keep(path, QStringLiteral("facturacion.pdf"));
+}
+BENCHMARK(BM_FacturacionPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

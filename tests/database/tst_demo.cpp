@@ -8,6 +8,8 @@
 #include "print/devicefont.h"
 #include "print/units.h"
 #include "printing/impresionfacturas.h"
+#include "reports/frmrep_facturacion_logica.h"
+#include "shell/conexion.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -283,6 +285,51 @@ private slots:
                                                                       "AND idsat <> '' AND idseriesat <> '' AND ((serie = 'FEL' AND numero = 600) "
                                                                       "OR (serie = 'FCAM' AND numero = 1))")),
                  QStringLiteral("2"));
+    }
+
+    // The invoicing report finds rows in the demo's December for every type it prints or copies (in
+    // quetzales; the export bill in dollars), installation 23's own statements included. Its
+    // generation check shows the certifier's refusal of a cancelled invoice, not the cancellation's note.
+    void invoicingReportHasRowsForEveryType()
+    {
+        using namespace frmRep_FacturacionLogica;
+        testsupport::MessageRecorder mensajes;
+        db::ConnectionInfo demo = testsupport::server();
+        demo.database = QStringLiteral("t_demo_a");
+        const QString antes = Sesion::gCadenaConexion;
+        Sesion::gCadenaConexion = demo.toText();
+        testsupport::entrar(QStringLiteral("admin"));
+        Criterios c;
+        c.fechaInicial = QStringLiteral("01-12-2026");
+        c.fechaFinal = QStringLiteral("15-12-2026");
+        c.textoMoneda = QStringLiteral("Q    ");
+        QStringList vacios;
+        QString generacion;
+        auto filas = [&](const QString& nombre, const QString& proc, const QString& sel, bool vendedores = true) {
+            db::RecordSet rs;
+            if (!Funciones::Consultar(Sentencia(proc, sel, c, vendedores), rs) || rs.eof()) vacios << nombre;
+            for (; sel == QLatin1String("12") && !rs.eof(); rs.next())
+                if (rs.text(QStringLiteral("SERIE")) == QLatin1String("FEL") && rs.field(QStringLiteral("NUMERO")).toInt() == 605)
+                    generacion = rs.text(QStringLiteral("DESCRIPCION"));
+        };
+        for (const QString& t : Tipos()) {
+            c.textoTipo = t;
+            const Plan p = PlanImprimir(t.left(2), 1, QStringLiteral("gt"));
+            if (p.accion == Accion::Respaldo) continue;
+            if (p.accion == Accion::Nada) filas(t, QStringLiteral("xopGetFacturas"), PlanExportar(t.left(2), 1).selector);
+            else filas(t, p.procedimiento, p.selector, p.conVendedores);
+            if (t.startsWith(QLatin1String("01")) || t.startsWith(QLatin1String("04"))) {
+                const Plan yk = PlanImprimir(t.left(2), 23, QStringLiteral("gt"));
+                filas(t + QStringLiteral(" (23)"), yk.procedimiento, yk.selector);
+            }
+        }
+        c.textoMoneda = QStringLiteral("USD  ");
+        filas(QStringLiteral("01 in dollars"), QStringLiteral("xopGetFacturas"), QStringLiteral("E"));
+        testsupport::salir();
+        Sesion::gCadenaConexion = antes;
+        QVERIFY2(vacios.isEmpty(), qPrintable(vacios.join(QStringLiteral(", "))));
+        QCOMPARE(generacion, QStringLiteral("1.2.3 - LA FECHA DE EMISION ESTA FUERA DEL PLAZO PERMITIDO"));
+        QVERIFY(mensajes.boxes.isEmpty());
     }
 
     // The El Salvador demo's invoices of every format are signed and accepted at the services simulator,

@@ -15,16 +15,6 @@ RETURNS SETOF facturas_enc LANGUAGE sql STABLE AS $$
            OR f.serie = ANY (SELECT trim(s) FROM unnest(string_to_array(p_series, ',')) AS s))
 $$;
 
--- The exempt part of an invoice's value before tax, from its lines' articles. Called row by row, so
--- PL/pgSQL: its plan is kept for the session.
-CREATE OR REPLACE FUNCTION factura_exenta(p_serie text, p_numero integer)
-RETURNS numeric LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RETURN (SELECT coalesce(sum(d.subtotal), 0)::numeric(14,2)
-            FROM facturas_det d JOIN articulos a ON a.idarticulo = d.idarticulo
-            WHERE d.serie = p_serie AND d.numero = p_numero AND a.exento);
-END $$;
-
 -- Reports are read by whoever may open the invoicing report.
 CREATE OR REPLACE FUNCTION reporte_facturacion_acceso() RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE

@@ -9,7 +9,7 @@ BEGIN
     SELECT f.serie, f.numero, f.idseriesat, f.idsat,
            CASE WHEN f.estadofel IN (1, 2) THEN 'CERTIFICADA'
                 ELSE coalesce((SELECT b.descripcion FROM edocs_bitacora b
-                               WHERE b.serie = f.serie AND b.numero = f.numero AND b.paso <> 'ANULACION'
+                               WHERE b.serie = f.serie AND b.numero = f.numero AND b.paso <> 'ANU'
                                ORDER BY b.fecha DESC, b.idtabla DESC LIMIT 1), 'SIN CERTIFICAR') END,
            localtimestamp::timestamp
     FROM facturas_reporte(p_fecha_inicial, p_fecha_final, p_idmoneda, p_vinicial, p_vfinal, p_series) f

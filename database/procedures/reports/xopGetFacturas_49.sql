@@ -8,11 +8,19 @@ LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM reporte_facturacion_acceso();
     RETURN QUERY
-    SELECT x.serie, x.numero, x.fecha, x.tnombre, x.pago, x.dias, x.tnit, x.exenta,
-           x.total - x.iva - x.exenta, x.iva, x.total, localtimestamp::timestamp
-    FROM (SELECT f.*, t.descripcion AS pago, factura_exenta(f.serie, f.numero) AS exenta
-          FROM facturas_reporte(p_fecha_inicial, p_fecha_final, p_idmoneda, p_vinicial, p_vfinal, p_series) f
-          JOIN tipo_pago t ON t.idtipopago = f.idtipopago
-          WHERE f.estado = 'V') x
-    ORDER BY x.serie, x.numero;
+    WITH f AS (
+        SELECT f.* FROM facturas_reporte(p_fecha_inicial, p_fecha_final, p_idmoneda, p_vinicial, p_vfinal, p_series) f
+        WHERE f.estado = 'V'
+    ), e AS (
+        SELECT d.serie, d.numero, sum(d.subtotal)::numeric(14,2) AS exenta
+        FROM f JOIN facturas_det d ON d.serie = f.serie AND d.numero = f.numero
+        WHERE d.idarticulo IN (SELECT a.idarticulo FROM articulos a WHERE a.exento)
+        GROUP BY d.serie, d.numero
+    )
+    SELECT f.serie, f.numero, f.fecha, f.tnombre, t.descripcion, f.dias, f.tnit, coalesce(e.exenta, 0),
+           f.total - f.iva - coalesce(e.exenta, 0), f.iva, f.total, localtimestamp::timestamp
+    FROM f
+    JOIN tipo_pago t ON t.idtipopago = f.idtipopago
+    LEFT JOIN e ON e.serie = f.serie AND e.numero = f.numero
+    ORDER BY f.serie, f.numero;
 END $$;

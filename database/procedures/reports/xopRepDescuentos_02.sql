@@ -15,5 +15,7 @@ BEGIN
     JOIN LATERAL (SELECT sum(d.total + d.descuento) AS sin, sum(d.descuento) AS des, sum(d.total) AS con
                   FROM facturas_det d WHERE d.serie = f.serie AND d.numero = f.numero) x ON true
     WHERE f.estado = 'V' AND x.des > 0
+      -- Only the invoices with a discounted line are summed (a partial index finds them).
+      AND EXISTS (SELECT 1 FROM facturas_det d WHERE d.serie = f.serie AND d.numero = f.numero AND d.descuento > 0)
     ORDER BY f.serie, f.numero;
 END $$;
