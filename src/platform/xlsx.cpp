@@ -47,6 +47,11 @@ void Xlsx::columnFormat(int first, int last, const QString& numberFormat)
     for (int c = first; c <= last; ++c) columnFormats_[c] = numberFormat;
 }
 
+void Xlsx::hideColumns(int first, int last)
+{
+    for (int c = first; c <= last; ++c) hidden_[c] = true;
+}
+
 void Xlsx::autoFit(int first, int last)
 {
     for (int c = first; c <= last; ++c) autoFit_[c] = true;
@@ -154,14 +159,19 @@ bool Xlsx::save(const QString& path, const QString& sheetName)
             if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) len = 11;
             widths[c] = std::max(widths[c], len);
         }
-        if (!widths.empty()) {
+        std::map<int, bool> columnas;
+        for (const auto& [c, w] : widths) columnas[c] = true;
+        for (const auto& [c, h] : hidden_) columnas[c] = true;
+        if (!columnas.empty()) {
             x.writeStartElement(QStringLiteral("cols"));
-            for (const auto& [c, w] : widths) {
+            for (const auto& [c, uso] : columnas) {
                 x.writeEmptyElement(QStringLiteral("col"));
                 x.writeAttribute(QStringLiteral("min"), QString::number(c + 1));
                 x.writeAttribute(QStringLiteral("max"), QString::number(c + 1));
-                x.writeAttribute(QStringLiteral("width"), QString::number(std::min(100.0, w * 1.1 + 2), 'f', 2));
-                x.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+                const auto w = widths.find(c);
+                x.writeAttribute(QStringLiteral("width"), QString::number(w == widths.end() ? 9.14 : std::min(100.0, w->second * 1.1 + 2), 'f', 2));
+                if (w != widths.end()) x.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+                if (hidden_.count(c)) x.writeAttribute(QStringLiteral("hidden"), QStringLiteral("1"));
             }
             x.writeEndElement();
         }

@@ -29,6 +29,8 @@ public:
     void columnFormat(int first, int last, const QString& numberFormat);
     // Widths of columns [first, last] fitted to their longest text.
     void autoFit(int first, int last);
+    // Columns [first, last] hidden (their cells are kept).
+    void hideColumns(int first, int last);
 
     int rowCount() const;
     int columnCount() const;
@@ -45,6 +47,7 @@ private:
     std::map<int, std::pair<int, int>> boldRows_;
     std::map<int, QString> columnFormats_;
     std::map<int, bool> autoFit_;
+    std::map<int, bool> hidden_;
     QString error_;
 };
 

@@ -1,8 +1,10 @@
 #include "reports/registro.h"
 
 #include "reports/frmcon_notas.h"
+#include "reports/frmrep_comisiones.h"
 #include "reports/frmrep_descuentoscomisiones.h"
 #include "reports/frmrep_facturacion.h"
+#include "reports/frmrep_tiendas.h"
 #include "shell/registro.h"
 
 namespace reports {
@@ -14,6 +16,9 @@ void Registrar()
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmRep_Facturacion(a); });
     shell::RegistrarVentana(QStringLiteral("frmRep_DescuentosComisiones"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmRep_DescuentosComisiones(a); });
+    shell::RegistrarVentana(QStringLiteral("frmRep_Comisiones"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmRep_Comisiones(a); });
+    shell::RegistrarVentana(QStringLiteral("frmRep_Tiendas"), [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmRep_Tiendas(a); });
 }
 
 }  // namespace reports

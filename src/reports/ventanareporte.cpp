@@ -224,6 +224,14 @@ bool VentanaReporte::ExportarCeldas(const QString& nombrePropuesto, const db::St
 
 bool VentanaReporte::GuardarGrilla(const QString& nombrePropuesto, const db::Statement& sentencia, const QHash<int, QString>& formatos)
 {
+    OpcionesGrilla o;
+    o.formatos = formatos;
+    return GuardarGrilla(nombrePropuesto, sentencia, o);
+}
+
+bool VentanaReporte::GuardarGrilla(const QString& nombrePropuesto, const db::Statement& sentencia, const OpcionesGrilla& o)
+{
+    const QHash<int, QString>& formatos = o.formatos;
     const auto elegido = print::report::askSaveFile(nombrePropuesto, QStringLiteral("Excel Workbook (*.xlsx)"));
     if (!elegido || elegido->trimmed().isEmpty()) {
         Funciones::MostrarError(QStringLiteral("Se seleccionó Cancelar."));
@@ -234,8 +242,10 @@ bool VentanaReporte::GuardarGrilla(const QString& nombrePropuesto, const db::Sta
     if (!Funciones::Consultar(sentencia, rs)) return false;
     const Tabla t = tablaDe(rs);
     llenarGrilla(t, formatos);
+    for (int c : o.ocultas) vsData_->setColumnHidden(c, true);
     // The grid saves what it shows, title row included.
     platform::Xlsx libro;
+    for (int c : o.ocultas) libro.hideColumns(c - 1, c - 1);
     for (int c = 1; c < vsData_->columnCount(); ++c) {
         libro.setText(0, c - 1, t.columnas[c - 1]);
         for (int f = 0; f < vsData_->rowCount(); ++f) {
@@ -247,7 +257,7 @@ bool VentanaReporte::GuardarGrilla(const QString& nombrePropuesto, const db::Sta
         Funciones::MostrarError(libro.error());
         return false;
     }
-    Funciones::MostrarInfo(QStringLiteral("Archivo Generado"));
+    Funciones::MostrarInfo(o.aviso);
     return true;
 }
 

@@ -21,6 +21,14 @@ namespace reports {
 
 // Base of the report windows (frmRep_...): date boxes, code boxes with their look-ups, the series
 // button, the report type and currency lists, Enter/Esc moving the focus, and the three workbooks.
+// How a grid saved as a file looks: display formats of grid columns, hidden grid columns (hidden in
+// the workbook too) and the message shown once it is written.
+struct OpcionesGrilla {
+    QHash<int, QString> formatos;
+    QList<int> ocultas;
+    QString aviso = QStringLiteral("Archivo Generado");
+};
+
 class VentanaReporte : public ui::Ventana {
     Q_OBJECT
 public:
@@ -61,6 +69,7 @@ public:
     // The grid saved as a file the user names; `formatos` gives grid columns their display formats.
     // Any failure, cancel included, is shown with Funciones::MostrarError.
     bool GuardarGrilla(const QString& nombrePropuesto, const db::Statement& sentencia, const QHash<int, QString>& formatos = {});
+    bool GuardarGrilla(const QString& nombrePropuesto, const db::Statement& sentencia, const OpcionesGrilla& opciones);
 
     QTableWidget* grilla() const { return vsData_; }
     // Where the grid copy was written (the last one).

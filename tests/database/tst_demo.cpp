@@ -173,6 +173,11 @@ private slots:
             << "SELECT string_agg(f.serie || '-' || f.numero, ',' ORDER BY f.serie, f.numero) FROM facturas_enc f JOIN series_facturas s"
                " USING (serie) WHERE f.idusuario = 'factura1' AND f.estado = 'V' AND f.estadofel = 0 AND s.face = 'S'"
             << "FCAM-1,FEL-599,FEL-600,FELO-38,FELO-39,FELO-40,FELR-19,FELR-20,RQNV-1,RQNV-2,RQNV-3";
+        QTest::newRow("charges the collections for commissions filter by")
+            << "SELECT string_agg(codigo, ',' ORDER BY codigo) FROM sistema_xop.cxc_transacciones WHERE tipo = 'C'"
+            << "FCEN,FDIS,FDUS,FEXP,FLOC,FMAN,FMOS,FR98,FXEL";
+        QTest::newRow("stores' commissions of December") << "SELECT count(*) FROM vwcomisiontiendas06 WHERE \"Mes\" = 12 AND \"Año\" = 2026"
+                                                          << "8";
         QTest::newRow("a clerk who may not print from a preview")
             << "SELECT count(*) FROM usuarios_permisos WHERE idusuario = 'factura2' AND idmenu = 'AD05'" << "0";
     }
