@@ -7,6 +7,7 @@
 #include "customers/frmcat_clientesdireccioneslist.h"
 #include "customers/frmcat_segcan.h"
 #include "customers/frmcat_trancliente.h"
+#include "customers/frmcat_vendedorestablas.h"
 #include "shell/registro.h"
 
 namespace customers {
@@ -34,6 +35,7 @@ void Registrar()
     registrar<frmCat_SegCanDat>("frmCat_SegCanDat");
     registrar<frmCat_TranClienteCon>("frmCat_TranClienteCon");
     registrar<frmCat_TranClienteData>("frmCat_TranClienteData");
+    registrar<frmCat_VendedoresTablas>("frmCat_VendedoresTablas");
 }
 
 }  // namespace customers

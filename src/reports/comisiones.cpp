@@ -1,5 +1,7 @@
 #include "reports/comisiones.h"
 
+#include <QLocale>
+
 namespace reports::comisiones {
 
 namespace {
@@ -109,6 +111,21 @@ db::Statement grabarMeta(const QString& vendedor, const QString& mes, const QStr
         .decimal(QStringLiteral("Meta"), meta)
         .text(QStringLiteral("Tabla"), tabla)
         .text(QStringLiteral("IdUsuario"), usuario);
+}
+
+db::Statement meses()
+{
+    return db::Statement::sql(QStringLiteral("SELECT idmes AS \"IDMES\", largoesp AS \"LARGOESP\" FROM meses ORDER BY idmes"));
+}
+
+db::Statement tablasMedicion()
+{
+    return db::Statement::sql(QStringLiteral("SELECT DISTINCT tabla AS \"TABLA\" FROM ventascomisionestablas ORDER BY tabla"));
+}
+
+QString textoFecha(const QDate& fecha)
+{
+    return QLocale::c().toString(fecha, QStringLiteral("dd-MMM-yyyy"));
 }
 
 }  // namespace reports::comisiones

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/statement.h"
 
+#include <QDate>
 #include <QString>
 
 // The calls of the commission windows: cuts, the list of cuts, their discounts, month rates and goals.
@@ -24,9 +25,15 @@ db::Statement descuentosCorte(int corte);
 db::Statement listaCortes(const QString& inicial, const QString& final_, const QString& tipo, const QString& vendedor);
 
 db::Statement mesesConTasa(int anio);
+// The desk's month list and the goal tables' names, read as plain statements.
+db::Statement meses();
+db::Statement tablasMedicion();
 db::Statement vendedoresDelMes(const QString& mes, const QString& anio);
 db::Statement grabarTasa(const QString& mes, const QString& anio, const QString& tasa, const QString& usuario);
 db::Statement grabarMeta(const QString& vendedor, const QString& mes, const QString& anio, const QString& meta,
                          const QString& tabla, const QString& usuario);
+
+// A cut-at date as the cut's header and the list of cuts write it: "15-Mar-2024".
+QString textoFecha(const QDate& fecha);
 
 }  // namespace reports::comisiones

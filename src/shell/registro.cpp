@@ -174,6 +174,10 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_PosEquiposCON",               "",    "",                                 "Equipos [",                                           C::Siempre,       false},
     {"",     "frmCat_POSEquiposData",              "",    "",                                 "Equipos []",                                          C::Siempre,       false},
     {"",     "frmRep_FacturacionRespaldo",         "",    "",                                 "Generacion de Documentos",                            C::Siempre,       false},
+    {"",     "frmMov_CortesComixCon",              "",    "",                                 "Control de Cortes de Comisiones",                     C::Siempre,       false},
+    {"",     "frmMov_ComisionesMetas",             "",    "",                                 "Seleccione Fecha",                                    C::Siempre,       false},
+    {"",     "frmMov_ComisionesCargaMetas",        "",    "",                                 "Cargar Metas",                                        C::Siempre,       false},
+    {"",     "frmCat_VendedoresTablas",            "",    "",                                 "Tabla de Medicion de Metas",                          C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

@@ -299,8 +299,15 @@ private slots:
                                     {QStringLiteral("IdVendedor"), QStringLiteral("VentaNeta"), QStringLiteral("Meta"), QStringLiteral("VentaFinal"),
                                      QStringLiteral("Cobro"), QStringLiteral("PMeta"), QStringLiteral("Margen"), QStringLiteral("Comision")});
         // 015 in March: 200 + 100 + 100 (+ 10 USD at 7.8), A-5107 voided.
-        QVERIFY2(r.contains(QStringLiteral("015|478.00|400.00|478.00|485.36|1.1950|0.1500|9.56")), qPrintable(r.join(QLatin1Char('\n'))));
-        QVERIFY2(r.contains(QStringLiteral("016|500.00|0|500.00|560.00|0|0|0.00")), qPrintable(r.join(QLatin1Char('\n'))));
+        // No cost recorded: the whole sale is margin, above the band's 15 %, so its 2 % applies.
+        QVERIFY2(r.contains(QStringLiteral("015|478.00|400.00|478.00|485.36|1.1950|1.0000|9.56")), qPrintable(r.join(QLatin1Char('\n'))));
+        QVERIFY2(r.contains(QStringLiteral("016|500.00|0|500.00|560.00|0|1.0000|0.00")), qPrintable(r.join(QLatin1Char('\n'))));
+        // A cost of 450 leaves a margin of 5.86 %, at or below the threshold: the band's 1 %.
+        sql(QStringLiteral("UPDATE facturas_det SET costo = 45 WHERE serie = 'A' AND numero = 5102 AND linea = 1"));
+        const QStringList bajo = filas(C::vendedoresDelMes(QStringLiteral("3"), QStringLiteral("2024")),
+                                       {QStringLiteral("IdVendedor"), QStringLiteral("Margen"), QStringLiteral("Comision")});
+        sql(QStringLiteral("UPDATE facturas_det SET costo = 0 WHERE serie = 'A' AND numero = 5102"));
+        QVERIFY2(bajo.contains(QStringLiteral("015|0.0586|4.78")), qPrintable(bajo.join(QLatin1Char('\n'))));
     }
 };
 

@@ -3,7 +3,7 @@
 CREATE OR REPLACE FUNCTION xopgetcomisiones_a(p_fecha_corte date, p_idvendedor text, p_usuario text,
                                               p_retorna text DEFAULT 'N', p_idmoneda text DEFAULT '')
 RETURNS TABLE ("CORTE" integer, "MONEDA" text, "SERIE" text, "NUMERO" integer, "FECHA" timestamp, "CLIENTE" text,
-               "BRUTA" numeric, "DESCUENTO" numeric, "IVA" numeric, "NETA" numeric, "PCOMISION" numeric, "COMISION" numeric)
+               "BRUTA" numeric, "DESCUENTO" numeric, "IVA" numeric, "NETA" numeric, "PCOMISION" numeric, "COMISION" numeric, "REPORTDATE" timestamp)
 LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario  text := sesion_usuario(p_usuario);
@@ -17,7 +17,8 @@ BEGIN
         END IF;
         RETURN QUERY
         SELECT NULL::integer, f.idmoneda, f.serie, f.numero, f.fecha, f.tnombre, f.total + f.descuento, f.descuento,
-               f.iva, f.total - f.iva, v.pcomision, round((f.total - f.iva) * v.pcomision / 100, 2)
+               f.iva, f.total - f.iva, v.pcomision, round((f.total - f.iva) * v.pcomision / 100, 2),
+               localtimestamp::timestamp(0)
         FROM facturas_enc f JOIN vendedores v ON v.idvendedor = f.idvendedor
         WHERE f.idvendedor = v_vendedor AND f.idmoneda = v_moneda AND f.estado = 'V' AND f.saldo = 0
           AND f.fecha::date <= p_fecha_corte
@@ -31,6 +32,7 @@ BEGIN
         RETURN;
     END IF;
     RETURN QUERY
-    SELECT l.corte, l.moneda, l.serie, l.numero, l.fecha, l.cliente, l.bruta, l.descuento, l.iva, l.neta, l.pcomision, l.comision
+    SELECT l.corte, l.moneda, l.serie, l.numero, l.fecha, l.cliente, l.bruta, l.descuento, l.iva, l.neta, l.pcomision, l.comision,
+           localtimestamp::timestamp(0)
     FROM comisiones_lineas(v_corte) l;
 END $$;

@@ -1,5 +1,6 @@
 -- Every active seller's month: net sales, credit notes, goal, collections, share of the goal reached,
--- and the margin and commission of the goal table's range it falls in. Sales in another currency
+-- the month's margin over cost, and the commission of the goal table's band the share falls in: its
+-- rate above the band's margin threshold, the other one at or below it. Sales in another currency
 -- count at the month's recorded sales rate.
 CREATE OR REPLACE FUNCTION xopgetventascomisiones_03(p_mes integer, "p_año" integer, p_usuario text DEFAULT NULL)
 RETURNS TABLE ("IdVendedor" text, "Vendedor" text, "VentaNeta" numeric, "NotasCredito" numeric, "Meta" numeric,
@@ -15,8 +16,11 @@ BEGIN
     WITH ventas AS (
         SELECT f.idvendedor,
                sum((f.total - f.iva) * CASE WHEN f.idmoneda = v_local THEN 1 ELSE v_tasa END) AS neta,
-               sum((f.total - f.saldo) * CASE WHEN f.idmoneda = v_local THEN 1 ELSE v_tasa END) AS cobro
+               sum((f.total - f.saldo) * CASE WHEN f.idmoneda = v_local THEN 1 ELSE v_tasa END) AS cobro,
+               sum(coalesce(c.costo, 0)) AS costo
         FROM facturas_enc f
+        LEFT JOIN LATERAL (SELECT sum(d.costo * d.cantidad) AS costo FROM facturas_det d
+                           WHERE d.serie = f.serie AND d.numero = f.numero) c ON true
         WHERE f.estado = 'V' AND extract(month FROM f.fecha) = p_mes AND extract(year FROM f.fecha) = "p_año"
         GROUP BY f.idvendedor
     ), notas AS (
@@ -30,7 +34,8 @@ BEGIN
                round(coalesce(s.neta, 0), 2) AS neta, round(coalesce(n.total, 0), 2) AS notas,
                coalesce(m.meta, 0) AS meta, m.tabla,
                round(coalesce(s.neta, 0) - coalesce(n.total, 0), 2) AS final,
-               round(coalesce(s.cobro, 0), 2) AS cobro
+               round(coalesce(s.cobro, 0), 2) AS cobro,
+               CASE WHEN coalesce(s.neta, 0) > 0 THEN round((s.neta - s.costo) / s.neta, 4) ELSE 0 END AS margen
         FROM vendedores v
         LEFT JOIN ventas s ON s.idvendedor = v.idvendedor
         LEFT JOIN notas n ON n.idvendedor = v.idvendedor
@@ -42,12 +47,12 @@ BEGIN
                CASE WHEN x.meta > 0 THEN round(x.cobro / x.meta, 4) ELSE 0 END AS pmeta2
         FROM fila x
     )
-    SELECT x.idvendedor, x.nombre, x.neta, x.notas, x.meta, x.final, x.cobro, x.pmeta, x.pmeta2,
-           coalesce(round(t.margen / 100, 4), 0), round(x.final * coalesce(t.pcomision, 0) / 100, 2)
+    SELECT x.idvendedor, x.nombre, x.neta, x.notas, x.meta, x.final, x.cobro, x.pmeta, x.pmeta2, x.margen,
+           round(x.final * coalesce(CASE WHEN x.margen * 100 > t.margen THEN t.margenmayor ELSE t.margenmenorigual END, 0) / 100, 2)
     FROM medida x
     LEFT JOIN LATERAL (
-        SELECT vt.margen, vt.pcomision FROM ventascomisionestablas vt
-        WHERE vt.tabla = x.tabla AND (CASE WHEN x.pmeta > 0 THEN x.pmeta ELSE x.pmeta2 END) * 100 BETWEEN vt.desde AND vt.hasta
-        ORDER BY vt.desde DESC LIMIT 1) t ON true
+        SELECT vt.margen, vt.margenmayor, vt.margenmenorigual FROM ventascomisionestablas vt
+        WHERE vt.tabla = x.tabla AND (CASE WHEN x.pmeta > 0 THEN x.pmeta ELSE x.pmeta2 END) * 100 BETWEEN vt.metadesde AND vt.metahasta
+        ORDER BY vt.metadesde DESC LIMIT 1) t ON true
     ORDER BY x.idvendedor;
 END $$;

@@ -1,0 +1,42 @@
+#pragma once
+#include "shell/registro.h"
+#include "ui/ventana.h"
+
+#include <QString>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace platform {
+struct XlsxSheet;
+}
+
+// "Cargar Metas": sellers' goals for a month read from the users' workbook (first sheet: the seller in
+// A and the goal in B from row 2 to the first empty A) and recorded row by row against a goal table.
+// Each row is marked in the workbook itself: A:B filled with colour 43 when accepted, 3 when refused,
+// with the reason in C. The window closes after an import, or when the file choice is cancelled.
+class frmMov_ComisionesCargaMetas : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmMov_ComisionesCargaMetas(const shell::ArgumentosVentana& argumentos = {});
+    void Cargar();
+    void VerTabla();
+
+    static std::optional<QString> Revisar(const QString& mes, const QString& ano, const QString& tabla);
+
+    // One sheet row as the import reads it: the code, and the goal when B reads as a number.
+    struct Fila {
+        bool fin = false;
+        QString vendedor;
+        std::optional<QString> meta;
+    };
+    static Fila LeerFila(const platform::XlsxSheet& hoja, int fila);
+    // The copy kept beside the user's file before the results are written into it.
+    static QString Respaldo(const QString& archivo);
+
+private:
+    QComboBox* Mes_ = nullptr;
+    QLineEdit* Ano_ = nullptr;
+    QComboBox* Tabla_ = nullptr;
+};
