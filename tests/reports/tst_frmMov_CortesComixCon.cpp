@@ -6,6 +6,7 @@
 #include "reports/comisiones.h"
 #include "reports/frmmov_cortescomixcon.h"
 #include "shell/conexion.h"
+#include "shell/consultahost.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 #include "ui/cajafecha.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace print::report;
@@ -139,6 +141,28 @@ private slots:
         w.findChild<QComboBox*>(QStringLiteral("Tipo"))->setCurrentIndex(0);
         filtrar(w, hoy(), hoy());
         if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QStringLiteral("frmMov_CortesComixCon.png")));
+    }
+
+    // The seller look-up (kind 15) hands the code and the name back into the filter.
+    void sellerComesFromTheLookUp()
+    {
+        frmMov_CortesComixCon w;
+        w.show();
+        QTest::mouseDClick(w.findChild<QLineEdit*>(QStringLiteral("IdVendedor")), Qt::LeftButton);
+        QWidget* consulta = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == u"zConsultas2" && t->isVisible()) consulta = t;
+        QVERIFY(consulta);
+        QVERIFY(!w.isEnabled());
+        consultatest::buscar(consulta, QStringLiteral("QUINCE"));
+        auto* lista = consulta->findChild<QTableWidget*>(QStringLiteral("vsData"));
+        QVERIFY(lista && lista->rowCount() >= 1);
+        lista->setCurrentCell(0, 1);
+        consultatest::tecla(lista, Qt::Key_Return);
+        consultatest::procesarCierre();
+        QVERIFY(w.isEnabled());
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("IdVendedor"))->text(), QStringLiteral("015"));
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("Vendedor"))->text(), QStringLiteral("VENDEDOR QUINCE"));
     }
 
     // With no row, the three buttons do nothing at all.

@@ -3,6 +3,7 @@
 #include "reports/arrep_comisiones2024.h"
 #include "reports/arrep_cortecomisiones.h"
 #include "reports/frmrep_cortecomisiones.h"
+#include "shell/consultahost.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace print::report;
@@ -51,6 +53,13 @@ void guardar(const Report& r, const QString& nombre)
     exportPdf(r.pages(), QDir(dir).filePath(nombre + QStringLiteral(".pdf")));
     const auto imagenes = renderImages(r.pages(), 110, 0, 1);
     if (!imagenes.isEmpty()) imagenes.front().save(QDir(dir).filePath(nombre + QStringLiteral(".png")));
+}
+
+QWidget* abierta(const QString& nombre)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nombre && w->isVisible()) return w;
+    return nullptr;
 }
 
 int cortes()
@@ -108,6 +117,31 @@ private slots:
         auto* moneda = w.findChild<QComboBox*>(QStringLiteral("cbMoneda"));
         QVERIFY(!moneda->isEnabled());
         QCOMPARE(moneda->currentIndex(), 0);
+    }
+
+    // A double-click on the seller opens the sellers' picker; the chosen seller comes back with its name.
+    void sellerComesFromThePicker()
+    {
+        frmRep_CorteComisiones w;
+        w.show();
+        auto* codigo = w.findChild<QLineEdit*>(QStringLiteral("IdVendedor"));
+        QTest::mouseDClick(codigo, Qt::LeftButton);
+        QWidget* picker = abierta(QStringLiteral("frmCat_ListasPreciosCliNew"));
+        QVERIFY(picker);
+        QVERIFY(!w.isEnabled());
+        consultatest::buscar(picker, QStringLiteral("DIECISEIS"), QStringLiteral("cConsulta"));
+        auto* lista = picker->findChild<QTreeWidget*>(QStringLiteral("lvData"));
+        QCOMPARE(lista->topLevelItemCount(), 1);
+        consultatest::tecla(lista, Qt::Key_Return);
+        consultatest::procesarCierre();
+        QVERIFY(w.isEnabled());
+        QCOMPARE(codigo->text(), QStringLiteral("016"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Nombre"))->text(), QStringLiteral("VENDEDOR DIECISEIS"));
+        // A code that names no seller empties both.
+        codigo->setText(QStringLiteral("777"));
+        emit codigo->editingFinished();
+        QCOMPARE(codigo->text(), QString());
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Nombre"))->text(), QString());
     }
 
     // An invalid date never reaches the confirmation.
