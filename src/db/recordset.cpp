@@ -3,12 +3,59 @@
 #include <libpq-fe.h>
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace db {
 
 namespace {
 enum : unsigned { kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kFloat4 = 700, kFloat8 = 701,
                   kMoney = 790, kNumeric = 1700, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184 };
+
+int cifras(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9') return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// "yyyy-MM-dd" as the server writes it, read by its digits: a report reads a date or two in every row,
+// and the general parsers cost more than the rest of the row.
+QDate fechaServidor(const char* d, int n)
+{
+    if (n < 10 || d[4] != '-' || d[7] != '-') return {};
+    const int y = cifras(d, 4), m = cifras(d + 5, 2), dia = cifras(d + 8, 2);
+    if (y < 0 || m < 0 || dia < 0) return {};
+    return QDate(y, m, dia);
+}
+
+// "yyyy-MM-dd HH:mm:ss" with its decimals of a second (to the millisecond, rounded as the general parser
+// rounds them) and an optional zone suffix, by its digits; any other form is left to the general parser.
+std::optional<QDateTime> marcaServidor(const char* d, int n)
+{
+    if (n < 19 || d[10] != ' ' || d[13] != ':' || d[16] != ':') return std::nullopt;
+    const QDate fecha = fechaServidor(d, n);
+    const int h = cifras(d + 11, 2), mi = cifras(d + 14, 2), se = cifras(d + 17, 2);
+    if (!fecha.isValid() || h < 0 || mi < 0 || se < 0) return std::nullopt;
+    int i = 19, ms = 0;
+    if (i < n && d[i] == '.') {
+        int k = 0;
+        qint64 fraccion = 0, escala = 1;
+        for (++i; i < n && d[i] >= '0' && d[i] <= '9'; ++i, ++k) {
+            fraccion = fraccion * 10 + (d[i] - '0');
+            escala *= 10;
+        }
+        if (k == 0 || k > 9) return std::nullopt;
+        ms = std::min(qRound(double(fraccion) * 1000.0 / double(escala)), 999);
+    }
+    if (i < n && d[i] != '+' && d[i] != '-') return std::nullopt;
+    const QTime hora(h, mi, se, ms);
+    if (!hora.isValid()) return std::nullopt;
+    return QDateTime(fecha, hora);
+}
 }
 
 QString Field::toString() const
@@ -59,16 +106,22 @@ bool Field::toBool() const
 QDate Field::toDate() const
 {
     if (null_) return {};
+    if (length_ >= 10) {
+        const QDate d = fechaServidor(data_, length_);
+        if (d.isValid()) return d;
+    }
     return QDate::fromString(QString::fromLatin1(data_, std::min(length_, 10)), QStringLiteral("yyyy-MM-dd"));
 }
 
 QDateTime Field::toDateTime() const
 {
     if (null_) return {};
+    if (const auto rapida = marcaServidor(data_, length_)) return *rapida;
     QString s = QString::fromLatin1(data_, length_);
     if (s.size() == 10) return QDateTime(toDate(), QTime(0, 0));
     // Drop a time-zone suffix: the client shows the server's wall-clock time.
-    const int tz = s.indexOf(QRegularExpression(QStringLiteral("[+-]\\d\\d(:?\\d\\d)?$")), 19);
+    static const QRegularExpression zona(QStringLiteral("[+-]\\d\\d(:?\\d\\d)?$"));
+    const int tz = s.indexOf(zona, 19);
     if (tz > 0) s.truncate(tz);
     QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
     if (!dt.isValid()) dt = QDateTime::fromString(s.replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);

@@ -98,6 +98,34 @@ private slots:
         QCOMPARE(rs.field(QStringLiteral("Fecha")).toDate(), fecha);
     }
 
+    // Timestamps and dates as the server writes them read as the general ISO parser reads them,
+    // decimals of a second rounded to the millisecond and a zone suffix dropped.
+    void timestampsReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("whole seconds") << "SELECT timestamp '2026-12-01 08:50:00'" << "2026-12-01T08:50:00.000";
+        QTest::newRow("milliseconds") << "SELECT timestamp '2026-12-01 08:50:00.12'" << "2026-12-01T08:50:00.120";
+        QTest::newRow("microseconds") << "SELECT timestamp '2026-12-01 08:50:00.123456'" << "2026-12-01T08:50:00.123";
+        QTest::newRow("rounded up") << "SELECT timestamp '2026-12-01 08:50:00.1235'" << "2026-12-01T08:50:00.124";
+        QTest::newRow("not to the next second") << "SELECT timestamp '2026-12-31 23:59:59.9999'" << "2026-12-31T23:59:59.999";
+        QTest::newRow("with a zone") << "SELECT timestamptz '2026-12-01 08:50:00.5+00'" << "2026-12-01T08:50:00.500";
+        QTest::newRow("a date") << "SELECT date '2024-02-29'::timestamp" << "2024-02-29T00:00:00.000";
+        QTest::newRow("before year 1000") << "SELECT timestamp '0999-01-02 03:04:05'" << "0999-01-02T03:04:05.000";
+    }
+
+    void timestampsReadAsWritten()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, texto);
+        db::Connection c;
+        c.open(info);
+        c.execute(db::Statement::sql(QStringLiteral("SET TIME ZONE 'UTC'")));
+        const db::RecordSet rs = c.execute(db::Statement::sql(sql));
+        QCOMPARE(rs.field(0).toDateTime().toString(Qt::ISODateWithMs), texto);
+        QCOMPARE(rs.field(0).toDate(), QDate::fromString(texto.left(10), Qt::ISODate));
+    }
+
     void plainStatementsBindTheirValues()
     {
         db::Connection c;
