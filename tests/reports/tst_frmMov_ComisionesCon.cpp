@@ -155,6 +155,18 @@ private slots:
         foto(&w, QStringLiteral("frmMov_ComisionesCon"));
     }
 
+    // "Cortes" opens the list of cuts with the desk disabled until the list closes.
+    void cutsOpenTheListOverTheDesk()
+    {
+        frmMov_ComisionesCon desk;
+        desk.show();
+        QWidget* lista = abrir(&desk, "CO", "frmMov_CortesComixCon");
+        QVERIFY(lista);
+        QVERIFY(!desk.isEnabled());
+        lista->close();
+        QTRY_VERIFY(desk.isEnabled());
+    }
+
     void doubleClickWithoutMonthsDoesNothing()
     {
         frmMov_ComisionesCon w;

@@ -5,6 +5,7 @@
 #include "reports/arrep_descuentoscomisiones.h"
 #include "reports/comisiones.h"
 #include "reports/frmmov_cortescomixcon.h"
+#include "reports/registro.h"
 #include "shell/conexion.h"
 #include "shell/consultahost.h"
 #include "support/messagerecorder.h"
@@ -81,6 +82,7 @@ private slots:
         testsupport::freshDatabase();
         cargarFixture();
         Sesion::gNomCorp = QStringLiteral("DISTRIBUIDORA DE PRUEBA, S.A.");
+        reports::Registrar();
         corte015 = cortar(QStringLiteral("015"));
         corte016 = cortar(QStringLiteral("016"));
         QVERIFY(corte015 > 0 && corte016 > 0);
@@ -163,6 +165,22 @@ private slots:
         QVERIFY(w.isEnabled());
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("IdVendedor"))->text(), QStringLiteral("015"));
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("Vendedor"))->text(), QStringLiteral("VENDEDOR QUINCE"));
+    }
+
+    // "Nuevo" opens the cut window over the list, which comes back when the cut window closes.
+    void newOpensTheCutWindowOverTheList()
+    {
+        frmMov_CortesComixCon w;
+        w.show();
+        pulsar(w, "cNuevo");
+        QWidget* corte = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == u"frmRep_CorteComisiones" && t->isVisible()) corte = t;
+        QVERIFY(corte);
+        QVERIFY(!w.isEnabled());
+        corte->close();
+        consultatest::procesarCierre();
+        QVERIFY(w.isEnabled());
     }
 
     // With no row, the three buttons do nothing at all.
