@@ -18,6 +18,7 @@ struct Estado {
     std::map<std::pair<int, bool>, Formato> formatos;
     Certificador certificador;
     RegistroGface registro;
+    EnvioGface envio;
 };
 
 Estado& estado()
@@ -52,6 +53,16 @@ RegistroGface RegistroDeGface()
     return estado().registro;
 }
 
+void FijarEnvioGface(EnvioGface envio)
+{
+    estado().envio = std::move(envio);
+}
+
+EnvioGface EnvioDeGface()
+{
+    return estado().envio;
+}
+
 Plan Planear(int formato, bool fel)
 {
     switch (formato) {
@@ -79,7 +90,7 @@ bool ImprimirFactura(const QString& serie, int numero)
     if (!plan.conocido) return false;
 
     // The GFACE formats need the GFACE client, whether they register first (249) or in the layout (53).
-    if ((formato == 53 || plan.preparacion == Preparacion::Registrar) && !estado().registro) {
+    if ((formato == 53 && !estado().envio) || (plan.preparacion == Preparacion::Registrar && !estado().registro)) {
         Funciones::MostrarError(QStringLiteral("El registro GFACE no esta disponible en esta version"));
         return false;
     }

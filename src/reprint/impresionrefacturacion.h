@@ -30,6 +30,11 @@ void FijarCertificador(Certificador certificador);
 using RegistroGface = std::function<int(const QString& serie, int numero)>;
 void FijarRegistroGface(RegistroGface registro);
 RegistroGface RegistroDeGface();
+// eFactura.RegistraFactura: sends a GFACE document and answers the certifier's answer text ("" when none
+// came). Format 53 registers through it; until one is set it tells the same text and prints nothing.
+using EnvioGface = std::function<QString(const QString& documento)>;
+void FijarEnvioGface(EnvioGface envio);
+EnvioGface EnvioDeGface();
 
 // What the dispatch does for a format code, apart from the database.
 enum class Preparacion { Ninguna, Certificar, Registrar };

@@ -12,6 +12,7 @@
 #include "reprint/impresionrefacturacion.h"
 #include "reprint/refacturacion_directas.h"
 #include "reprint/refacturacion_fel.h"
+#include "reprint/refacturacion_gface.h"
 #include "reprint/notasfel.h"
 #include "reprint/reimpresionfacturas.h"
 #include "shell/registro.h"
@@ -55,6 +56,7 @@ void Registrar()
     ImpresionRefacturacion::FijarCertificador(&FelV2::CertificarDocumento);
     RefacturacionDirectas::Registrar();
     RefacturacionFel::Registrar();
+    RefacturacionGface::Registrar();
 
     shell::RegistrarVentana(QStringLiteral("frmCon_Facturas"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmCon_Facturas(a); });

@@ -88,13 +88,17 @@ class tst_RefacturacionImpresion : public QObject {
             llamadas << QStringLiteral("certifica %1 %2-%3 %4").arg(tipo, serie).arg(numero).arg(forzar);
             return certifica;
         });
-        if (registra < 0)
+        if (registra < 0) {
             ImpresionRefacturacion::FijarRegistroGface({});
-        else
+            ImpresionRefacturacion::FijarEnvioGface({});
+        } else {
             ImpresionRefacturacion::FijarRegistroGface([this, registra](const QString& serie, int numero) {
                 llamadas << QStringLiteral("registra %1-%2").arg(serie).arg(numero);
                 return registra;
             });
+            // Format 53 registers inside its layout.
+            ImpresionRefacturacion::FijarEnvioGface([](const QString&) { return QString(); });
+        }
     }
 
 private slots:
@@ -141,6 +145,7 @@ private slots:
         llamadas.clear();
         reprint::Registrar();
         ImpresionRefacturacion::FijarRegistroGface({});
+        ImpresionRefacturacion::FijarEnvioGface({});
     }
 
     // Which layout each format code reaches, after which certification or registration; a code the
