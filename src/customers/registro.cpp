@@ -1,12 +1,16 @@
 #include "customers/registro.h"
 
+#include "customers/frmcat_carteras.h"
 #include "customers/frmcat_clientescon.h"
 #include "customers/frmcat_clientescontactos.h"
 #include "customers/frmcat_clientesdata.h"
 #include "customers/frmcat_clientesdirecciones.h"
 #include "customers/frmcat_clientesdireccioneslist.h"
 #include "customers/frmcat_segcan.h"
+#include "customers/frmcat_supervisores.h"
 #include "customers/frmcat_trancliente.h"
+#include "customers/frmcat_vendedores.h"
+#include "customers/frmcat_vendedoresmetas.h"
 #include "customers/frmcat_vendedorestablas.h"
 #include "shell/registro.h"
 
@@ -36,6 +40,17 @@ void Registrar()
     registrar<frmCat_TranClienteCon>("frmCat_TranClienteCon");
     registrar<frmCat_TranClienteData>("frmCat_TranClienteData");
     registrar<frmCat_VendedoresTablas>("frmCat_VendedoresTablas");
+    registrar<frmCat_VendedoresCon>("frmCat_VendedoresCon");
+    registrar<frmCat_VendedoresData>("frmCat_VendedoresData");
+    registrar<frmCat_VendedoresMetas>("frmCat_VendedoresMetas");
+    registrar<frmCat_VendedoresComision>("frmCat_VendedoresComision");
+    registrar<frmCat_SupervisoresCon>("frmCat_SupervisoresCon");
+    registrar<frmCat_SupervisoresNew>("frmCat_SupervisoresNew");
+    registrar<frmCat_SupervisoresVendedores>("frmCat_SupervisoresVendedores");
+    registrar<frmCat_CarterasCon>("frmCat_CarterasCon");
+    registrar<frmCat_CarterasFiltro>("frmCat_CarterasFiltro");
+    registrar<frmCat_CarterasReAsignar>("frmCat_CarterasReAsignar");
+    registrar<frmCat_CarterasVA>("frmCat_CarterasVA");
 }
 
 }  // namespace customers

@@ -6,7 +6,8 @@ DECLARE
     v_usuario  text := sesion_usuario(p_idusuario);
     v_vendedor text := upper(btrim(coalesce(p_idvendedor, '')));
 BEGIN
-    IF NOT comisiones_puede(v_usuario, ARRAY['VM16']) THEN
+    -- The goal import (VM16) and the seller catalog's goal window (VC0) both save goals.
+    IF NOT comisiones_puede(v_usuario, ARRAY['VM16', 'VC0']) THEN
         RETURN QUERY SELECT 'NO TIENE PERMISO PARA CARGAR METAS'::text;
         RETURN;
     END IF;
@@ -24,6 +25,12 @@ BEGIN
     END IF;
     IF NOT EXISTS (SELECT 1 FROM ventascomisionestablas t WHERE t.tabla = p_tabla) THEN
         RETURN QUERY SELECT 'LA TABLA DE MEDICION NO EXISTE'::text;
+        RETURN;
+    END IF;
+    -- A goal a cut has closed stays as it was.
+    IF EXISTS (SELECT 1 FROM vendedores_metas m WHERE m.idvendedor = v_vendedor AND m.anio = "p_año"::integer
+                                                  AND m.mes = p_mes AND m.estado <> 'P') THEN
+        RETURN QUERY SELECT 'LA META DE ESE MES YA ESTA CERRADA'::text;
         RETURN;
     END IF;
     INSERT INTO vendedores_metas (idvendedor, mes, anio, meta, tabla, idusuario)

@@ -1,0 +1,49 @@
+-- What the seller catalog's writes share: the seller record's checks.
+CREATE OR REPLACE FUNCTION revisar_vendedor(p_idvendedor text, p_nombre text, p_estado text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE
+        WHEN btrim(coalesce(p_idvendedor, '')) = '' OR length(p_idvendedor) > 5 THEN 'INGRESE UN CODIGO VALIDO'
+        WHEN length(btrim(coalesce(p_nombre, ''))) <= 6 OR length(p_nombre) > 100 THEN 'INGRESE UN NOMBRE VALIDO'
+        WHEN coalesce(p_estado, '') NOT IN ('A', 'I') THEN 'EL ESTADO DEBE SER A O I'
+        ELSE '' END
+$$;
+
+-- The commission rate of a seller on a sale: the customer's own rate first, else the rate for all
+-- customers, valid on the sale's moment. A rate covers its last day whole (before the next day).
+CREATE OR REPLACE FUNCTION tasa_comision_vendedor(p_idvendedor text, p_idcliente text, p_fecha timestamp)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    v_tasa numeric;
+BEGIN
+    SELECT t.comision INTO v_tasa
+    FROM vendedores_comisiones t
+    WHERE t.idvendedor = p_idvendedor
+      AND (t.idcliente IS NULL OR t.idcliente = p_idcliente)
+      AND p_fecha >= t.desde AND p_fecha < t.hasta + 1
+    ORDER BY t.idcliente IS NULL, t.desde DESC, t.idtabla DESC
+    LIMIT 1;
+    RETURN v_tasa;
+END $$;
+
+-- A commission rate's checks, as the add and the change share them: '' when it may be stored.
+CREATE OR REPLACE FUNCTION revisar_comision(p_desde timestamp, p_hasta timestamp, p_idvendedor text, p_comision numeric,
+                                            p_idcliente text) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM vendedores WHERE idvendedor = p_idvendedor) THEN
+        RETURN 'EL VENDEDOR NO EXISTE';
+    END IF;
+    IF p_comision IS NULL OR p_comision <= 0 THEN
+        RETURN 'La Comision debe ser Mayor a CERO';
+    END IF;
+    IF p_comision > 100 THEN
+        RETURN 'LA COMISION NO PUEDE PASAR DE 100';
+    END IF;
+    IF p_desde IS NULL OR p_hasta IS NULL OR p_hasta::date < p_desde::date THEN
+        RETURN 'LA FECHA FINAL DEBE SER IGUAL O POSTERIOR A LA INICIAL';
+    END IF;
+    IF coalesce(p_idcliente, '') <> '' AND NOT EXISTS (SELECT 1 FROM clientes WHERE idcliente = p_idcliente) THEN
+        RETURN 'EL CLIENTE NO EXISTE';
+    END IF;
+    RETURN '';
+END $$;

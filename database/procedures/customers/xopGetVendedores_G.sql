@@ -1,0 +1,8 @@
+-- Active sellers that are not supervisors yet, found by code or name.
+CREATE OR REPLACE FUNCTION xopgetvendedores_g(p_consulta text DEFAULT '')
+RETURNS TABLE ("IDVENDEDOR" text, "NOMBRE" text) LANGUAGE sql STABLE AS $$
+    SELECT sesion_usuario();
+    SELECT v.idvendedor, v.nombre FROM vendedores v
+    WHERE NOT v.supervisor AND v.estado = 'A' AND (coincide(v.idvendedor, p_consulta) OR coincide(v.nombre, p_consulta))
+    ORDER BY v.nombre, v.idvendedor
+$$;

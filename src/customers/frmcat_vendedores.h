@@ -1,0 +1,86 @@
+#pragma once
+#include "shell/registro.h"
+#include "ui/ventana.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+
+// The seller catalog (menu VC0): a search, the grid of sellers and their state. It opens the seller
+// window to create or change one and deletes without asking; the database refuses a seller still in use.
+class frmCat_VendedoresCon : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmCat_VendedoresCon(const shell::ArgumentosVentana& argumentos = {});
+
+public slots:
+    // Reloads the grid with the current search text (the seller window calls it after a save).
+    void getVendedoresData();
+    void Nuevo();
+    void Modificar();
+    void Eliminar();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void abrirDatos(bool nuevo, const QString& codigo);
+    QLineEdit* tConsulta_ = nullptr;
+    QTableWidget* vsData_ = nullptr;
+};
+
+// One seller: "Generales" (the record and its commission rates) and "Metas" (its goals by year, hidden
+// while a new seller is created). Opened with ArgumentosVentana{list, nuevo, code}; a save the server
+// accepts emits grabado and closes.
+class frmCat_VendedoresData : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmCat_VendedoresData(const shell::ArgumentosVentana& argumentos = {});
+
+    QString codigo() const;
+
+public slots:
+    void Grabar();
+    // Reloads the commission rates of the seller.
+    void GetComisiones();
+    // Fills the year list again, keeping the year shown when it is still there, and loads its goals.
+    void LlenarAnios();
+    // The goals of the year chosen; with no year listed, the year list is filled again instead.
+    void CargarMetas();
+    void NuevaMeta();
+    void MetaGrabada(const QString& anio);
+    void EliminarMeta();
+    void NuevaComision();
+    void EditarComision();
+    void EliminarComision();
+
+signals:
+    void grabado();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cargar();
+    void abrirComision(bool nueva, qint64 idTabla);
+
+    bool nuevo_;
+    bool cargada_ = false;
+    QTabWidget* tabs_ = nullptr;
+    QWidget* tabMetas_ = nullptr;
+    QLineEdit* IDVENDEDOR_ = nullptr;
+    QLineEdit* NOMBRE_ = nullptr;
+    QLineEdit* EMAIL_ = nullptr;
+    QLineEdit* TELEFONOS_ = nullptr;
+    QLineEdit* MOVIL_ = nullptr;
+    QLineEdit* TELCASA_ = nullptr;
+    QCheckBox* chkActivo_ = nullptr;
+    QComboBox* IdSegmento_ = nullptr;
+    QComboBox* IdCanal_ = nullptr;
+    QTreeWidget* lvComisiones_ = nullptr;
+    QComboBox* IdAno_ = nullptr;
+    QTableWidget* vsData_ = nullptr;
+};
