@@ -2,6 +2,7 @@
 
 #include "base/sesion.h"
 #include "customers/comun.h"
+#include "db/respuesta.h"
 #include "customers/frmcat_carteras_logica.h"
 #include "platform/abrir.h"
 #include "platform/xlsx.h"

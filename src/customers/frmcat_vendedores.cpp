@@ -2,6 +2,7 @@
 
 #include "base/sesion.h"
 #include "customers/comun.h"
+#include "db/respuesta.h"
 #include "customers/frmcat_vendedores_logica.h"
 #include "customers/frmcat_vendedoresmetas.h"
 #include "print/format.h"
@@ -287,7 +288,7 @@ frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) 
                            db::Statement::opcion(QStringLiteral("xopGetSegmentoVenta"), QStringLiteral("03")));
     Funciones::LlenarCombo(IdCanal_, QStringLiteral("CanalVenta"), QStringLiteral("IdCanalVenta"),
                            db::Statement::opcion(QStringLiteral("xopGetCanalVenta"), QStringLiteral("03")));
-    resize(640, 560);
+    resize(700, 560);
     ui::EnterAvanza(this);
 }
 

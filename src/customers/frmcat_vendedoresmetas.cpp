@@ -3,6 +3,7 @@
 #include "base/sesion.h"
 #include "base/texto.h"
 #include "customers/comun.h"
+#include "db/respuesta.h"
 #include "customers/frmcat_vendedores_logica.h"
 #include "print/format.h"
 #include "shell/combosdb.h"

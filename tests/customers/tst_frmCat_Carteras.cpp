@@ -165,7 +165,7 @@ private slots:
                  QStringLiteral("00541:001,00542:001"));
         QCOMPARE(q("SELECT fechamodifica < (SELECT fechamodifica FROM clientes WHERE idcliente = '00542') FROM clientes "
                    "WHERE idcliente = '00541'"),
-                 QStringLiteral("t"));
+                 QStringLiteral("1"));
     }
 
     void theExportKeepsCodesAsText()

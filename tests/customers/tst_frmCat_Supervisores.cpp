@@ -38,6 +38,15 @@ class tst_frmCat_Supervisores : public QObject {
         procesarCierre();
     }
 
+    // The list as the menu opens it, once its first activation has passed (each activation lists again).
+    QPointer<QWidget> supervisores()
+    {
+        QPointer<QWidget> s = opcion("VC1", menu);
+        (void)QTest::qWaitForWindowActive(s, 500);
+        procesarCierre();
+        return s;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -60,7 +69,7 @@ private slots:
 
     void theListShowsAllSupervisorsByNameAndSortsByHeader()
     {
-        QPointer<QWidget> s = opcion("VC1", menu);
+        QPointer<QWidget> s = supervisores();
         QCOMPARE(s->windowTitle(), QStringLiteral("Supervisores"));
         QCOMPARE(hijo<QLabel>(s, "lblTitulo")->text(), QStringLiteral("• Supervisores"));
         QCOMPARE(columna(lista(s), 1), (QStringList{"ANA SUPERVISORA", "SUPERVISOR GENERAL", "ZOILA SUPERVISORA"}));
@@ -76,7 +85,7 @@ private slots:
 
     void afterASearchAChildWindowsReturnRepeatsTheSearch()
     {
-        QPointer<QWidget> s = opcion("VC1", menu);
+        QPointer<QWidget> s = supervisores();
         buscar(s, QStringLiteral("SUPERVISORA"), QStringLiteral("tConsulta"));
         QCOMPARE(columna(lista(s), 0), (QStringList{"950", "951"}));
         elegirFila(s, QStringLiteral("950"));
@@ -94,7 +103,7 @@ private slots:
         // Without a search, a return lists them all.
         s->close();
         procesarCierre();
-        s = opcion("VC1", menu);
+        s = supervisores();
         elegirFila(s, QStringLiteral("950"));
         clic(s, "cmdVendedores");
         clic(ventana("frmCat_SupervisoresVendedores"), "cmdSalida");
@@ -104,7 +113,7 @@ private slots:
 
     void thePickerMakesASupervisorAndGivesHimSellers()
     {
-        QPointer<QWidget> s = opcion("VC1", menu);
+        QPointer<QWidget> s = supervisores();
         clic(s, "cmdAgregar");
         QPointer<QWidget> p = ventana("frmCat_SupervisoresNew");
         QVERIFY(p && !s->isEnabled());
@@ -116,7 +125,7 @@ private slots:
         QVERIFY(!p);
         QVERIFY(s->isEnabled());
         QVERIFY(columna(lista(s), 0).contains(QStringLiteral("0043")));
-        QCOMPARE(q("SELECT supervisor FROM vendedores WHERE idvendedor = '0043'"), QStringLiteral("t"));
+        QCOMPARE(q("SELECT supervisor FROM vendedores WHERE idvendedor = '0043'"), QStringLiteral("1"));
 
         // Mode 1: only what 'I' answers for this supervisor: active, not supervisors, not his already.
         elegirFila(s, QStringLiteral("900"));
@@ -143,7 +152,7 @@ private slots:
 
     void removalsTheServerRefusesShowErrdesc()
     {
-        QPointer<QWidget> s = opcion("VC1", menu);
+        QPointer<QWidget> s = supervisores();
         const QStringList antes = columna(lista(s), 0);
         elegirFila(s, QStringLiteral("900"));
         clic(s, "cmdEliminar");
@@ -154,6 +163,8 @@ private slots:
         // Take his sellers away one by one, then he goes.
         clic(s, "cmdVendedores");
         QPointer<QWidget> v = ventana("frmCat_SupervisoresVendedores");
+        QCOMPARE(hijo<QLabel>(v, "IDVendedor")->text(), QStringLiteral("900"));
+        QCOMPARE(columna(lista(v), 0), (QStringList{"0042", "002", "001"}));
         while (lista(v)->topLevelItemCount() > 0) {
             lista(v)->setCurrentItem(lista(v)->topLevelItem(0));
             clic(v, "cmdEliminar");
@@ -165,7 +176,7 @@ private slots:
         clic(s, "cmdEliminar");
         QVERIFY(messages.boxes.isEmpty());
         QVERIFY(!columna(lista(s), 0).contains(QStringLiteral("900")));
-        QCOMPARE(q("SELECT supervisor FROM vendedores WHERE idvendedor = '900'"), QStringLiteral("f"));
+        QCOMPARE(q("SELECT supervisor FROM vendedores WHERE idvendedor = '900'"), QStringLiteral("0"));
     }
 };
 

@@ -249,6 +249,7 @@ private slots:
         QTest::keyClicks(hijo<QLineEdit>(m, "Ano"), QStringLiteral("2a025"));
         QCOMPARE(hijo<QLineEdit>(m, "Ano")->text(), QStringLiteral("2025"));
         hijo<QLineEdit>(m, "Meta")->setText(QStringLiteral("25000.5"));
+        hijo<QComboBox>(m, "Tabla")->setCurrentIndex(hijo<QComboBox>(m, "Tabla")->findText(QStringLiteral("GENERAL")));
         QCoreApplication::sendEvent(hijo<QLineEdit>(m, "Meta"), new QFocusEvent(QEvent::FocusOut));
         QCOMPARE(hijo<QLineEdit>(m, "Meta")->text(), QStringLiteral("25,000.50"));
         foto(m, QStringLiteral("frmCat_VendedoresMetas"));
