@@ -28,7 +28,8 @@ qint64 numero(const QString& codigo)
 
 db::Statement Buscar(const QString& consulta)
 {
-    return get("B").text(QStringLiteral("CONSULTA"), consulta);
+    // The catalog lists inactive sellers too; the look-ups that share 'B' offer only active ones.
+    return get("B").text(QStringLiteral("CONSULTA"), consulta).integer(QStringLiteral("Inactivos"), 1);
 }
 
 db::Statement Leer(const QString& idVendedor)

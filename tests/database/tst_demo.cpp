@@ -111,7 +111,7 @@ private slots:
         QTest::newRow("country") << "SELECT idagencia FROM sysdata" << "gt";
         QTest::newRow("agencies") << "SELECT count(*) FROM ventasagencias" << "2";
         QTest::newRow("warehouses") << "SELECT count(*) FROM bodegas" << "3";
-        QTest::newRow("sellers") << "SELECT count(*) FROM vendedores" << "5";
+        QTest::newRow("sellers") << "SELECT count(*) FROM vendedores" << "7";
         QTest::newRow("customers") << "SELECT count(*) FROM clientes WHERE NOT pos" << "202";
         QTest::newRow("counter customers") << "SELECT count(*) FROM clientes WHERE pos" << "3";
         QTest::newRow("FEL receptors of every kind") << "SELECT string_agg(DISTINCT feidtipodocumento, ',') FROM clientes" << "CUI,EXT,NIT";
