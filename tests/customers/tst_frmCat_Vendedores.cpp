@@ -253,6 +253,13 @@ private slots:
         QCoreApplication::sendEvent(hijo<QLineEdit>(m, "Meta"), new QFocusEvent(QEvent::FocusOut));
         QCOMPARE(hijo<QLineEdit>(m, "Meta")->text(), QStringLiteral("25,000.50"));
         foto(m, QStringLiteral("frmCat_VendedoresMetas"));
+        // The measurement tables open beside the goal window, which stays usable.
+        clic(m, "cVerTabla");
+        QPointer<QWidget> tablas = ventana("frmCat_VendedoresTablas");
+        QVERIFY(tablas);
+        QVERIFY(m->isEnabled());
+        tablas->close();
+        procesarCierre();
         clic(m, "cmdGrabar");
         QVERIFY(!m);
         QVERIFY(d->isEnabled());
