@@ -206,6 +206,35 @@ private slots:
                  QStringLiteral("N/A/N/A"));
     }
 
+    // What the order already holds of the batch counts against the batch's stock (12 less 2 reserved);
+    // the same batch on another order, another batch of the presentation and the same batch number in
+    // another warehouse do not.
+    void theStockCheckCountsOnlyThisOrdersBatch()
+    {
+        for (const char* s :
+             {"INSERT INTO lotes (idlote, idpresentacion, numero_lote, fecha_produccion, fecha_vencimiento) "
+              "VALUES (354, 1002, 'L1002-T', '2026-03-01', '2027-03-01')",
+              "INSERT INTO existencias (idbodega, idpresentacion, idlote, existencia, reserva) VALUES ('01', 1002, 354, 12, 2)",
+              "INSERT INTO pedidos_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idtipopago, dias, idusuario, entrega, "
+              "                         fecha_entrega, idmoneda, idtipoprecio, pimpuesto, idvendedor, idtipoentrega, iddireccion, estado) "
+              "SELECT serie, v.n, fecha, idcliente, tnombre, tnit, tdireccion, idtipopago, dias, idusuario, entrega, fecha_entrega, idmoneda, "
+              "       idtipoprecio, pimpuesto, idvendedor, idtipoentrega, iddireccion, 'P' "
+              "  FROM pedidos_enc CROSS JOIN (VALUES (50), (51)) v(n) WHERE serie = 'PA' AND numero = 1",
+              "INSERT INTO pedidos_det (serie, numero, idpresentacion, idarticulo, idlote, idbodega, idtipoprecio, pimpuesto, "
+              "                         idlistaprecios, cantidad, precio_sistema, precio_final, moneda_v, moneda_p, total, idusuario) "
+              "SELECT 'PA', l.numero, 1002, 'A001', l.lote, l.bodega, 'I', 12, 0, l.cantidad, 170, 170, 'Q', 'Q', 170 * l.cantidad, 'ventas1' "
+              "  FROM (VALUES (50, 354, '01', 3), (50, 354, '02', 5), (50, 3, '01', 4), (51, 354, '01', 8)) l(numero, lote, bodega, cantidad)"})
+            sql(QString::fromLatin1(s));
+        const Pedido p = pedido(QStringLiteral("PA"), 50);
+        const Origen o = origen(1002, QStringLiteral("A001"), QStringLiteral("01"), 354);
+        const Candidato c = candidato(p, o);
+        QCOMPARE(grabar(GrabarLinea(p, o, c, QStringLiteral("8"), QStringLiteral("170"), QStringLiteral("ventas1"))),
+                 QStringLiteral("0/LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE (7.00)"));
+        QCOMPARE(grabar(GrabarLinea(p, o, c, QStringLiteral("7"), QStringLiteral("170"), QStringLiteral("ventas1"))), QStringLiteral("1/"));
+        QCOMPARE(grabar(GrabarLinea(p, o, c, QStringLiteral("0.01"), QStringLiteral("170"), QStringLiteral("ventas1"))),
+                 QStringLiteral("0/LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE (0.00)"));
+    }
+
     // A presentation without cost is refused by the database too.
     void aPresentationWithoutCostIsRefused()
     {

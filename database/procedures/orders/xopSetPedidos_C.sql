@@ -57,7 +57,13 @@ BEGIN
     END IF;
 
     SELECT * INTO v_s FROM series_pedidos s WHERE s.serie = p_serie;
-    SELECT count(*) INTO v_lineas FROM pedidos_det d WHERE d.serie = p_serie AND d.numero = p_numero;
+    -- One pass over the order's own lines (its row is locked, every line writer takes that lock first): how
+    -- many, and how much of this batch they hold. Found by the presentation instead, the batch's sum read
+    -- every line ever ordered of it.
+    SELECT count(*), coalesce(sum(d.cantidad) FILTER (WHERE d.idpresentacion = p_idpresentacion AND d.idbodega = v_bodega
+                                                         AND d.idlote = v_lote), 0)
+      INTO v_lineas, v_en_pedido
+      FROM pedidos_det d WHERE d.serie = p_serie AND d.numero = p_numero;
     IF v_lineas >= v_s.lineas THEN
         RETURN QUERY SELECT 0, 'HA ALCANZADO EL MAXIMO DE LINEAS POR PEDIDO, DEBE GENERAR UN NUEVO PEDIDO'::text; RETURN;
     END IF;
@@ -108,9 +114,6 @@ BEGIN
         END IF;
         SELECT * INTO v_e FROM existencias e
          WHERE e.idbodega = v_bodega AND e.idpresentacion = p_idpresentacion AND e.idlote = v_lote FOR UPDATE;
-        SELECT coalesce(sum(d.cantidad), 0) INTO v_en_pedido FROM pedidos_det d
-         WHERE d.serie = p_serie AND d.numero = p_numero AND d.idpresentacion = p_idpresentacion
-           AND d.idbodega = v_bodega AND d.idlote = v_lote;
         IF v_e.idlote IS NULL OR p_cantidad + v_en_pedido > v_e.existencia - v_e.reserva THEN
             RETURN QUERY SELECT 0, ('LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE ('
                                     || to_char(greatest(coalesce(v_e.existencia - v_e.reserva, 0) - v_en_pedido, 0), 'FM999,999,990.00')
