@@ -190,6 +190,20 @@ private slots:
         QVERIFY(!f->findChild<QPushButton*>(QStringLiteral("cSeriesRecibos"))->isEnabled());
     }
 
+    // A date box that holds no date stops the filter with its message; the filter stays as it was.
+    void filterNeedsRealDates()
+    {
+        auto* w = abrir();
+        auto* f = filtro(w, 0);
+        auto* final_ = f->findChild<ui::CajaFecha*>(QStringLiteral("fFinal"));
+        final_->setText(QStringLiteral("31-02-2025"));
+        QVERIFY(!f->Aplicar());
+        QCOMPARE(mensajes.lastText(), QStringLiteral("Ingrese una fecha valida"));
+        QVERIFY(abierta<QWidget>(QStringLiteral("frmRep_ComisionesFiltro")));
+        QCOMPARE(final_->text(), QStringLiteral("31-02-2025"));
+        QCOMPARE(w->ventas()->filasDatos(), 0);
+    }
+
     // Ticking two sellers lists their invoices only; the sale's lines open on a double-click.
     void filteredSalesAndTheirLines()
     {
