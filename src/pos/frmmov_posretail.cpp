@@ -3,6 +3,8 @@
 #include "base/sesion.h"
 #include "base/texto.h"
 #include "db/respuesta.h"
+#include "edocs/fel/felv2.h"
+#include "invoicing/frmmov_cobrosdata.h"
 #include "platform/equipo.h"
 #include "pos/frmmov_poscon.h"
 #include "pos/frmmov_poscon_logica.h"
@@ -19,6 +21,7 @@
 #include "ui/teclas.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -218,9 +221,6 @@ void frmMov_POSRetail::construir()
     opCCF_ = ui::control<QRadioButton>(facturacion, "opCCF", QStringLiteral("Comprobante de Credito Fiscal"));
     cGrabar_ = ui::control<QPushButton>(facturacion, "cGrabar", QStringLiteral("Guardar para Recogen"));
     cImprimir_ = ui::control<QPushButton>(facturacion, "cImprimir", QStringLiteral("Facturar"));
-    // Closing the sale is the cash desk's hand-off, which comes with its own window.
-    cGrabar_->setEnabled(false);
-    cImprimir_->setEnabled(false);
 
     int r = 0;
     auto* cliente = new QHBoxLayout;
@@ -290,6 +290,8 @@ void frmMov_POSRetail::construir()
     connect(Barra_, &QLineEdit::returnPressed, this, &frmMov_POSRetail::LeerBarra);
     connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { CambiarCantidad(); });
     connect(chkNuevo_, &QCheckBox::toggled, this, &frmMov_POSRetail::ClienteNuevo);
+    connect(cImprimir_, &QPushButton::clicked, this, &frmMov_POSRetail::cImprimir_Click);
+    connect(cGrabar_, &QPushButton::clicked, this, &frmMov_POSRetail::cGrabar_Click);
     connect(opFCF_, &QRadioButton::clicked, this, &frmMov_POSRetail::CalcularPercepcion);
     connect(opCCF_, &QRadioButton::clicked, this, &frmMov_POSRetail::CalcularPercepcion);
     connect(chkPerceptor_, &QCheckBox::clicked, this, &frmMov_POSRetail::CalcularPercepcion);
@@ -306,7 +308,8 @@ void frmMov_POSRetail::aplicarVisibilidad()
 {
     ccf_ = Funciones::LeerParametro(QStringLiteral("CCF")) == QLatin1String("S");
     feDocumentos_ = Funciones::LeerParametro(QStringLiteral("FEDocumentos")) == QLatin1String("S");
-    const bool fel = Funciones::LeerParametro(QStringLiteral("FEL")) == QLatin1String("S");
+    fel_ = Funciones::LeerParametro(QStringLiteral("FEL")) == QLatin1String("S");
+    const bool fel = fel_;
     for (QWidget* w : soloCcf_) w->setVisible(ccf_);
     const bool documento = ccf_ || (feDocumentos_ && fel);
     for (QWidget* w : {static_cast<QWidget*>(lblDocumento_), static_cast<QWidget*>(FEIdTipoDocumento_),
@@ -757,4 +760,177 @@ bool frmMov_POSRetail::eventFilter(QObject* objeto, QEvent* evento)
         return true;
     }
     return ui::Ventana::eventFilter(objeto, evento);
+}
+
+frmMov_POSRetailCierre::Ajustes frmMov_POSRetail::ajustes() const
+{
+    return {ccf_, feDocumentos_, fel_};
+}
+
+frmMov_POSRetailCierre::Cliente frmMov_POSRetail::cliente() const
+{
+    frmMov_POSRetailCierre::Cliente c;
+    c.codigo = tCliente_->text();
+    c.nombre = tNombre_->text();
+    c.direccion = tDireccion_->text();
+    c.nit = tNit_->text();
+    c.razon = tRazon_->text();
+    c.telefono = tTelefono_->text();
+    c.email = tEmail_->text();
+    c.perceptor = chkPerceptor_->isChecked();
+    c.idTipoDocumento = ui::tag(FEIdTipoDocumento_);
+    c.numeroDocumento = FENumeroDocumento_->text();
+    c.postalCode = PostalCode_->text();
+    c.idActividad = ui::tag(IdActividad_);
+    c.nuevo = chkNuevo_->isChecked();
+    return c;
+}
+
+bool frmMov_POSRetail::GrabarCliente()
+{
+    using namespace frmMov_POSRetailCierre;
+    const Cliente c = cliente();
+    if (const std::optional<Falla> falla = RevisarCliente(c, ajustes())) {
+        if (falla->tituloError)
+            Funciones::Mensaje(falla->mensaje, kTituloError, ui::Icon::Information);
+        else
+            Funciones::MostrarError(falla->mensaje);
+        QWidget* destino = nullptr;
+        switch (falla->campo) {
+        case Campo::Cliente: destino = tCliente_; break;
+        case Campo::TipoDocumento: destino = FEIdTipoDocumento_; break;
+        case Campo::NumeroDocumento: destino = FENumeroDocumento_; break;
+        case Campo::PostalCode: destino = PostalCode_; break;
+        case Campo::Nombre: destino = tNombre_; break;
+        case Campo::Direccion: destino = tDireccion_; break;
+        case Campo::Email: destino = tEmail_; break;
+        }
+        TabMain_->setCurrentIndex(1);
+        if (destino->isEnabled() && destino->isVisible()) destino->setFocus();
+        return false;
+    }
+    db::RecordSet rs;
+    if (!Funciones::Consultar(frmMov_POSRetailCierre::GrabarCliente(c), rs)) return false;
+    const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
+    if (!error.isEmpty()) {
+        Funciones::MostrarError(error);
+        return false;
+    }
+    return true;
+}
+
+bool frmMov_POSRetail::revisarReceptor()
+{
+    const QString tipo = ui::tag(FEIdTipoDocumento_);
+    if (!frmMov_POSRetailCierre::RevisarReceptor(ajustes(), tipo)) return true;
+    // The certifier's routine trims its own copy; the box keeps what was typed.
+    QString numero = FENumeroDocumento_->text();
+    return !FelV2::ConsultarReceptor(tipo, numero).isEmpty();
+}
+
+bool frmMov_POSRetail::CerrarPedido()
+{
+    using namespace frmMov_POSRetailCierre;
+    if (ccf_) CalcularPercepcion();
+    db::RecordSet t;
+    if (!Funciones::Consultar(RevisarTerminal(), t)) return false;
+    if (const QString e = t.eof() ? QString() : t.text(QStringLiteral("Error")); !e.isEmpty()) {
+        Funciones::MostrarError(e);
+        return false;
+    }
+    if (lvData_->topLevelItemCount() == 0) {
+        Funciones::Mensaje(kSinArticulos, kTituloError, ui::Icon::Information);
+        return false;
+    }
+    if (ccf_ && opCCF_->isChecked()) {
+        db::RecordSet c;
+        if (!Funciones::Consultar(RevisarCaja(idCaja_), c)) return false;
+        if (const QString e = c.eof() ? QString() : c.text(QStringLiteral("Error")); !e.isEmpty()) {
+            Funciones::MostrarError(e);
+            return false;
+        }
+    }
+    Cierre cierre;
+    cierre.serie = serie();
+    cierre.numero = numero();
+    cierre.usuario = Sesion::gIdUsuario;
+    cierre.tCliente = qint64(Funciones::ANumero(tCliente_->text()));
+    cierre.nombre = tNombre_->text();
+    cierre.nit = tNit_->text();
+    cierre.direccion = tDireccion_->text();
+    cierre.total = Funciones::ADecimal(Total_->text());
+    cierre.idTipoDocumento = ui::tag(FEIdTipoDocumento_);
+    cierre.numeroDocumento = FENumeroDocumento_->text();
+    cierre.lockCode = lockCode();
+    cierre.boton = boton_;
+    db::RecordSet rs;
+    if (!Funciones::Consultar(frmMov_POSRetailCierre::CerrarPedido(cierre), rs)) return false;
+    const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
+    switch (LeerCierre(error)) {
+    case Resultado::Cerrado:
+        return true;
+    case Resultado::Autorizacion:
+        Funciones::Mensaje(kAutorizacion, QCoreApplication::applicationName(), ui::Icon::Information);
+        Limpiar();
+        lvData_->setFocus();
+        return false;
+    case Resultado::Rechazo:
+        Funciones::MostrarError(error);
+        return false;
+    }
+    return false;
+}
+
+void frmMov_POSRetail::cImprimir_Click()
+{
+    boton_ = QStringLiteral("F");
+    cImprimir_->setEnabled(false);
+    if (!GrabarCliente() || !revisarReceptor()) {
+        cImprimir_->setEnabled(true);
+        return;
+    }
+    cImprimir_->setEnabled(true);
+    if (!CerrarPedido()) return;
+    frmMov_CobrosData::AbrirDesdeMostrador(this, serie(), numero(), QString::number(idCaja_), ccf_ && opCCF_->isChecked());
+}
+
+void frmMov_POSRetail::cGrabar_Click()
+{
+    boton_ = QStringLiteral("G");
+    if (!revisarReceptor()) return;
+    if (!GrabarCliente() || !CerrarPedido()) return;
+    Limpiar();
+    lvData_->setFocus();
+}
+
+void frmMov_POSRetail::AbrirPedido(int numero)
+{
+    using namespace frmMov_POSRetailCierre;
+    db::RecordSet rs;
+    if (!Funciones::Consultar(TomarPedido(lockCode(), serie(), numero), rs)) return;
+    const Tomado t = LeerToma(rs);
+    if (!t.error.isEmpty()) {
+        Funciones::Mensaje(t.error, kTituloError, ui::Icon::Critical);
+        return;
+    }
+    lockCode_->setText(t.lockCode);
+    Numero_->setText(QString::number(numero));
+    IdVendedor_->setText(t.idVendedor);
+    tCliente_->setText(t.tCliente);
+    tNombre_->setText(t.nombre);
+    tDireccion_->setText(t.direccion);
+    tNit_->setText(t.nit);
+    tTelefono_->setText(t.telefono);
+    tEmail_->setText(t.email);
+    PostalCode_->setText(t.postalCode);
+    Municipio_->setText(t.municipio);
+    ui::setTag(IdActividad_, t.idActividad);
+    IdActividad_->setText(t.actividad);
+    Funciones::SeleccionarCodigoCombo(FEIdTipoDocumento_, t.idTipoDocumento);
+    ui::setTag(FEIdTipoDocumento_, t.idTipoDocumento);
+    if (t.idTipoDocumento.isEmpty()) FEIdTipoDocumento_->setCurrentIndex(-1);
+    FENumeroDocumento_->setText(t.numeroDocumento);
+    ponerPago(t.idTipoPago == QLatin1String("6") ? PagoTarjeta() : SiguientePago(QStringLiteral("6")));
+    RevisarVendedor();
+    CargarLineas();
 }

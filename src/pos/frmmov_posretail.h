@@ -1,4 +1,5 @@
 #pragma once
+#include "pos/frmmov_posretail_cierre.h"
 #include "pos/frmmov_posretail_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
@@ -37,6 +38,16 @@ public:
     void CambiarFormaPago();
     // Seller check of a reopened order: true when IdVendedor names a seller.
     bool RevisarVendedor();
+    // The customer block checked and saved: true when it passed and the server took it.
+    bool GrabarCliente();
+    // The sale closed on the server under the close button's code: true when closed.
+    bool CerrarPedido();
+    // Takes over a held order of the counter's series under a new lock code from the server; a
+    // refusal leaves the counter on its sale and its code.
+    void AbrirPedido(int numero);
+    // "Facturar": the sale to the cash desk. "Guardar para Recogen": the sale kept for pick-up.
+    void cImprimir_Click();
+    void cGrabar_Click();
 
     QString serie() const;
     int numero() const;
@@ -64,9 +75,16 @@ private:
     void ClienteNuevo(bool marcado);
     bool limiteAlcanzado();
     void abrirPedidos();
+    frmMov_POSRetailCierre::Ajustes ajustes() const;
+    frmMov_POSRetailCierre::Cliente cliente() const;
+    // The certifier's word on the receptor's document; false stops the close (the user was told why).
+    bool revisarReceptor();
 
     bool ccf_ = false;
     bool feDocumentos_ = false;
+    bool fel_ = false;
+    // "F" or "G": the button that closes the sale.
+    QString boton_;
     bool cargada_ = false;
     bool primeraActivacion_ = true;
     bool cerrar_ = false;

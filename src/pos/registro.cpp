@@ -2,6 +2,7 @@
 
 #include "pos/frmmov_poscon.h"
 #include "pos/frmmov_posretail.h"
+#include "pos/frmmov_posretailabrirpedido.h"
 #include "pos/frmmov_posretailartcon.h"
 #include "pos/frmmov_posretailartdata.h"
 #include "pos/frmadm_pos.h"
@@ -23,6 +24,8 @@ void Registrar()
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetailArtCon(a); });
     shell::RegistrarVentana(QStringLiteral("frmMov_POSRetailArtData"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetailArtData(a); });
+    shell::RegistrarVentana(QStringLiteral("frmMov_POSRetailAbrirPedido"),
+                            [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmMov_POSRetailAbrirPedido(a); });
     shell::RegistrarVentana(QStringLiteral("frmAdm_POS"),
                             [](const shell::ArgumentosVentana& a) -> QWidget* { return new frmAdm_POS(a); });
     shell::RegistrarVentana(QStringLiteral("frmCat_POSCon"),

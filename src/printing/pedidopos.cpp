@@ -76,6 +76,8 @@ void barras(print::Ticket& t, qint32 numero)
     const QRectF caja(0, t.y(), texto.size() * alto * 0.55, alto);
     print::drawCode39(t.surface(), caja, texto);
     t.print(QString());
+    // A device font's line is shorter than the symbol: the next line starts below the bars.
+    while (t.y() < caja.bottom()) t.print(QString());
 }
 
 }  // namespace

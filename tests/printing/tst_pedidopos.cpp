@@ -6,11 +6,13 @@
 #include "print/capture.h"
 #include "print/directform.h"
 #include "print/recorder.h"
+#include "print/targets.h"
 #include "print/ticket.h"
 #include "printing/pedidopos.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +63,23 @@ Recibo recibo(Variante v, const Pedido& p, const std::vector<Linea>& lineas)
     rec.ticket = std::make_unique<print::Ticket>(std::move(surface));
     ImprimirRecibo(*rec.ticket, v, p, kContexto, lineas);
     return rec;
+}
+
+// The printed document as a picture and a PDF, for a look (MV_SCREENSHOT_DIR; pdftoppm turns the PDF
+// into pages).
+void guardar(const print::Recorder& r, const QString& nombre)
+{
+    const QString carpeta = qEnvironmentVariable("MV_SCREENSHOT_DIR");
+    if (carpeta.isEmpty()) return;
+    QDir().mkpath(carpeta);
+    const QSizeF pagina(r.pageSize().width(), std::max(r.bottom() + 300, 1440.0));
+    print::ImageSurface imagen(pagina, 150);
+    r.replay(imagen);
+    imagen.finish();
+    imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+    print::PdfSurface pdf(QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")), imagen.pageSize(), nombre);
+    r.replay(pdf);
+    pdf.finish();
 }
 
 }  // namespace
@@ -160,14 +179,35 @@ private slots:
         Pedido p = pedido();
         p.serie = QStringLiteral("PA");
         p.numero = 3;
+        Sesion::gNomCorp = kContexto.empresa;
         print::JobCapture captura;
         QVERIFY(ImprimirPedidoFormato(2, false, p));
         QCOMPARE(PrinterControl::ImpresoraActual(), QStringLiteral("TICKET POS"));
         QCOMPARE(captura.count(), 1);
         QVERIFY(captura.last().textLines().contains(QStringLiteral("Total Articulos 11")));
+        guardar(captura.last(), QStringLiteral("pedido_pos_A"));
+        // The advanced counter's barcode receipts and the standard counter's dot-matrix form.
+        for (const auto& [formato, avanzado, nombre] : {std::tuple{2, true, "pedido_pos_D"}, std::tuple{3, true, "pedido_pos_E"},
+                                                       std::tuple{1, false, "pedido_pos_matricial"}}) {
+            QVERIFY(ImprimirPedidoFormato(formato, avanzado, p));
+            const print::Recorder& r = captura.last();
+            // Nothing runs off the paper's printable width, and no line is printed over the barcode.
+            double barras = 0;
+            for (const auto& it : r.items()) {
+                QVERIFY2(it.box.right() <= r.pageSize().width() + 1, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nombre), it.text)));
+                if (it.kind == print::Recorder::Kind::Rect) barras = std::max(barras, it.box.bottom());
+            }
+            if (formato != 1) {
+                const auto pedidoLinea = r.findText(QStringLiteral("Pedido: PA-3"));
+                QVERIFY(pedidoLinea);
+                QVERIFY2(pedidoLinea->pos.y() >= barras, nombre);
+            }
+            guardar(r, QLatin1String(nombre));
+        }
+        QCOMPARE(captura.count(), 4);
         // A format the counter has no ticket for prints nothing.
         QVERIFY(!ImprimirPedidoFormato(9, true, p));
-        QCOMPARE(captura.count(), 1);
+        QCOMPARE(captura.count(), 4);
         QVERIFY(messages.boxes.isEmpty());
     }
 };

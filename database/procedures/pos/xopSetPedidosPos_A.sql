@@ -29,6 +29,15 @@ BEGIN
      WHERE n.serie = v_serie AND n.numero = p_numero AND n.idusuario = v_usuario AND n.lockcode = p_lockcode FOR UPDATE;
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = v_serie AND p.numero = p_numero FOR UPDATE;
     IF v_p.serie IS NOT NULL THEN
+        -- Back from the cash desk without an invoice: the counter that handed it over takes it back
+        -- into entry (an order whose prices were approved keeps its approval).
+        IF pos_en_caja(v_p) AND v_p.lockcode = p_lockcode THEN
+            UPDATE pedidos_enc p SET cierre_pos = NULL,
+                   estado = CASE WHEN p.reqprecio AND p.autprecio = 'S' THEN 'A' ELSE 'P' END,
+                   liberacion = CASE WHEN p.reqprecio AND p.autprecio = 'S' THEN p.liberacion END
+             WHERE p.serie = v_serie AND p.numero = p_numero
+            RETURNING * INTO v_p;
+        END IF;
         v_motivo := pos_no_modificable(v_p, p_lockcode);
         IF v_motivo <> '' THEN RETURN QUERY SELECT v_motivo; RETURN; END IF;
         UPDATE pedidos_enc p SET idvendedor = coalesce(v_vendedor, p.idvendedor), idtipopago = p_idtipopago

@@ -13,7 +13,17 @@ BEGIN
      WHERE n.serie = v_serie AND n.numero = p_numero AND n.idusuario = v_usuario AND n.lockcode IS NOT NULL
        AND (p_lockcode IS NULL OR n.lockcode = p_lockcode);
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = v_serie AND p.numero = p_numero FOR UPDATE;
-    IF v_p.serie IS NULL OR NOT v_p.pos OR v_p.estado <> 'P' OR v_p.idusuario <> v_usuario
+    -- A taken-over order waiting for or past its price approval is only released.
+    IF v_p.serie IS NOT NULL AND v_p.pos AND v_p.estado IN ('E', 'R', 'A') AND NOT pos_en_caja(v_p)
+       AND p_lockcode IS NOT NULL AND v_p.lockcode = p_lockcode THEN
+        UPDATE pedidos_enc p SET lockcode = NULL WHERE p.serie = v_serie AND p.numero = p_numero;
+        RETURN QUERY SELECT ''::text;
+        RETURN;
+    END IF;
+    -- With a lock code, the counter holding the sale (a taken-over sale may be another user's); without
+    -- one, the user who started it.
+    IF v_p.serie IS NULL OR NOT v_p.pos OR v_p.estado <> 'P'
+       OR (p_lockcode IS NULL AND v_p.idusuario <> v_usuario)
        OR (p_lockcode IS NOT NULL AND v_p.lockcode IS DISTINCT FROM p_lockcode) THEN
         RETURN QUERY SELECT ''::text;
         RETURN;
