@@ -12,6 +12,7 @@
 #include "customers/frmcat_vendedores.h"
 #include "customers/frmcat_vendedoresmetas.h"
 #include "customers/frmcat_vendedorestablas.h"
+#include "customers/frminfo.h"
 #include "shell/registro.h"
 
 namespace customers {
@@ -51,6 +52,8 @@ void Registrar()
     registrar<frmCat_CarterasFiltro>("frmCat_CarterasFiltro");
     registrar<frmCat_CarterasReAsignar>("frmCat_CarterasReAsignar");
     registrar<frmCat_CarterasVA>("frmCat_CarterasVA");
+    shell::RegistrarVentana(QStringLiteral("frmInfo"), &frmInfo::Abrir);
+    shell::RegistrarVentana(QStringLiteral("frmInfo_Llamadas"), &frmInfo_Llamadas::Abrir);
 }
 
 }  // namespace customers

@@ -1,5 +1,7 @@
 #include "layouts/arinfo_antik.h"
 
+#include "base/fechas.h"
+
 #include "layouts/comun.h"
 #include "print/format.h"
 #include "print/report/builders.h"
@@ -125,7 +127,8 @@ std::shared_ptr<arInfo_Antik> LlenarAntik(const db::Statement& sentencia, const 
     r->setSource(Fuente(sentencia));
     LlenarComunes(*r);
     r->control(QStringLiteral("lTipo")).caption = QStringLiteral("MONEDA: ") + textoMoneda;
-    r->control(QStringLiteral("lRangos")).caption = QStringLiteral("AL: ") + print::format(fecha, QStringLiteral("dd-MMM-yyyy")).toUpper();
+    // The month in English, as every statement literal of the system writes it (05-MAR-2026).
+    r->control(QStringLiteral("lRangos")).caption = QStringLiteral("AL: ") + Funciones::FormatearFechaSQL(fecha.toString(QStringLiteral("dd-MM-yyyy")));
     return r;
 }
 

@@ -47,6 +47,16 @@ SourceFactory Fuente(const db::Statement& sentencia)
     };
 }
 
+SourceFactory FuenteSistema(const db::Statement& sentencia)
+{
+    return [sentencia]() -> std::unique_ptr<DataSource> {
+        db::RecordSet rs;
+        Funciones::Conexion cn(Sesion::gCadenaConexionSistema, QStringLiteral("S"), 0, true);
+        const bool ok = cn && cn.Consultar(sentencia, rs);
+        return std::make_unique<FuenteSentencia>(std::move(rs), ok);
+    };
+}
+
 void LlenarComunes(Report& r)
 {
     if (auto* c = r.findControl(QStringLiteral("NomCorp"))) c->caption = Sesion::gNomCorp;

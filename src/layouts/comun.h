@@ -12,6 +12,8 @@ namespace layouts {
 // in the statement's order. A failed statement has been shown to the user by the call; the run then
 // has no rows and says so through Report::error().
 print::report::SourceFactory Fuente(const db::Statement& sentencia);
+// The same on the system catalog (gCadenaConexionSistema).
+print::report::SourceFactory FuenteSistema(const db::Statement& sentencia);
 
 // Sets the controls the designers share, where the layout has them: `NomCorp` the company name,
 // `LogCorp` the company logo, `lUsuario` the login.
