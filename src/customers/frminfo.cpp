@@ -120,6 +120,9 @@ frmInfo::frmInfo(const shell::ArgumentosVentana& a)
     IdCliente_->setFont(negrita);
     Nombre_->setFont(negrita);
     Nombre_->setWordWrap(true);
+    // The code keeps its room beside a long name.
+    IdCliente_->setMinimumWidth(QFontMetrics(negrita).horizontalAdvance(QStringLiteral("000000")));
+    IdCliente_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* cabecera = new QHBoxLayout;
     cabecera->addWidget(IdCliente_);
@@ -146,7 +149,7 @@ frmInfo::frmInfo(const shell::ArgumentosVentana& a)
     }
     layout->addStretch(1);
     setFocusPolicy(Qt::StrongFocus);
-    resize(380, 420);
+    resize(380, 360);
     MostrarCliente(a.valores.value(QStringLiteral("IdCliente")).toString(), a.valores.value(QStringLiteral("Nombre")).toString(),
                    a.valores.value(QStringLiteral("tCliente")).toString());
 }
@@ -367,8 +370,7 @@ frmInfo_MasCompra::frmInfo_MasCompra(const QString& idCliente, int tCliente)
         filas << i;
     }
     l->addTopLevelItems(filas);
-    l->setColumnWidth(0, 90);
-    l->setColumnWidth(1, 330);
+    Funciones::AjustarColumnas(l);
 }
 
 frmInfo_Comprar::frmInfo_Comprar(const QString& idCliente)
@@ -384,7 +386,7 @@ frmInfo_Comprar::frmInfo_Comprar(const QString& idCliente)
     for (; !rs.eof(); rs.next())
         filas << new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("IDARTICULO")), rs.text(QStringLiteral("DESCRIPCION"))});
     l->addTopLevelItems(filas);
-    l->setColumnWidth(0, 90);
+    Funciones::AjustarColumnas(l);
 }
 
 frmInfo_Llamadas::frmInfo_Llamadas(const QString& idCliente)
@@ -411,8 +413,8 @@ frmInfo_Llamadas::frmInfo_Llamadas(const QString& idCliente)
                                                  rs.text(QStringLiteral("TIPO"))});
     }
     lvData_->addTopLevelItems(filas);
-    lvData_->setColumnWidth(0, 220);
-    lvData_->setColumnWidth(1, 120);
+    Funciones::AjustarColumnas(lvData_);
+    lvData_->setColumnWidth(0, qMin(lvData_->columnWidth(0), 260));
     if (!filas.isEmpty()) lvData_->setCurrentItem(filas.first());
 }
 

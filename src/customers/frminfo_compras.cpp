@@ -6,6 +6,7 @@
 #include "print/format.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
+#include "ui/columnas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
@@ -26,7 +27,7 @@ QDateEdit* fecha(QWidget* padre, const char* nombre, const QDate& valor)
 {
     auto* f = ui::control<QDateEdit>(padre, nombre);
     f->setCalendarPopup(true);
-    f->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    f->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     f->setDate(valor);
     return f;
 }
@@ -141,6 +142,7 @@ void frmInfo_ComprasRecientes::Consultar()
         filas << i;
     }
     lvData_->addTopLevelItems(filas);
+    Funciones::AjustarColumnas(lvData_);
     lTotal_->setText(print::format(total, QStringLiteral("##,##0.00")));
 }
 
@@ -201,6 +203,7 @@ void frmInfo_Facturas::Consultar()
         filas << i;
     }
     lvData_->addTopLevelItems(filas);
+    Funciones::AjustarColumnas(lvData_);
     lTotal_->setText(print::format(total, QStringLiteral("##,##0.00")));
 }
 

@@ -6,6 +6,7 @@
 #include "print/format.h"
 #include "shell/conexion.h"
 #include "shell/permisos.h"
+#include "ui/columnas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 
@@ -50,9 +51,6 @@ frmInfo_Notas::frmInfo_Notas(const QString& idCliente)
     layout->addWidget(Nota_, 2);
     layout->addLayout(botones);
     resize(720, 480);
-    lvData_->setColumnWidth(0, 60);
-    lvData_->setColumnWidth(1, 150);
-    lvData_->setColumnWidth(2, 100);
     Refrescar();
     cGrabar_->setEnabled(false);
 }
@@ -71,6 +69,7 @@ void frmInfo_Notas::Refrescar()
                                                  print::format(rs.field(QStringLiteral("FECHA")).toDateTime(), QStringLiteral("dd-MM-yyyy hh:nn")),
                                                  rs.text(QStringLiteral("USUARIO")), rs.text(QStringLiteral("NOTA"))});
     lvData_->addTopLevelItems(filas);
+    Funciones::AjustarColumnas(lvData_);
     if (!filas.isEmpty()) {
         lvData_->setCurrentItem(filas.first());
         MostrarNota();

@@ -5,6 +5,7 @@
 #include "print/format.h"
 #include "shell/conexion.h"
 #include "shell/servidor.h"
+#include "ui/columnas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
@@ -13,6 +14,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,8 +81,7 @@ frmInfo_Programaciones::frmInfo_Programaciones(const QString& idCliente, QPointe
     layout->addLayout(fila2);
     layout->addWidget(lvFechas_, 2);
     resize(760, 520);
-    lvData_->setColumnWidth(0, 130);
-    lvData_->setColumnWidth(3, 240);
+    lvFechas_->header()->setStretchLastSection(false);
     ListarLineas();
 }
 
@@ -101,6 +102,7 @@ void frmInfo_Programaciones::ListarLineas()
                                                      rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Articulo")),
                                                      rs.text(QStringLiteral("Tipo")), rs.text(QStringLiteral("Proveedor"))});
         lvData_->addTopLevelItems(filas);
+        Funciones::AjustarColumnas(lvData_);
         if (!filas.isEmpty()) lvData_->setCurrentItem(filas.first());
     }
     ListarFechas();
@@ -121,6 +123,7 @@ void frmInfo_Programaciones::ListarFechas()
         filas << i;
     }
     lvFechas_->addTopLevelItems(filas);
+    Funciones::AjustarColumnas(lvFechas_);
     if (!filas.isEmpty()) lvFechas_->setCurrentItem(filas.first());
 }
 
@@ -240,6 +243,7 @@ void frmInfo_ProgramacionesArt::Buscar()
                                                  rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Articulo")),
                                                  rs.text(QStringLiteral("Tipo")), rs.text(QStringLiteral("Proveedor"))});
     lvData_->addTopLevelItems(filas);
+    Funciones::AjustarColumnas(lvData_);
     if (!filas.isEmpty()) lvData_->setCurrentItem(filas.first());
 }
 
@@ -261,7 +265,7 @@ frmInfo_ProgramacionesFechas::frmInfo_ProgramacionesFechas(frmInfo_Programacione
     setWindowTitle(QStringLiteral("Ingrese fecha de Entrega y Cantidad"));
     Fecha_ = ui::control<QDateEdit>(this, "Fecha");
     Fecha_->setCalendarPopup(true);
-    Fecha_->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    Fecha_->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     Fecha_->setDate(QDate::currentDate());
     Fecha_->installEventFilter(this);
     Cantidad_ = ui::control<QLineEdit>(this, "Cantidad");

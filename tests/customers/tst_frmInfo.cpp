@@ -97,6 +97,7 @@ private slots:
     {
         testsupport::freshDatabase();
         customers::Registrar();
+        Sesion::gNomCorp = QStringLiteral("EMPRESA DE PRUEBA, S.A.");
     }
     void init()
     {
@@ -160,6 +161,12 @@ private slots:
         // The procedures refuse too, whoever calls them.
         db::RecordSet rs;
         QVERIFY(!Funciones::Consultar(info::SentenciaNotas(QStringLiteral("00003")), rs));
+        QVERIFY(!Funciones::Grabar(info::SentenciaGrabarDespacho(QStringLiteral("00003"), QStringLiteral("OTRO PORTON"))));
+        QVERIFY(!Funciones::Grabar(info::SentenciaAgregarNota(QStringLiteral("00003"), QStringLiteral("ventas1"), QStringLiteral("NOTA AJENA LARGA"))));
+        QVERIFY(!Funciones::Grabar(info::SentenciaEliminarNota(1, QStringLiteral("ventas1"), QStringLiteral("MOTIVO LARGO"))));
+        QCOMPARE(messages.lastText(), QStringLiteral("NO POSEE ACCESO A ESTA OPCION [VX04], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA"));
+        QCOMPARE(q(QStringLiteral("SELECT count(*) FROM clientes_instrucciones WHERE idcliente = '00003'")), QStringLiteral("0"));
+        QCOMPARE(q(QStringLiteral("SELECT count(*) FROM clientes_notas WHERE idcliente = '00003' OR estado = 'E'")), QStringLiteral("0"));
         messages.clear();
 
         // Switched to the seller's own customer, the same entry opens; an unknown one is refused.
@@ -245,6 +252,22 @@ private slots:
         frmInfo::Cerrar();
         procesarCierre();
         QVERIFY(!frmInfo::Instancia());
+    }
+
+    // The catalog's "Precursores" opens its window (a stand-in until it is built) for the selected customer.
+    void thePrecursorsButtonOpensItsWindow()
+    {
+        QPointer<QWidget> c = shell::CrearVentana(QStringLiteral("frmCat_ClientesCon"), {});
+        c->show();
+        buscar(c, QStringLiteral("00001"), QStringLiteral("tConsulta"));
+        c->findChild<QAction*>(QStringLiteral("Pr"))->trigger();
+        QWidget* p = visible(QStringLiteral("frmCat_ClientesPrecursores"));
+        QVERIFY(p);
+        QCOMPARE(p->windowTitle(), QStringLiteral("Control de Venta de Precursores"));
+        QVERIFY(!c->isEnabled());
+        p->close();
+        procesarCierre();
+        QVERIFY(c->isEnabled());
     }
 
     // Instructions are saved for the customer they were loaded for, only when changed.
