@@ -241,6 +241,8 @@ void frmInfo::closeEvent(QCloseEvent* e)
 {
     CerrarPaneles();
     ui::Ventana::closeEvent(e);
+    // Its deletion is deferred: an opener right after this close gets a new window.
+    if (e->isAccepted() && gInstancia == this) gInstancia = nullptr;
 }
 
 void frmInfo::CerrarPaneles()
@@ -395,6 +397,7 @@ frmInfo_Llamadas::frmInfo_Llamadas(const QString& idCliente)
     lvData_ = crearLista(this, {QStringLiteral("Notas"), QStringLiteral("Fecha"), QStringLiteral("Usuario"), QStringLiteral("Descripcion"),
                                 QStringLiteral("Tipo")});
     Notas_ = ui::control<QPlainTextEdit>(this, "Notas");
+    Notas_->setReadOnly(true);
     Notas_->installEventFilter(new SoloMostrar(Notas_));
     Notas_->setMaximumHeight(120);
     auto* layout = new QVBoxLayout(this);
@@ -402,8 +405,9 @@ frmInfo_Llamadas::frmInfo_Llamadas(const QString& idCliente)
     layout->addWidget(Notas_);
     resize(720, 460);
     connect(lvData_, &QTreeWidget::currentItemChanged, this, &frmInfo_Llamadas::MostrarNotas);
+    // Opened without a customer (no caller wrote one), it has nothing to ask.
     db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaLlamadas(cliente()), rs)) return;
+    if (cliente().isEmpty() || !Funciones::Consultar(SentenciaLlamadas(cliente()), rs)) return;
     QList<QTreeWidgetItem*> filas;
     for (; !rs.eof(); rs.next()) {
         notas_ << rs.text(QStringLiteral("NOTAS"));

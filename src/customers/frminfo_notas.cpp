@@ -59,6 +59,7 @@ void frmInfo_Notas::Refrescar()
 {
     Nota_->clear();
     viendo_ = false;
+    Nota_->setReadOnly(false);
     const QSignalBlocker bloqueo(lvData_);
     lvData_->clear();
     db::RecordSet rs;
@@ -82,6 +83,7 @@ void frmInfo_Notas::MostrarNota()
     if (!i) return;
     Nota_->setPlainText(i->text(3));
     viendo_ = true;
+    Nota_->setReadOnly(true);
     cGrabar_->setEnabled(false);
     cNuevo_->setEnabled(true);
 }
@@ -117,6 +119,7 @@ void frmInfo_Notas::Nuevo()
 {
     cNuevo_->setEnabled(false);
     viendo_ = false;
+    Nota_->setReadOnly(false);
     Nota_->clear();
     cGrabar_->setEnabled(true);
     Nota_->setFocus();
@@ -135,6 +138,7 @@ void frmInfo_Notas::Grabar()
     cGrabar_->setEnabled(false);
     cNuevo_->setEnabled(true);
     viendo_ = true;
+    Nota_->setReadOnly(true);
 }
 
 void frmInfo_Notas::Eliminar()

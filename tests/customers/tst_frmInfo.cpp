@@ -140,6 +140,30 @@ private slots:
         QCOMPARE(info::SentenciaAcceso(QStringLiteral("admin"), QStringLiteral("00001")).functionName(), QStringLiteral("xopgetinfo_01"));
     }
 
+    // Who sees whom: a seller his portfolio, a supervisor his sellers', any other user everyone.
+    void theGateFollowsThePortfolio_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<bool>("permitido");
+        QTest::newRow("seller, own customer") << "ventas1" << "00001" << true;
+        QTest::newRow("seller, another seller's") << "ventas1" << "00003" << false;
+        QTest::newRow("the other seller, his own") << "ventas2" << "00003" << true;
+        QTest::newRow("supervisor of both") << "super1" << "00003" << true;
+        QTest::newRow("not a seller") << "factura1" << "00004" << true;
+        QTest::newRow("unknown customer") << "admin" << "99999" << false;
+    }
+    void theGateFollowsThePortfolio()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, cliente);
+        QFETCH(bool, permitido);
+        testsupport::entrar(usuario);
+        db::RecordSet rs;
+        QVERIFY(Funciones::Consultar(info::SentenciaAcceso(usuario, cliente), rs));
+        QCOMPARE(rs.text(QStringLiteral("Error")).isEmpty(), permitido);
+    }
+
     // A seller outside the customer's portfolio is refused at every entry and nothing opens.
     void theGateRefusesACustomerTheUserMayNotSee()
     {
@@ -249,9 +273,14 @@ private slots:
         abrirInfo(QStringLiteral("**"), QStringLiteral("MOSTRADOR"), QStringLiteral("7"));
         abrirInfo(QStringLiteral("**"), QStringLiteral("MOSTRADOR"));
         QCOMPARE(w->tCliente(), 7);
+        // Closed and opened again at once (the order form does so), it is a new window.
+        QPointer<frmInfo> vieja = w;
         frmInfo::Cerrar();
-        procesarCierre();
         QVERIFY(!frmInfo::Instancia());
+        QPointer<frmInfo> nueva = abrirInfo(QStringLiteral("00001"));
+        procesarCierre();
+        QVERIFY(!vieja && nueva && nueva->isVisible());
+        QCOMPARE(nueva->idCliente(), QStringLiteral("00001"));
     }
 
     // The catalog's "Precursores" opens its window (a stand-in until it is built) for the selected customer.
@@ -520,7 +549,7 @@ private slots:
         w = abrirInfo(QStringLiteral("00001"));
         w->Elegir(1);
         QVERIFY(!panel<frmInfo_ComprasRecientes>("frmInfo_ComprasRecientes")->modoGrilla());
-        q(QStringLiteral("DELETE FROM parametros WHERE parametro = 'SAP'"));
+        q(QStringLiteral("UPDATE parametros SET valor = 'N' WHERE parametro = 'SAP'"));
     }
 
     // Notes: more than 10 characters, capitals, a shown note is never stored again, and deleting
