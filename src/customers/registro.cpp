@@ -1,11 +1,18 @@
 #include "customers/registro.h"
 
+#include "customers/frmcat_agencias.h"
+#include "customers/frmcat_agenciasmm.h"
+#include "customers/frmcat_agenciasplazas.h"
+#include "customers/frmcat_backoffice.h"
 #include "customers/frmcat_carteras.h"
+#include "customers/frmcat_clasificaciones.h"
+#include "customers/frmcat_clienteinterno.h"
 #include "customers/frmcat_clientescon.h"
 #include "customers/frmcat_clientescontactos.h"
 #include "customers/frmcat_clientesdata.h"
 #include "customers/frmcat_clientesdirecciones.h"
 #include "customers/frmcat_clientesdireccioneslist.h"
+#include "customers/frmcat_descripcionesventa.h"
 #include "customers/frmcat_segcan.h"
 #include "customers/frmcat_supervisores.h"
 #include "customers/frmcat_trancliente.h"
@@ -54,6 +61,28 @@ void Registrar()
     registrar<frmCat_CarterasVA>("frmCat_CarterasVA");
     shell::RegistrarVentana(QStringLiteral("frmInfo"), &frmInfo::Abrir);
     shell::RegistrarVentana(QStringLiteral("frmInfo_Llamadas"), &frmInfo_Llamadas::Abrir);
+    registrar<frmCat_AgenciasCon>("frmCat_AgenciasCon");
+    registrar<frmCat_AgenciasData>("frmCat_AgenciasData");
+    registrar<frmCat_AgenciasSB>("frmCat_AgenciasSB");
+    registrar<frmCat_AgenciasMM>("frmCat_AgenciasMM");
+    registrar<frmCat_AgenciasMMAdd>("frmCat_AgenciasMMAdd");
+    registrar<frmCat_AgenciasMMData>("frmCat_AgenciasMMData");
+    registrar<frmCat_AgenciasPlazasCon>("frmCat_AgenciasPlazasCon");
+    registrar<frmCat_AgenciasPlazasData>("frmCat_AgenciasPlazasData");
+    registrar<frmCat_AgenciasRegionesCon>("frmCat_AgenciasRegionesCon");
+    registrar<frmCat_AgenciasRegionesData>("frmCat_AgenciasRegionesData");
+    registrar<frmCat_BackOfficeCon>("frmCat_BackOfficeCon");
+    registrar<frmCat_BackOfficeVendedores>("frmCat_BackOfficeVendedores");
+    registrar<frmCat_ClasificacionesCon>("frmCat_ClasificacionesCon");
+    registrar<frmCat_ClasificacionesData>("frmCat_ClasificacionesData");
+    registrar<frmCat_ClasificacionesArt>("frmCat_ClasificacionesArt");
+    registrar<frmCat_ClasificacionesCli>("frmCat_ClasificacionesCli");
+    registrar<frmCat_DescripcionesVentaCon>("frmCat_DescripcionesVentaCon");
+    registrar<frmCat_DescripcionesVentaData>("frmCat_DescripcionesVentaData");
+    registrar<frmCat_DescripcionesVentaCli>("frmCat_DescripcionesVentaCli");
+    registrar<frmCat_ClienteInternoCon>("frmCat_ClienteInternoCon");
+    registrar<frmCat_ClienteInternoData>("frmCat_ClienteInternoData");
+    registrar<frmCat_ClienteInternoDet>("frmCat_ClienteInternoDet");
 }
 
 }  // namespace customers

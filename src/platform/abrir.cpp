@@ -21,6 +21,14 @@ bool AbrirArchivo(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool AbrirDireccion(const QUrl& url)
+{
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))) return false;
+    if (abridor()) return abridor()(url.toString(QUrl::FullyEncoded));
+    return QDesktopServices::openUrl(url);
+}
+
 void FijarAbridor(std::function<bool(const QString&)> f)
 {
     abridor() = std::move(f);

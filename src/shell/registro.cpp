@@ -188,6 +188,23 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmMov_ComisionesMetas",             "",    "",                                 "Seleccione Fecha",                                    C::Siempre,       false},
     {"",     "frmMov_ComisionesCargaMetas",        "",    "",                                 "Cargar Metas",                                        C::Siempre,       false},
     {"",     "frmCat_VendedoresTablas",            "",    "",                                 "Tabla de Medicion de Metas",                          C::Siempre,       false},
+    {"",     "frmCat_AgenciasData",                "",    "",                                 "Agencias/Tiendas",                                    C::Siempre,       false},
+    {"",     "frmCat_AgenciasSB",                  "",    "",                                 "Marque los pertenecientes a esta Sucursal",           C::Siempre,       false},
+    {"",     "frmCat_AgenciasMM",                  "",    "",                                 "Maximos y Minimos =>",                                C::Siempre,       false},
+    {"",     "frmCat_AgenciasMMAdd",               "",    "",                                 "Adicionar MM",                                        C::Siempre,       false},
+    {"",     "frmCat_AgenciasMMData",              "",    "",                                 "Modificar Máximos y Mínimos",                         C::Siempre,       false},
+    {"",     "frmCat_AgenciasPlazasCon",           "",    "",                                 "Asignacion de Colaboradores y Plazas",                C::Siempre,       false},
+    {"",     "frmCat_AgenciasPlazasData",          "",    "",                                 "Asignacion de Colaboradores y Plazas",                C::Siempre,       false},
+    {"",     "frmCat_AgenciasRegionesCon",         "",    "",                                 "Regiones",                                            C::Siempre,       false},
+    {"",     "frmCat_AgenciasRegionesData",        "",    "",                                 "Regiones",                                            C::Siempre,       false},
+    {"",     "frmCat_BackOfficeVendedores",        "",    "",                                 "Vendedores de: ",                                     C::Siempre,       false},
+    {"",     "frmCat_ClasificacionesData",         "",    "",                                 "Clasificaciones de Negocios",                         C::Siempre,       false},
+    {"",     "frmCat_ClasificacionesArt",          "",    "",                                 "Articulos en Clasificacion",                          C::Siempre,       false},
+    {"",     "frmCat_ClasificacionesCli",          "",    "",                                 "Clientes en Clasificacion",                           C::Siempre,       false},
+    {"",     "frmCat_DescripcionesVentaData",      "",    "",                                 "Grupos de Descripciones de Venta",                    C::Siempre,       false},
+    {"",     "frmCat_DescripcionesVentaCli",       "",    "",                                 "GRUPO: ",                                             C::Siempre,       false},
+    {"",     "frmCat_ClienteInternoData",          "",    "",                                 "Cliente Interno",                                     C::Siempre,       false},
+    {"",     "frmCat_ClienteInternoDet",           "",    "",                                 "Listado de Productos",                                C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()

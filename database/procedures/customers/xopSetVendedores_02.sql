@@ -5,6 +5,10 @@ DECLARE
     v_usuario text;
 BEGIN
     v_usuario := sesion_usuario(p_idusuario);
+    IF NOT usuario_tiene_acceso(v_usuario, 'VC18') THEN
+        RETURN QUERY SELECT texto_sin_acceso('VC18');
+        RETURN;
+    END IF;
     PERFORM 1 FROM usuarios WHERE idusuario = p_idbo AND activo FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL USUARIO NO EXISTE O ESTA INACTIVO'::text;

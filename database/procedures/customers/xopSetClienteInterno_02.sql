@@ -1,0 +1,29 @@
+-- Changes an internal customer and logs the sentence the window wrote for the change.
+CREATE OR REPLACE FUNCTION xopsetclienteinterno_02(p_idcliente text, p_margen numeric, p_estado text, p_idusuario text DEFAULT '',
+                                                   p_logtext text DEFAULT '', p_sololista integer DEFAULT 0)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+    v_error text;
+BEGIN
+    IF NOT usuario_tiene_acceso(v_usuario, 'VC22') THEN
+        RETURN QUERY SELECT texto_sin_acceso('VC22');
+        RETURN;
+    END IF;
+    v_error := revisar_cliente_interno(p_idcliente, p_margen, p_estado, p_sololista);
+    IF v_error IS NOT NULL THEN
+        RETURN QUERY SELECT v_error;
+        RETURN;
+    END IF;
+    UPDATE clienteinterno SET margen = p_margen, estado = p_estado, sololista = p_sololista, idusuariomodifica = v_usuario,
+                              fechamodifica = localtimestamp
+     WHERE idcliente = p_idcliente;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'EL CLIENTE NO ES CLIENTE INTERNO'::text;
+        RETURN;
+    END IF;
+    IF coalesce(p_logtext, '') <> '' THEN
+        INSERT INTO clienteinterno_log (idcliente, idusuario, log) VALUES (p_idcliente, v_usuario, p_logtext);
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,28 @@
+-- Gives an agency a warehouse whose stock it sells.
+CREATE OR REPLACE FUNCTION xopsetventasagencias_05(p_idagencia integer, p_idbodega text, p_idusuario text DEFAULT '')
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+BEGIN
+    IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
+        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN;
+    END IF;
+    -- The agency's row orders two workstations ticking the same item.
+    PERFORM 1 FROM ventasagencias WHERE idagencia = p_idagencia FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'LA AGENCIA NO EXISTE'::text;
+        RETURN;
+    END IF;
+    PERFORM 1 FROM bodegas WHERE idbodega = p_idbodega;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'LA BODEGA NO EXISTE'::text;
+        RETURN;
+    END IF;
+    INSERT INTO ventasagencias_bodegas (idagencia, idbodega) VALUES (p_idagencia, p_idbodega) ON CONFLICT DO NOTHING;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT 'LA BODEGA YA ESTA ASIGNADA A ESTA AGENCIA'::text;
+        RETURN;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,49 @@
+#include "customers/libros.h"
+
+#include "platform/abrir.h"
+#include "platform/xlsx.h"
+#include "ui/messages.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+namespace customers {
+
+QString AbrirComoLibro(const QTableWidget* grilla, int primeraColumna, const QString& prefijo)
+{
+    platform::Xlsx libro;
+    const int columnas = grilla->columnCount() - primeraColumna;
+    for (int c = 0; c < columnas; ++c) {
+        const QTableWidgetItem* h = grilla->horizontalHeaderItem(primeraColumna + c);
+        libro.setText(0, c, h ? h->text() : QString());
+        for (int r = 0; r < grilla->rowCount(); ++r) {
+            const QTableWidgetItem* it = grilla->item(r, primeraColumna + c);
+            if (!it) continue;
+            const QVariant v = it->data(Qt::UserRole);
+            libro.set(r + 1, c, v.isValid() ? v : QVariant(it->text()));
+        }
+    }
+    if (columnas > 0) {
+        libro.bold(0, 0, columnas - 1);
+        libro.autoFit(0, columnas - 1);
+    }
+    // The user's own cache folder: the spreadsheet program shows the workbook and the user saves it
+    // where he likes.
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/moravel-ventas/libros");
+    QDir().mkpath(carpeta);
+    const QString archivo = QDir(carpeta).filePath(
+        QStringLiteral("%1-%2.xlsx").arg(prefijo, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
+    if (!libro.save(archivo)) {
+        Funciones::MostrarError(libro.error());
+        return {};
+    }
+    if (!platform::AbrirArchivo(archivo)) {
+        Funciones::MostrarError(QStringLiteral("No se pudo abrir el libro ") + archivo);
+        return {};
+    }
+    return archivo;
+}
+
+}  // namespace customers

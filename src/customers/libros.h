@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class QTableWidget;
+
+namespace customers {
+
+// A grid as a new workbook opened with the desktop's spreadsheet program: the headings in row 1 and
+// the rows below, columns from `primeraColumna` to the last (hidden ones included), numbers kept as
+// numbers (a cell's Qt::UserRole value when it has one). The workbook goes to the user's cache folder
+// as "<prefijo>-<time>.xlsx"; answers its path, or "" after telling the user what failed.
+QString AbrirComoLibro(const QTableWidget* grilla, int primeraColumna, const QString& prefijo);
+
+}  // namespace customers
