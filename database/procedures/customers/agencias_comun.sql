@@ -21,7 +21,7 @@ BEGIN
         RETURN 'La longitud debe ser un dato numérico ejemplo (15.222568 o -19.22236)';
     END IF;
     IF NOT EXISTS (SELECT 1 FROM regiones WHERE idregion = p_idregion) THEN RETURN 'Debe seleccionar una region'; END IF;
-    IF NOT EXISTS (SELECT 1 FROM ventasagencias_plazas WHERE idplazaagencia = p_idencargado) THEN
+    IF NOT EXISTS (SELECT 1 FROM ventasagencias_plazas WHERE idplazaagencia = p_idencargado AND tipo IN (2, 3)) THEN
         RETURN 'Debe seleccionar un encargado';
     END IF;
     RETURN NULL;
