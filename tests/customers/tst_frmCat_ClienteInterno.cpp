@@ -49,6 +49,8 @@ private slots:
     {
         testsupport::freshDatabase();
         customers::Registrar();
+        q("INSERT INTO clienteinterno_margenes (idcliente, idpresentacion, margen, idusuariomodifica) VALUES"
+          " ('00004', 1001, 12.5, 'admin'), ('00004', 2001, 7.25, 'admin')");
         platform::FijarAbridor([this](const QString& a) {
             abiertos << a;
             return true;
