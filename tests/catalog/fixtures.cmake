@@ -1,0 +1,2 @@
+# The attachments test starts the document store's FTP simulator itself, on a free loopback port.
+set(MV_DEPENDS_catalog_tst_adjuntos ftpstore)
