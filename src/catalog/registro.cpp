@@ -4,6 +4,7 @@
 #include "catalog/frmcat_listaspreciocos.h"
 #include "catalog/frmcat_listaspreciosart.h"
 #include "catalog/frmcat_listaspreciosdata.h"
+#include "catalog/frmcat_listaspreciosesp.h"
 #include "catalog/frmcat_listaspreciospre.h"
 #include "catalog/frmcat_seriesfacturas.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
@@ -38,6 +39,10 @@ void Registrar()
     registrar<frmCat_ListasPreciosArt>("frmCat_ListasPreciosArt");
     registrar<frmCat_ListasPreciosPre>("frmCat_ListasPreciosPre");
     registrar<frmCat_ListasPreciosCos>("frmCat_ListasPreciosCos");
+    registrar<frmCat_ListasPreciosEsp>("frmCat_ListasPreciosEsp");
+    registrar<frmCat_ListasPreciosEspAdd>("frmCat_ListasPreciosEspAdd");
+    registrar<frmCat_ListasPreciosEspData>("frmCat_ListasPreciosEspData");
+    registrar<frmCat_ListasPreciosConsumos>("frmCat_ListasPreciosConsumos");
 }
 
 }  // namespace catalog

@@ -1,0 +1,136 @@
+#include "catalog/frmcat_listaspreciosesp_logica.h"
+
+#include "print/format.h"
+
+namespace frmCat_ListasPreciosEspLogica {
+
+namespace {
+
+std::optional<base::Decimal> numero(const db::RecordSet& rs, const char* columna)
+{
+    const db::Field f = rs.field(QLatin1String(columna));
+    if (f.isNull()) return std::nullopt;
+    return f.toDecimal();
+}
+
+QString formato(const std::optional<base::Decimal>& v, const char* f)
+{
+    return v ? print::format(*v, QLatin1String(f)) : QString();
+}
+
+QString fecha(const QDate& d) { return d.isValid() ? print::format(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
+
+const QString kErrorCosto = QStringLiteral("ERROR EN COSTO");
+
+}  // namespace
+
+QStringList Encabezados()
+{
+    return {QStringLiteral("IdTabla"),       QStringLiteral("SKU"),          QStringLiteral("Codigo"),
+            QStringLiteral("Articulo"),      QStringLiteral("Proveedor"),    QStringLiteral("Costo"),
+            QStringLiteral("Precio Lista"),  QStringLiteral("Precio Especial"), QStringLiteral("Descuento"),
+            QStringLiteral("Ganancia"),      QStringLiteral("Margen"),       QStringLiteral("Factor"),
+            QStringLiteral("Valido Desde"),  QStringLiteral("Valido Hasta"), QStringLiteral("Precio Anterior KG"),
+            QStringLiteral("Precio Sistema KG"), QStringLiteral("Precio Autorizado KG"), QStringLiteral("Costo Recompra KG"),
+            QStringLiteral("Comentarios")};
+}
+
+db::Statement Consulta(const QString& idListaPrecios)
+{
+    return db::Statement::procedure(QStringLiteral("xopGetListasPrecios"), QStringLiteral("Opcion"), QStringLiteral("02"))
+        .integer(QStringLiteral("IdListaPrecios"), idListaPrecios.toLongLong());
+}
+
+std::vector<Linea> Filas(db::RecordSet& rs)
+{
+    std::vector<Linea> out;
+    for (; !rs.eof(); rs.next()) {
+        Linea l;
+        l.idTabla = rs.field(QStringLiteral("IdTabla")).toInt();
+        l.idPresentacion = rs.field(QStringLiteral("IdPresentacion")).toInt();
+        l.codigo = rs.text(QStringLiteral("IdArticulo"));
+        l.descripcion = rs.text(QStringLiteral("Descripcion"));
+        l.proveedor = rs.text(QStringLiteral("Proveedor"));
+        l.comentarios = rs.text(QStringLiteral("Comentarios"));
+        l.costo = numero(rs, "COSTO");
+        l.precioOriginal = numero(rs, "PrecioOriginal");
+        l.precioEspecial = numero(rs, "PrecioEspecial");
+        l.factor = numero(rs, "Factor");
+        l.precioAn = numero(rs, "PrecioAn");
+        l.preA = numero(rs, "PreA");
+        l.precioAu = numero(rs, "PrecioAu");
+        l.costoR = numero(rs, "CostoR");
+        l.desde = rs.field(QStringLiteral("Desde")).toDate();
+        l.vence = rs.field(QStringLiteral("Vence")).toDate();
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+QString Ganancia(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo)
+{
+    if (!costo || costo->esCero()) return kErrorCosto;
+    if (!especial) return QString();
+    return print::format(*especial - *costo, QStringLiteral("##,##0.0000"));
+}
+
+QString Margen(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo)
+{
+    if (!costo || costo->esCero()) return kErrorCosto;
+    if (!especial) return QString();
+    const base::Decimal m = (base::Decimal(100) * (*especial - *costo)).dividido(*costo, 6);
+    return print::format(m, QStringLiteral("##,##0.0000")) + QStringLiteral(" %");
+}
+
+QStringList Textos(const Linea& l)
+{
+    std::optional<base::Decimal> descuento;
+    if (l.precioOriginal && l.precioEspecial) descuento = *l.precioOriginal - *l.precioEspecial;
+    return {formato(l.costo, "##,##0.0000"),
+            formato(l.precioOriginal, "##,##0.0000"),
+            formato(l.precioEspecial, "##,##0.0000"),
+            formato(descuento, "##,##0.0000"),
+            Ganancia(l.precioEspecial, l.costo),
+            Margen(l.precioEspecial, l.costo),
+            formato(l.factor, "##,##0.00000"),
+            fecha(l.desde),
+            fecha(l.vence),
+            formato(l.precioAn, "##,##0.00"),
+            formato(l.preA, "##,##0.00"),
+            formato(l.precioAu, "##,##0.00"),
+            formato(l.costoR, "##,##0.00"),
+            l.comentarios};
+}
+
+std::optional<base::Decimal> Factor(const base::Decimal& especial, const base::Decimal& general)
+{
+    if (general.esCero()) return std::nullopt;
+    return especial.dividido(general, 6);
+}
+
+QString TextoDescuento(const base::Decimal& factor)
+{
+    return print::format(base::Decimal(100) * (base::Decimal(1) - factor), QStringLiteral("##,##0.0000")) + QStringLiteral(" %");
+}
+
+db::Statement Guardar(const QString& idListaPrecios, const QString& idArticulo, qint64 idPresentacion, const base::Decimal& factor,
+                      const QString& usuario, const base::Decimal& precio, const QString& idMoneda)
+{
+    return db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("O"))
+        .integer(QStringLiteral("IDLISTAPRECIOS"), idListaPrecios.toLongLong())
+        .text(QStringLiteral("IDARTICULO"), idArticulo)
+        .integer(QStringLiteral("IDPRESENTACION"), idPresentacion)
+        .decimal(QStringLiteral("DESCUENTO"), factor)
+        .text(QStringLiteral("USUARIO"), usuario)
+        .decimal(QStringLiteral("PRECIO"), precio)
+        .text(QStringLiteral("IDMONEDA"), idMoneda);
+}
+
+QStringList EncabezadosConsumo()
+{
+    return {QStringLiteral("Codigo"),          QStringLiteral("Articulo"),       QStringLiteral("Valido Desde"),
+            QStringLiteral("Valido Hasta"),    QStringLiteral("Consumo Mensual"), QStringLiteral("Consumo Total"),
+            QStringLiteral("Actual Mensual"),  QStringLiteral("Actual Total")};
+}
+
+}  // namespace frmCat_ListasPreciosEspLogica
