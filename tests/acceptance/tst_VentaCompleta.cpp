@@ -3,150 +3,32 @@
 // two other orders; each invoice is certified at the FEL certifier simulator and printed to PDF files,
 // and the seller's list shows the order invoiced. Nothing here writes a table to move the sale along:
 // the windows and the database do it; the outside services are the simulators.
-#include "acceptance/empresademo.h"
-#include "base/ini.h"
+#include "acceptance/camino.h"
 #include "base/letras.h"
 #include "edocs/simuladorfel.h"
 #include "edocs/simuladornit.h"
-#include "orders/frmmov_pedidoscon.h"
-#include "orders/frmmov_pedidosdata.h"
-#include "orders/apoyo.h"
 #include "platform/clientehttp.h"
 #include "print/format.h"
-#include "shell/consultahost.h"
-#include "shell/registro.h"
-#include "shell/sesion.h"
-#include "support/messagerecorder.h"
 #include "ventanas.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTreeView>
-#include <QTreeWidget>
-#include <poppler-qt6.h>
+#include <QTableView>
+#include <atomic>
+#include <thread>
 
 using empresademo::sql;
+using camino::control;
 using pedidostest::procesar;
 using pedidostest::ventana;
 
-namespace {
-
-template <typename T = QLineEdit>
-T* control(QWidget* w, const char* nombre)
-{
-    T* c = w ? w->findChild<T*>(QLatin1String(nombre)) : nullptr;
-    if (!c) qFatal("no control %s in %s", nombre, w ? qPrintable(w->objectName()) : "(no window)");
-    return c;
-}
-
-// The text of every page of every PDF file in the folder, file by file.
-QMap<QString, QString> textosPdf(const QString& carpeta)
-{
-    QMap<QString, QString> out;
-    for (const QFileInfo& f : QDir(carpeta).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
-        std::unique_ptr<Poppler::Document> d = Poppler::Document::load(f.absoluteFilePath());
-        QString texto;
-        for (int p = 0; d && p < d->numPages(); ++p) texto += d->page(p)->text(QRectF()) + QLatin1Char('\n');
-        out.insert(f.fileName(), texto);
-    }
-    return out;
-}
-
-}  // namespace
 
 class tst_VentaCompleta : public QObject {
     Q_OBJECT
-    testsupport::MessageRecorder messages;
+    camino::Camino c;
     QTemporaryDir carpeta;
-    QTemporaryDir pdfs;
-
-    // The user logs in as the program's login does: the login procedure, then the company's session values.
-    void entrar(const QString& usuario)
-    {
-        pedidostest::cerrarTodo();
-        testsupport::entrar(usuario, usuario);
-        QVERIFY(Funciones::CargarSesion());
-        messages.clear();
-    }
-
-    // A menu option, opened the way the menu opens it.
-    QWidget* opcion(HostVentana& menu, const QString& codigo)
-    {
-        QWidget* w = shell::CrearVentana(*shell::ElegirVentana(codigo), shell::ArgumentosVentana{&menu});
-        ui::abrirHija(&menu, w, false);
-        procesar();
-        return w;
-    }
-
-    QStringList textos() const
-    {
-        QStringList out;
-        for (const auto& b : messages.boxes) out << b.title + QStringLiteral(": ") + b.text;
-        return out;
-    }
-
-    // The line dialog of the order form: Insert, the search text, the article row of `sku` and its first
-    // stock row; the first price candidate, the quantity, and a price typed over it when one is given.
-    void agregarLinea(QWidget* pedido, const QString& buscar, const QString& sku, const QString& cantidad, const QString& precio = QString(),
-                      QString* candidato = nullptr)
-    {
-        QTest::keyClick(pedido, Qt::Key_Insert);
-        procesar();
-        QWidget* b = ventana(QStringLiteral("frmMov_PedidosArtCon2"));
-        QVERIFY(b);
-        auto* consulta = control(b, "Consulta");
-        consulta->setFocus();
-        QTest::keyClicks(consulta, buscar);
-        QTest::keyClick(consulta, Qt::Key_Return);
-        procesar();
-        auto* articulos = control<QTableWidget>(b, "vsArticulos");
-        int fila = -1;
-        for (int r = 0; r < articulos->rowCount(); ++r)
-            if (articulos->item(r, 0)->text() == sku) fila = r;
-        QVERIFY2(fila >= 0, qPrintable(sku));
-        articulos->setFocus();
-        articulos->setCurrentCell(fila, 0);
-        procesar();
-        QTest::keyClick(articulos, Qt::Key_Return);
-        procesar();
-        QTest::keyClick(control<QTableWidget>(b, "vsData"), Qt::Key_Return);
-        procesar();
-        QWidget* d = ventana(QStringLiteral("frmMov_PedidosArtData"));
-        QVERIFY(d);
-        // The general list's candidate.
-        auto* precios = control<QTreeWidget>(d, "lvPrecios");
-        for (int i = 0; i < precios->topLevelItemCount(); ++i)
-            if (precios->topLevelItem(i)->text(0) == QLatin1String("0")) precios->setCurrentItem(precios->topLevelItem(i));
-        QCOMPARE(precios->currentItem()->text(0), QStringLiteral("0"));
-        if (candidato) *candidato = precios->currentItem()->text(6);
-        QTest::keyClick(precios, Qt::Key_Return);
-        auto* caja = control(d, "Cantidad");
-        QTest::keyClicks(caja, cantidad);
-        QTest::keyClick(caja, Qt::Key_Return);
-        auto* valor = control(d, "Precio");
-        if (!precio.isEmpty()) {
-            valor->selectAll();
-            QTest::keyClicks(valor, precio);
-        }
-        QTest::keyClick(valor, Qt::Key_Return);
-        procesar();
-        QVERIFY2(!ventana(QStringLiteral("frmMov_PedidosArtData")), qPrintable(textos().join(QLatin1Char('\n'))));
-    }
-
-    // The printed files beside the screenshots, to be looked at as the users see them.
-    void guardarPdfs()
-    {
-        const QString destino = qEnvironmentVariable("MV_SCREENSHOT_DIR");
-        if (destino.isEmpty()) return;
-        QDir().mkpath(destino);
-        for (const QFileInfo& f : QDir(pdfs.path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-            QFile::copy(f.absoluteFilePath(), destino + QStringLiteral("/venta-") + f.fileName());
-    }
-
-    static QTreeView* listaPedidos(QWidget* w) { return control<QTreeView>(w, "lvData"); }
 
 private slots:
     void initTestCase()
@@ -162,7 +44,7 @@ private slots:
         simuladorfel::reiniciar();
         simuladornit::reiniciar();
         www::setTiemposHttp({2000, 3000});
-        qputenv("MV_PRINT_PDF_DIR", pdfs.path().toUtf8());
+        qputenv("MV_PRINT_PDF_DIR", c.pdfs.path().toUtf8());
     }
 
     void cleanupTestCase()
@@ -174,92 +56,45 @@ private slots:
 
     void anOrderBecomesACertifiedPrintedInvoice()
     {
-        HostVentana menu(QStringLiteral("frmMenu"));
-
         // ventas1: a new order of the central agency for a cash customer, three lines priced by the database,
         // the first sold under its minimum.
-        entrar(QStringLiteral("ventas1"));
-        QWidget* lista = opcion(menu, QStringLiteral("VM0"));
-        control<QPushButton>(lista, "cNuevo")->click();
-        procesar();
-        auto* series = control<QTreeWidget>(ventana(QStringLiteral("frmMov_PedidosSel")), "lvData");
-        series->setCurrentItem(series->findItems(QStringLiteral("PA"), Qt::MatchExactly).first());
-        QTest::keyClick(series, Qt::Key_Return);
-        procesar();
-        QPointer<frmMov_PedidosData> pedido = qobject_cast<frmMov_PedidosData*>(ventana(QStringLiteral("frmMov_PedidosData")));
-        QVERIFY(pedido);
-        pedido->activateWindow();
-        (void)QTest::qWaitForWindowActive(pedido, 1000);
-        const int numero = pedido->numero();
-        pedidostest::teclearYSalir(control(pedido, "IdCliente"), QStringLiteral("00005"));
-        QCOMPARE(control(pedido, "Nombre")->text(), QStringLiteral("TIENDA EL CARMEN"));
-        QTest::keyClick(pedido, Qt::Key_F11);
-        procesar();
-        QString precio2, precio3;
-        agregarLinea(pedido, QStringLiteral("DETERGENTE BRILLO ESPECIAL"), QStringLiteral("10001"), QStringLiteral("6"), QStringLiteral("12.80"));
-        if (QTest::currentTestFailed()) return;
-        agregarLinea(pedido, QStringLiteral("DESINFECTANTE BRILLO PLUS"), QStringLiteral("10005"), QStringLiteral("10"), QString(), &precio2);
-        if (QTest::currentTestFailed()) return;
-        agregarLinea(pedido, QStringLiteral("FRIJOL TROPICAL EXTRA"), QStringLiteral("10011"), QStringLiteral("4"), QString(), &precio3);
-        if (QTest::currentTestFailed()) return;
-        const QString clave = QStringLiteral("serie = 'PA' AND numero = %1").arg(numero);
+        c.entrar(QStringLiteral("ventas1"));
+        QList<camino::Camino::Linea> lineas{{QStringLiteral("DETERGENTE BRILLO ESPECIAL"), QStringLiteral("10001"), QStringLiteral("6"),
+                                             QStringLiteral("12.80")},
+                                            {QStringLiteral("DESINFECTANTE BRILLO PLUS"), QStringLiteral("10005"), QStringLiteral("10")},
+                                            {QStringLiteral("FRIJOL TROPICAL EXTRA"), QStringLiteral("10011"), QStringLiteral("4")}};
+        const int numero = c.nuevoPedido(QStringLiteral("PA"), QStringLiteral("00005"), lineas);
+        QVERIFY2(numero > 0, qPrintable(c.textos().join(QLatin1Char('\n'))));
         // Two lines at the prices the database offered; the first under the general list's minimum.
         QCOMPARE(sql(QStringLiteral("SELECT string_agg(d.idpresentacion || ':' || d.cantidad::int || ':' || d.idlistaprecios || ':' "
                                     "|| to_char(d.precio_final, 'FM999990.0000') || ':' || (d.precio_final < l.preciominimo), ',' "
                                     "ORDER BY d.idtabla) FROM pedidos_det d JOIN listas_precios_det l ON l.idlistaprecios = 0 "
                                     "AND l.idzona = 0 AND l.idpresentacion = d.idpresentacion WHERE d.serie = 'PA' AND d.numero = %1")
                          .arg(numero)),
-                 QStringLiteral("10001:6:0:12.8000:true,10005:10:0:%1:false,10011:4:0:%2:false").arg(precio2, precio3));
-        pedidostest::foto(pedido, QStringLiteral("venta-pedido"));
-        control<QPushButton>(pedido, "btActualizar")->click();
-        procesar();
-        QVERIFY2(!pedido, qPrintable(textos().join(QLatin1Char('\n'))));
+                 QStringLiteral("10001:6:0:12.8000:true,10005:10:0:%1:false,10011:4:0:%2:false").arg(lineas[1].candidato, lineas[2].candidato));
+        const QString clave = QStringLiteral("serie = 'PA' AND numero = %1").arg(numero);
 
         // "Pre Facturar": the NIT confirmed at the taxpayer look-up, and the order waits for its prices.
-        const QStringList filas = pedidostest::pedidos(listaPedidos(lista));
-        const int fila = int(filas.indexOf(QRegularExpression(QStringLiteral("PA-%1 .*").arg(numero))));
-        QVERIFY2(fila >= 0, qPrintable(filas.join(QLatin1Char(','))));
-        listaPedidos(lista)->setCurrentIndex(listaPedidos(lista)->model()->index(fila, 0));
-        control<QPushButton>(lista, "cPreFac")->click();
-        procesar();
-        QCOMPARE(messages.lastText(), QStringLiteral("PEDIDO PA-%1 PRE-FACTURADO: PENDIENTE DE AUTORIZACION DE PRECIOS").arg(numero));
+        c.prefacturar(QStringLiteral("PA"), numero);
+        QCOMPARE(c.messages.lastText(), QStringLiteral("PEDIDO PA-%1 PRE-FACTURADO: PENDIENTE DE AUTORIZACION DE PRECIOS").arg(numero));
         QCOMPARE(sql(QStringLiteral("SELECT estado FROM pedidos_enc WHERE ") + clave), QStringLiteral("E"));
+        QCOMPARE(simuladornit::peticiones().size(), 1);
 
         // super1 approves the price from the price queue.
-        entrar(QStringLiteral("super1"));
-        QWidget* cola = opcion(menu, QStringLiteral("VM1"));
-        auto* l = control<QTreeWidget>(cola, "lvData");
-        QTreeWidgetItem* item = nullptr;
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            if (l->topLevelItem(i)->text(0) == QLatin1String("PA") && l->topLevelItem(i)->text(1).toInt() == numero) item = l->topLevelItem(i);
-        QVERIFY(item);
-        l->setCurrentItem(item);
-        emit l->itemDoubleClicked(item, 0);
-        procesar();
-        QWidget* vista = ventana(QStringLiteral("frmMov_AutorizacionesPreData"));
-        QVERIFY(vista);
-        pedidostest::foto(vista, QStringLiteral("venta-autorizacion"));
-        control<QPushButton>(vista, "btAutorizar")->click();
-        procesar();
-        QCOMPARE(messages.lastText(), QStringLiteral("Autorizacion girada exitosamente"));
+        c.entrar(QStringLiteral("super1"));
+        c.autorizarPrecio(QStringLiteral("PA"), numero);
+        QCOMPARE(c.messages.lastText(), QStringLiteral("Autorizacion girada exitosamente"));
         QCOMPARE(sql(QStringLiteral("SELECT estado || '/' || autprecio || '/' || idusuarioprecio FROM pedidos_enc WHERE ") + clave),
                  QStringLiteral("A/S/super1"));
 
         // factura1 invoices it in one run with PA-6 and PA-7; each invoice is certified, then printed.
-        entrar(QStringLiteral("factura1"));
-        QWidget* facturacion = opcion(menu, QStringLiteral("VM3"));
-        auto* t = control<QTableWidget>(facturacion, "lvData");
-        QStringList marcados;
-        for (int f = 0; f < t->rowCount(); ++f)
-            if (t->item(f, 0)->text() == QLatin1String("PA") && QList<int>({6, 7, numero}).contains(t->item(f, 2)->text().toInt())) {
-                t->item(f, 0)->setCheckState(Qt::Checked);
-                marcados << t->item(f, 2)->text();
-            }
-        QCOMPARE(marcados.size(), 3);
+        c.entrar(QStringLiteral("factura1"));
+        QWidget* facturacion = c.colaFacturacion({QStringLiteral("PA-6"), QStringLiteral("PA-7"), QStringLiteral("PA-%1").arg(numero)});
+        QVERIFY(facturacion);
         pedidostest::foto(facturacion, QStringLiteral("venta-facturacion"));
         control<QPushButton>(facturacion, "cFacturar")->click();
         consultatest::procesarCierre();
-        QVERIFY2(messages.boxes.isEmpty(), qPrintable(textos().join(QLatin1Char('\n'))));
+        QVERIFY2(c.messages.boxes.isEmpty(), qPrintable(c.textos().join(QLatin1Char('\n'))));
 
         const QString facturas = sql(QStringLiteral(
             "SELECT string_agg(f.serie || '-' || f.numero || ':' || p.numero || ':' || f.estadofel || ':' || (f.cae <> ''), ',' ORDER BY f.numero) "
@@ -270,9 +105,9 @@ private slots:
 
         // Three sets of each invoice and its check list; each set holds what the database stored for it:
         // the tax authority's series and number, the authorization, the total and the total in words.
-        const QMap<QString, QString> paginas = textosPdf(pdfs.path());
+        const QMap<QString, QString> paginas = camino::textosPdf(c.pdfs.path());
         QCOMPARE(paginas.size(), 12);
-        guardarPdfs();
+        c.guardarPdfs(QStringLiteral("venta-"));
         const QStringList datos = sql(QStringLiteral(
             "SELECT string_agg(concat_ws('|', f.numero, f.idseriesat, f.idsat, f.cae, f.total), ',' ORDER BY f.numero) FROM facturas_enc f "
             "JOIN pedidos_enc p ON p.serie_f = f.serie AND p.numero_f = f.numero WHERE p.serie = 'PA' AND p.numero IN (6, 7, %1)")
@@ -295,9 +130,81 @@ private slots:
         }
 
         // The seller's list shows the order invoiced.
-        entrar(QStringLiteral("ventas1"));
-        lista = opcion(menu, QStringLiteral("VM0"));
-        QVERIFY(pedidostest::pedidos(listaPedidos(lista)).contains(QStringLiteral("PA-%1 F").arg(numero)));
+        c.entrar(QStringLiteral("ventas1"));
+        QVERIFY(pedidostest::pedidos(camino::Camino::listaPedidos(c.opcion(QStringLiteral("VM0")))).contains(QStringLiteral("PA-%1 F").arg(numero)));
+    }
+
+    // The invoicing road again with two faults on it: the database's sessions end once the first invoice
+    // is printed, and the certifier stops answering for the next one. Every order is invoiced once; the
+    // unsigned invoice waits in its window, is certified from there and printed; nothing prints twice.
+    void faultsAlongTheRoadLoseNothing()
+    {
+        QTemporaryDir carpetaFallas;
+        qputenv("MV_PRINT_PDF_DIR", carpetaFallas.path().toUtf8());
+        simuladorfel::reiniciar();
+        c.entrar(QStringLiteral("factura1"));
+        QWidget* facturacion = c.colaFacturacion({QStringLiteral("PD-1"), QStringLiteral("PD-2"), QStringLiteral("PD-4")});
+        QVERIFY(facturacion);
+
+        // From outside the program, as an operator or a network would: once the first invoice's three sets are
+        // written, the server drops every session and the certifier stops answering once.
+        std::atomic<bool> fin{false}, cortado{false};
+        std::thread vigia([&] {
+            while (!fin) {
+                int terminados = 0;
+                for (const QFileInfo& f : QDir(carpetaFallas.path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+                    terminados += camino::pdfTerminado(f.absoluteFilePath()) ? 1 : 0;
+                if (!cortado && terminados == 3) {
+                    simuladorfel::fallo(QStringLiteral("certificacion"), QStringLiteral("espera"));
+                    camino::cortarSesiones();
+                    cortado = true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        control<QPushButton>(facturacion, "cFacturar")->click();
+        consultatest::procesarCierre();
+        fin = true;
+        vigia.join();
+        QVERIFY(cortado);
+
+        const QString estados = sql(QStringLiteral(
+            "SELECT string_agg(p.numero || ':' || f.serie || ':' || f.estadofel, ',' ORDER BY p.numero) FROM pedidos_enc p "
+            "JOIN facturas_enc f ON f.serie = p.serie_f AND f.numero = p.numero_f WHERE p.serie = 'PD' AND p.numero IN (1, 2, 4) AND p.estado = 'F'"));
+        QCOMPARE(estados, QStringLiteral("1:FD:1,2:FD:0,4:FD:1"));
+        const QString sinFirma = sql(QStringLiteral("SELECT serie_f || '-' || numero_f FROM pedidos_enc WHERE serie = 'PD' AND numero = 2"));
+
+        // The invoicing window's "FEL" button lists it; a double-click certifies and prints it.
+        control<QPushButton>(facturacion, "cEFace")->click();
+        procesar();
+        QWidget* sinFirmaVentana = ventana(QStringLiteral("frmMov_FacturasSinFirma"));
+        QVERIFY(sinFirmaVentana);
+        auto* v = control<QTableView>(sinFirmaVentana, "vsData");
+        int fila = -1;
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString() + QLatin1Char('-') + v->model()->index(i, 1).data().toString() == sinFirma) fila = i;
+        QVERIFY2(fila >= 0, qPrintable(sinFirma));
+        pedidostest::foto(sinFirmaVentana, QStringLiteral("venta-sinfirma"));
+        const QModelIndex celda = v->model()->index(fila, 1);
+        v->setCurrentIndex(celda);
+        emit v->doubleClicked(celda);
+        procesar();
+        QCOMPARE(sql(QStringLiteral("SELECT estadofel FROM facturas_enc WHERE serie || '-' || numero = '%1'").arg(sinFirma)), QStringLiteral("1"));
+
+        // Each invoice in its three sets, once; no order has a second invoice.
+        QCOMPARE(sql(QStringLiteral("SELECT string_agg(numero_p || ':' || n, ',' ORDER BY numero_p) FROM (SELECT numero_p, count(*) AS n "
+                                    "FROM facturas_enc WHERE serie_p = 'PD' AND numero_p IN (1, 2, 4) GROUP BY numero_p) x")),
+                 QStringLiteral("1:1,2:1,4:1"));
+        const QMap<QString, QString> paginas = camino::textosPdf(carpetaFallas.path());
+        for (const QString& cae : sql(QStringLiteral("SELECT string_agg(cae, ',') FROM facturas_enc WHERE serie = 'FD'")).split(QLatin1Char(','))) {
+            int juegos = 0;
+            for (const QString& texto : paginas) juegos += texto.contains(cae) ? 1 : 0;
+            QCOMPARE(juegos, 3);
+        }
+        // The one thing the user was told: the certifier did not answer (the dropped sessions were taken up again).
+        QCOMPARE(c.messages.boxes.size(), 1);
+        QVERIFY2(c.messages.boxes[0].text.startsWith(QStringLiteral("Sin respuesta del certificador")), qPrintable(c.textos().join(QLatin1Char('\n'))));
+        qputenv("MV_PRINT_PDF_DIR", c.pdfs.path().toUtf8());
     }
 };
 
