@@ -54,6 +54,12 @@ inline db::ConnectionInfo cargar(const QString& sufijo = QString())
     return info;
 }
 
+// A file of the demo's folder run on the loaded company, as its header tells a user to (the El Salvador switch).
+inline void aplicar(const QString& archivo)
+{
+    shell(QStringLiteral("mv_psql \"$H\" \"$P\" %1 -q -f \"$R/database/demo/%2\"").arg(actual().database, archivo));
+}
+
 // As the owner: for settings the way scripts/run writes them, and for checking what the road stored.
 inline QString sql(const QString& statement)
 {

@@ -129,7 +129,7 @@ INSERT INTO fesv_paises (codpais, pais) VALUES ('9501', 'HONDURAS'), ('9320', 'G
     ('9303', 'COSTA RICA') ON CONFLICT DO NOTHING;
 UPDATE clientes SET fesvcodpais = '9450', fesvtipopersona = 2, feidtipodocumento = '37' WHERE idcliente = '00202';
 
--- The export series (format 42), the counter tax-credit series whose document 28 the menu's developer
+-- The export series (format 42, invoicing the export orders of series PE, so that the central agency's orders keep their tax), the counter tax-credit series whose document 28 the menu's developer
 -- button invalidates, and invoices of each waiting to be signed.
 INSERT INTO sistema_xop.cxc_transacciones (codigo, descripcion, tipo2, moneda) VALUES
     ('FFEX', 'EXPORTACION', 'F', 'USD'), ('FTMK', 'CREDITO FISCAL MOSTRADOR', 'F', 'USD') ON CONFLICT DO NOTHING;
@@ -138,7 +138,7 @@ INSERT INTO series_facturas (serie, descripcion, correlativo, cxc_transaccion, i
                              departamento, nit, face, idagencia, establecimiento, exportacion, fesvtipoestablecimiento,
                              fesvcodigoestablecimiento, fesvcodigopos, fesvzip, fesvtipodte, ccnc, ccna, idusuariocrea)
 VALUES
-    ('FEX', 'FACTURA DE EXPORTACION CASA MATRIZ', 2, 'FFEX', 'USD', 'PA', 42, 11, 'SEXP', 'O', 'N', 'T',
+    ('FEX', 'FACTURA DE EXPORTACION CASA MATRIZ', 2, 'FFEX', 'USD', 'PE', 42, 11, 'SEXP', 'O', 'N', 'T',
      'DISTRIBUIDORA MORAVEL DE EL SALVADOR, S.A. DE C.V.', 'MORAVEL EL SALVADOR', 'BOULEVARD DEL HIPODROMO 123',
      'BOULEVARD DEL HIPODROMO 123, SAN SALVADOR', 'SAN SALVADOR', 'SAN SALVADOR', '0614-010190-101-2', 'S', 1, 3, 'S',
      '02', 'M001', 'P003', '0614', '11', 'NCR', 'NAB', 'admin'),
