@@ -24,10 +24,16 @@ QPixmap Logo()
     QPainter painter(&p);
     painter.setPen(QColor(0x1f, 0x3a, 0x68));
     painter.drawRoundedRect(p.rect().adjusted(1, 1, -2, -2), 8, 8);
+    const QRect caja = p.rect().adjusted(8, 4, -8, -4);
+    const QString nombre = Sesion::gNomCorp.isEmpty() ? QStringLiteral("Moravel Ventas") : Sesion::gNomCorp;
+    // A long company name takes a smaller letter rather than losing its first and last lines.
     QFont f(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
+    for (; f.pointSize() > 6; f.setPointSize(f.pointSize() - 1)) {
+        painter.setFont(f);
+        if (caja.contains(painter.boundingRect(caja, Qt::AlignCenter | Qt::TextWordWrap, nombre))) break;
+    }
     painter.setFont(f);
-    painter.drawText(p.rect().adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                     Sesion::gNomCorp.isEmpty() ? QStringLiteral("Moravel Ventas") : Sesion::gNomCorp);
+    painter.drawText(caja, Qt::AlignCenter | Qt::TextWordWrap, nombre);
     return p;
 }
 
