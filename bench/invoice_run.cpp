@@ -21,6 +21,8 @@
 #include "shell/permisos.h"
 #include "ui/messages.h"
 
+#include "comun.h"
+
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -35,62 +37,14 @@
 
 namespace {
 
+using namespace banco;
+
 constexpr int kPedidos = 1000;
-
-const QString kRaiz = QStringLiteral(MV_SOURCE_DIR);
-
-QString leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-}
 
 QString nombreBase()
 {
     return qEnvironmentVariable("MV_BENCH_DB_NAME", QStringLiteral("mv_bench_facturacion"));
 }
-
-QByteArray claveLogin()
-{
-    if (qEnvironmentVariableIsSet("MV_DB_PASSWORD")) return qgetenv("MV_DB_PASSWORD");
-    for (const QString& linea : leer(kRaiz + QStringLiteral("/var/config/db.conf")).split(QLatin1Char('\n')))
-        if (linea.startsWith(QLatin1String("password="))) return linea.mid(9).trimmed().toUtf8();
-    return {};
-}
-
-// The server's administrator on the private socket (peer authentication), for one database.
-class Administrador {
-public:
-    explicit Administrador(const QString& base)
-    {
-        const QByteArray host = (kRaiz + QStringLiteral("/var/run")).toUtf8(), puerto = leer(kRaiz + QStringLiteral("/var/pg.port")).toUtf8(),
-                         nombre = base.toUtf8();
-        const char* claves[] = {"host", "port", "dbname", "user", nullptr};
-        const char* valores[] = {host.constData(), puerto.constData(), nombre.constData(), "postgres", nullptr};
-        c_ = PQconnectdbParams(claves, valores, 0);
-        if (PQstatus(c_) != CONNECTION_OK) throw std::runtime_error(std::string("no server: ") + PQerrorMessage(c_));
-        // "does not exist, skipping" and the like are not news here.
-        PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
-    }
-    ~Administrador() { PQfinish(c_); }
-    QString ejecutar(const QString& sql)
-    {
-        PGresult* r = PQexec(c_, sql.toUtf8().constData());
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-            const std::string e = PQresultErrorMessage(r);
-            PQclear(r);
-            throw std::runtime_error(e);
-        }
-        QString v;
-        if (PQntuples(r) > 0 && PQnfields(r) > 0) v = QString::fromUtf8(PQgetvalue(r, 0, 0));
-        PQclear(r);
-        return v;
-    }
-
-private:
-    PGconn* c_ = nullptr;
-};
 
 // The demo cloned, with kPedidos more authorized orders of series PD (PD-101 on, each a copy of one
 // of the demo's quetzal orders PD-1 to PD-16, lines and reservations alike), the stock to deliver
@@ -156,60 +110,14 @@ QString consultar(const QString& sql)
 // The session the program opens at log-in, on the bench's database.
 bool entrar()
 {
-    db::ConnectionInfo info;
-    info.host = QStringLiteral("127.0.0.1");
-    info.port = leer(kRaiz + QStringLiteral("/var/pg.port")).toInt();
-    info.database = nombreBase();
-    db::setPassword(QString::fromUtf8(claveLogin()));
-    Sesion::gCadenaConexion = info.toText();
-    Sesion::gCadenaConexionSistema = info.withCatalog(QStringLiteral("Sistema_Xop")).toText();
-    Sesion::gCadenaConexionImagenes = info.withCatalog(QStringLiteral("MoravelImagenes")).toText();
+    conectar(nombreBase());
     const QString usuario = qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin"));
-    db::Connection c;
-    c.open(info);
-    const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
-                                           .text(QStringLiteral("IdUsuario"), usuario)
-                                           .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
-    if (rs.eof() || !rs.text(QStringLiteral("Error")).isEmpty()) {
-        std::fprintf(stderr, "login refused: %s\n", rs.eof() ? "" : qPrintable(rs.text(QStringLiteral("Error"))));
-        return false;
-    }
-    db::setSessionKey(rs.text(QStringLiteral("Sesion")));
+    const QString sesion = llave(usuario, qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin")));
+    if (sesion.isEmpty()) return false;
+    db::setSessionKey(sesion);
     Sesion::gIdUsuario = usuario;
-    Sesion::gUsuario = rs.text(QStringLiteral("Usuario"));
     return true;
 }
-
-// Any box would wait for a click offscreen: answered with its first button and counted.
-class Avisos : public ui::MessageService {
-public:
-    int cuenta = 0;
-    ui::Answer box(const QString& title, const QString& text, ui::Icon, ui::Buttons buttons) override
-    {
-        if (++cuenta <= 5) std::fprintf(stderr, "message [%s]: %s\n", qPrintable(title), qPrintable(text));
-        return buttons == ui::Buttons::YesNo || buttons == ui::Buttons::YesNoCancel ? ui::Answer::Yes : ui::Answer::Ok;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
-// The certifier simulator on a free loopback port, for the whole program.
-class Simulador {
-public:
-    Simulador()
-    {
-        if (QProcess::execute(QStringLiteral("bash"), {kRaiz + QStringLiteral("/tools/felsim/felsim.sh"), QStringLiteral("start"),
-                                                        dir_.path(), QStringLiteral(MV_FELSIM)})
-            != 0)
-            throw std::runtime_error("the FEL simulator did not start");
-        base_ = QStringLiteral("http://127.0.0.1:%1").arg(leer(dir_.filePath(QStringLiteral("puerto"))));
-    }
-    ~Simulador() { QProcess::execute(QStringLiteral("bash"), {kRaiz + QStringLiteral("/tools/felsim/felsim.sh"), QStringLiteral("stop"), dir_.path()}); }
-    const QString& base() const { return base_; }
-
-private:
-    QTemporaryDir dir_;
-    QString base_;
-};
 
 Simulador* simulador = nullptr;
 
@@ -301,7 +209,7 @@ int main(int argc, char** argv)
     printing::Registrar();
     std::printf("cores: %u\n", std::thread::hardware_concurrency());
     try {
-        Simulador s;
+        Simulador s(QStringLiteral(MV_FELSIM));
         simulador = &s;
         benchmark::RunSpecifiedBenchmarks();
         simulador = nullptr;
