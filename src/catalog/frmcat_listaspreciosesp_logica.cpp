@@ -67,19 +67,19 @@ std::vector<Linea> Filas(db::RecordSet& rs)
     return out;
 }
 
-QString Ganancia(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo)
+QString Ganancia(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo, int decimales)
 {
     if (!costo || costo->esCero()) return kErrorCosto;
     if (!especial) return QString();
-    return print::format(*especial - *costo, QStringLiteral("##,##0.0000"));
+    return (*especial - *costo).conMiles(decimales);
 }
 
-QString Margen(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo)
+QString Margen(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo, int decimales)
 {
     if (!costo || costo->esCero()) return kErrorCosto;
     if (!especial) return QString();
     const base::Decimal m = (base::Decimal(100) * (*especial - *costo)).dividido(*costo, 6);
-    return print::format(m, QStringLiteral("##,##0.0000")) + QStringLiteral(" %");
+    return m.conMiles(decimales) + QStringLiteral(" %");
 }
 
 QStringList Textos(const Linea& l)

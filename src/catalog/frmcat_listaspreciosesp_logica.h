@@ -30,9 +30,9 @@ std::vector<Linea> Filas(db::RecordSet& rs);
 // The cell texts from "Costo" to "Comentarios" (columns 6 to 19).
 QStringList Textos(const Linea& l);
 
-// "Ganancia" and "Margen": "ERROR EN COSTO" when the cost is 0 (or missing).
-QString Ganancia(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo);
-QString Margen(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo);
+// "Ganancia" and "Margen" to `decimales` places: "ERROR EN COSTO" when the cost is 0 (or missing).
+QString Ganancia(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo, int decimales = 4);
+QString Margen(const std::optional<base::Decimal>& especial, const std::optional<base::Decimal>& costo, int decimales = 4);
 
 // special ÷ general; nothing when the general price is 0, where no factor exists.
 std::optional<base::Decimal> Factor(const base::Decimal& especial, const base::Decimal& general);

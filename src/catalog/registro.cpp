@@ -1,8 +1,10 @@
 #include "catalog/registro.h"
 
+#include "catalog/cargaprecios25.h"
 #include "catalog/frmcat_listaspreciocon.h"
 #include "catalog/frmcat_listaspreciocos.h"
 #include "catalog/frmcat_listaspreciosart.h"
+#include "catalog/frmcat_listaspreciosaut.h"
 #include "catalog/frmcat_listaspreciosdata.h"
 #include "catalog/frmcat_listaspreciosesp.h"
 #include "catalog/frmcat_listaspreciospre.h"
@@ -43,6 +45,9 @@ void Registrar()
     registrar<frmCat_ListasPreciosEspAdd>("frmCat_ListasPreciosEspAdd");
     registrar<frmCat_ListasPreciosEspData>("frmCat_ListasPreciosEspData");
     registrar<frmCat_ListasPreciosConsumos>("frmCat_ListasPreciosConsumos");
+    registrar<frmCat_ListasPreciosAut>("frmCat_ListasPreciosAut");
+    registrar<frmCat_ListasPreciosCli>("frmCat_ListasPreciosCli");
+    frmCat_ListasPreciosCon::FijarCargaPrecios(&CargaPrecios25::Cargar);
 }
 
 }  // namespace catalog
