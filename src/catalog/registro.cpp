@@ -5,6 +5,7 @@
 #include "catalog/frmcat_listaspreciosart.h"
 #include "catalog/frmcat_listaspreciosdata.h"
 #include "catalog/frmcat_listaspreciospre.h"
+#include "catalog/frmcat_lotesdocumentos.h"
 #include "catalog/frmcat_seriesfacturas.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
@@ -38,6 +39,9 @@ void Registrar()
     registrar<frmCat_ListasPreciosArt>("frmCat_ListasPreciosArt");
     registrar<frmCat_ListasPreciosPre>("frmCat_ListasPreciosPre");
     registrar<frmCat_ListasPreciosCos>("frmCat_ListasPreciosCos");
+    registrar<frmCat_LotesDocumentos>("frmCat_LotesDocumentos");
+    registrar<frmCat_LotesDocumentosData>("frmCat_LotesDocumentosData");
+    registrar<frmCat_LotesDocumentosTipos>("frmCat_LotesDocumentosTipos");
 }
 
 }  // namespace catalog
