@@ -8,6 +8,7 @@
 #include "catalog/frmcat_listaspreciosdata.h"
 #include "catalog/frmcat_listaspreciosesp.h"
 #include "catalog/frmcat_listaspreciospre.h"
+#include "catalog/frmcat_lotesdocumentos.h"
 #include "catalog/frmcat_seriesfacturas.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
@@ -48,6 +49,9 @@ void Registrar()
     registrar<frmCat_ListasPreciosAut>("frmCat_ListasPreciosAut");
     registrar<frmCat_ListasPreciosCli>("frmCat_ListasPreciosCli");
     frmCat_ListasPreciosCon::FijarCargaPrecios(&CargaPrecios25::Cargar);
+    registrar<frmCat_LotesDocumentos>("frmCat_LotesDocumentos");
+    registrar<frmCat_LotesDocumentosData>("frmCat_LotesDocumentosData");
+    registrar<frmCat_LotesDocumentosTipos>("frmCat_LotesDocumentosTipos");
 }
 
 }  // namespace catalog

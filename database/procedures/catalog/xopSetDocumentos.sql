@@ -1,0 +1,168 @@
+-- Writes of the batch and article documents and their types; each needs the documents right X05.
+
+-- The record of an uploaded file ('01') and a change of it ('05'): the owner kind decides the table.
+CREATE OR REPLACE FUNCTION xopsetdocumentos_01(
+    p_nombrearchivo text, p_iddocumento integer, p_descripcion text, p_idusuario text DEFAULT NULL,
+    p_idarticulo text DEFAULT '', p_idlote integer DEFAULT 0, p_idopciondoc text DEFAULT '1', p_vence date DEFAULT NULL,
+    p_idtipodocumento integer DEFAULT NULL, p_idtipoarticulo integer DEFAULT 0, p_idproveedor text DEFAULT '',
+    p_idversionformula integer DEFAULT 0, p_notas text DEFAULT '')
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+BEGIN
+    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
+        RETURN QUERY SELECT texto_sin_acceso('X05');
+        RETURN;
+    END IF;
+    IF btrim(coalesce(p_descripcion, '')) = '' THEN
+        RETURN QUERY SELECT 'Debe Ingresar una descripcion al nombre'::text;
+        RETURN;
+    END IF;
+    IF p_idopciondoc = '1' THEN
+        INSERT INTO lotes_documentos (iddocumento, idlote, nombrearchivo, descripcion, vence, idusuario,
+                                      idtipodocumento, idtipoarticulo, idproveedor, notas)
+        VALUES (p_iddocumento, p_idlote, p_nombrearchivo, btrim(p_descripcion), p_vence, v_usuario, p_idtipodocumento,
+                nullif(p_idtipoarticulo, 0), nullif(p_idproveedor, ''), coalesce(p_notas, ''));
+    ELSIF p_idopciondoc = '2' THEN
+        -- The article's own code is its folder on the store.
+        INSERT INTO articulos_documentos (iddocumento, idarticulo, nombrearchivo, olink, descripcion, vence, idusuario,
+                                          idtipodocumento, idtipoarticulo, idproveedor, notas)
+        VALUES (p_iddocumento, p_idarticulo, p_nombrearchivo, p_idarticulo, btrim(p_descripcion), p_vence, v_usuario,
+                p_idtipodocumento, nullif(p_idtipoarticulo, 0), nullif(p_idproveedor, ''), coalesce(p_notas, ''));
+    ELSE
+        RETURN QUERY SELECT 'Tipo de documento desconocido'::text;
+        RETURN;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;
+
+CREATE OR REPLACE FUNCTION xopsetdocumentos_05(
+    p_iddocumento integer, p_descripcion text, p_idusuario text DEFAULT NULL,
+    p_idarticulo text DEFAULT '', p_idlote integer DEFAULT 0, p_idopciondoc text DEFAULT '1', p_vence date DEFAULT NULL,
+    p_idtipodocumento integer DEFAULT NULL, p_idtipoarticulo integer DEFAULT 0, p_idproveedor text DEFAULT '',
+    p_idversionformula integer DEFAULT 0, p_notas text DEFAULT '')
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+BEGIN
+    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
+        RETURN QUERY SELECT texto_sin_acceso('X05');
+        RETURN;
+    END IF;
+    IF btrim(coalesce(p_descripcion, '')) = '' THEN
+        RETURN QUERY SELECT 'Debe Ingresar una descripcion al nombre'::text;
+        RETURN;
+    END IF;
+    IF p_idopciondoc = '1' THEN
+        UPDATE lotes_documentos SET descripcion = btrim(p_descripcion), vence = p_vence, idtipodocumento = p_idtipodocumento,
+               idtipoarticulo = nullif(p_idtipoarticulo, 0), idproveedor = nullif(p_idproveedor, ''), notas = coalesce(p_notas, ''),
+               idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+         WHERE iddocumento = p_iddocumento;
+    ELSE
+        UPDATE articulos_documentos SET descripcion = btrim(p_descripcion), vence = p_vence, idtipodocumento = p_idtipodocumento,
+               idtipoarticulo = nullif(p_idtipoarticulo, 0), idproveedor = nullif(p_idproveedor, ''), notas = coalesce(p_notas, ''),
+               idusuariomodifica = v_usuario, fechamodifica = localtimestamp
+         WHERE iddocumento = p_iddocumento;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;
+
+-- Deletes the record; the file stays on the store.
+CREATE OR REPLACE FUNCTION xopsetdocumentos_06(p_idusuario text, p_iddocumento integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+BEGIN
+    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
+        RETURN QUERY SELECT texto_sin_acceso('X05');
+        RETURN;
+    END IF;
+    DELETE FROM lotes_documentos WHERE iddocumento = p_iddocumento;
+    DELETE FROM articulos_documentos WHERE iddocumento = p_iddocumento;
+    RETURN QUERY SELECT ''::text;
+END $$;
+
+-- The batch's default certificate: set ('07') or cleared ('08').
+CREATE OR REPLACE FUNCTION xopsetdocumentos_07(p_iddocumento integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT usuario_tiene_permiso(sesion_usuario(), 'X05') THEN
+        RETURN QUERY SELECT texto_sin_acceso('X05');
+        RETURN;
+    END IF;
+    UPDATE lotes_documentos SET predeterminado = 1 WHERE iddocumento = p_iddocumento;
+    RETURN QUERY SELECT ''::text;
+END $$;
+
+CREATE OR REPLACE FUNCTION xopsetdocumentos_08(p_iddocumento integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT usuario_tiene_permiso(sesion_usuario(), 'X05') THEN
+        RETURN QUERY SELECT texto_sin_acceso('X05');
+        RETURN;
+    END IF;
+    UPDATE lotes_documentos SET predeterminado = 0 WHERE iddocumento = p_iddocumento;
+    RETURN QUERY SELECT ''::text;
+END $$;
+
+-- Document types: add ('02'), rename ('03'), delete ('04'); names are cut to 50 characters.
+CREATE OR REPLACE FUNCTION xopsetdocumentos_02(p_tipodocumento text, p_idusuario text, p_idopciondoc integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+    v_nombre text := left(btrim(coalesce(p_tipodocumento, '')), 50);
+BEGIN
+    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
+        RETURN QUERY SELECT texto_sin_acceso('X05');
+        RETURN;
+    END IF;
+    IF v_nombre = '' THEN
+        RETURN QUERY SELECT 'Ingrese Tipo'::text;
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM documentos_tipos WHERE idopciondoc = p_idopciondoc AND tipodocumento = v_nombre) THEN
+        RETURN QUERY SELECT ('Ya existe el tipo ' || v_nombre)::text;
+        RETURN;
+    END IF;
+    INSERT INTO documentos_tipos (tipodocumento, idopciondoc, idusuariocrea) VALUES (v_nombre, p_idopciondoc, v_usuario);
+    RETURN QUERY SELECT ''::text;
+END $$;
+
+CREATE OR REPLACE FUNCTION xopsetdocumentos_03(p_tipodocumento text, p_idusuario text, p_idopciondoc integer, p_idtipodocumento integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+    v_nombre text := left(btrim(coalesce(p_tipodocumento, '')), 50);
+BEGIN
+    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
+        RETURN QUERY SELECT texto_sin_acceso('X05');
+        RETURN;
+    END IF;
+    IF v_nombre = '' THEN
+        RETURN QUERY SELECT 'Ingrese Tipo'::text;
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM documentos_tipos WHERE idopciondoc = p_idopciondoc AND tipodocumento = v_nombre
+                                               AND idtipodocumento <> p_idtipodocumento) THEN
+        RETURN QUERY SELECT ('Ya existe el tipo ' || v_nombre)::text;
+        RETURN;
+    END IF;
+    UPDATE documentos_tipos SET tipodocumento = v_nombre WHERE idtipodocumento = p_idtipodocumento;
+    RETURN QUERY SELECT ''::text;
+END $$;
+
+CREATE OR REPLACE FUNCTION xopsetdocumentos_04(p_idtipodocumento integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT usuario_tiene_permiso(sesion_usuario(), 'X05') THEN
+        RETURN QUERY SELECT texto_sin_acceso('X05');
+        RETURN;
+    END IF;
+    IF EXISTS (SELECT 1 FROM lotes_documentos WHERE idtipodocumento = p_idtipodocumento)
+       OR EXISTS (SELECT 1 FROM articulos_documentos WHERE idtipodocumento = p_idtipodocumento) THEN
+        RETURN QUERY SELECT 'El tipo tiene documentos, no puede eliminarse'::text;
+        RETURN;
+    END IF;
+    DELETE FROM documentos_tipos WHERE idtipodocumento = p_idtipodocumento;
+    RETURN QUERY SELECT ''::text;
+END $$;
