@@ -1,5 +1,6 @@
 #include "catalog/registro.h"
 
+#include "catalog/frmcat_articulosfotos.h"
 #include "catalog/frmcat_listaspreciocon.h"
 #include "catalog/frmcat_listaspreciocos.h"
 #include "catalog/frmcat_listaspreciosart.h"
@@ -7,6 +8,9 @@
 #include "catalog/frmcat_listaspreciosesp.h"
 #include "catalog/frmcat_listaspreciospre.h"
 #include "catalog/frmcat_seriesfacturas.h"
+#include "catalog/frmcon_articuloscon.h"
+#include "catalog/frmcon_articulospreciosexistencias.h"
+#include "catalog/frmcon_existenciatiendas.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
 #include "catalog/frmcat_seriespedidos.h"
@@ -43,6 +47,10 @@ void Registrar()
     registrar<frmCat_ListasPreciosEspAdd>("frmCat_ListasPreciosEspAdd");
     registrar<frmCat_ListasPreciosEspData>("frmCat_ListasPreciosEspData");
     registrar<frmCat_ListasPreciosConsumos>("frmCat_ListasPreciosConsumos");
+    registrar<frmCon_ArticulosPreciosExistencias>("frmCon_ArticulosPreciosExistencias");
+    registrar<frmCon_ArticulosCon>("frmCon_ArticulosCon");
+    registrar<frmCon_ExistenciaTiendas>("frmCon_ExistenciaTiendas");
+    registrar<frmCat_ArticulosFotos>("frmCat_ArticulosFotos");
 }
 
 }  // namespace catalog
