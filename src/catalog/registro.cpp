@@ -10,6 +10,7 @@
 #include "catalog/frmcat_seriesfacturas.h"
 #include "catalog/frmcon_articuloscon.h"
 #include "catalog/frmcon_articulospreciosexistencias.h"
+#include "catalog/frmcon_arttransito.h"
 #include "catalog/frmcon_existenciatiendas.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
@@ -51,6 +52,8 @@ void Registrar()
     registrar<frmCon_ArticulosCon>("frmCon_ArticulosCon");
     registrar<frmCon_ExistenciaTiendas>("frmCon_ExistenciaTiendas");
     registrar<frmCat_ArticulosFotos>("frmCat_ArticulosFotos");
+    registrar<frmCon_ArtTransito>("frmCon_ArtTransito");
+    registrar<frmCon_ArtCostoVenta>("frmCon_ArtCostoVenta");
 }
 
 }  // namespace catalog
