@@ -2,6 +2,7 @@
 
 #include "catalog/frmcat_articulosfotos.h"
 #include "catalog/frmcat_listaspreciocon.h"
+#include "catalog/frmcat_regulados.h"
 #include "catalog/frmcat_listaspreciocos.h"
 #include "catalog/frmcat_listaspreciosart.h"
 #include "catalog/frmcat_listaspreciosdata.h"
@@ -54,6 +55,8 @@ void Registrar()
     registrar<frmCat_ArticulosFotos>("frmCat_ArticulosFotos");
     registrar<frmCon_ArtTransito>("frmCon_ArtTransito");
     registrar<frmCon_ArtCostoVenta>("frmCon_ArtCostoVenta");
+    registrar<frmCat_ReguladosCon>("frmCat_ReguladosCon");
+    registrar<frmCat_ReguladosData>("frmCat_ReguladosData");
 }
 
 }  // namespace catalog
