@@ -13,6 +13,7 @@
 #include "catalog/frmcon_articulospreciosexistencias.h"
 #include "catalog/frmcon_arttransito.h"
 #include "catalog/frmcon_existenciatiendas.h"
+#include "catalog/frmcon_historicoprecio.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
 #include "catalog/frmcat_seriespedidos.h"
@@ -57,6 +58,7 @@ void Registrar()
     registrar<frmCon_ArtCostoVenta>("frmCon_ArtCostoVenta");
     registrar<frmCat_ReguladosCon>("frmCat_ReguladosCon");
     registrar<frmCat_ReguladosData>("frmCat_ReguladosData");
+    registrar<frmCon_HistoricoPrecio>("frmCon_HistoricoPrecio");
 }
 
 }  // namespace catalog
