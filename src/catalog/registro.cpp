@@ -5,6 +5,7 @@
 #include "catalog/frmcat_regulados.h"
 #include "catalog/frmcat_listaspreciocos.h"
 #include "catalog/frmcat_listaspreciosart.h"
+#include "catalog/frmcat_listaspreciosauditoria.h"
 #include "catalog/frmcat_listaspreciosdata.h"
 #include "catalog/frmcat_listaspreciosesp.h"
 #include "catalog/frmcat_listaspreciospre.h"
@@ -59,6 +60,8 @@ void Registrar()
     registrar<frmCat_ReguladosCon>("frmCat_ReguladosCon");
     registrar<frmCat_ReguladosData>("frmCat_ReguladosData");
     registrar<frmCon_HistoricoPrecio>("frmCon_HistoricoPrecio");
+    registrar<frmCat_ListasPreciosAuditoria>("frmCat_ListasPreciosAuditoria");
+    registrar<frmCat_ListasPreciosAuditoriaFamilias>("frmCat_ListasPreciosAuditoriaFamilias");
 }
 
 }  // namespace catalog

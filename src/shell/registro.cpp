@@ -211,6 +211,7 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCon_ArtTransito",                 "",    "",                                 "Transitos de:",                                       C::Siempre,       false},
     {"",     "frmCon_ArtCostoVenta",               "",    "",                                 "Historial de Costo y Precio de Venta",                C::Siempre,       false},
     {"",     "frmCat_ReguladosData",               "",    "",                                 "Articulos Regulados",                                 C::Siempre,       false},
+    {"",     "frmCat_ListasPreciosAuditoriaFamilias", "", "",                                 "Seleccionar Familias",                                C::Siempre,       false},
 };
 
 QHash<QString, FabricaVentana>& fabricas()
