@@ -70,6 +70,14 @@ frmCat_ReguladosCon::frmCat_ReguladosCon(const shell::ArgumentosVentana&)
     connect(cModificar, &QPushButton::clicked, this, &frmCat_ReguladosCon::Modificar);
     connect(lvData_, &QTreeWidget::itemDoubleClicked, this, &frmCat_ReguladosCon::Modificar);
     connect(cSalida, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmCat_ReguladosCon::showEvent(QShowEvent* evento)
+{
+    ui::Ventana::showEvent(evento);
+    // Read once when it opens; not again while it stays open.
+    if (cargada_) return;
+    cargada_ = true;
     Cargar();
 }
 

@@ -16,8 +16,12 @@ public:
     void Nuevo();
     void Modificar();
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     QTreeWidget* lvData_;
+    bool cargada_ = false;
 };
 
 // "Articulos Regulados": one rule (its id in the Tag, 0 while new) and the customers excepted from it.
