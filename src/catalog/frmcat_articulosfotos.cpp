@@ -81,8 +81,10 @@ frmCat_ArticulosFotos::frmCat_ArticulosFotos(const shell::ArgumentosVentana& a)
     auto* idArticulo = ui::control<QLabel>(this, "IdArticulo", a.valores.value(QStringLiteral("IdArticulo")).toString());
     auto* articulo = ui::control<QLabel>(this, "Articulo", a.valores.value(QStringLiteral("Articulo")).toString());
     Presentacion_ = ui::control<QLabel>(this, "Presentacion", a.valores.value(QStringLiteral("Presentacion")).toString());
-    ui::setTag(Presentacion_, a.tag);
-    if (!a.tag.isEmpty()) setTag(a.tag);
+    // The presentation's key: the Tag, or the value the counter's search names.
+    const QString clave = a.tag.isEmpty() ? a.valores.value(QStringLiteral("IdPresentacion")).toString() : a.tag;
+    ui::setTag(Presentacion_, clave);
+    if (!clave.isEmpty()) setTag(clave);
     for (QLabel* l : {idArticulo, articulo, Presentacion_}) l->setStyleSheet(QStringLiteral("font-weight: bold"));
 
     Image1_ = ui::control<QLabel>(this, "Image1");
