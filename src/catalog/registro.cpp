@@ -1,15 +1,23 @@
 #include "catalog/registro.h"
 
 #include "catalog/cargaprecios25.h"
+#include "catalog/frmcat_articulosfotos.h"
 #include "catalog/frmcat_listaspreciocon.h"
+#include "catalog/frmcat_regulados.h"
 #include "catalog/frmcat_listaspreciocos.h"
 #include "catalog/frmcat_listaspreciosart.h"
 #include "catalog/frmcat_listaspreciosaut.h"
+#include "catalog/frmcat_listaspreciosauditoria.h"
 #include "catalog/frmcat_listaspreciosdata.h"
 #include "catalog/frmcat_listaspreciosesp.h"
 #include "catalog/frmcat_listaspreciospre.h"
 #include "catalog/frmcat_lotesdocumentos.h"
 #include "catalog/frmcat_seriesfacturas.h"
+#include "catalog/frmcon_articuloscon.h"
+#include "catalog/frmcon_articulospreciosexistencias.h"
+#include "catalog/frmcon_arttransito.h"
+#include "catalog/frmcon_existenciatiendas.h"
+#include "catalog/frmcon_historicoprecio.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
 #include "catalog/frmcat_seriespedidos.h"
@@ -52,6 +60,17 @@ void Registrar()
     registrar<frmCat_LotesDocumentos>("frmCat_LotesDocumentos");
     registrar<frmCat_LotesDocumentosData>("frmCat_LotesDocumentosData");
     registrar<frmCat_LotesDocumentosTipos>("frmCat_LotesDocumentosTipos");
+    registrar<frmCon_ArticulosPreciosExistencias>("frmCon_ArticulosPreciosExistencias");
+    registrar<frmCon_ArticulosCon>("frmCon_ArticulosCon");
+    registrar<frmCon_ExistenciaTiendas>("frmCon_ExistenciaTiendas");
+    registrar<frmCat_ArticulosFotos>("frmCat_ArticulosFotos");
+    registrar<frmCon_ArtTransito>("frmCon_ArtTransito");
+    registrar<frmCon_ArtCostoVenta>("frmCon_ArtCostoVenta");
+    registrar<frmCat_ReguladosCon>("frmCat_ReguladosCon");
+    registrar<frmCat_ReguladosData>("frmCat_ReguladosData");
+    registrar<frmCon_HistoricoPrecio>("frmCon_HistoricoPrecio");
+    registrar<frmCat_ListasPreciosAuditoria>("frmCat_ListasPreciosAuditoria");
+    registrar<frmCat_ListasPreciosAuditoriaFamilias>("frmCat_ListasPreciosAuditoriaFamilias");
 }
 
 }  // namespace catalog

@@ -28,6 +28,7 @@ DECLARE
     v_minimo numeric;
     v_bodega text := nullif(btrim(coalesce(p_idbodega, '')), '');
     v_lote integer := nullif(p_idlote, 0);
+    v_regulado text;
     v_motivo text;
 BEGIN
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie AND p.numero = p_numero FOR UPDATE;
@@ -120,6 +121,12 @@ BEGIN
                                     || ')')::text;
             RETURN;
         END IF;
+    END IF;
+
+    -- A regulated article: what the customer bought within the rule's days plus this line.
+    v_regulado := regulado_motivo(v_p.idcliente, p_idpresentacion, p_cantidad);
+    IF v_regulado IS NOT NULL THEN
+        RETURN QUERY SELECT 0, v_regulado; RETURN;
     END IF;
 
     INSERT INTO pedidos_det (serie, numero, idpresentacion, idarticulo, idlote, idbodega, idtipoprecio, pimpuesto,

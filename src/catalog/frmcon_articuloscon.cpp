@@ -1,0 +1,267 @@
+#include "catalog/frmcon_articuloscon.h"
+
+#include "base/sesion.h"
+#include "catalog/frmcon_articuloscon_logica.h"
+#include "catalog/frmcon_artinfo.h"
+#include "shell/conexion.h"
+#include "shell/permisos.h"
+#include "shell/zusosarticulos.h"
+#include "ui/controles.h"
+#include "ui/grilla.h"
+#include "ui/teclas.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace frmCon_ArticulosConLogica;
+
+frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
+{
+    setObjectName(QStringLiteral("frmCon_ArticulosCon"));
+    setWindowTitle(QStringLiteral("Consulta de Productos (Precios y Existencias)"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+
+    auto* lblBuscar = ui::control<QLabel>(this, "lblBuscar", QStringLiteral("Ingrese un criterio de Busqueda y presione Enter"));
+    lblOpciones_ = ui::control<QLabel>(this, "lblOpciones", QStringLiteral("Opciones Disponibles"));
+    lblOpciones_->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline"));
+    lblOpciones_->installEventFilter(this);
+    Consulta_ = ui::control<QLineEdit>(this, "Consulta");
+    Consulta_->setMaxLength(kLargoConsulta);
+    ui::SeleccionarAlEntrar(Consulta_);
+    Consulta_->installEventFilter(this);
+
+    vsArticulos_ = ui::control<ui::Grilla>(this, "vsArticulos");
+    vsArticulos_->setEncabezados({QStringLiteral("IdPresentacion"), QStringLiteral("Codigo"), QStringLiteral("EAN"), QStringLiteral("Descripcion"),
+                                  QStringLiteral("Marca"), QStringLiteral("Precio")});
+    vsArticulos_->setAlineacion(6, Qt::AlignRight | Qt::AlignVCenter);
+    vsArticulos_->installEventFilter(this);
+    connect(vsArticulos_, &QTableWidget::currentCellChanged, this, [this](int fila, int, int anterior, int) {
+        if (fila != anterior) CargarExistencias();
+    });
+    connect(vsArticulos_, &QTableWidget::cellDoubleClicked, this, [this] { VerDocumentosArticulo(); });
+
+    vsData_ = ui::control<ui::Grilla>(this, "vsData");
+    vsData_->setEncabezados({QStringLiteral("IdBodega"), QStringLiteral("Bodega"), QStringLiteral("IdLote"), QStringLiteral("Lote"),
+                             QStringLiteral("F. Produccion"), QStringLiteral("F. Vencimiento"), QStringLiteral("Reservado"),
+                             QStringLiteral("Disponible"), QStringLiteral("Dua"), QStringLiteral("Fecha Emision"), QStringLiteral("Fecha Vence")});
+    vsData_->setAlineacion(7, Qt::AlignRight | Qt::AlignVCenter);
+    vsData_->setAlineacion(8, Qt::AlignRight | Qt::AlignVCenter);
+    vsData_->installEventFilter(this);
+
+    auto* existencia = ui::control<QLabel>(this, "Label1", QStringLiteral("EXISTENCIA"));
+    existencia->setStyleSheet(QStringLiteral("font-weight: bold"));
+    lblTransito_ = ui::control<QLabel>(this, "Label2", QStringLiteral("TRANSITO:"));
+    lblTransito_->setStyleSheet(QStringLiteral("font-weight: bold"));
+    lblTransito_->installEventFilter(this);
+    lTransito_ = ui::control<QLabel>(this, "lTransito", QStringLiteral("0.00"));
+    lTransito_->setToolTip(QStringLiteral("Doble click para desplegar el transito"));
+    lTransito_->installEventFilter(this);
+    auto* disponible = ui::control<QLabel>(this, "Label3", QStringLiteral("DISPONIBLE: "));
+    disponible->setStyleSheet(QStringLiteral("font-weight: bold"));
+    auto* lDisponible = ui::control<QLabel>(this, "lDisponible", QStringLiteral("0.00"));
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(lblBuscar, 1);
+    arriba->addWidget(lblOpciones_);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(existencia);
+    pie->addStretch();
+    pie->addWidget(lblTransito_);
+    pie->addWidget(lTransito_);
+    pie->addSpacing(20);
+    pie->addWidget(disponible);
+    pie->addWidget(lDisponible);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(arriba);
+    raiz->addWidget(Consulta_);
+    raiz->addWidget(vsArticulos_, 3);
+    raiz->addLayout(pie);
+    raiz->addWidget(vsData_, 2);
+    resize(1000, 600);
+}
+
+frmCon_ArticulosCon::~frmCon_ArticulosCon()
+{
+    if (ayuda_) delete ayuda_.data();
+}
+
+void frmCon_ArticulosCon::showEvent(QShowEvent* evento)
+{
+    ui::Ventana::showEvent(evento);
+    if (mostrada_) return;
+    mostrada_ = true;
+    Consulta_->setFocus();
+}
+
+bool frmCon_ArticulosCon::hayPresentacion() const { return vsArticulos_->hayFilaActual(); }
+
+QString frmCon_ArticulosCon::presentacion(int col) const
+{
+    return hayPresentacion() ? vsArticulos_->texto(vsArticulos_->filaActual(), col) : QString();
+}
+
+void frmCon_ArticulosCon::Buscar()
+{
+    {
+        QSignalBlocker bloqueo(vsArticulos_);
+        vsArticulos_->vaciar();
+    }
+    vsData_->vaciar();
+    lTransito_->setText(QStringLiteral("0.00"));
+    db::RecordSet rs;
+    if (!Funciones::Consultar(Busqueda(Consulta_->text()), rs)) return;
+    QSignalBlocker bloqueo(vsArticulos_);
+    for (; !rs.eof(); rs.next())
+        vsArticulos_->agregarFila({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("EAN")),
+                                   rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Marca")),
+                                   Precio(rs.field(QStringLiteral("Precio")))});
+    vsArticulos_->setCurrentCell(-1, -1);
+    vsArticulos_->ajustarColumnas();
+    vsArticulos_->resizeRowsToContents();
+}
+
+void frmCon_ArticulosCon::CargarExistencias()
+{
+    lTransito_->setText(QStringLiteral("0.00"));
+    vsData_->vaciar();
+    if (!hayPresentacion()) return;
+    db::RecordSet rs;
+    if (!Funciones::Consultar(Existencias(presentacion(1), Sesion::gIdUsuario), rs)) return;
+    for (; !rs.eof(); rs.next()) {
+        const int f = vsData_->agregarFila({rs.text(QStringLiteral("IdBodega")), rs.text(QStringLiteral("Nombre"))});
+        vsData_->setTexto(f, 7, Cantidad(rs.field(QStringLiteral("Reserva"))));
+        vsData_->setTexto(f, 8, Cantidad(rs.field(QStringLiteral("Disponible"))));
+    }
+    vsData_->ajustarColumnas();
+}
+
+void frmCon_ArticulosCon::abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo, bool deshabilitar)
+{
+    QWidget* w = shell::CrearVentana(ventana, a);
+    if (!w) return;
+    if (!titulo.isEmpty()) w->setWindowTitle(titulo);
+    abrirHija(w, deshabilitar);
+}
+
+void frmCon_ArticulosCon::VerReservas()
+{
+    if (!hayPresentacion()) return;
+    shell::ArgumentosVentana a{this};
+    a.tag = presentacion(1);
+    a.valores = {{QStringLiteral("Producto"), presentacion(4)}};
+    abrir(QStringLiteral("frmCon_Reservas"), a, QString(), true);
+}
+
+void frmCon_ArticulosCon::VerCostoVenta()
+{
+    if (!hayPresentacion()) return;
+    if (!Funciones::TienePermiso(QStringLiteral("X12"), Sesion::gIdUsuario)) return;
+    shell::ArgumentosVentana a{this};
+    a.tag = presentacion(1);
+    a.valores = {{QStringLiteral("lblArticulo"), presentacion(4)}};
+    abrir(QStringLiteral("frmCon_ArtCostoVenta"), a, QString(), true);
+}
+
+void frmCon_ArticulosCon::VerUsos()
+{
+    if (!hayPresentacion()) return;
+    zUsosArticulos::Mostrar(presentacion(4), QString(), presentacion(1));
+}
+
+void frmCon_ArticulosCon::VerFotos()
+{
+    if (!hayPresentacion()) return;
+    shell::ArgumentosVentana a{this};
+    a.tag = presentacion(1);
+    a.valores = {{QStringLiteral("IdArticulo"), presentacion(2)}, {QStringLiteral("Articulo"), presentacion(4)}};
+    abrir(QStringLiteral("frmCat_ArticulosFotos"), a, QString(), false);
+}
+
+void frmCon_ArticulosCon::VerDocumentosArticulo()
+{
+    if (!hayPresentacion()) return;
+    shell::ArgumentosVentana a{this};
+    a.tag = presentacion(2);
+    a.valores = {{QStringLiteral("IdOpcionDoc"), 2}};
+    abrir(QStringLiteral("frmCat_LotesDocumentos"), a, QStringLiteral("Documentos del Articulo: ") + presentacion(4), true);
+}
+
+void frmCon_ArticulosCon::VerTransito()
+{
+    if (!hayPresentacion()) return;
+    shell::ArgumentosVentana a{this};
+    a.tag = presentacion(1);
+    abrir(QStringLiteral("frmCon_ArtTransito"), a, QStringLiteral("Transitos de: ") + presentacion(4), true);
+}
+
+void frmCon_ArticulosCon::MostrarAyuda()
+{
+    if (!ayuda_) ayuda_ = new frmCon_ArtInfo(Sesion::gIdInstalacion, this);
+    ayuda_->move(lblOpciones_->mapToGlobal(QPoint(lblOpciones_->width() - ayuda_->width(), lblOpciones_->height())));
+    ayuda_->show();
+}
+
+void frmCon_ArticulosCon::OcultarAyuda()
+{
+    if (ayuda_ && ayuda_->isVisible()) {
+        ayuda_->hide();
+        activateWindow();
+    }
+}
+
+void frmCon_ArticulosCon::mouseMoveEvent(QMouseEvent* evento)
+{
+    OcultarAyuda();
+    ui::Ventana::mouseMoveEvent(evento);
+}
+
+bool frmCon_ArticulosCon::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lblOpciones_ && evento->type() == QEvent::Enter) {
+        MostrarAyuda();
+        return false;
+    }
+    if ((objeto == lTransito_ && evento->type() == QEvent::MouseButtonDblClick)
+        || (objeto == lblTransito_ && evento->type() == QEvent::MouseButtonRelease)) {
+        VerTransito();
+        return true;
+    }
+    if (objeto == Consulta_ && evento->type() == QEvent::FocusIn) vsData_->vaciar();
+    if (evento->type() != QEvent::KeyPress) return ui::Ventana::eventFilter(objeto, evento);
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (objeto == Consulta_) {
+        switch (tecla) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: Buscar(); return true;
+        case Qt::Key_Escape: close(); return true;
+        case Qt::Key_Down:
+            if (vsArticulos_->filasDatos() == 0) return false;
+            vsArticulos_->setFocus();
+            return true;
+        default: return false;
+        }
+    }
+    if (objeto == vsArticulos_) {
+        switch (tecla) {
+        case Qt::Key_Escape: Consulta_->setFocus(); return true;
+        case Qt::Key_F10: VerReservas(); return true;
+        case Qt::Key_F5: VerCostoVenta(); return true;
+        case Qt::Key_F8: VerUsos(); return true;
+        case Qt::Key_F3: VerFotos(); return true;
+        default: return false;
+        }
+    }
+    if (objeto == vsData_) {
+        switch (tecla) {
+        case Qt::Key_F10: VerReservas(); return true;
+        case Qt::Key_Escape: vsArticulos_->setFocus(); return true;
+        default: return false;
+        }
+    }
+    return ui::Ventana::eventFilter(objeto, evento);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "shell/registro.h"
+#include "ui/ventana.h"
+
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+#include "catalog/frmcon_artinfo.h"
+
+namespace ui {
+class Grilla;
+}
+
+// "Consulta de Productos (Precios y Existencias)" (VO0 when ConVer is "2"): presentations with their
+// sale price, and the stock per warehouse the user may sell from; the same follow-up windows as the
+// price and stock query plus the cost and price history (F5, right "X12"). Writes nothing.
+class frmCon_ArticulosCon : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmCon_ArticulosCon(const shell::ArgumentosVentana& argumentos = {});
+    ~frmCon_ArticulosCon() override;
+
+    void Buscar();
+    void CargarExistencias();
+    void VerReservas();
+    void VerCostoVenta();
+    void VerUsos();
+    void VerFotos();
+    void VerDocumentosArticulo();
+    void VerTransito();
+    void MostrarAyuda();
+    void OcultarAyuda();
+    frmCon_ArtInfo* ayuda() const { return ayuda_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    QString presentacion(int col) const;
+    bool hayPresentacion() const;
+    void abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo, bool deshabilitar);
+
+    QLineEdit* Consulta_;
+    ui::Grilla* vsArticulos_;
+    ui::Grilla* vsData_;
+    QLabel* lTransito_;
+    QLabel* lblTransito_;
+    QLabel* lblOpciones_;
+    QPointer<frmCon_ArtInfo> ayuda_;
+    bool mostrada_ = false;
+};
