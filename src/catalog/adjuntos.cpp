@@ -93,7 +93,7 @@ bool SubirDocumento(www::ClienteFtp& ftp, Subida& subida, QString& nombre, QProg
     www::CuentaFtp cuenta;
     // XFTP names the host; "host:port" reaches a store on another port (the demo's simulator).
     cuenta.host = Sesion::gXFtp.trimmed();
-        const int dos = cuenta.host.lastIndexOf(QLatin1Char(':'));
+    const int dos = cuenta.host.lastIndexOf(QLatin1Char(':'));
     bool esPuerto = false;
     const int puerto = dos > 0 ? cuenta.host.mid(dos + 1).toInt(&esPuerto) : 0;
     if (esPuerto && puerto > 0 && puerto < 65536 && !cuenta.host.contains(QLatin1Char(']'))) {
@@ -110,7 +110,7 @@ bool SubirDocumento(www::ClienteFtp& ftp, Subida& subida, QString& nombre, QProg
     }
     if (!subida.tipoCorrelativo.isEmpty() && !TomarCorrelativo(subida.tipoCorrelativo, subida.central, subida.numero))
         return false;
-    nombre = NombreRemoto(subida.numero, subida.rutaLocal);
+    nombre = subida.nombreRemoto.isEmpty() ? NombreRemoto(subida.numero, subida.rutaLocal) : subida.nombreRemoto;
     if (progreso) progreso->setValue(0);
     const auto r = ftp.subir(cuenta, subida.carpeta, subida.rutaLocal, nombre, [progreso](int pct) {
         if (progreso) {

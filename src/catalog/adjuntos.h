@@ -39,6 +39,7 @@ struct Subida {
     QString tipoCorrelativo;
     bool central = false;   // the number comes from the central database
     qint64 numero = 0;
+    QString nombreRemoto;   // the name on the store when the owner kind fixes it; else NombreRemoto()
 };
 
 // Takes the number, sends the file and fills `numero` and `nombre`; false after the one message.

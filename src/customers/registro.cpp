@@ -10,6 +10,7 @@
 #include "customers/frmcat_clientescon.h"
 #include "customers/frmcat_clientescontactos.h"
 #include "customers/frmcat_clientesdata.h"
+#include "customers/frmcat_clientesprecursores.h"
 #include "customers/frmcat_clientesdirecciones.h"
 #include "customers/frmcat_clientesdireccioneslist.h"
 #include "customers/frmcat_descripcionesventa.h"
@@ -43,6 +44,8 @@ void Registrar()
     registrar<frmCat_ClientesDireccionesList>("frmCat_ClientesDireccionesList");
     registrar<frmCat_ClientesContactosCon>("frmCat_ClientesContactosCon");
     registrar<frmCat_ClientesContactosData>("frmCat_ClientesContactosData");
+    registrar<frmCat_ClientesPrecursores>("frmCat_ClientesPrecursores");
+    registrar<frmCat_ClientesPrecursoresDocumentos>("frmCat_ClientesPrecursoresDocumentos");
     registrar<frmCat_SegCanCon>("frmCat_SegCanCon");
     registrar<frmCat_SegCanDat>("frmCat_SegCanDat");
     registrar<frmCat_TranClienteCon>("frmCat_TranClienteCon");

@@ -122,6 +122,7 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_ClientesContactosCon",        "",    "",                                 "Contactos",                                           C::Siempre,       false},
     {"",     "frmCat_ClientesContactosData",       "",    "",                                 "Informacion de Contacto",                             C::Siempre,       false},
     {"",     "frmCat_ClientesPrecursores",         "",    "",                                 "Control de Venta de Precursores",                     C::Siempre,       false},
+    {"",     "frmCat_ClientesPrecursoresDocumentos", "",  "",                                 "Documentos Cliente",                                  C::Siempre,       false},
     {"",     "frmCat_SegCanDat",                   "",    "",                                 "Canales de Venta",                                    C::Siempre,       false},
     {"",     "frmCat_TranClienteData",             "",    "",                                 "Transporte Externo",                                  C::Siempre,       false},
     {"",     "frmCat_VendedoresData",              "",    "",                                 "Vendedores",                                          C::Siempre,       false},

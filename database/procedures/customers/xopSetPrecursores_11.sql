@@ -5,6 +5,7 @@ DECLARE
     v_usuario text;
 BEGIN
     v_usuario := sesion_usuario(p_idusuario);
+    PERFORM precursores_cliente(v_usuario, p_idcliente, true);
     PERFORM 1 FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;

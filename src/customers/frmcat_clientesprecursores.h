@@ -1,0 +1,72 @@
+#pragma once
+#include "customers/comun.h"
+#include "shell/registro.h"
+#include "ui/ventana.h"
+
+#include <QPointer>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QTabWidget;
+
+namespace ui {
+class CajaFecha;
+class Grilla;
+}  // namespace ui
+namespace www {
+class ClienteFtp;
+}
+
+// "Control de Venta de Precursores" of one customer (its code in the Tag, its name in `Cliente`): the
+// authorization, the supporting documents on the store and the quotas of controlled articles.
+class frmCat_ClientesPrecursores : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmCat_ClientesPrecursores(const shell::ArgumentosVentana& argumentos = {});
+
+    void Grabar();
+    void CargarDocumentos();
+    void CargarArticulos();
+    void NuevoDoc();
+    void EliminarDoc();
+    void AbrirDocumento(int fila);
+    void NuevoArt();
+    void ModiArt();
+    void EliminaArt();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void alReactivar() override;
+
+private:
+    void cargarAutorizacion();
+
+    QTabWidget* tabs_;
+    QLineEdit* rep_;
+    ui::CajaFecha* vence_;
+    QCheckBox* estado_;
+    customers::Auditoria auditoria_;
+    ui::Grilla* vsDocumentos_;
+    ui::Grilla* vsArticulos_;
+    bool abierta_ = false;
+};
+
+// "Documentos Cliente": one document of the customer in the Tag, uploaded to the store, then registered.
+class frmCat_ClientesPrecursoresDocumentos : public ui::Ventana {
+    Q_OBJECT
+public:
+    explicit frmCat_ClientesPrecursoresDocumentos(const shell::ArgumentosVentana& argumentos = {});
+    ~frmCat_ClientesPrecursoresDocumentos() override;
+
+    void Grabar();
+    // The path the file chooser gave (the chooser itself is the shared one).
+    void ElegirDocumento(const QString& ruta);
+
+private:
+    QPointer<QWidget> origen_;
+    QLineEdit* descripcion_;
+    QLineEdit* ruta_;
+    ui::CajaFecha* vence_;
+    std::unique_ptr<www::ClienteFtp> ftp_;
+};
