@@ -11,6 +11,7 @@
 #include "catalog/frmcat_listaspreciosdata.h"
 #include "catalog/frmcat_listaspreciosesp.h"
 #include "catalog/frmcat_listaspreciospre.h"
+#include "catalog/frmcat_listasprecioszonas.h"
 #include "catalog/frmcat_lotesdocumentos.h"
 #include "catalog/frmcat_seriesfacturas.h"
 #include "catalog/frmcon_articuloscon.h"
@@ -71,6 +72,12 @@ void Registrar()
     registrar<frmCon_HistoricoPrecio>("frmCon_HistoricoPrecio");
     registrar<frmCat_ListasPreciosAuditoria>("frmCat_ListasPreciosAuditoria");
     registrar<frmCat_ListasPreciosAuditoriaFamilias>("frmCat_ListasPreciosAuditoriaFamilias");
+    registrar<frmCat_ListasPreciosZonasCon>("frmCat_ListasPreciosZonasCon");
+    registrar<frmCat_ListasPreciosZonasData>("frmCat_ListasPreciosZonasData");
+    registrar<frmCat_ListasPreciosZonasFamiliasCon>("frmCat_ListasPreciosZonasFamiliasCon");
+    registrar<frmCat_ListasPreciosZonasFamiliasAdd>("frmCat_ListasPreciosZonasFamiliasAdd");
+    registrar<frmCat_ListasPreciosZonasPedidosCon>("frmCat_ListasPreciosZonasPedidosCon");
+    registrar<frmCat_ListasPreciosZonasPedidosAdd>("frmCat_ListasPreciosZonasPedidosAdd");
 }
 
 }  // namespace catalog

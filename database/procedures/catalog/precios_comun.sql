@@ -28,21 +28,38 @@ END $$;
 
 -- The sale-price candidates of one presentation for a document (the rule is written down in
 -- database/README.md, "Sale prices"). Special lists first, cheapest first, then the general list.
--- p_idzona is a region chosen on the document (0 or null: the customer's region, else region 0);
--- p_moneda the document's currency (empty: the company's sale currency). Prices are converted with
--- the rates of the server's date: final = precio * tasa_t / tasa_g, where tasa_t is the rate of the
--- list's currency and tasa_g that of the document's. finalm is the lowest final price a counter may
--- charge: the line's minimum, or its price when it has none.
+-- The region is p_idzona, a region chosen on the document (0 or null: none), else the active region of
+-- the order series p_serie, else the customer's, else region 0; an active region's increment for the
+-- article's family raises the general list's price (not its minimum). p_moneda is the document's
+-- currency (empty: the company's sale currency). Prices are converted with the rates of the server's
+-- date: final = precio * tasa_t / tasa_g, where tasa_t is the rate of the list's currency and tasa_g
+-- that of the document's. finalm is the lowest final price a counter may charge: the line's minimum,
+-- or its price when it has none.
+-- The signature before the series was a parameter, dropped so a call with fewer arguments is not ambiguous.
+DROP FUNCTION IF EXISTS precio_candidatos(integer, text, text, integer);
 CREATE OR REPLACE FUNCTION precio_candidatos(p_idpresentacion integer, p_idcliente text, p_idmoneda text,
-                                             p_idzona integer DEFAULT NULL)
+                                             p_idzona integer DEFAULT NULL, p_serie text DEFAULT NULL)
 RETURNS TABLE (idlistaprecios integer, precio numeric, moneda_p text, tasa_t numeric, tasa_g numeric,
                listado text, final numeric, finalm numeric, orden integer)
 LANGUAGE sql STABLE AS $$
-    WITH contexto AS (
-        SELECT coalesce(nullif(p_idzona, 0), (SELECT c.idzona FROM clientes c WHERE c.idcliente = p_idcliente), 0) AS zona,
-               coalesce(nullif(btrim(p_idmoneda), ''), (SELECT s.moneda_venta FROM sysdata s)) AS moneda
+    WITH documento AS (
+        SELECT coalesce(nullif(p_idzona, 0),
+                        (SELECT s.idzona FROM zonas_series s JOIN zonas z ON z.idzona = s.idzona AND z.estado = 'A'
+                          WHERE s.serie = p_serie),
+                        (SELECT c.idzona FROM clientes c WHERE c.idcliente = p_idcliente), 0) AS zona,
+               coalesce(nullif(btrim(p_idmoneda), ''), (SELECT s.moneda_venta FROM sysdata s)) AS moneda,
+               p.idarticulo
           FROM presentaciones p
          WHERE p.idpresentacion = p_idpresentacion AND p.estado = 'A'
+    ), contexto AS (
+        -- Two key probes, and none at all outside a region.
+        SELECT d.zona, d.moneda,
+               CASE WHEN d.zona = 0 THEN 0::numeric
+                    ELSE coalesce((SELECT f.incremento FROM articulos a
+                                     JOIN zonas_familias f ON f.idzona = d.zona AND f.idfamilia = a.idfamilia
+                                     JOIN zonas z ON z.idzona = f.idzona AND z.estado = 'A'
+                                    WHERE a.idarticulo = d.idarticulo), 0) END AS incremento
+          FROM documento d
     ), especiales AS (
         SELECT DISTINCT ON (d.idlistaprecios) d.idlistaprecios, d.precio, d.preciominimo, l.idmoneda, l.descripcion
           FROM contexto x
@@ -54,7 +71,7 @@ LANGUAGE sql STABLE AS $$
                                           WHERE lc.idlistaprecios = l.idlistaprecios AND lc.idcliente = p_idcliente))
          ORDER BY d.idlistaprecios, d.idzona DESC
     ), general AS (
-        SELECT d.idlistaprecios, d.precio, d.preciominimo, l.idmoneda, l.descripcion
+        SELECT d.idlistaprecios, round(d.precio * (1 + x.incremento), 6) AS precio, d.preciominimo, l.idmoneda, l.descripcion
           FROM contexto x
           JOIN listas_precios_det d ON d.idlistaprecios = 0 AND d.idpresentacion = p_idpresentacion AND d.idzona IN (0, x.zona)
           JOIN listas_precios l ON l.idlistaprecios = 0

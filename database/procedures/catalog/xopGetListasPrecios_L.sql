@@ -1,7 +1,8 @@
 -- The sale-price candidates of one presentation for the document being written (order, direct entry,
--- import, quotation, counter), in the order the user is offered them. The order's series and number,
--- the customs document and line, the quotation number and the counter's number are accepted as the
--- callers send them and change nothing: the customer, the currency and the region decide.
+-- import, quotation, counter), in the order the user is offered them. The customer, the currency, the
+-- region chosen on a quotation and the order's series (through its price region) decide; the order's
+-- number, the customs document and line, the quotation number and the counter's number are accepted as
+-- the callers send them and change nothing.
 CREATE OR REPLACE FUNCTION xopgetlistasprecios_l(p_idpresentacion integer, p_idcliente text DEFAULT NULL,
                                                  p_idmoneda text DEFAULT NULL, p_idtipopago integer DEFAULT NULL,
                                                  p_serie text DEFAULT NULL, p_numero integer DEFAULT NULL,
@@ -13,10 +14,17 @@ RETURNS TABLE ("IDLISTAPRECIOS" integer, "PRECIO" numeric, "MONEDA_P" text, "TAS
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM sesion_usuario();
-    -- The counter sells to nobody in particular: lists bound to customers never apply there.
+    -- The counter sells to nobody in particular at one price: neither lists bound to customers nor a
+    -- region apply there.
+    IF upper(coalesce(p_pos, '')) = 'S' THEN
+        RETURN QUERY
+        SELECT c.idlistaprecios, c.precio, c.moneda_p, c.tasa_t, c.tasa_g, c.listado, c.final, c.finalm
+          FROM precio_candidatos(p_idpresentacion, NULL, p_idmoneda, p_idzona) c
+         ORDER BY c.orden;
+        RETURN;
+    END IF;
     RETURN QUERY
     SELECT c.idlistaprecios, c.precio, c.moneda_p, c.tasa_t, c.tasa_g, c.listado, c.final, c.finalm
-      FROM precio_candidatos(p_idpresentacion, CASE WHEN upper(coalesce(p_pos, '')) = 'S' THEN NULL ELSE p_idcliente END,
-                             p_idmoneda, p_idzona) c
+      FROM precio_candidatos(p_idpresentacion, p_idcliente, p_idmoneda, p_idzona, p_serie) c
      ORDER BY c.orden;
 END $$;

@@ -78,7 +78,7 @@ BEGIN
          ORDER BY c.orden
          LIMIT 1;
     ELSE
-        SELECT c.* INTO v_c FROM precio_candidatos(p_idpresentacion, v_p.idcliente, v_p.idmoneda) c
+        SELECT c.* INTO v_c FROM precio_candidatos(p_idpresentacion, v_p.idcliente, v_p.idmoneda, NULL, p_serie) c
          WHERE c.idlistaprecios = p_idlistaprecios;
     END IF;
     IF NOT FOUND THEN
