@@ -201,8 +201,9 @@ frmCat_ListasPreciosZonasData::frmCat_ListasPreciosZonasData(const shell::Argume
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(auditoria_);
+    layout->addStretch();
     layout->addLayout(botones);
-    resize(480, 300);
+    resize(480, 260);
 
     ui::EnterAvanza(this);
     connect(cGrabar, &QPushButton::clicked, this, &frmCat_ListasPreciosZonasData::Grabar);
@@ -226,7 +227,7 @@ void frmCat_ListasPreciosZonasData::alReactivar()
 void frmCat_ListasPreciosZonasData::cargar()
 {
     db::RecordSet rs;
-    if (!Funciones::Consultar(Region(idZona_), rs) || rs.eof()) return;
+    if (!Funciones::Consultar(UnaRegion(idZona_), rs) || rs.eof()) return;
     CodigoZona_->setText(rs.text(QStringLiteral("CodigoZona")));
     NombreZona_->setText(rs.text(QStringLiteral("NombreZona")));
     Descripcion_->setText(rs.text(QStringLiteral("Descripcion")));

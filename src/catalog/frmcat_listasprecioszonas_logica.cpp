@@ -23,7 +23,7 @@ QString sinCeros(const base::Decimal& d)
 }  // namespace
 
 db::Statement Regiones() { return get("01"); }
-db::Statement Region(qint64 idZona) { return get("02").integer(QStringLiteral("IdZona"), idZona); }
+db::Statement UnaRegion(qint64 idZona) { return get("02").integer(QStringLiteral("IdZona"), idZona); }
 db::Statement Familias(qint64 idZona) { return get("03").integer(QStringLiteral("IdZona"), idZona); }
 db::Statement Series(qint64 idZona) { return get("04").integer(QStringLiteral("IdZona"), idZona); }
 

@@ -11,7 +11,7 @@
 namespace frmCat_ListasPreciosZonasLogica {
 
 db::Statement Regiones();                 // xopGetListasPreciosZonas '01'
-db::Statement Region(qint64 idZona);      // '02'
+db::Statement UnaRegion(qint64 idZona);   // '02'
 db::Statement Familias(qint64 idZona);    // '03'
 db::Statement Series(qint64 idZona);      // '04'
 

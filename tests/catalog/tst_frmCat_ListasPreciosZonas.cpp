@@ -64,8 +64,8 @@ void foto(QWidget* w, const QString& nombre)
 
 QString sql(const QString& s) { return testsupport::sql(s); }
 
-frmCat_ListasPreciosZonasFamiliasCon* fam(QWidget* w) { return fam(w); }
-frmCat_ListasPreciosZonasPedidosCon* ser(QWidget* w) { return ser(w); }
+frmCat_ListasPreciosZonasFamiliasCon* fam(QWidget* w) { return static_cast<frmCat_ListasPreciosZonasFamiliasCon*>(w); }
+frmCat_ListasPreciosZonasPedidosCon* ser(QWidget* w) { return static_cast<frmCat_ListasPreciosZonasPedidosCon*>(w); }
 
 }  // namespace
 
