@@ -5,24 +5,15 @@
 // row change). MV_BENCH_DB overrides the connection ("host=... port=... dbname=... user=...").
 #include "db/connection.h"
 
+#include "comun.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <cstdio>
 
 namespace {
 
-db::ConnectionInfo target()
-{
-    if (qEnvironmentVariableIsSet("MV_BENCH_DB")) return db::ConnectionInfo::fromText(qEnvironmentVariable("MV_BENCH_DB"));
-    QFile port(QStringLiteral(MV_SOURCE_DIR "/var/pg.port"));
-    db::ConnectionInfo info;
-    info.host = QStringLiteral(MV_SOURCE_DIR "/var/run");
-    info.database = QStringLiteral("moravel_bench");
-    info.user = QStringLiteral("postgres");
-    if (port.open(QIODevice::ReadOnly)) info.port = port.readAll().trimmed().toInt();
-    return info;
-}
+using namespace banco;
 
 qint64 gPresentacion = 0;
 double gKeyNs = 0;
@@ -37,7 +28,7 @@ void keyLookup(benchmark::State& state)
 {
     db::Connection c;
     try {
-        c.open(target());
+        c.open(baseGrande());
         for (auto _ : state) benchmark::DoNotOptimize(c.execute(porPresentacion("xopGetArticulos", "P")).eof());
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
@@ -48,7 +39,7 @@ void rowChange(benchmark::State& state)
 {
     db::Connection c;
     try {
-        c.open(target());
+        c.open(baseGrande());
         for (auto _ : state) {
             benchmark::DoNotOptimize(c.execute(porPresentacion("xopGetArticulosPrecios", "02")).eof());
             benchmark::DoNotOptimize(c.execute(porPresentacion("xopGetArticulosPrecios", "06")).eof());
@@ -63,7 +54,7 @@ void search(benchmark::State& state)
 {
     db::Connection c;
     try {
-        c.open(target());
+        c.open(baseGrande());
         for (auto _ : state)
             benchmark::DoNotOptimize(c.execute(db::Statement::opcion(QStringLiteral("xopGetArticulosPrecios"), QStringLiteral("01"))
                                                    .text(QStringLiteral("Consulta"), QStringLiteral("%SHAMPOO PREMIUM ULTRA%")))
@@ -89,15 +80,8 @@ bool logIn()
 {
     try {
         db::Connection c;
-        c.open(target());
-        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
-                                               .text(QStringLiteral("IdUsuario"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
-                                               .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
-        if (!rs.text(QStringLiteral("Error")).isEmpty()) {
-            std::fprintf(stderr, "login refused: %s\n", qPrintable(rs.text(QStringLiteral("Error"))));
-            return false;
-        }
-        db::setSessionKey(rs.text(QStringLiteral("Sesion")));
+        c.open(baseGrande());
+        if (!entrarDemo(c)) return false;
         // A presentation with stock in more than one batch: the row change's heaviest case.
         const db::RecordSet p = c.execute(db::Statement::sql(QStringLiteral(
             "SELECT idpresentacion FROM existencias GROUP BY idpresentacion ORDER BY count(*) DESC, idpresentacion LIMIT 1")));

@@ -7,16 +7,18 @@
 // MV_DEMO_USER (admin), as the program's do.
 #include "db/connection.h"
 
-#include <benchmark/benchmark.h>
-#include <libpq-fe.h>
+#include "comun.h"
 
-#include <QFile>
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
 #include <thread>
 
 namespace {
+
+using namespace banco;
 
 db::ConnectionInfo target()
 {
@@ -28,36 +30,11 @@ db::ConnectionInfo target()
     return info;
 }
 
-QByteArray loginPassword()
-{
-    if (qEnvironmentVariableIsSet("MV_DB_PASSWORD")) return qgetenv("MV_DB_PASSWORD");
-    QFile conf(QStringLiteral(MV_SOURCE_DIR "/var/config/db.conf"));
-    if (conf.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : conf.readAll().split('\n'))
-            if (line.startsWith("password=")) return line.mid(9).trimmed();
-    return {};
-}
-
 // Logs in through the login procedure; every pooled session then states the key.
 bool logIn()
 {
-    db::setPassword(QString::fromUtf8(loginPassword()));
-    try {
-        db::Connection c;
-        c.open(target());
-        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
-                                               .text(QStringLiteral("IdUsuario"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
-                                               .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
-        if (!rs.text(QStringLiteral("Error")).isEmpty()) {
-            std::fprintf(stderr, "login refused: %s\n", qPrintable(rs.text(QStringLiteral("Error"))));
-            return false;
-        }
-        db::setSessionKey(rs.text(QStringLiteral("Sesion")));
-        return true;
-    } catch (const db::Error& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return false;
-    }
+    db::setPassword(QString::fromUtf8(claveLogin()));
+    return entrarDemo(target());
 }
 
 db::Statement call(int64_t kind)
@@ -93,7 +70,7 @@ PGconn* rawConnection(benchmark::State& state)
 {
     const db::ConnectionInfo info = target();
     const QByteArray host = info.host.toUtf8(), port = QByteArray::number(info.port), dbname = info.database.toUtf8(),
-                     user = info.user.toUtf8(), password = loginPassword();
+                     user = info.user.toUtf8(), password = claveLogin();
     const char* keys[] = {"host", "port", "dbname", "user", "password", nullptr};
     const char* vals[] = {host.constData(), port.constData(), dbname.constData(), user.constData(),
                           password.isEmpty() ? nullptr : password.constData(), nullptr};
@@ -103,9 +80,7 @@ PGconn* rawConnection(benchmark::State& state)
         PQfinish(conn);
         return nullptr;
     }
-    const QByteArray key = db::sessionKey().toUtf8();
-    const char* sessionValues[] = {key.constData()};
-    PQclear(PQexecParams(conn, "SELECT set_config('moravel.sesion', $1, false)", 1, nullptr, sessionValues, nullptr, nullptr, 0));
+    fijarSesion(conn);
     return conn;
 }
 

@@ -52,12 +52,7 @@ QString nombreBase()
 void prepararBase(const QString& simulador)
 {
     const QString base = nombreBase();
-    {
-        Administrador a(QStringLiteral("postgres"));
-        a.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base));
-        a.ejecutar(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER mv_owner")
-                       .arg(base, qEnvironmentVariable("MV_DB_NAME", QStringLiteral("moravel"))));
-    }
+    clonarDemo(base);
     Administrador a(base);
     a.ejecutar(QStringLiteral("SET ROLE mv_owner"));
     a.ejecutar(QStringLiteral(R"(
@@ -96,9 +91,7 @@ ANALYZE pedidos_enc, pedidos_det, existencias;
 
 void borrarBase()
 {
-    db::closeIdleSessions();
-    Administrador a(QStringLiteral("postgres"));
-    a.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombreBase()));
+    borrarClon(nombreBase());
 }
 
 QString consultar(const QString& sql)

@@ -12,18 +12,12 @@
 #include "print/report/output.h"
 #include "reports/frmrep_facturacion_logica.h"
 
+#include "comun.h"
+
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSet>
-#include <QStringList>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
@@ -32,6 +26,8 @@
 using namespace frmRep_FacturacionLogica;
 
 namespace {
+
+using namespace banco;
 
 const QString kHistoriaDesde = QStringLiteral("01-01-2000"), kHistoriaHasta = QStringLiteral("31-12-2026");
 const QString kMesDesde = QStringLiteral("01-11-2026"), kMesHasta = QStringLiteral("30-11-2026");
@@ -72,26 +68,6 @@ Criterios criterios(const QString& desde, const QString& hasta)
     return c;
 }
 
-db::ConnectionInfo target()
-{
-    if (qEnvironmentVariableIsSet("MV_BENCH_DB")) return db::ConnectionInfo::fromText(qEnvironmentVariable("MV_BENCH_DB"));
-    QFile port(QStringLiteral(MV_SOURCE_DIR "/var/pg.port"));
-    db::ConnectionInfo info;
-    info.host = QStringLiteral(MV_SOURCE_DIR "/var/run");
-    info.database = QStringLiteral("moravel_bench");
-    info.user = QStringLiteral("postgres");
-    if (port.open(QIODevice::ReadOnly)) info.port = port.readAll().trimmed().toInt();
-    return info;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 struct Medida {
     double bdMs = 0;
     int filas = 0;
@@ -100,126 +76,23 @@ struct Medida {
     QString error;
 };
 
-// Plain libpq beside the call object, to read EXPLAIN's answer and auto_explain's messages.
-class Explicador {
-public:
-    explicit Explicador(const db::ConnectionInfo& info)
-    {
-        const QByteArray ci =
-            QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(info.host).arg(info.port).arg(info.database, info.user).toUtf8();
-        conn_ = PQconnectdb(ci.constData());
-        if (PQstatus(conn_) != CONNECTION_OK) return;
-        const QByteArray key = db::sessionKey().toUtf8();
-        const char* sesion[] = {key.constData()};
-        PQclear(PQexecParams(conn_, "SELECT set_config('moravel.sesion', $1, false)", 1, nullptr, sesion, nullptr, nullptr, 0));
-        PQsetNoticeReceiver(conn_, &Explicador::aviso, this);
-        auto ok = [&](const char* sql) {
-            PGresult* r = PQexec(conn_, sql);
-            const bool bien = PQresultStatus(r) == PGRES_COMMAND_OK;
-            PQclear(r);
-            return bien;
-        };
-        autoExplain_ = ok("LOAD 'auto_explain'") && ok("SET auto_explain.log_format = json") && ok("SET auto_explain.log_analyze = on")
-                       && ok("SET auto_explain.log_timing = off") && ok("SET auto_explain.log_nested_statements = on")
-                       && ok("SET auto_explain.log_min_duration = -1") && ok("SET client_min_messages = log");
-    }
-    ~Explicador() { PQfinish(conn_); }
-    bool conectado() const { return PQstatus(conn_) == CONNECTION_OK; }
-
-    Medida medir(const db::Statement& st, int veces)
-    {
-        Medida m;
-        std::vector<const char*> valores;
-        for (const auto& p : st.params()) valores.push_back(p.value.isNull() ? nullptr : p.value.wire().constData());
-        auto explicar = [&](const char* opciones, QJsonObject* salida) {
-            const QByteArray sql = QByteArray("EXPLAIN (") + opciones + ", FORMAT JSON) " + st.sqlText();
-            PGresult* r = PQexecParams(conn_, sql.constData(), int(valores.size()), nullptr, valores.data(), nullptr, nullptr, 0);
-            const bool bien = PQresultStatus(r) == PGRES_TUPLES_OK;
-            if (bien) *salida = QJsonDocument::fromJson(QByteArray(PQgetvalue(r, 0, 0))).array().at(0).toObject();
-            else m.error = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
-            PQclear(r);
-            return bien;
-        };
-        planes_.clear();
-        if (autoExplain_) PQclear(PQexec(conn_, "SET auto_explain.log_min_duration = 0"));
-        QJsonObject arriba;
-        const bool planeado = explicar("ANALYZE, TIMING OFF", &arriba);
-        if (autoExplain_) PQclear(PQexec(conn_, "SET auto_explain.log_min_duration = -1"));
-        if (!planeado) return m;
-        m.filas = arriba.value(QStringLiteral("Plan")).toObject().value(QStringLiteral("Actual Rows")).toInt();
-        describir(m);
-        std::vector<double> tiempos;
-        for (int i = 0; i < veces; ++i) {
-            QJsonObject o;
-            if (!explicar("ANALYZE, TIMING OFF, SUMMARY ON", &o)) return m;
-            tiempos.push_back(o.value(QStringLiteral("Planning Time")).toDouble() + o.value(QStringLiteral("Execution Time")).toDouble());
-        }
-        m.bdMs = median(tiempos);
-        return m;
-    }
-
-private:
-    static void aviso(void* yo, const PGresult* r)
-    {
-        // auto_explain writes "duration: N ms  plan:" and the plan as JSON.
-        const QByteArray texto = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-        const int llave = texto.indexOf('{');
-        if (llave < 0) return;
-        const QJsonObject o = QJsonDocument::fromJson(texto.mid(llave)).object();
-        if (o.contains(QStringLiteral("Plan"))) static_cast<Explicador*>(yo)->planes_.push_back(o.value(QStringLiteral("Plan")).toObject());
-    }
-
-    void describir(Medida& m) const
-    {
-        QStringList lecturas;
-        QSet<QString> vistas;
-        std::vector<QJsonObject> pendientes(planes_.begin(), planes_.end());
-        while (!pendientes.empty()) {
-            const QJsonObject n = pendientes.back();
-            pendientes.pop_back();
-            const QString tipo = n.value(QStringLiteral("Node Type")).toString();
-            const QString tabla = n.value(QStringLiteral("Relation Name")).toString();
-            QString s;
-            if (tipo == QLatin1String("Seq Scan")) {
-                s = QStringLiteral("seq ") + tabla;
-                if (tabla.startsWith(QLatin1String("facturas_"))) m.secuencialFacturas = true;
-            } else if (tipo.endsWith(QLatin1String("Index Scan")) || tipo == QLatin1String("Index Only Scan")) {
-                s = (tipo == QLatin1String("Bitmap Index Scan") ? QStringLiteral("bitmap ") : QStringLiteral("index "))
-                    + n.value(QStringLiteral("Index Name")).toString();
-            }
-            if (!s.isEmpty() && !vistas.contains(s)) {
-                vistas.insert(s);
-                lecturas << s;
-            }
-            for (const QJsonValue& c : n.value(QStringLiteral("Plans")).toArray()) pendientes.push_back(c.toObject());
-        }
-        std::sort(lecturas.begin(), lecturas.end());
-        m.plan = lecturas.join(QStringLiteral(", "));
-    }
-
-    PGconn* conn_ = nullptr;
-    bool autoExplain_ = false;
-    std::vector<QJsonObject> planes_;
-};
-
-bool entrar()
+Medida medir(Explicador& ex, const db::Statement& st, int veces)
 {
-    try {
-        db::Connection c;
-        c.open(target());
-        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
-                                               .text(QStringLiteral("IdUsuario"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
-                                               .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
-        if (!rs.text(QStringLiteral("Error")).isEmpty()) {
-            std::fprintf(stderr, "login refused: %s\n", qPrintable(rs.text(QStringLiteral("Error"))));
-            return false;
+    const Explicacion e = ex.explicar(st, veces);
+    Medida m{e.bdMs, e.filas, {}, false, e.error};
+    m.plan = lecturas(e.planes, [&](const QJsonObject& n) {
+        const QString tipo = n.value(QStringLiteral("Node Type")).toString();
+        const QString tabla = n.value(QStringLiteral("Relation Name")).toString();
+        if (tipo == QLatin1String("Seq Scan")) {
+            if (tabla.startsWith(QLatin1String("facturas_"))) m.secuencialFacturas = true;
+            return QStringLiteral("seq ") + tabla;
         }
-        db::setSessionKey(rs.text(QStringLiteral("Sesion")));
-        return true;
-    } catch (const db::Error& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return false;
-    }
+        if (tipo.endsWith(QLatin1String("Index Scan")) || tipo == QLatin1String("Index Only Scan"))
+            return (tipo == QLatin1String("Bitmap Index Scan") ? QStringLiteral("bitmap ") : QStringLiteral("index "))
+                   + n.value(QStringLiteral("Index Name")).toString();
+        return QString();
+    });
+    return m;
 }
 
 struct Fila {
@@ -231,7 +104,7 @@ std::vector<Fila> gFilas;
 // Every statement's database time and plan, over the whole history and over one month.
 void BM_Sentencias(benchmark::State& state)
 {
-    Explicador ex(target());
+    Explicador ex(baseGrande());
     if (!ex.conectado()) {
         state.SkipWithError("no server");
         return;
@@ -240,8 +113,8 @@ void BM_Sentencias(benchmark::State& state)
         gFilas.clear();
         for (const Caso& c : casos()) {
             Fila f{c, {}, {}};
-            f.historia = ex.medir(Sentencia(c.procedimiento, c.selector, criterios(kHistoriaDesde, kHistoriaHasta), c.vendedores), 3);
-            f.mes = ex.medir(Sentencia(c.procedimiento, c.selector, criterios(kMesDesde, kMesHasta), c.vendedores), 5);
+            f.historia = medir(ex, Sentencia(c.procedimiento, c.selector, criterios(kHistoriaDesde, kHistoriaHasta), c.vendedores), 3);
+            f.mes = medir(ex, Sentencia(c.procedimiento, c.selector, criterios(kMesDesde, kMesHasta), c.vendedores), 5);
             gFilas.push_back(f);
         }
     }
@@ -271,7 +144,7 @@ void BM_Detallado(benchmark::State& state)
         QVector<QVariantList> datos;
         const double l = segundos([&] {
             db::Connection con;
-            con.open(target());
+            con.open(baseGrande());
             db::RecordSet rs = con.execute(st);
             for (int i = 0; i < rs.columnCount(); ++i) columnas << rs.columnName(i);
             datos.reserve(rs.rowCount());
@@ -295,12 +168,12 @@ void BM_Detallado(benchmark::State& state)
     }
     state.counters["rows"] = filas;
     state.counters["pages"] = cuantas;
-    state.counters["read_ms"] = median(lectura) * 1000;
-    state.counters["pages_per_s"] = median(paginas);
+    state.counters["read_ms"] = mediana(lectura) * 1000;
+    state.counters["pages_per_s"] = mediana(paginas);
     std::printf("type 01 over the whole history: %d rows, %d pages; rows read in %.0f ms (wall, call object), "
                 "layout + PDF at %.0f pages/s (goal >= %.0f %s), whole run %.2f s\n",
-                filas, cuantas, median(lectura) * 1000, median(paginas), kMetaPaginas,
-                median(paginas) >= kMetaPaginas ? "met" : "MISSED", median(total));
+                filas, cuantas, mediana(lectura) * 1000, mediana(paginas), kMetaPaginas,
+                mediana(paginas) >= kMetaPaginas ? "met" : "MISSED", mediana(total));
 }
 BENCHMARK(BM_Detallado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -311,7 +184,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!entrar()) return 1;
+    if (!entrarDemo(baseGrande())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     if (!gFilas.empty()) {
         std::printf("\n%-14s %-26s %8s %10s %-30s %8s %9s %s\n", "type", "statement", "rows", "all ms", "all plan", "rows", "month ms",

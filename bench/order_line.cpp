@@ -10,8 +10,9 @@
 #include "db/connection.h"
 #include "orders/frmmov_pedidosartdata_logica.h"
 
+#include "comun.h"
+
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 #include <QFile>
 #include <QList>
@@ -25,23 +26,12 @@
 
 namespace {
 
+using namespace banco;
 using namespace frmMov_PedidosArtDataLogica;
 
 constexpr int kPrimerPedido = 9000001;
 constexpr int kLineasPorPedido = 25;
 constexpr int kPresentaciones = 500;
-
-db::ConnectionInfo target()
-{
-    if (qEnvironmentVariableIsSet("MV_BENCH_DB")) return db::ConnectionInfo::fromText(qEnvironmentVariable("MV_BENCH_DB"));
-    QFile port(QStringLiteral(MV_SOURCE_DIR "/var/pg.port"));
-    db::ConnectionInfo info;
-    info.host = QStringLiteral(MV_SOURCE_DIR "/var/run");
-    info.database = QStringLiteral("moravel_bench");
-    info.user = QStringLiteral("postgres");
-    if (port.open(QIODevice::ReadOnly)) info.port = port.readAll().trimmed().toInt();
-    return info;
-}
 
 // Plain libpq on the same database, for what the program never does: arranging the bench orders and
 // reading the server's statistics and plans.
@@ -49,9 +39,7 @@ class Directa {
 public:
     Directa()
     {
-        const db::ConnectionInfo info = target();
-        const QByteArray ci = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(info.host).arg(info.port).arg(info.database, info.user).toUtf8();
-        conn_ = PQconnectdb(ci.constData());
+        conn_ = conexionDirecta(baseGrande());
         if (PQstatus(conn_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn_));
         PQsetNoticeReceiver(conn_, &Directa::aviso, this);
     }
@@ -86,6 +74,7 @@ public:
         const std::vector<QStringList> f = filas(sql, valores);
         return f.empty() || f[0].isEmpty() ? QString() : f[0][0];
     }
+    void fijarSesion() { banco::fijarSesion(conn_); }
     // A statement of the call object, as it sends it.
     std::vector<QStringList> llamar(const db::Statement& st)
     {
@@ -258,7 +247,7 @@ void BM_Linea(benchmark::State& state)
     double cpuAntes = -1, cpuDespues = -1;
     try {
         db::Connection c;
-        c.open(target());
+        c.open(baseGrande());
         const qint64 pid = c.execute(db::Statement::sql(QStringLiteral("SELECT pg_backend_pid()"))).field(0).toInt();
         cpuAntes = cpuMs(pid);
         for (auto _ : state) {
@@ -305,7 +294,7 @@ void BM_Linea(benchmark::State& state)
 void mostrarPlanes(Directa& d)
 {
     const int numero = nuevoPedido(d);
-    d.ejecutar("SELECT set_config('moravel.sesion', $1, false)", {db::sessionKey().toUtf8()});
+    d.fijarSesion();
     for (const char* s : {"LOAD 'auto_explain'", "SET auto_explain.log_analyze = on", "SET auto_explain.log_timing = on",
                           "SET auto_explain.log_nested_statements = on", "SET auto_explain.log_min_duration = -1",
                           "SET client_min_messages = log"})
@@ -340,26 +329,6 @@ void mostrarPlanes(Directa& d)
     par(gFuentes[8 % gFuentes.size()], true);
 }
 
-bool entrar()
-{
-    try {
-        db::Connection c;
-        c.open(target());
-        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
-                                               .text(QStringLiteral("IdUsuario"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
-                                               .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
-        if (!rs.text(QStringLiteral("Error")).isEmpty()) {
-            std::fprintf(stderr, "login refused: %s\n", qPrintable(rs.text(QStringLiteral("Error"))));
-            return false;
-        }
-        db::setSessionKey(rs.text(QStringLiteral("Sesion")));
-        return true;
-    } catch (const db::Error& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return false;
-    }
-}
-
 QString carga()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
@@ -373,7 +342,7 @@ int main(int argc, char** argv)
     // The procedures' times are counted by the server for these sessions only (a superuser's setting).
     qputenv("PGOPTIONS", "-c track_functions=all");
     benchmark::Initialize(&argc, argv);
-    if (!entrar()) return 1;
+    if (!entrarDemo(baseGrande())) return 1;
     try {
         Directa d;
         if (!preparar(d)) {

@@ -8,32 +8,15 @@
 // MV_BENCH_DB overrides the connection ("host=... port=... dbname=... user=...").
 #include "db/connection.h"
 
-#include <benchmark/benchmark.h>
-#include <libpq-fe.h>
+#include "comun.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSet>
-#include <QStringList>
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
-#include <vector>
 
 namespace {
 
-db::ConnectionInfo target()
-{
-    if (qEnvironmentVariableIsSet("MV_BENCH_DB")) return db::ConnectionInfo::fromText(qEnvironmentVariable("MV_BENCH_DB"));
-    QFile port(QStringLiteral(MV_SOURCE_DIR "/var/pg.port"));
-    db::ConnectionInfo info;
-    info.host = QStringLiteral(MV_SOURCE_DIR "/var/run");
-    info.database = QStringLiteral("moravel_bench");
-    info.user = QStringLiteral("postgres");
-    if (port.open(QIODevice::ReadOnly)) info.port = port.readAll().trimmed().toInt();
-    return info;
-}
+using namespace banco;
 
 // The customer and presentation the lookup is timed on: an active special list bound to the customer
 // with an authorized line of a presentation that also has a general price.
@@ -76,106 +59,23 @@ struct Medida {
     QString error;
 };
 
-// Plain libpq beside the call object, to read EXPLAIN's answer and auto_explain's plans.
-class Explicador {
-public:
-    explicit Explicador(const db::ConnectionInfo& info)
-    {
-        const QByteArray ci = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(info.host).arg(info.port).arg(info.database, info.user).toUtf8();
-        conn_ = PQconnectdb(ci.constData());
-        if (PQstatus(conn_) != CONNECTION_OK) return;
-        const QByteArray key = db::sessionKey().toUtf8();
-        const char* sesion[] = {key.constData()};
-        PQclear(PQexecParams(conn_, "SELECT set_config('moravel.sesion', $1, false)", 1, nullptr, sesion, nullptr, nullptr, 0));
-        PQsetNoticeReceiver(conn_, &Explicador::aviso, this);
-        auto ok = [&](const char* sql) {
-            PGresult* r = PQexec(conn_, sql);
-            const bool bien = PQresultStatus(r) == PGRES_COMMAND_OK;
-            PQclear(r);
-            return bien;
-        };
-        autoExplain_ = ok("LOAD 'auto_explain'") && ok("SET auto_explain.log_format = json") && ok("SET auto_explain.log_analyze = on")
-                       && ok("SET auto_explain.log_timing = off") && ok("SET auto_explain.log_nested_statements = on")
-                       && ok("SET auto_explain.log_min_duration = -1") && ok("SET client_min_messages = log");
-    }
-    ~Explicador() { PQfinish(conn_); }
-    bool vePorDentro() const { return autoExplain_; }
-
-    Medida medir(const db::Statement& st, int veces)
-    {
-        Medida m;
-        std::vector<const char*> ptrs;
-        for (const auto& p : st.params()) ptrs.push_back(p.value.isNull() ? nullptr : p.value.wire().constData());
-        auto explicar = [&](const char* opciones, QJsonObject* out) {
-            const QByteArray sql = QByteArray("EXPLAIN (") + opciones + ", FORMAT JSON) " + st.sqlText();
-            PGresult* r = PQexecParams(conn_, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
-            const bool bien = PQresultStatus(r) == PGRES_TUPLES_OK;
-            if (bien) *out = QJsonDocument::fromJson(QByteArray(PQgetvalue(r, 0, 0))).array().at(0).toObject();
-            else m.error = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
-            PQclear(r);
-            return bien;
-        };
-        planes_.clear();
-        if (autoExplain_) PQclear(PQexec(conn_, "SET auto_explain.log_min_duration = 0"));
-        QJsonObject arriba;
-        const bool planeado = explicar("ANALYZE, TIMING OFF", &arriba);
-        if (autoExplain_) PQclear(PQexec(conn_, "SET auto_explain.log_min_duration = -1"));
-        if (!planeado) return m;
-        planes_.push_back(arriba.value(QStringLiteral("Plan")).toObject());
-        describir(m);
-        std::vector<double> tiempos;
-        for (int i = 0; i < veces; ++i) {
-            QJsonObject o;
-            if (!explicar("ANALYZE, TIMING OFF, SUMMARY ON", &o)) return m;
-            tiempos.push_back(o.value(QStringLiteral("Planning Time")).toDouble() + o.value(QStringLiteral("Execution Time")).toDouble());
+Medida medir(Explicador& ex, const db::Statement& st)
+{
+    const Explicacion e = ex.explicar(st, 9);
+    Medida m{e.bdMs, {}, false, e.error};
+    m.plan = lecturas(e.planes, [&](const QJsonObject& n) {
+        const QString tipo = n.value(QStringLiteral("Node Type")).toString();
+        if (tipo == QLatin1String("Seq Scan")) {
+            // The small tables (rates, lists, settings) are read whole by any plan.
+            if (n.value(QStringLiteral("Plan Rows")).toDouble() > 1000) m.secuencial = true;
+            return QStringLiteral("seq scan on ") + n.value(QStringLiteral("Relation Name")).toString();
         }
-        std::sort(tiempos.begin(), tiempos.end());
-        m.dbMs = tiempos[tiempos.size() / 2];
-        return m;
-    }
-
-private:
-    static void aviso(void* self, const PGresult* r)
-    {
-        const QByteArray texto = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-        const int llave = texto.indexOf('{');
-        if (llave < 0) return;
-        const QJsonObject o = QJsonDocument::fromJson(texto.mid(llave)).object();
-        if (o.contains(QStringLiteral("Plan"))) static_cast<Explicador*>(self)->planes_.push_back(o.value(QStringLiteral("Plan")).toObject());
-    }
-
-    void describir(Medida& m) const
-    {
-        QStringList lecturas;
-        QSet<QString> vistas;
-        std::vector<QJsonObject> pendientes(planes_.begin(), planes_.end());
-        while (!pendientes.empty()) {
-            const QJsonObject n = pendientes.back();
-            pendientes.pop_back();
-            const QString tipo = n.value(QStringLiteral("Node Type")).toString();
-            QString s;
-            if (tipo == QLatin1String("Seq Scan")) {
-                s = QStringLiteral("seq scan on ") + n.value(QStringLiteral("Relation Name")).toString();
-                // The small tables (rates, lists, settings) are read whole by any plan.
-                const double filas = n.value(QStringLiteral("Plan Rows")).toDouble();
-                if (filas > 1000) m.secuencial = true;
-            } else if (tipo == QLatin1String("Index Scan") || tipo == QLatin1String("Index Only Scan") || tipo == QLatin1String("Bitmap Index Scan")) {
-                s = tipo.toLower() + QStringLiteral(" ") + n.value(QStringLiteral("Index Name")).toString();
-            }
-            if (!s.isEmpty() && !vistas.contains(s)) {
-                vistas.insert(s);
-                lecturas << s;
-            }
-            for (const QJsonValue& c : n.value(QStringLiteral("Plans")).toArray()) pendientes.push_back(c.toObject());
-        }
-        std::sort(lecturas.begin(), lecturas.end());
-        m.plan = lecturas.join(QStringLiteral(", "));
-    }
-
-    PGconn* conn_ = nullptr;
-    bool autoExplain_ = false;
-    std::vector<QJsonObject> planes_;
-};
+        if (tipo == QLatin1String("Index Scan") || tipo == QLatin1String("Index Only Scan") || tipo == QLatin1String("Bitmap Index Scan"))
+            return tipo.toLower() + QStringLiteral(" ") + n.value(QStringLiteral("Index Name")).toString();
+        return QString();
+    });
+    return m;
+}
 
 double gMsLookup = 0, gMsByKey = 0, gMsBare = 0;
 int gCandidatos = 0;
@@ -184,7 +84,7 @@ void correr(benchmark::State& state, db::Statement (*llamada)())
 {
     db::Connection c;
     try {
-        c.open(target());
+        c.open(baseGrande());
         for (auto _ : state) {
             db::RecordSet rs = c.execute(llamada());
             benchmark::DoNotOptimize(rs.eof());
@@ -225,15 +125,8 @@ bool entrar()
 {
     try {
         db::Connection c;
-        c.open(target());
-        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
-                                               .text(QStringLiteral("IdUsuario"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
-                                               .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
-        if (!rs.text(QStringLiteral("Error")).isEmpty()) {
-            std::fprintf(stderr, "login refused: %s\n", qPrintable(rs.text(QStringLiteral("Error"))));
-            return false;
-        }
-        db::setSessionKey(rs.text(QStringLiteral("Sesion")));
+        c.open(baseGrande());
+        if (!entrarDemo(c)) return false;
         db::RecordSet caso = c.execute(db::Statement::sql(QStringLiteral(
             "SELECT lc.idcliente, d.idpresentacion, l.idmoneda, (SELECT count(*) FROM presentaciones) "
             "  FROM listas_precios l JOIN listas_precios_clientes lc ON lc.idlistaprecios = l.idlistaprecios "
@@ -270,8 +163,8 @@ int main(int argc, char** argv)
     Informe informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
 
-    Explicador ex(target());
-    const Medida l = ex.medir(lookup(), 9), k = ex.medir(byKey(), 9), b = ex.medir(bareRow(), 9);
+    Explicador ex(baseGrande());
+    const Medida l = medir(ex, lookup()), k = medir(ex, byKey()), b = medir(ex, bareRow());
     std::printf("\n%-20s %10s %10s  %s\n", "call", "wall ms", "db ms", "plan");
     std::printf("%-20s %10.3f %10.3f  %s\n", "price lookup", gMsLookup, l.dbMs,
                 (ex.vePorDentro() ? l.plan : QStringLiteral("inside the function: unseen (auto_explain needs a superuser login)")).toUtf8().constData());

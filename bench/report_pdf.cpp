@@ -12,6 +12,8 @@
 #include "print/report/output.h"
 #include "print/units.h"
 
+#include "comun.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -32,6 +34,7 @@
 #include <functional>
 
 using namespace print::report;
+using banco::mediana;
 
 namespace {
 
@@ -273,13 +276,6 @@ double seconds(const std::function<void()>& f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 double megabytes(const QString& path)
 {
     return double(QFileInfo(path).size()) / (1024.0 * 1024.0);
@@ -308,7 +304,7 @@ void BM_ReportPdf1000Pages(benchmark::State& state)
         times.push_back(t);
     }
     state.counters["pages"] = r->pageCount();
-    state.counters["pages_per_s"] = r->pageCount() / median(times);
+    state.counters["pages_per_s"] = r->pageCount() / mediana(times);
     state.counters["pdf_MB"] = megabytes(path);
     keep(path, QStringLiteral("engine.pdf"));
 }
@@ -327,7 +323,7 @@ void BM_RawPdf1000Pages(benchmark::State& state)
         state.SetIterationTime(t);
         times.push_back(t);
     }
-    state.counters["pages_per_s"] = raw.pageCount() / median(times);
+    state.counters["pages_per_s"] = raw.pageCount() / mediana(times);
     state.counters["pdf_MB"] = megabytes(path);
     keep(path, state.range(0) == 1 ? QStringLiteral("raw-runs.pdf") : QStringLiteral("raw-boxes.pdf"));
 }
@@ -358,11 +354,11 @@ void BM_EngineOverRaw(benchmark::State& state)
         overBoxes.push_back(b / e);
         overRuns.push_back(g / e);
     }
-    state.counters["engine_pages_per_s"] = median(engine);
-    state.counters["raw_pages_per_s"] = median(rawBoxes);
-    state.counters["runs_pages_per_s"] = median(rawRuns);
-    state.counters["engine_over_raw"] = median(overBoxes);
-    state.counters["engine_over_runs"] = median(overRuns);
+    state.counters["engine_pages_per_s"] = mediana(engine);
+    state.counters["raw_pages_per_s"] = mediana(rawBoxes);
+    state.counters["runs_pages_per_s"] = mediana(rawRuns);
+    state.counters["engine_over_raw"] = mediana(overBoxes);
+    state.counters["engine_over_runs"] = mediana(overRuns);
 }
 BENCHMARK(BM_EngineOverRaw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
@@ -376,7 +372,7 @@ void BM_LayoutOnly(benchmark::State& state)
         state.SetIterationTime(t);
         times.push_back(t);
     }
-    state.counters["pages_per_s"] = r->pageCount() / median(times);
+    state.counters["pages_per_s"] = r->pageCount() / mediana(times);
 }
 BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -391,7 +387,7 @@ void BM_PdfOnly(benchmark::State& state)
         state.SetIterationTime(t);
         times.push_back(t);
     }
-    state.counters["pages_per_s"] = r->pageCount() / median(times);
+    state.counters["pages_per_s"] = r->pageCount() / mediana(times);
 }
 BENCHMARK(BM_PdfOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -434,7 +430,7 @@ void BM_FacturacionPdf(benchmark::State& state)
         times.push_back(t);
     }
     state.counters["pages"] = r->pageCount();
-    state.counters["pages_per_s"] = r->pageCount() / median(times);
+    state.counters["pages_per_s"] = r->pageCount() / mediana(times);
     state.counters["pdf_MB"] = megabytes(path);
     keep(path, QStringLiteral("facturacion.pdf"));
 }

@@ -67,13 +67,8 @@ struct Venta {
 Venta prepararBase(const QString& fel, const QString& nit)
 {
     const QString base = nombreBase();
-    {
-        Administrador a(QStringLiteral("postgres"));
-        a.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base));
-        a.ejecutar(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER mv_owner")
-                       .arg(base, qEnvironmentVariable("MV_DB_NAME", QStringLiteral("moravel"))));
-        a.ejecutar(QStringLiteral("ALTER DATABASE %1 SET track_functions = 'pl'").arg(base));
-    }
+    clonarDemo(base);
+    Administrador(QStringLiteral("postgres")).ejecutar(QStringLiteral("ALTER DATABASE %1 SET track_functions = 'pl'").arg(base));
     Administrador a(base);
     a.ejecutar(QStringLiteral("SET ROLE mv_owner"));
     a.ejecutar(QStringLiteral(R"(
@@ -112,9 +107,7 @@ UPDATE parametros SET valor = '%2' WHERE parametro = 'NitServicio';
 
 void borrarBase()
 {
-    db::closeIdleSessions();
-    Administrador a(QStringLiteral("postgres"));
-    a.ejecutar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombreBase()));
+    borrarClon(nombreBase());
 }
 
 QString consultar(const QString& sql)

@@ -7,21 +7,17 @@
 // MV_DEMO_USER (admin), as the program's do.
 #include "db/connection.h"
 
-#include <benchmark/benchmark.h>
-#include <libpq-fe.h>
+#include "comun.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSet>
-#include <QStringList>
-#include <algorithm>
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
+
+using namespace banco;
 
 struct Search {
     const char* name;
@@ -43,18 +39,6 @@ const Search kSearches[] = {
     {"customers by one word", "xopGetClientesI", "A", "%CEIBA%", 0},
 };
 
-db::ConnectionInfo target()
-{
-    if (qEnvironmentVariableIsSet("MV_BENCH_DB")) return db::ConnectionInfo::fromText(qEnvironmentVariable("MV_BENCH_DB"));
-    QFile port(QStringLiteral(MV_SOURCE_DIR "/var/pg.port"));
-    db::ConnectionInfo info;
-    info.host = QStringLiteral(MV_SOURCE_DIR "/var/run");
-    info.database = QStringLiteral("moravel_bench");
-    info.user = QStringLiteral("postgres");
-    if (port.open(QIODevice::ReadOnly)) info.port = port.readAll().trimmed().toInt();
-    return info;
-}
-
 db::Statement call(const Search& s)
 {
     db::Statement st = std::string(s.selector) == "3" ? db::Statement::opcion(QString::fromUtf8(s.procedure), 3)
@@ -70,117 +54,29 @@ struct Measure {
     QString error;
 };
 
-// Plain libpq beside the call object, to read EXPLAIN's answer and auto_explain's messages.
-class Explainer {
-public:
-    explicit Explainer(const db::ConnectionInfo& info)
-    {
-        const QByteArray ci = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(info.host).arg(info.port).arg(info.database, info.user).toUtf8();
-        conn_ = PQconnectdb(ci.constData());
-        if (PQstatus(conn_) != CONNECTION_OK) return;
-        const QByteArray key = db::sessionKey().toUtf8();
-        const char* sesion[] = {key.constData()};
-        PQclear(PQexecParams(conn_, "SELECT set_config('moravel.sesion', $1, false)", 1, nullptr, sesion, nullptr, nullptr, 0));
-        PQsetNoticeReceiver(conn_, &Explainer::notice, this);
-        auto ok = [&](const char* sql) {
-            PGresult* r = PQexec(conn_, sql);
-            const bool good = PQresultStatus(r) == PGRES_COMMAND_OK;
-            PQclear(r);
-            return good;
-        };
-        autoExplain_ = ok("LOAD 'auto_explain'") && ok("SET auto_explain.log_format = json") && ok("SET auto_explain.log_analyze = on")
-                       && ok("SET auto_explain.log_timing = off") && ok("SET auto_explain.log_nested_statements = on")
-                       && ok("SET auto_explain.log_min_duration = -1") && ok("SET client_min_messages = log");
-    }
-    ~Explainer() { PQfinish(conn_); }
-    bool connected() const { return PQstatus(conn_) == CONNECTION_OK; }
-    bool seesInsideFunctions() const { return autoExplain_; }
-
-    Measure measure(const db::Statement& st, int runs)
-    {
-        Measure m;
-        std::vector<const char*> ptrs;
-        for (const auto& p : st.params()) ptrs.push_back(p.value.isNull() ? nullptr : p.value.wire().constData());
-        auto explain = [&](const char* options, QJsonObject* out) {
-            const QByteArray sql = QByteArray("EXPLAIN (") + options + ", FORMAT JSON) " + st.sqlText();
-            PGresult* r = PQexecParams(conn_, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
-            const bool good = PQresultStatus(r) == PGRES_TUPLES_OK;
-            if (good) *out = QJsonDocument::fromJson(QByteArray(PQgetvalue(r, 0, 0))).array().at(0).toObject();
-            else m.error = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
-            PQclear(r);
-            return good;
-        };
-
-        // One run with auto_explain on for the plans, inner ones included.
-        plans_.clear();
-        if (autoExplain_) PQclear(PQexec(conn_, "SET auto_explain.log_min_duration = 0"));
-        QJsonObject top;
-        const bool planned = explain("ANALYZE, TIMING OFF", &top);
-        if (autoExplain_) PQclear(PQexec(conn_, "SET auto_explain.log_min_duration = -1"));
-        if (!planned) return m;
-        plans_.push_back(top.value(QStringLiteral("Plan")).toObject());
-        m.rows = top.value(QStringLiteral("Plan")).toObject().value(QStringLiteral("Actual Rows")).toInt();
-        describe(m);
-
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            QJsonObject o;
-            if (!explain("ANALYZE, TIMING OFF, SUMMARY ON", &o)) return m;
-            times.push_back(o.value(QStringLiteral("Planning Time")).toDouble() + o.value(QStringLiteral("Execution Time")).toDouble());
+// The scans of every plan seen: which index or table each reads.
+Measure measure(Explicador& ex, const db::Statement& st)
+{
+    const Explicacion e = ex.explicar(st, 9);
+    Measure m{e.bdMs, e.filas, {}, false, e.error};
+    m.plan = lecturas(e.planes, [&](const QJsonObject& n) {
+        const QString type = n.value(QStringLiteral("Node Type")).toString();
+        if (type == QLatin1String("Seq Scan")) {
+            m.sequential = true;
+            return QStringLiteral("seq scan on ") + n.value(QStringLiteral("Relation Name")).toString();
         }
-        std::sort(times.begin(), times.end());
-        m.dbMs = times[times.size() / 2];
-        return m;
-    }
-
-private:
-    static void notice(void* self, const PGresult* r)
-    {
-        // auto_explain writes "duration: N ms  plan:" and the plan as JSON.
-        const QByteArray text = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-        const int brace = text.indexOf('{');
-        if (brace < 0) return;
-        const QJsonObject o = QJsonDocument::fromJson(text.mid(brace)).object();
-        if (o.contains(QStringLiteral("Plan"))) static_cast<Explainer*>(self)->plans_.push_back(o.value(QStringLiteral("Plan")).toObject());
-    }
-
-    // The scans of every plan seen: which index or table each reads.
-    void describe(Measure& m) const
-    {
-        QStringList scans;
-        QSet<QString> seen;
-        std::vector<QJsonObject> todo(plans_.begin(), plans_.end());
-        while (!todo.empty()) {
-            const QJsonObject n = todo.back();
-            todo.pop_back();
-            const QString type = n.value(QStringLiteral("Node Type")).toString();
-            QString s;
-            if (type == QLatin1String("Seq Scan")) {
-                s = QStringLiteral("seq scan on ") + n.value(QStringLiteral("Relation Name")).toString();
-                m.sequential = true;
-            } else if (type == QLatin1String("Index Scan") || type == QLatin1String("Index Only Scan") || type == QLatin1String("Bitmap Index Scan")) {
-                s = type.toLower() + QStringLiteral(" ") + n.value(QStringLiteral("Index Name")).toString();
-            }
-            if (!s.isEmpty() && !seen.contains(s)) {
-                seen.insert(s);
-                scans << s;
-            }
-            for (const QJsonValue& c : n.value(QStringLiteral("Plans")).toArray()) todo.push_back(c.toObject());
-        }
-        std::sort(scans.begin(), scans.end());
-        m.plan = scans.join(QStringLiteral(", "));
-    }
-
-    PGconn* conn_ = nullptr;
-    bool autoExplain_ = false;
-    std::vector<QJsonObject> plans_;
-};
+        if (type == QLatin1String("Index Scan") || type == QLatin1String("Index Only Scan") || type == QLatin1String("Bitmap Index Scan"))
+            return type.toLower() + QStringLiteral(" ") + n.value(QStringLiteral("Index Name")).toString();
+        return QString();
+    });
+    return m;
+}
 
 std::vector<Measure> gMeasures(std::size(kSearches));
 
 void runSearch(benchmark::State& state, std::size_t i)
 {
-    const db::ConnectionInfo info = target();
+    const db::ConnectionInfo info = baseGrande();
     db::Connection c;
     try {
         c.open(info);
@@ -192,38 +88,17 @@ void runSearch(benchmark::State& state, std::size_t i)
         state.SkipWithError(e.what());
         return;
     }
-    Explainer ex(info);
-    Measure m = ex.measure(call(kSearches[i]), 9);
+    Explicador ex(info);
+    Measure m = measure(ex, call(kSearches[i]));
     if (!m.error.isEmpty()) {
         state.SkipWithError(m.error.toStdString().c_str());
         return;
     }
-    if (!ex.seesInsideFunctions() && m.plan.isEmpty()) m.plan = QStringLiteral("inside the function: unseen (auto_explain needs a superuser login)");
+    if (!ex.vePorDentro() && m.plan.isEmpty()) m.plan = QStringLiteral("inside the function: unseen (auto_explain needs a superuser login)");
     state.counters["db_ms"] = m.dbMs;
     state.counters["rows"] = m.rows;
     state.SetLabel(m.sequential ? "sequential scan" : "index scans");
     gMeasures[i] = m;
-}
-
-// Logs in through the login procedure; every pooled session then states the key.
-bool logIn()
-{
-    try {
-        db::Connection c;
-        c.open(target());
-        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
-                                               .text(QStringLiteral("IdUsuario"), qEnvironmentVariable("MV_DEMO_USER", QStringLiteral("admin")))
-                                               .text(QStringLiteral("Contrasena"), qEnvironmentVariable("MV_DEMO_PASSWORD", QStringLiteral("admin"))));
-        if (!rs.text(QStringLiteral("Error")).isEmpty()) {
-            std::fprintf(stderr, "login refused: %s\n", qPrintable(rs.text(QStringLiteral("Error"))));
-            return false;
-        }
-        db::setSessionKey(rs.text(QStringLiteral("Sesion")));
-        return true;
-    } catch (const db::Error& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
-        return false;
-    }
 }
 
 }  // namespace
@@ -231,7 +106,7 @@ bool logIn()
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (!logIn()) return 1;
+    if (!entrarDemo(baseGrande())) return 1;
     for (std::size_t i = 0; i < std::size(kSearches); ++i)
         benchmark::RegisterBenchmark(kSearches[i].name, runSearch, i)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
