@@ -4,7 +4,6 @@
 #include "db/respuesta.h"
 #include "layouts/arinfo_antik.h"
 #include "orders/frmmov_autorizaciones_logica.h"
-#include "orders/frmmov_autorizacionespredata.h"
 #include "print/format.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
@@ -31,39 +30,25 @@ const QString kMonto = QStringLiteral("##,##0.00");
 }
 
 frmMov_AutorizacionesCreData::frmMov_AutorizacionesCreData(const shell::ArgumentosVentana& a)
-    : cola_(a.origen), serie_(a.valores.value(QStringLiteral("Serie")).toString()), numero_(a.valores.value(QStringLiteral("Numero")).toInt())
+    : cola_(a.origen),
+      serie_(a.valores.value(QStringLiteral("Serie")).toString()),
+      numero_(a.valores.value(QStringLiteral("Numero")).toInt()),
+      cab_(this)
 {
     setObjectName(QStringLiteral("frmMov_AutorizacionesCreData"));
     setWindowTitle(kTituloDetalle);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* datos = new QGridLayout;
-    auto par = [&](int fila, int col, const QString& titulo, QLabel* valor) {
-        datos->addWidget(new QLabel(titulo, this), fila, col);
-        datos->addWidget(valor, fila, col + 1);
-    };
-    Cliente_ = etiqueta(this, "Cliente");
-    Nombre_ = etiqueta(this, "Nombre");
-    Pago_ = etiqueta(this, "Pago");
-    Precio_ = etiqueta(this, "Precio");
-    Moneda_ = etiqueta(this, "Moneda");
-    Total_ = etiqueta(this, "Total");
     LIMITE_ = etiqueta(this, "LIMITE");
     PendienteF_ = etiqueta(this, "PendienteF");
     PendienteF_->setCursor(Qt::PointingHandCursor);
     PendienteF_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
     PendienteF_->installEventFilter(this);
-    par(0, 0, QStringLiteral("CLIENTE:"), Cliente_);
-    par(1, 0, QStringLiteral("NOMBRE:"), Nombre_);
-    par(2, 0, QStringLiteral("FORMA DE PAGO:"), Pago_);
-    par(3, 0, QStringLiteral("TIPO DE PRECIO:"), Precio_);
-    par(0, 2, QStringLiteral("MONEDA:"), Moneda_);
-    par(1, 2, QStringLiteral("TOTAL:"), Total_);
-    par(2, 2, QStringLiteral("LIMITE:"), LIMITE_);
-    par(3, 2, QStringLiteral("SALDO PENDIENTE DE FACTURAR:"), PendienteF_);
-    datos->addWidget(new QLabel(QStringLiteral("<- Doble click para ver detalle."), this), 3, 4);
-    datos->setColumnStretch(1, 1);
-    datos->setColumnStretch(4, 1);
+    cab_.par(2, 2, QStringLiteral("LIMITE:"), LIMITE_);
+    cab_.par(3, 2, QStringLiteral("SALDO PENDIENTE DE FACTURAR:"), PendienteF_);
+    cab_.datos->addWidget(new QLabel(QStringLiteral("<- Doble click para ver detalle."), this), 3, 4);
+    cab_.datos->setColumnStretch(1, 1);
+    cab_.datos->setColumnStretch(4, 1);
 
     lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
     lvData_->setColumnCount(6);
@@ -71,19 +56,13 @@ frmMov_AutorizacionesCreData::frmMov_AutorizacionesCreData(const shell::Argument
                               QStringLiteral("Precio"), QStringLiteral("Total")});
     for (int c = 3; c < 6; ++c) lvData_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 
-    auto boton = [this](const char* nombre, const QString& texto, QStyle::StandardPixmap icono) {
-        auto* b = ui::control<QPushButton>(this, nombre, texto);
-        b->setIcon(style()->standardIcon(icono));
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto* saldo = boton("cSaldo", QStringLiteral("Saldo"), QStyle::SP_FileDialogContentsView);
-    auto* notas = boton("Instrucciones", QStringLiteral("Notas"), QStyle::SP_FileDialogDetailedView);
+    auto* saldo = boton(this, "cSaldo", QStringLiteral("Saldo"), QStyle::SP_FileDialogContentsView);
+    auto* notas = boton(this, "Instrucciones", QStringLiteral("Notas"), QStyle::SP_FileDialogDetailedView);
     notas->setToolTip(QStringLiteral("Ver y Modificar Instrucciones del Pedido"));
-    auto* autorizar = boton("btAutorizar", QStringLiteral("Autorizar"), QStyle::SP_DialogApplyButton);
-    auto* rechazar = boton("btRechazar", QStringLiteral("Rechazar"), QStyle::SP_DialogCancelButton);
-    auto* regresar = boton("btRegresar", QStringLiteral("Salida"), QStyle::SP_DialogCloseButton);
-    auto* info = boton("cInfo", QStringLiteral("Info"), QStyle::SP_MessageBoxInformation);
+    auto* autorizar = boton(this, "btAutorizar", QStringLiteral("Autorizar"), QStyle::SP_DialogApplyButton);
+    auto* rechazar = boton(this, "btRechazar", QStringLiteral("Rechazar"), QStyle::SP_DialogCancelButton);
+    auto* regresar = boton(this, "btRegresar", QStringLiteral("Salida"), QStyle::SP_DialogCloseButton);
+    auto* info = boton(this, "cInfo", QStringLiteral("Info"), QStyle::SP_MessageBoxInformation);
     info->setToolTip(QStringLiteral("Zentiq Info"));
     connect(saldo, &QPushButton::clicked, this, &frmMov_AutorizacionesCreData::Saldo);
     connect(notas, &QPushButton::clicked, this, &frmMov_AutorizacionesCreData::Notas);
@@ -97,7 +76,7 @@ frmMov_AutorizacionesCreData::frmMov_AutorizacionesCreData(const shell::Argument
     botones->addStretch();
     for (QPushButton* b : {autorizar, rechazar, regresar}) botones->addWidget(b);
     auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(datos);
+    raiz->addLayout(cab_.datos);
     raiz->addWidget(lvData_, 1);
     raiz->addLayout(botones);
     resize(900, 480);
@@ -119,21 +98,9 @@ void frmMov_AutorizacionesCreData::Cargar()
     int numero = 0;
     if (!clave(serie, numero)) return;
     db::RecordSet rs;
-    if (!Funciones::Consultar(Encabezado(QStringLiteral("I"), serie, numero), rs)) return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (r.codigo == 0) {
-        Funciones::Mensaje(r.descripcion, QStringLiteral("ERROR"));
-        close();
-        return;
-    }
-    Cliente_->setText(rs.text(QStringLiteral("IdCliente")));
-    Nombre_->setText(rs.text(QStringLiteral("Nombre")));
-    Moneda_->setText(rs.text(QStringLiteral("Moneda")));
-    ui::setTag(Moneda_, rs.text(QStringLiteral("IdMoneda")));
+    if (!cab_.leer(this, QStringLiteral("I"), serie, numero, rs)) return;
+    ui::setTag(cab_.Moneda, rs.text(QStringLiteral("IdMoneda")));
     LIMITE_->setText(print::format(rs.field(QStringLiteral("Limite")).toDecimal(), kMonto));
-    Total_->setText(print::format(rs.field(QStringLiteral("Total")).toDecimal(), kMonto));
-    Pago_->setText(rs.text(QStringLiteral("Pago")));
-    Precio_->setText(rs.text(QStringLiteral("Precio")));
     PendienteF_->setText(print::format(rs.field(QStringLiteral("PendienteF")).toDecimal(), kMonto));
     sello_ = rs.text(QStringLiteral("MODIFICADO"));
 
@@ -174,8 +141,8 @@ void frmMov_AutorizacionesCreData::Rechazar() { decidir(QStringLiteral("I")); }
 
 void frmMov_AutorizacionesCreData::Saldo()
 {
-    if (Cliente_->text().isEmpty()) return;
-    layouts::VistaSaldoPorAntiguedad(Cliente_->text(), ui::tag(Moneda_).trimmed(), Moneda_->text());
+    if (cab_.Cliente->text().isEmpty()) return;
+    layouts::VistaSaldoPorAntiguedad(cab_.Cliente->text(), ui::tag(cab_.Moneda).trimmed(), cab_.Moneda->text());
 }
 
 void frmMov_AutorizacionesCreData::Notas()
@@ -196,17 +163,17 @@ void frmMov_AutorizacionesCreData::Notas()
 
 void frmMov_AutorizacionesCreData::Pendientes()
 {
-    if (Cliente_->text().isEmpty()) return;
+    if (cab_.Cliente->text().isEmpty()) return;
     shell::ArgumentosVentana a{this};
-    a.tag = Cliente_->text();
+    a.tag = cab_.Cliente->text();
     QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_AutorizacionesCrePed"), a);
     if (!w) return;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(TituloPendientes(Cliente_->text(), Nombre_->text()));
+    w->setWindowTitle(TituloPendientes(cab_.Cliente->text(), cab_.Nombre->text()));
     abrirHija(w);
 }
 
-void frmMov_AutorizacionesCreData::Info() { abrirInfo(this, Cliente_->text(), Nombre_->text()); }
+void frmMov_AutorizacionesCreData::Info() { abrirInfo(this, cab_.Cliente->text(), cab_.Nombre->text()); }
 
 bool frmMov_AutorizacionesCreData::eventFilter(QObject* o, QEvent* e)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "orders/detallepedido.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
 
@@ -41,12 +42,7 @@ private:
     QString serie_;
     int numero_ = 0;
     QString sello_;
-    QLabel* Cliente_ = nullptr;
-    QLabel* Nombre_ = nullptr;
-    QLabel* Pago_ = nullptr;
-    QLabel* Precio_ = nullptr;
-    QLabel* Moneda_ = nullptr;
-    QLabel* Total_ = nullptr;
+    detallepedido::Cabecera cab_;
     QLabel* LIMITE_ = nullptr;
     QLabel* PendienteF_ = nullptr;
     QTreeWidget* lvData_ = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "orders/detallepedido.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
 
@@ -36,24 +37,7 @@ private:
     QString serie_;
     int numero_ = 0;
     QString sello_;
-    QLabel* Cliente_ = nullptr;
-    QLabel* Nombre_ = nullptr;
-    QLabel* Pago_ = nullptr;
-    QLabel* Precio_ = nullptr;
-    QLabel* Moneda_ = nullptr;
-    QLabel* Total_ = nullptr;
+    detallepedido::Cabecera cab_;
     QLabel* MaxD_ = nullptr;
     ui::Grilla* vsData_ = nullptr;
 };
-
-// The parts the price and credit views share.
-namespace detallepedido {
-// A caption beside a value label named `nombre`, in a grid of label pairs.
-QLabel* etiqueta(QWidget* padre, const char* nombre);
-// The queue's selected entry, else the values the view opened with.
-bool claveDeCola(const QWidget* cola, const QString& serie, int numero, QString& s, int& n);
-// Asks the right again before a decision; false (after the refusal) when the user lost it.
-bool conPermiso(const QString& opcion);
-// Opens the customer information window, the view staying enabled.
-void abrirInfo(QWidget* origen, const QString& idCliente, const QString& nombre);
-}  // namespace detallepedido
