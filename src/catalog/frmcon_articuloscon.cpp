@@ -27,9 +27,7 @@ frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
     setMouseTracking(true);
 
     auto* lblBuscar = ui::control<QLabel>(this, "lblBuscar", QStringLiteral("Ingrese un criterio de Busqueda y presione Enter"));
-    lblOpciones_ = ui::control<QLabel>(this, "lblOpciones", QStringLiteral("Opciones Disponibles"));
-    lblOpciones_->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline"));
-    lblOpciones_->installEventFilter(this);
+    ayuda_ = new AyudaArticulos(this);
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     Consulta_->setMaxLength(kLargoConsulta);
     ui::SeleccionarAlEntrar(Consulta_);
@@ -67,7 +65,7 @@ frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(lblBuscar, 1);
-    arriba->addWidget(lblOpciones_);
+    arriba->addWidget(ayuda_->enlace());
     auto* pie = new QHBoxLayout;
     pie->addWidget(existencia);
     pie->addStretch();
@@ -87,7 +85,7 @@ frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
 
 frmCon_ArticulosCon::~frmCon_ArticulosCon()
 {
-    if (ayuda_) delete ayuda_.data();
+    delete ayuda_->panel();
 }
 
 void frmCon_ArticulosCon::showEvent(QShowEvent* evento)
@@ -199,20 +197,9 @@ void frmCon_ArticulosCon::VerTransito()
     abrir(QStringLiteral("frmCon_ArtTransito"), a, QStringLiteral("Transitos de: ") + presentacion(4), true);
 }
 
-void frmCon_ArticulosCon::MostrarAyuda()
-{
-    if (!ayuda_) ayuda_ = new frmCon_ArtInfo(Sesion::gIdInstalacion, this);
-    ayuda_->move(lblOpciones_->mapToGlobal(QPoint(lblOpciones_->width() - ayuda_->width(), lblOpciones_->height())));
-    ayuda_->show();
-}
+void frmCon_ArticulosCon::MostrarAyuda() { ayuda_->Mostrar(); }
 
-void frmCon_ArticulosCon::OcultarAyuda()
-{
-    if (ayuda_ && ayuda_->isVisible()) {
-        ayuda_->hide();
-        activateWindow();
-    }
-}
+void frmCon_ArticulosCon::OcultarAyuda() { ayuda_->Ocultar(); }
 
 void frmCon_ArticulosCon::mouseMoveEvent(QMouseEvent* evento)
 {
@@ -222,10 +209,6 @@ void frmCon_ArticulosCon::mouseMoveEvent(QMouseEvent* evento)
 
 bool frmCon_ArticulosCon::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == lblOpciones_ && evento->type() == QEvent::Enter) {
-        MostrarAyuda();
-        return false;
-    }
     if ((objeto == lTransito_ && evento->type() == QEvent::MouseButtonDblClick)
         || (objeto == lblTransito_ && evento->type() == QEvent::MouseButtonRelease)) {
         VerTransito();

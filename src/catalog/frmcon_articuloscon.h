@@ -31,7 +31,7 @@ public:
     void VerTransito();
     void MostrarAyuda();
     void OcultarAyuda();
-    frmCon_ArtInfo* ayuda() const { return ayuda_; }
+    frmCon_ArtInfo* ayuda() const { return ayuda_->panel(); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -48,7 +48,6 @@ private:
     ui::Grilla* vsData_;
     QLabel* lTransito_;
     QLabel* lblTransito_;
-    QLabel* lblOpciones_;
-    QPointer<frmCon_ArtInfo> ayuda_;
+    AyudaArticulos* ayuda_;
     bool mostrada_ = false;
 };

@@ -46,9 +46,7 @@ frmCon_ArticulosPreciosExistencias::frmCon_ArticulosPreciosExistencias(const she
     auto* lblBuscar = ui::control<QLabel>(
         this, "lblBuscar",
         QStringLiteral(" Ingrese un criterio de Busqueda y presione Enter - [F2] Buscar por Descripcion de Proveedor  [F5] Solo con Existencia"));
-    lblOpciones_ = ui::control<QLabel>(this, "lblOpciones", QStringLiteral("Opciones Disponibles"));
-    lblOpciones_->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline"));
-    lblOpciones_->installEventFilter(this);
+    ayuda_ = new AyudaArticulos(this);
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     ui::SeleccionarAlEntrar(Consulta_);
     Consulta_->installEventFilter(this);
@@ -93,7 +91,7 @@ frmCon_ArticulosPreciosExistencias::frmCon_ArticulosPreciosExistencias(const she
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(lblBuscar, 1);
-    arriba->addWidget(lblOpciones_);
+    arriba->addWidget(ayuda_->enlace());
     auto* medio = new QHBoxLayout;
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(vsPrecios_, 1);
@@ -118,7 +116,7 @@ frmCon_ArticulosPreciosExistencias::frmCon_ArticulosPreciosExistencias(const she
 
 frmCon_ArticulosPreciosExistencias::~frmCon_ArticulosPreciosExistencias()
 {
-    if (ayuda_) delete ayuda_.data();
+    delete ayuda_->panel();
 }
 
 void frmCon_ArticulosPreciosExistencias::showEvent(QShowEvent* evento)
@@ -276,20 +274,9 @@ void frmCon_ArticulosPreciosExistencias::VerDocumentosLote(int fila)
     abrir(QStringLiteral("frmCat_LotesDocumentos"), a, QString(), true);
 }
 
-void frmCon_ArticulosPreciosExistencias::MostrarAyuda()
-{
-    if (!ayuda_) ayuda_ = new frmCon_ArtInfo(Sesion::gIdInstalacion, this);
-    ayuda_->move(lblOpciones_->mapToGlobal(QPoint(lblOpciones_->width() - ayuda_->width(), lblOpciones_->height())));
-    ayuda_->show();
-}
+void frmCon_ArticulosPreciosExistencias::MostrarAyuda() { ayuda_->Mostrar(); }
 
-void frmCon_ArticulosPreciosExistencias::OcultarAyuda()
-{
-    if (ayuda_ && ayuda_->isVisible()) {
-        ayuda_->hide();
-        activateWindow();
-    }
-}
+void frmCon_ArticulosPreciosExistencias::OcultarAyuda() { ayuda_->Ocultar(); }
 
 void frmCon_ArticulosPreciosExistencias::mouseMoveEvent(QMouseEvent* evento)
 {
@@ -299,10 +286,6 @@ void frmCon_ArticulosPreciosExistencias::mouseMoveEvent(QMouseEvent* evento)
 
 bool frmCon_ArticulosPreciosExistencias::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == lblOpciones_ && evento->type() == QEvent::Enter) {
-        MostrarAyuda();
-        return false;
-    }
     if (objeto == lTransito_ && evento->type() == QEvent::MouseButtonDblClick) {
         VerTransito();
         return true;

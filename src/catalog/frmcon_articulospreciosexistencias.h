@@ -34,7 +34,7 @@ public:
     void VerDocumentosLote(int fila);
     void MostrarAyuda();
     void OcultarAyuda();
-    frmCon_ArtInfo* ayuda() const { return ayuda_; }
+    frmCon_ArtInfo* ayuda() const { return ayuda_->panel(); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -52,7 +52,6 @@ private:
     ui::Grilla* vsPrecios_;
     ui::Grilla* vsData_;
     QLabel* lTransito_;
-    QLabel* lblOpciones_;
-    QPointer<frmCon_ArtInfo> ayuda_;
+    AyudaArticulos* ayuda_;
     bool mostrada_ = false;
 };

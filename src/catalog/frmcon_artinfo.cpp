@@ -1,8 +1,10 @@
 #include "catalog/frmcon_artinfo.h"
 
+#include "base/sesion.h"
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
 #include "ui/controles.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,4 +23,32 @@ frmCon_ArtInfo::frmCon_ArtInfo(int instalacion, QWidget* parent) : QWidget(paren
         lay->addWidget(l);
     }
     adjustSize();
+}
+
+AyudaArticulos::AyudaArticulos(QWidget* vista)
+    : QObject(vista), vista_(vista), enlace_(ui::control<QLabel>(vista, "lblOpciones", QStringLiteral("Opciones Disponibles")))
+{
+    enlace_->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline"));
+    enlace_->installEventFilter(this);
+}
+
+void AyudaArticulos::Mostrar()
+{
+    if (!panel_) panel_ = new frmCon_ArtInfo(Sesion::gIdInstalacion, vista_);
+    panel_->move(enlace_->mapToGlobal(QPoint(enlace_->width() - panel_->width(), enlace_->height())));
+    panel_->show();
+}
+
+void AyudaArticulos::Ocultar()
+{
+    if (panel_ && panel_->isVisible()) {
+        panel_->hide();
+        vista_->activateWindow();
+    }
+}
+
+bool AyudaArticulos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == enlace_ && evento->type() == QEvent::Enter) Mostrar();
+    return QObject::eventFilter(objeto, evento);
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
+
+class QLabel;
 
 // The small help panel of the article queries: the keys they serve, as fixed lines. It only shows text.
 class frmCon_ArtInfo : public QWidget {
@@ -7,4 +10,28 @@ class frmCon_ArtInfo : public QWidget {
 public:
     // `instalacion` decides whether the "[F5]" line shows.
     explicit frmCon_ArtInfo(int instalacion, QWidget* parent = nullptr);
+};
+
+// The "Opciones Disponibles" link of an article query and its help panel: the panel shows under the
+// link's right edge when the pointer enters the link, and hides again when the query asks. The panel
+// is a child of the query.
+class AyudaArticulos : public QObject {
+    Q_OBJECT
+public:
+    // Makes the link (`lblOpciones`) in `vista`, for the query to place.
+    explicit AyudaArticulos(QWidget* vista);
+
+    QLabel* enlace() const { return enlace_; }
+    frmCon_ArtInfo* panel() const { return panel_; }
+    void Mostrar();
+    // Hides a visible panel and makes the query the active window again.
+    void Ocultar();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QWidget* vista_;
+    QLabel* enlace_;
+    QPointer<frmCon_ArtInfo> panel_;
 };
