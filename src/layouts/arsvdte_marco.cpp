@@ -129,6 +129,40 @@ double Totales(Section& pf, const Total* totales, int cuantas, double y)
     return y + cuantas * 200.0 + 40;
 }
 
+void LineasCredito(Report& r, double y)
+{
+    static const Columna columnas[] = {
+        {"CANTIDAD", "CANTIDAD", 0, 800, "#,##0.00", true},
+        {"CODIGO", "IdArticulo", 850, 1000, "", false},
+        {"DESCRIPCION", "Articulo", 1900, 3700, "", false},
+        {"PRECIO UNITARIO", "Precio", 5650, 1250, "#,##0.0000", true},
+        {"VENTAS NO SUJETAS", "", 6950, 1200, "", true},
+        {"VENTAS EXENTAS", "", 8200, 1200, "", true},
+        {"VENTAS GRAVADAS", "TLinea", 9450, 1350, "#,##0.00", true},
+    };
+    Section& ph = r.pageHeader();
+    Titulos(ph, columnas, 7, y, 380);
+    ph.height = y + 400;
+    Lineas(r.detail(), columnas, 7, 230);
+}
+
+double TotalesCredito(Section& pf, const Total& ultimo)
+{
+    Letras(pf, 6800);
+    const Total totales[] = {
+        {"VNETA", "Sumas $", "VNETA", false},
+        {"IVA", "13% IVA $", "IVA", false},
+        {"SUBTOTAL", "Sub Total $", "SUBTOTAL", false},
+        {"PERCEPCION", "(+) IVA Percibido $", "PERCEPCION", false},
+        {"NoSujetas", "Ventas no Sujetas $", "", false},
+        {"Exentas", "Ventas Exentas $", "", false},
+        {"TOTAL", "Venta Total $", "TOTAL", false},
+        {"Retencion", "(-) IVA Retenido $", "Retencion", false},
+        ultimo,
+    };
+    return Totales(pf, totales, 9, 40);
+}
+
 void Letras(Section& pf, double ancho)
 {
     pf.add(label("tLetras", {0, 40, 1400, 190}, "TOTAL EN LETRAS:").withFont(letra(7, true)));

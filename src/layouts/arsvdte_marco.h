@@ -50,6 +50,13 @@ struct Total {
 };
 double Totales(print::report::Section& pf, const Total* totales, int cuantas, double y);
 
+// The lines of the documents that carry the receiver's tax credit (the voucher and its credit note):
+// their headings at `y`, the page header ending under them, and the detail line.
+void LineasCredito(print::report::Report& r, double y);
+// Their page footer's amount in words and totals, `ultimo` (what is paid or credited) last; where the
+// totals end.
+double TotalesCredito(print::report::Section& pf, const Total& ultimo);
+
 // "TOTAL EN LETRAS:" with `lLetras`, at the top left of the page footer.
 void Letras(print::report::Section& pf, double ancho);
 // Two boxes side by side ("RECIBO POR:" and "ENTREGADO POR:", or the withholding receipt's) with the

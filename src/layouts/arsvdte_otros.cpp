@@ -22,34 +22,10 @@ arSVDTENotaCredito::arSVDTENotaCredito() : Report(QStringLiteral("arSVDTENotaCre
     Dato(ph, QStringLiteral("NUMERO"), QStringLiteral("NUMERODR"), 2000, y + 220, 700, 3700);
     Dato(ph, QStringLiteral("FECHA"), QStringLiteral("FECHADR"), 6500, y + 220, 600, 1200, QStringLiteral("dd-mm-yyyy"));
     Dato(ph, QStringLiteral("No. INTERNO"), QStringLiteral("MOV_ID"), 8400, y + 220, 900, 1400);
-    y += 500;
-    static const Columna columnas[] = {
-        {"CANTIDAD", "CANTIDAD", 0, 800, "#,##0.00", true},
-        {"CODIGO", "IdArticulo", 850, 1000, "", false},
-        {"DESCRIPCION", "Articulo", 1900, 3700, "", false},
-        {"PRECIO UNITARIO", "Precio", 5650, 1250, "#,##0.0000", true},
-        {"VENTAS NO SUJETAS", "", 6950, 1200, "", true},
-        {"VENTAS EXENTAS", "", 8200, 1200, "", true},
-        {"VENTAS GRAVADAS", "TLinea", 9450, 1350, "#,##0.00", true},
-    };
-    Titulos(ph, columnas, 7, y, 380);
-    ph.height = y + 400;
-    Lineas(detail(), columnas, 7, 230);
+    LineasCredito(*this, y + 500);
 
     Section& pf = pageFooter();
-    Letras(pf, 6800);
-    static const Total totales[] = {
-        {"VNETA", "Sumas $", "VNETA", false},
-        {"IVA", "13% IVA $", "IVA", false},
-        {"SUBTOTAL", "Sub Total $", "SUBTOTAL", false},
-        {"PERCEPCION", "(+) IVA Percibido $", "PERCEPCION", false},
-        {"NoSujetas", "Ventas no Sujetas $", "", false},
-        {"Exentas", "Ventas Exentas $", "", false},
-        {"TOTAL", "Venta Total $", "TOTAL", false},
-        {"Retencion", "(-) IVA Retenido $", "Retencion", false},
-        {"Acreditar", "Total Acreditar $", "Acreditar", true},
-    };
-    const double fin = Totales(pf, totales, 9, 40);
+    const double fin = TotalesCredito(pf, {"Acreditar", "Total Acreditar $", "Acreditar", true});
     Firmas(pf, "RECIBO POR:", "ENTREGADO POR:", 560);
     pf.add(label("lDevoluciones", {0, fin + 60, kAncho, 200}, "NO SE ACEPTAN DEVOLUCIONES").withFont(letra(8, true)).centred());
     Impresion(pf, fin + 380);

@@ -38,34 +38,10 @@ arSVDTECreditoFiscal::arSVDTECreditoFiscal() : Report(QStringLiteral("arSVDTECre
 {
     Marco(*this, QStringLiteral("COMPROBANTE DE CREDITO FISCAL"), {"NIT:", "reNit", "NRC:", "reNRC"});
     Section& ph = pageHeader();
-    const double y = Pedido(ph, "DIRECCION DE ENTREGA:", "Entrega");
-    static const Columna columnas[] = {
-        {"CANTIDAD", "CANTIDAD", 0, 800, "#,##0.00", true},
-        {"CODIGO", "IdArticulo", 850, 1000, "", false},
-        {"DESCRIPCION", "Articulo", 1900, 3700, "", false},
-        {"PRECIO UNITARIO", "Precio", 5650, 1250, "#,##0.0000", true},
-        {"VENTAS NO SUJETAS", "", 6950, 1200, "", true},
-        {"VENTAS EXENTAS", "", 8200, 1200, "", true},
-        {"VENTAS GRAVADAS", "TLinea", 9450, 1350, "#,##0.00", true},
-    };
-    Titulos(ph, columnas, 7, y, 380);
-    ph.height = y + 400;
-    Lineas(detail(), columnas, 7, 230);
+    LineasCredito(*this, Pedido(ph, "DIRECCION DE ENTREGA:", "Entrega"));
 
     Section& pf = pageFooter();
-    Letras(pf, 6800);
-    static const Total totales[] = {
-        {"VNETA", "Sumas $", "VNETA", false},
-        {"IVA", "13% IVA $", "IVA", false},
-        {"SUBTOTAL", "Sub Total $", "SUBTOTAL", false},
-        {"PERCEPCION", "(+) IVA Percibido $", "PERCEPCION", false},
-        {"NoSujetas", "Ventas no Sujetas $", "", false},
-        {"Exentas", "Ventas Exentas $", "", false},
-        {"TOTAL", "Venta Total $", "TOTAL", false},
-        {"Retencion", "(-) IVA Retenido $", "Retencion", false},
-        {"Pagar", "Total a Pagar $", "Pagar", true},
-    };
-    const double fin = Totales(pf, totales, 9, 40);
+    const double fin = TotalesCredito(pf, {"Pagar", "Total a Pagar $", "Pagar", true});
     pf.add(label("lSuperiores", {0, 500, 6800, 190}, "OPERACIONES SUPERIORES A $11,428.58").withFont(letra(7, true)));
     Firmas(pf, "RECIBO POR:", "ENTREGADO POR:", 760);
     // The promissory note the customer signs for a sale on credit.
