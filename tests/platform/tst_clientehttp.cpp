@@ -1,5 +1,7 @@
 #include "platform/clientehttp.h"
 
+#include "servidorprueba.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -7,12 +9,8 @@
 #include <QtTest>
 
 #include <arpa/inet.h>
-#include <atomic>
-#include <mutex>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -30,113 +28,34 @@ int puertoLibre()
     return ntohs(a.sin_port);
 }
 
+// The path picks the behaviour: /ok echoes the request, /500 fails, /cortada promises 100 bytes and
+// sends 10, /cuelga never answers, /a-medias sends the headers and then hangs.
+QByteArray responder(ServidorPrueba& servidor, const QByteArray& pedido, int conexion)
+{
+    if (pedido.startsWith("POST /ok ")) {
+        const QByteArray cuerpo = pedido.mid(pedido.indexOf("\r\n\r\n") + 4);
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(cuerpo.size())
+               + "\r\nConnection: close\r\n\r\n" + cuerpo;
+    }
+    if (pedido.startsWith("POST /500 ")) return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\nConnection: close\r\n\r\nfallo";
+    if (pedido.startsWith("POST /cortada ")) return "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n{\"resultad";
+    if (pedido.startsWith("POST /a-medias ")) {
+        ServidorPrueba::enviar(conexion, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"res");
+        servidor.esperarFin();
+        return {};
+    }
+    if (pedido.startsWith("POST /cuelga ")) {
+        servidor.esperarFin();
+        return {};
+    }
+    return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
 }  // namespace
-
-// A loopback HTTP server whose path picks the behaviour: /ok echoes the request, /500 fails, /cortada
-// promises 100 bytes and sends 10, /cuelga never answers, /a-medias sends the headers and then hangs.
-class ServidorPrueba {
-public:
-    ServidorPrueba()
-    {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(socket_, 16);
-        socklen_t l = sizeof a;
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&a), &l);
-        puerto_ = ntohs(a.sin_port);
-        hilo_ = std::thread([this] { atender(); });
-    }
-    ~ServidorPrueba()
-    {
-        fin_ = true;
-        hilo_.join();
-        ::close(socket_);
-    }
-    QString url(const char* camino) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(puerto_).arg(QLatin1String(camino)); }
-    QByteArray ultimaPeticion()
-    {
-        std::lock_guard g(m_);
-        return peticion_;
-    }
-    int peticiones() const { return cuenta_; }
-
-private:
-    void esperarFin()
-    {
-        while (!fin_)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    void atender()
-    {
-        while (!fin_) {
-            pollfd p{socket_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            const int c = ::accept(socket_, nullptr, nullptr);
-            if (c < 0)
-                continue;
-            ++cuenta_;
-            QByteArray pedido;
-            char buf[4096];
-            qsizetype largo = -1;
-            for (;;) {
-                const qsizetype fin = pedido.indexOf("\r\n\r\n");
-                if (fin >= 0) {
-                    if (largo < 0) {
-                        const QByteArray cab = pedido.left(fin).toLower();
-                        const qsizetype i = cab.indexOf("content-length:");
-                        largo = i < 0 ? 0 : cab.mid(i + 15, cab.indexOf('\r', i) - i - 15).trimmed().toLongLong();
-                    }
-                    if (pedido.size() >= fin + 4 + largo)
-                        break;
-                }
-                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0)
-                    break;
-                pedido.append(buf, n);
-            }
-            {
-                std::lock_guard g(m_);
-                peticion_ = pedido;
-            }
-            QByteArray respuesta;
-            if (pedido.startsWith("POST /ok ")) {
-                const QByteArray cuerpo = pedido.mid(pedido.indexOf("\r\n\r\n") + 4);
-                respuesta = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                            + QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo;
-            } else if (pedido.startsWith("POST /500 ")) {
-                respuesta = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\nConnection: close\r\n\r\nfallo";
-            } else if (pedido.startsWith("POST /cortada ")) {
-                respuesta = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n{\"resultad";
-            } else if (pedido.startsWith("POST /a-medias ")) {
-                const QByteArray inicio = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"res";
-                ::send(c, inicio.constData(), size_t(inicio.size()), MSG_NOSIGNAL);
-                esperarFin();
-            } else if (pedido.startsWith("POST /cuelga ")) {
-                esperarFin();
-            } else {
-                respuesta = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-            }
-            ::send(c, respuesta.constData(), size_t(respuesta.size()), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-
-    int socket_ = -1;
-    int puerto_ = 0;
-    std::atomic<bool> fin_{false};
-    std::atomic<int> cuenta_{0};
-    std::mutex m_;
-    QByteArray peticion_;
-    std::thread hilo_;
-};
 
 class tst_ClienteHttp : public QObject {
     Q_OBJECT
-    ServidorPrueba servidor;
+    ServidorPrueba servidor{responder};
     const www::TiemposHttp rapido{1000, 1500};
 
 private slots:

@@ -1,95 +1,31 @@
 #include "platform/descargas.h"
 
+#include "servidorprueba.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <atomic>
-#include <mutex>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
+namespace {
 
-// A tiny HTTP server on loopback: /ok answers a body, /missing 404, /hang never answers.
-class ServidorPrueba {
-public:
-    ServidorPrueba()
-    {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(socket_, 8);
-        socklen_t l = sizeof a;
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&a), &l);
-        puerto_ = ntohs(a.sin_port);
-        hilo_ = std::thread([this] { atender(); });
+// /ok answers a body, /missing 404, /hang never answers.
+QByteArray responder(ServidorPrueba& servidor, const QByteArray& pedido, int)
+{
+    if (pedido.startsWith("GET /ok ")) return "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\ncertificado";
+    if (pedido.startsWith("GET /hang ")) {
+        servidor.esperarFin();
+        return {};
     }
-    ~ServidorPrueba()
-    {
-        fin_ = true;
-        hilo_.join();
-        ::close(socket_);
-    }
-    QString url(const char* camino) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(puerto_).arg(QLatin1String(camino)); }
-    QByteArray ultimaPeticion()
-    {
-        std::lock_guard g(m_);
-        return peticion_;
-    }
+    return "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nno existe";
+}
 
-private:
-    void atender()
-    {
-        while (!fin_) {
-            pollfd p{socket_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            const int c = ::accept(socket_, nullptr, nullptr);
-            if (c < 0)
-                continue;
-            QByteArray pedido;
-            char buf[4096];
-            while (!pedido.contains("\r\n\r\n")) {
-                const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-                if (n <= 0)
-                    break;
-                pedido.append(buf, n);
-            }
-            {
-                std::lock_guard g(m_);
-                peticion_ = pedido;
-            }
-            QByteArray respuesta;
-            if (pedido.startsWith("GET /ok "))
-                respuesta = "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\ncertificado";
-            else if (pedido.startsWith("GET /hang ")) {
-                while (!fin_)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            } else
-                respuesta = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nno existe";
-            ::send(c, respuesta.constData(), size_t(respuesta.size()), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-
-    int socket_ = -1;
-    int puerto_ = 0;
-    std::atomic<bool> fin_{false};
-    std::mutex m_;
-    QByteArray peticion_;
-    std::thread hilo_;
-};
+}  // namespace
 
 class tst_Descargas : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-    ServidorPrueba servidor;
+    ServidorPrueba servidor{responder};
 
     static QByteArray leer(const QString& p)
     {
