@@ -31,3 +31,25 @@ BEGIN
     END IF;
     RETURN v_usuario;
 END $$;
+
+-- An order's sub-total, tax and total from the sum of its line totals: the one rule, which
+-- totales_pedido() applies to the stored lines and the line save to the lines it has just summed.
+CREATE OR REPLACE FUNCTION totales_suma(p_suma numeric, p_idtipoprecio character, p_pimpuesto numeric)
+RETURNS TABLE (subtotal numeric, iva numeric, total numeric) LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN p_idtipoprecio = 'N' THEN p_suma
+                ELSE redondear_par(p_suma * 100 / (100 + p_pimpuesto), 2) END,
+           CASE WHEN p_idtipoprecio = 'N' THEN redondear_par(p_suma * p_pimpuesto / 100, 2)
+                ELSE p_suma - redondear_par(p_suma * 100 / (100 + p_pimpuesto), 2) END,
+           CASE WHEN p_idtipoprecio = 'N' THEN p_suma + redondear_par(p_suma * p_pimpuesto / 100, 2)
+                ELSE p_suma END
+$$;
+
+CREATE OR REPLACE FUNCTION totales_pedido(p_serie text, p_numero integer)
+RETURNS TABLE (subtotal numeric, iva numeric, total numeric) LANGUAGE sql STABLE AS $$
+    SELECT t.subtotal, t.iva, t.total
+      FROM pedidos_enc p
+     CROSS JOIN LATERAL (SELECT coalesce(sum(d.total), 0) AS suma FROM pedidos_det d
+                          WHERE d.serie = p_serie AND d.numero = p_numero) l
+     CROSS JOIN LATERAL totales_suma(l.suma, p.idtipoprecio, p.pimpuesto) t
+     WHERE p.serie = p_serie AND p.numero = p_numero
+$$;

@@ -15,15 +15,22 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- Units of the local currency one unit of a currency is worth on the server's date: its last rate on
--- or before today; 1 for the local currency without a rate; null when it has none.
+-- or before today; 1 for the local currency without a rate; no value when it has none. As a row source
+-- a query joins (it is inlined there, and OFFSET 0 keeps it from being copied into every use).
+CREATE OR REPLACE FUNCTION tasa_cambio_hoy(p_moneda text) RETURNS TABLE (tasa numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT t.tasa FROM tasas_cambio t WHERE t.idmoneda = p_moneda AND t.fecha <= current_date
+                      ORDER BY t.fecha DESC LIMIT 1),
+                    (SELECT 1::numeric FROM monedas m WHERE m.idmoneda = p_moneda AND m.local))
+    OFFSET 0
+$$;
+
+-- The same as a value; null when the currency has no rate.
 -- PL/pgSQL keeps its plan for the session: as SQL it was planned again at every place a query called it.
 CREATE OR REPLACE FUNCTION tasa_cambio(p_moneda text) RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RETURN coalesce(
-        (SELECT t.tasa FROM tasas_cambio t WHERE t.idmoneda = p_moneda AND t.fecha <= current_date
-          ORDER BY t.fecha DESC LIMIT 1),
-        (SELECT 1::numeric FROM monedas m WHERE m.idmoneda = p_moneda AND m.local));
+    RETURN (SELECT r.tasa FROM tasa_cambio_hoy(p_moneda) r);
 END $$;
 
 -- The sale-price candidates of one presentation for a document (the rule is written down in
@@ -42,55 +49,51 @@ CREATE OR REPLACE FUNCTION precio_candidatos(p_idpresentacion integer, p_idclien
 RETURNS TABLE (idlistaprecios integer, precio numeric, moneda_p text, tasa_t numeric, tasa_g numeric,
                listado text, final numeric, finalm numeric, orden integer)
 LANGUAGE sql STABLE AS $$
-    WITH documento AS (
-        SELECT coalesce(nullif(p_idzona, 0),
-                        (SELECT s.idzona FROM zonas_series s JOIN zonas z ON z.idzona = s.idzona AND z.estado = 'A'
-                          WHERE s.serie = p_serie),
-                        (SELECT c.idzona FROM clientes c WHERE c.idcliente = p_idcliente), 0) AS zona,
-               coalesce(nullif(btrim(p_idmoneda), ''), (SELECT s.moneda_venta FROM sysdata s)) AS moneda,
-               p.idarticulo
-          FROM presentaciones p
-         WHERE p.idpresentacion = p_idpresentacion AND p.estado = 'A'
-    ), contexto AS (
-        -- Two key probes, and none at all outside a region.
-        SELECT d.zona, d.moneda,
+    -- Every order line runs this twice (its prices, then its save), so it is one pass over the
+    -- presentation's lines of every list: the general list's line and the special lists' lines that
+    -- apply, each list's line for the region before its region-0 line. The rates are read in the
+    -- query (a function call per line cost more than the reading); the document's currency once,
+    -- a list's own only when it is another currency.
+    WITH contexto AS MATERIALIZED (
+        SELECT d.zona, d.moneda, r.tasa AS g,
+               -- Two key probes, and none at all outside a region.
                CASE WHEN d.zona = 0 THEN 0::numeric
                     ELSE coalesce((SELECT f.incremento FROM articulos a
                                      JOIN zonas_familias f ON f.idzona = d.zona AND f.idfamilia = a.idfamilia
                                      JOIN zonas z ON z.idzona = f.idzona AND z.estado = 'A'
                                     WHERE a.idarticulo = d.idarticulo), 0) END AS incremento
-          FROM documento d
-    ), especiales AS (
-        SELECT DISTINCT ON (d.idlistaprecios) d.idlistaprecios, d.precio, d.preciominimo, l.idmoneda, l.descripcion
-          FROM contexto x
-          JOIN listas_precios_det d ON d.idpresentacion = p_idpresentacion AND d.idzona IN (0, x.zona)
-          JOIN listas_precios l ON l.idlistaprecios = d.idlistaprecios
-         WHERE l.sistema = 0 AND l.estado = 'A' AND l.online = 0 AND d.estado = 'A'
-           AND (d.desde IS NULL OR d.desde <= current_date) AND (d.vence IS NULL OR d.vence >= current_date)
-           AND (l.todos = 'S' OR EXISTS (SELECT 1 FROM listas_precios_clientes lc
-                                          WHERE lc.idlistaprecios = l.idlistaprecios AND lc.idcliente = p_idcliente))
-         ORDER BY d.idlistaprecios, d.idzona DESC
-    ), general AS (
-        SELECT d.idlistaprecios, round(d.precio * (1 + x.incremento), 6) AS precio, d.preciominimo, l.idmoneda, l.descripcion
-          FROM contexto x
-          JOIN listas_precios_det d ON d.idlistaprecios = 0 AND d.idpresentacion = p_idpresentacion AND d.idzona IN (0, x.zona)
-          JOIN listas_precios l ON l.idlistaprecios = 0
-         ORDER BY d.idzona DESC
-         LIMIT 1
-    ), lineas AS (
-        SELECT e.*, 0 AS grupo FROM especiales e
-        UNION ALL
-        SELECT g.*, 1 FROM general g
-    ), tasas AS MATERIALIZED (
-        -- Each line's two rates once, not once per use below.
-        SELECT n.*, tasa_cambio(n.idmoneda) AS t, tasa_cambio(x.moneda) AS g
-          FROM lineas n CROSS JOIN contexto x
+          FROM (SELECT coalesce(nullif(p_idzona, 0),
+                                (SELECT s.idzona FROM zonas_series s JOIN zonas z ON z.idzona = s.idzona AND z.estado = 'A'
+                                  WHERE s.serie = p_serie),
+                                (SELECT c.idzona FROM clientes c WHERE c.idcliente = p_idcliente), 0) AS zona,
+                       coalesce(nullif(btrim(p_idmoneda), ''), (SELECT s.moneda_venta FROM sysdata s)) AS moneda,
+                       p.idarticulo
+                  FROM presentaciones p
+                 WHERE p.idpresentacion = p_idpresentacion AND p.estado = 'A'
+                OFFSET 0) d
+         CROSS JOIN LATERAL tasa_cambio_hoy(d.moneda) r
     )
-    SELECT s.idlistaprecios, s.precio, s.idmoneda, s.t, s.g, s.descripcion,
-           round(s.precio * s.t / s.g, 6), round(coalesce(s.preciominimo, s.precio) * s.t / s.g, 6),
-           (row_number() OVER (ORDER BY s.grupo, round(s.precio * s.t / s.g, 6), s.idlistaprecios))::integer
-      FROM tasas s
-     WHERE s.t IS NOT NULL AND s.g IS NOT NULL
+    SELECT s.idlistaprecios, s.precio, s.idmoneda, s.t, s.g, s.descripcion, s.final,
+           round(coalesce(s.preciominimo, s.precio) * s.t / s.g, 6),
+           (row_number() OVER (ORDER BY s.idlistaprecios = 0, s.final, s.idlistaprecios))::integer
+      FROM (SELECT n.*, r.t, round(n.precio * r.t / n.g, 6) AS final
+              FROM (SELECT DISTINCT ON (d.idlistaprecios) d.idlistaprecios,
+                           CASE WHEN d.idlistaprecios = 0 THEN round(d.precio * (1 + x.incremento), 6) ELSE d.precio END AS precio,
+                           d.preciominimo, l.idmoneda, l.descripcion, x.moneda, x.g
+                      FROM contexto x
+                      JOIN listas_precios_det d ON d.idpresentacion = p_idpresentacion AND d.idzona IN (0, x.zona)
+                      JOIN listas_precios l ON l.idlistaprecios = d.idlistaprecios
+                     WHERE x.g IS NOT NULL
+                       AND (d.idlistaprecios = 0
+                            OR (l.sistema = 0 AND l.estado = 'A' AND l.online = 0 AND d.estado = 'A'
+                                AND (d.desde IS NULL OR d.desde <= current_date) AND (d.vence IS NULL OR d.vence >= current_date)
+                                AND (l.todos = 'S' OR EXISTS (SELECT 1 FROM listas_precios_clientes lc
+                                                               WHERE lc.idlistaprecios = l.idlistaprecios AND lc.idcliente = p_idcliente))))
+                     ORDER BY d.idlistaprecios DESC, d.idzona DESC) n
+             CROSS JOIN LATERAL (SELECT CASE WHEN n.idmoneda = n.moneda THEN n.g
+                                        ELSE (SELECT k.tasa FROM tasa_cambio_hoy(n.idmoneda) k) END AS t
+                                 OFFSET 0) r
+             WHERE r.t IS NOT NULL) s
      ORDER BY 9
 $$;
 
