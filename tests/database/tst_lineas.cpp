@@ -235,6 +235,75 @@ private slots:
                  QStringLiteral("0/LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE (0.00)"));
     }
 
+    // A line of a stocked order takes from a batch of one of its series' warehouses that holds the
+    // presentation (PA takes from 01 only).
+    void theLineTakesFromABatchOfTheSeries_data()
+    {
+        QTest::addColumn<QString>("bodega");
+        QTest::addColumn<qint64>("lote");
+        QTest::addColumn<QString>("espera");
+        const QString fuera = QStringLiteral("0/DEBE SELECCIONAR UNA BODEGA Y UN LOTE DE LA SERIE DEL PEDIDO");
+        QTest::newRow("a warehouse outside the series, with stock") << "02" << qint64(1) << fuera;
+        QTest::newRow("no warehouse") << "" << qint64(1) << fuera;
+        QTest::newRow("no batch") << "01" << qint64(0) << fuera;
+        QTest::newRow("another presentation's batch")
+            << "01" << qint64(3) << "0/LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE (0.00)";
+    }
+
+    void theLineTakesFromABatchOfTheSeries()
+    {
+        QFETCH(QString, bodega);
+        QFETCH(qint64, lote);
+        const QString antes = sql(QStringLiteral("SELECT count(*) FROM pedidos_det"));
+        const Pedido p = pedido(QStringLiteral("PA"), 1);
+        const Origen o = origen(1001, QStringLiteral("A001"), bodega, lote);
+        QTEST(grabar(GrabarLinea(p, o, candidato(p, origen(1001, QStringLiteral("A001"), QStringLiteral("01"), 1)), QStringLiteral("1"),
+                                 QStringLiteral("15"), QStringLiteral("ventas1"))),
+              "espera");
+        QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM pedidos_det")), antes);
+    }
+
+    // Each saved line leaves the order's totals as its stored lines give them, with the tax inside the
+    // prices or added to them; a deleted line takes its share back out.
+    void theOrderTotalsFollowItsLines_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("conTres");
+        QTest::addColumn<QString>("sinLaSegunda");
+        // Lines of 45.00, 7.00 (6.995, a tie, to the even cent) and 28.50.
+        QTest::newRow("tax inside the prices") << "I" << 60 << "71.88/8.62/80.50" << "65.62/7.88/73.50";
+        QTest::newRow("tax added to the prices") << "N" << 61 << "80.50/9.66/90.16" << "73.50/8.82/82.32";
+    }
+
+    void theOrderTotalsFollowItsLines()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(int, numero);
+        const QString n = QString::number(numero);
+        sql(QStringLiteral("INSERT INTO pedidos_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idtipopago, dias, idusuario, "
+                           "                         entrega, fecha_entrega, idmoneda, idtipoprecio, pimpuesto, idvendedor, idtipoentrega, "
+                           "                         iddireccion, estado) "
+                           "SELECT serie, %1, fecha, idcliente, tnombre, tnit, tdireccion, idtipopago, dias, idusuario, entrega, fecha_entrega, "
+                           "       idmoneda, '%2', pimpuesto, idvendedor, idtipoentrega, iddireccion, 'P' "
+                           "  FROM pedidos_enc WHERE serie = 'PA' AND numero = 1")
+                .arg(n, tipo));
+        const Pedido p = pedido(QStringLiteral("PA"), numero);
+        const Origen o = origen(1001, QStringLiteral("A001"), QStringLiteral("01"), 2);
+        const Candidato c = candidato(p, o);
+        const QString guardados = QStringLiteral("SELECT concat_ws('/', subtotal, iva, total) FROM pedidos_enc WHERE serie = 'PA' AND numero = ") + n;
+        const QString deLasLineas = QStringLiteral("SELECT concat_ws('/', subtotal, iva, total) FROM totales_pedido('PA', %1)").arg(n);
+        for (const auto& [cantidad, precio] : {std::pair{"3", "15"}, {"0.5", "13.99"}, {"2", "14.25"}}) {
+            QCOMPARE(grabar(GrabarLinea(p, o, c, QString::fromLatin1(cantidad), QString::fromLatin1(precio), QStringLiteral("ventas1"))),
+                     QStringLiteral("1/"));
+            QCOMPARE(sql(guardados), sql(deLasLineas));
+        }
+        QTEST(sql(guardados), "conTres");
+        const QString segunda = sql(QStringLiteral("SELECT idtabla FROM pedidos_det WHERE serie = 'PA' AND numero = %1 AND cantidad = 0.5").arg(n));
+        QCOMPARE(columna(BorrarLinea(segunda.toLongLong()), QStringLiteral("Error")), QString());
+        QTEST(sql(guardados), "sinLaSegunda");
+    }
+
     // A presentation without cost is refused by the database too.
     void aPresentationWithoutCostIsRefused()
     {
