@@ -40,6 +40,18 @@ inline QByteArray claveLogin()
     return {};
 }
 
+// The answer of a statement the server ran; a refusal throws with the server's text.
+inline PGresult* exigir(PGresult* r)
+{
+    const ExecStatusType st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+        const std::string e = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error(e);
+    }
+    return r;
+}
+
 // The server's administrator on the private socket (peer authentication), for one database.
 class Administrador {
 public:
@@ -57,13 +69,7 @@ public:
     ~Administrador() { PQfinish(c_); }
     QString ejecutar(const QString& sql)
     {
-        PGresult* r = PQexec(c_, sql.toUtf8().constData());
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-            const std::string e = PQresultErrorMessage(r);
-            PQclear(r);
-            throw std::runtime_error(e);
-        }
+        PGresult* r = exigir(PQexec(c_, sql.toUtf8().constData()));
         QString v;
         if (PQntuples(r) > 0 && PQnfields(r) > 0) v = QString::fromUtf8(PQgetvalue(r, 0, 0));
         PQclear(r);
@@ -247,6 +253,16 @@ inline QString lecturas(const std::vector<QJsonObject>& planes, const std::funct
     }
     std::sort(todas.begin(), todas.end());
     return todas.join(QStringLiteral(", "));
+}
+
+// A scan of a plan as the benchmarks name it ("seq scan on clientes", "index scan clientes_pkey"), or "".
+inline QString lectura(const QJsonObject& n)
+{
+    const QString tipo = n.value(QStringLiteral("Node Type")).toString();
+    if (tipo == QLatin1String("Seq Scan")) return QStringLiteral("seq scan on ") + n.value(QStringLiteral("Relation Name")).toString();
+    if (tipo == QLatin1String("Index Scan") || tipo == QLatin1String("Index Only Scan") || tipo == QLatin1String("Bitmap Index Scan"))
+        return tipo.toLower() + QStringLiteral(" ") + n.value(QStringLiteral("Index Name")).toString();
+    return {};
 }
 
 // Plain libpq beside the call object, to read EXPLAIN's answer and auto_explain's plans in the call

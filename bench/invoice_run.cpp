@@ -7,33 +7,15 @@
 // the private socket, adds the orders there, and drops it at the end; the demo itself is not touched.
 // The login's password is MV_DB_PASSWORD or the demo's var/config/db.conf; the run is MV_DEMO_USER's
 // (admin, password MV_DEMO_PASSWORD or admin), as the program's.
-#include "base/ini.h"
-#include "base/medicion.h"
-#include "base/sesion.h"
 #include "db/connection.h"
-#include "invoicing/corrida.h"
-#include "invoicing/creacionfactura.h"
-#include "invoicing/impresion.h"
-#include "invoicing/registro.h"
-#include "print/job.h"
-#include "print/recorder.h"
-#include "printing/registro.h"
-#include "shell/permisos.h"
-#include "ui/messages.h"
 
-#include "comun.h"
+#include "corrida.h"
 
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -130,38 +112,11 @@ void BM_InvoiceRun(benchmark::State& state)
         }
         std::vector<CorridaFacturacion::Pedido> pedidos;
         for (int n = 101; n <= 100 + kPedidos; ++n) pedidos.push_back({QStringLiteral("PD"), n});
-        CorridaFacturacion::Entorno e;
-        e.usuario = Sesion::gIdUsuario;
-        e.instalacion = 1;
-        e.pais = Sesion::gIdAgencia;
-        e.corrida = CreacionFactura::NuevaCorrida();
-        // As the window plugs them in.
-        CorridaFacturacion::Servicios s;
-        s.permiso = [] { return Funciones::TienePermiso(QStringLiteral("VX05"), Sesion::gIdUsuario); };
-        int hojas = 0;
-        s.imprimirFactura = [](const QString& serie, int numero) {
-            CorridaFacturacion::Impresion i;
-            if (const auto& f = ImpresionFacturacion::servicios().imprimirFactura) i.avisoLineas = f(serie, numero, true);
-            return i;
-        };
-        print::setJobFactory([&](const print::JobRequest&) -> std::unique_ptr<print::Surface> {
-            ++hojas;
-            return std::make_unique<print::Recorder>();
-        });
-        Avisos avisos;
-        ui::setMessages(&avisos);
+        const CorridaFacturacion::Entorno e = EntornoCorrida();
 
-        medicion::reiniciar();
-        medicion::activar(true);
-        const auto inicio = std::chrono::steady_clock::now();
-        const CorridaFacturacion::Resultado r = CorridaFacturacion::Ejecutar(pedidos, e, s);
-        const double pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        medicion::activar(false);
-        ui::setMessages(nullptr);
-        print::setJobFactory({});
-
-        const medicion::Total bd = medicion::total(medicion::Fuente::BaseDatos), sim = medicion::total(medicion::Fuente::Servicio);
-        const double externo = double(bd.nanosegundos + sim.nanosegundos) / 1e9;
+        Medida medida;
+        const CorridaFacturacion::Resultado r = CorridaFacturacion::Ejecutar(pedidos, e, ServiciosCorrida());
+        const double pared = medida.parar();
         state.SetIterationTime(pared);
         const int certificadas = consultar(QStringLiteral("SELECT count(*) FROM facturas_enc f JOIN pedidos_enc p ON p.serie = f.serie_p "
                                                           "AND p.numero = f.numero_p WHERE p.serie = 'PD' AND p.numero > 100 AND f.estadofel = 1"))
@@ -173,14 +128,7 @@ void BM_InvoiceRun(benchmark::State& state)
         }
         state.counters["facturas"] = double(r.facturas.size());
         state.counters["certificadas"] = certificadas;
-        state.counters["trabajos"] = hojas;
-        state.counters["avisos"] = avisos.cuenta;
-        state.counters["pared_s"] = pared;
-        state.counters["bd_s"] = double(bd.nanosegundos) / 1e9;
-        state.counters["bd_llamadas"] = double(bd.llamadas);
-        state.counters["fel_s"] = double(sim.nanosegundos) / 1e9;
-        state.counters["fel_llamadas"] = double(sim.llamadas);
-        state.counters["pared/externo"] = externo > 0 ? pared / externo : 0;
+        medida.contar(state, "fel");
         state.counters["ms_por_factura"] = pared * 1000 / kPedidos;
     }
 }
@@ -194,13 +142,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    QTemporaryDir carpeta;
-    Sesion::gRutaIni = carpeta.filePath(QStringLiteral("Vexa.ini"));
-    Sesion::gIdAgencia = QStringLiteral("gt");
-    Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("FEL"), QStringLiteral("DEBUG"), QStringLiteral("0"));
-    invoicing::Registrar();
-    printing::Registrar();
-    std::printf("cores: %u\n", std::thread::hardware_concurrency());
+    Programa programa;
     try {
         Simulador s(QStringLiteral(MV_FELSIM));
         simulador = &s;

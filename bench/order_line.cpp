@@ -52,13 +52,7 @@ public:
     {
         std::vector<const char*> ptrs;
         for (const QByteArray& v : valores) ptrs.push_back(v.isNull() ? nullptr : v.constData());
-        PGresult* r = PQexecParams(conn_, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0);
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-            const std::string e = PQresultErrorMessage(r);
-            PQclear(r);
-            throw std::runtime_error(e);
-        }
+        PGresult* r = exigir(PQexecParams(conn_, sql.constData(), int(ptrs.size()), nullptr, ptrs.data(), nullptr, nullptr, 0));
         std::vector<QStringList> out;
         for (int i = 0; i < PQntuples(r); ++i) {
             QStringList f;

@@ -64,15 +64,10 @@ Medida medir(Explicador& ex, const db::Statement& st)
     const Explicacion e = ex.explicar(st, 9);
     Medida m{e.bdMs, {}, false, e.error};
     m.plan = lecturas(e.planes, [&](const QJsonObject& n) {
-        const QString tipo = n.value(QStringLiteral("Node Type")).toString();
-        if (tipo == QLatin1String("Seq Scan")) {
-            // The small tables (rates, lists, settings) are read whole by any plan.
-            if (n.value(QStringLiteral("Plan Rows")).toDouble() > 1000) m.secuencial = true;
-            return QStringLiteral("seq scan on ") + n.value(QStringLiteral("Relation Name")).toString();
-        }
-        if (tipo == QLatin1String("Index Scan") || tipo == QLatin1String("Index Only Scan") || tipo == QLatin1String("Bitmap Index Scan"))
-            return tipo.toLower() + QStringLiteral(" ") + n.value(QStringLiteral("Index Name")).toString();
-        return QString();
+        // The small tables (rates, lists, settings) are read whole by any plan.
+        if (n.value(QStringLiteral("Node Type")).toString() == QLatin1String("Seq Scan") && n.value(QStringLiteral("Plan Rows")).toDouble() > 1000)
+            m.secuencial = true;
+        return lectura(n);
     });
     return m;
 }

@@ -9,26 +9,15 @@
 // Needs the demo's private server (scripts/db load). Each repetition clones MV_DB_NAME (moravel; the grown
 // company after database/demo/generate) into mv_bench_venta as the server's administrator, and drops it
 // at the end. The demo users' passwords are the demo's.
-#include "base/ini.h"
-#include "base/medicion.h"
-#include "base/sesion.h"
 #include "db/connection.h"
 #include "edocs/consultanit.h"
-#include "invoicing/corrida.h"
-#include "invoicing/creacionfactura.h"
-#include "invoicing/impresion.h"
-#include "invoicing/registro.h"
 #include "orders/frmmov_autorizaciones_logica.h"
 #include "orders/frmmov_pedidosartdata_logica.h"
 #include "orders/frmmov_pedidoscon_logica.h"
 #include "orders/frmmov_pedidosdata_logica.h"
-#include "print/job.h"
-#include "print/recorder.h"
-#include "printing/registro.h"
 #include "shell/conexion.h"
-#include "shell/permisos.h"
 
-#include "comun.h"
+#include "corrida.h"
 
 #include <benchmark/benchmark.h>
 
@@ -237,19 +226,10 @@ void BM_SaleRoad(benchmark::State& state)
             borrarBase();
             return;
         }
-        int hojas = 0;
-        print::setJobFactory([&](const print::JobRequest&) -> std::unique_ptr<print::Surface> {
-            ++hojas;
-            return std::make_unique<print::Recorder>();
-        });
-        Avisos avisos;
-        ui::setMessages(&avisos);
         std::vector<int> hechos;
         const TiemposLinea antes = tiemposLinea();
 
-        medicion::reiniciar();
-        medicion::activar(true);
-        const auto inicio = std::chrono::steady_clock::now();
+        Medida medida;
         QString fallo;
         for (int i = 0; i < kVentas && fallo.isEmpty(); ++i) fallo = vender(venta, s, hechos);
         CorridaFacturacion::Resultado r;
@@ -258,27 +238,9 @@ void BM_SaleRoad(benchmark::State& state)
             Sesion::gIdUsuario = QStringLiteral("factura1");
             std::vector<CorridaFacturacion::Pedido> pedidos;
             for (const int n : hechos) pedidos.push_back({QStringLiteral("PA"), n});
-            CorridaFacturacion::Entorno e;
-            e.usuario = Sesion::gIdUsuario;
-            e.instalacion = 1;
-            e.pais = Sesion::gIdAgencia;
-            e.corrida = CreacionFactura::NuevaCorrida();
-            CorridaFacturacion::Servicios sv;
-            sv.permiso = [] { return Funciones::TienePermiso(QStringLiteral("VX05"), Sesion::gIdUsuario); };
-            sv.imprimirFactura = [](const QString& serie, int numero) {
-                CorridaFacturacion::Impresion i;
-                if (const auto& f = ImpresionFacturacion::servicios().imprimirFactura) i.avisoLineas = f(serie, numero, true);
-                return i;
-            };
-            r = CorridaFacturacion::Ejecutar(pedidos, e, sv);
+            r = CorridaFacturacion::Ejecutar(pedidos, EntornoCorrida(), ServiciosCorrida());
         }
-        const double pared = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        medicion::activar(false);
-        ui::setMessages(nullptr);
-        print::setJobFactory({});
-
-        const medicion::Total bd = medicion::total(medicion::Fuente::BaseDatos), sim = medicion::total(medicion::Fuente::Servicio);
-        const double externo = double(bd.nanosegundos + sim.nanosegundos) / 1e9;
+        const double pared = medida.parar();
         state.SetIterationTime(pared);
         // A session's function times reach the server's counters when it ends.
         db::closeIdleSessions();
@@ -303,14 +265,7 @@ void BM_SaleRoad(benchmark::State& state)
         }
         state.counters["ventas"] = kVentas;
         state.counters["certificadas"] = certificadas;
-        state.counters["trabajos"] = hojas;
-        state.counters["avisos"] = avisos.cuenta;
-        state.counters["pared_s"] = pared;
-        state.counters["bd_s"] = double(bd.nanosegundos) / 1e9;
-        state.counters["bd_llamadas"] = double(bd.llamadas);
-        state.counters["sim_s"] = double(sim.nanosegundos) / 1e9;
-        state.counters["sim_llamadas"] = double(sim.llamadas);
-        state.counters["pared/externo"] = externo > 0 ? pared / externo : 0;
+        medida.contar(state, "sim");
         state.counters["ms_por_venta"] = pared * 1000 / kVentas;
         state.counters["bd_ms_linea"] = (despues.ms - antes.ms) / double(kVentas * kLineas);
     }
@@ -325,14 +280,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    QTemporaryDir carpeta;
-    Sesion::gRutaIni = carpeta.filePath(QStringLiteral("Vexa.ini"));
-    Sesion::gIdAgencia = QStringLiteral("gt");
     Sesion::gIdInstalacion = 1;
-    Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("FEL"), QStringLiteral("DEBUG"), QStringLiteral("0"));
-    invoicing::Registrar();
-    printing::Registrar();
-    std::printf("cores: %u\n", std::thread::hardware_concurrency());
+    Programa programa;
     try {
         Simulador f(QStringLiteral(MV_FELSIM)), n(QStringLiteral(MV_NITSIM));
         fel = &f;

@@ -60,14 +60,8 @@ Measure measure(Explicador& ex, const db::Statement& st)
     const Explicacion e = ex.explicar(st, 9);
     Measure m{e.bdMs, e.filas, {}, false, e.error};
     m.plan = lecturas(e.planes, [&](const QJsonObject& n) {
-        const QString type = n.value(QStringLiteral("Node Type")).toString();
-        if (type == QLatin1String("Seq Scan")) {
-            m.sequential = true;
-            return QStringLiteral("seq scan on ") + n.value(QStringLiteral("Relation Name")).toString();
-        }
-        if (type == QLatin1String("Index Scan") || type == QLatin1String("Index Only Scan") || type == QLatin1String("Bitmap Index Scan"))
-            return type.toLower() + QStringLiteral(" ") + n.value(QStringLiteral("Index Name")).toString();
-        return QString();
+        if (n.value(QStringLiteral("Node Type")).toString() == QLatin1String("Seq Scan")) m.sequential = true;
+        return lectura(n);
     });
     return m;
 }
