@@ -289,24 +289,31 @@ void keep(const QString& path, const QString& name)
     QFile::copy(path, dir + u'/' + name);
 }
 
-void BM_ReportPdf1000Pages(benchmark::State& state)
+// The layout run and written to PDF once per iteration: its pages, pages per second (median) and the
+// PDF's size; the PDF kept as `nombre`.
+void runToPdf(benchmark::State& state, Report& r, const QString& nombre)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("reporte.pdf"));
-    auto r = layout(rows(kRows));
+    const QString path = dir.filePath(nombre);
     std::vector<double> times;
     for (auto _ : state) {
         const double t = seconds([&] {
-            r->run();
-            if (!exportPdf(r->pages(), path)) state.SkipWithError("PDF not written");
+            r.run();
+            if (!exportPdf(r.pages(), path)) state.SkipWithError("PDF not written");
         });
         state.SetIterationTime(t);
         times.push_back(t);
     }
-    state.counters["pages"] = r->pageCount();
-    state.counters["pages_per_s"] = r->pageCount() / mediana(times);
+    state.counters["pages"] = r.pageCount();
+    state.counters["pages_per_s"] = r.pageCount() / mediana(times);
     state.counters["pdf_MB"] = megabytes(path);
-    keep(path, QStringLiteral("engine.pdf"));
+    keep(path, nombre);
+}
+
+void BM_ReportPdf1000Pages(benchmark::State& state)
+{
+    auto r = layout(rows(kRows));
+    runToPdf(state, *r, QStringLiteral("engine.pdf"));
 }
 BENCHMARK(BM_ReportPdf1000Pages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
@@ -413,26 +420,12 @@ QVector<QVariantList> facturas(int count)
 
 void BM_FacturacionPdf(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("facturacion.pdf"));
     auto r = layouts::DisenoFacturacion(QStringLiteral("arRep_Facturacion"));
     r->setRows({"SERIE", "NUMERO", "FECHA", "CLIENTE", "NIT", "PAGO", "DIAS", "PERCEPCION", "VBRUTA", "IMPUESTO", "VNETA", "REPORTDATE"},
                facturas(100'000));
     r->control(QStringLiteral("NomCorp")).caption = QStringLiteral("DISTRIBUIDORA MORAVEL, S.A.");
     r->control(QStringLiteral("lTipo")).caption = QStringLiteral("01 - DETALLADO");
-    std::vector<double> times;
-    for (auto _ : state) {
-        const double t = seconds([&] {
-            r->run();
-            if (!exportPdf(r->pages(), path)) state.SkipWithError("PDF not written");
-        });
-        state.SetIterationTime(t);
-        times.push_back(t);
-    }
-    state.counters["pages"] = r->pageCount();
-    state.counters["pages_per_s"] = r->pageCount() / mediana(times);
-    state.counters["pdf_MB"] = megabytes(path);
-    keep(path, QStringLiteral("facturacion.pdf"));
+    runToPdf(state, *r, QStringLiteral("facturacion.pdf"));
 }
 BENCHMARK(BM_FacturacionPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
