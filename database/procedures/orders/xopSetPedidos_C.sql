@@ -27,6 +27,7 @@ DECLARE
     v_en_pedido numeric;
     v_suma numeric;
     v_minimo numeric;
+    v_total numeric;
     v_bodega text := nullif(btrim(coalesce(p_idbodega, '')), '');
     v_lote integer := nullif(p_idlote, 0);
     v_motivo text;
@@ -37,7 +38,7 @@ BEGIN
     SELECT CASE WHEN p.pos THEN pos_no_modificable(p, p_lockcode) ELSE pedido_no_modificable(p, v_usuario) END AS motivo,
            p.estado, p.pos, p.tipo, p.idcliente, p.idmoneda, p.idtipoprecio, p.pimpuesto,
            s.lineas, s.maxdenabled, s.maxd, x.idarticulo, x.costo,
-           v_bodega IN (SELECT w.idbodega FROM bodegas_serie_pedido(p.serie) w) AS bodega_serie,
+           EXISTS (SELECT 1 FROM bodegas_serie_pedido(p.serie) w WHERE w.idbodega = v_bodega) AS bodega_serie,
            EXISTS (SELECT 1 FROM regulados r WHERE r.idarticulo = x.idarticulo) AS regulado
       INTO v_r
       FROM pedidos_enc p
@@ -153,21 +154,19 @@ BEGIN
         END IF;
     END IF;
 
-    -- The line and the order's totals in one statement: the order's other lines were summed above under
-    -- its lock, so its new sum is that plus this line.
-    WITH linea AS (
-        INSERT INTO pedidos_det (serie, numero, idpresentacion, idarticulo, idlote, idbodega, idtipoprecio, pimpuesto,
-                                 idlistaprecios, cantidad, precio_sistema, precio_final, moneda_v, moneda_p, tasa_t, tasa_g,
-                                 total, dua, lineadua, idusuario)
-        VALUES (p_serie, p_numero, p_idpresentacion, v_r.idarticulo, v_lote, v_bodega, v_r.idtipoprecio, v_r.pimpuesto,
-                v_c.idlistaprecios, p_cantidad, v_c.precio, p_precio_final, v_r.idmoneda, v_c.moneda_p, v_c.tasa_t, v_c.tasa_g,
-                redondear_par(p_cantidad * p_precio_final, 2), nullif(p_iddua, 0)::text, nullif(p_lineadua, 0)::integer,
-                v_usuario)
-        RETURNING total
-    )
+    -- The line, then the order's totals: its other lines were summed above under its lock, so its new
+    -- sum is that plus this line.
+    v_total := redondear_par(p_cantidad * p_precio_final, 2);
+    INSERT INTO pedidos_det (serie, numero, idpresentacion, idarticulo, idlote, idbodega, idtipoprecio, pimpuesto,
+                             idlistaprecios, cantidad, precio_sistema, precio_final, moneda_v, moneda_p, tasa_t, tasa_g,
+                             total, dua, lineadua, idusuario)
+    VALUES (p_serie, p_numero, p_idpresentacion, v_r.idarticulo, v_lote, v_bodega, v_r.idtipoprecio, v_r.pimpuesto,
+            v_c.idlistaprecios, p_cantidad, v_c.precio, p_precio_final, v_r.idmoneda, v_c.moneda_p, v_c.tasa_t, v_c.tasa_g,
+            v_total, nullif(p_iddua, 0)::text, nullif(p_lineadua, 0)::integer, v_usuario);
+    -- One update of the order row: a second one in the same call would check every key of the row again.
     UPDATE pedidos_enc p SET subtotal = t.subtotal, iva = t.iva, total = t.total,
                              idusuariomodifica = v_usuario, fechamodifica = localtimestamp
-      FROM linea CROSS JOIN LATERAL totales_suma(v_suma + linea.total, v_r.idtipoprecio, v_r.pimpuesto) t
+      FROM totales_suma(v_suma + v_total, v_r.idtipoprecio, v_r.pimpuesto) t
      WHERE p.serie = p_serie AND p.numero = p_numero;
     "ERROR" := 1;
     "ERRDESC" := '';
