@@ -1,5 +1,6 @@
 #include "catalog/adjuntos.h"
 
+#include "base/ini.h"
 #include "base/sesion.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
@@ -13,6 +14,7 @@ namespace Adjuntos {
 namespace {
 
 www::TiemposFtp gTiempos;
+QString gCertificados;
 
 // The number of a document kind, from the central database or the main one.
 bool TomarCorrelativo(const QString& tipo, bool central, qint64& numero)
@@ -81,7 +83,7 @@ bool RevisarArchivo(const QString& ruta, bool conLimite)
 
 bool UsaCentral()
 {
-    return Sesion::gIdAgencia != Sesion::gIdCentral;
+    return Funciones::UsaServidorCentral();
 }
 
 bool SubirDocumento(www::ClienteFtp& ftp, Subida& subida, QString& nombre, QProgressBar* progreso)
@@ -102,6 +104,9 @@ bool SubirDocumento(www::ClienteFtp& ftp, Subida& subida, QString& nombre, QProg
     }
     cuenta.usuario = subida.cuenta.usuario;
     cuenta.soloTls = Funciones::LeerParametro(QStringLiteral("FtpSoloTLS")) == QLatin1String("S");
+    cuenta.certificados = !gCertificados.isEmpty()
+                              ? gCertificados
+                              : Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("FTP"), QStringLiteral("Certificados"), QString());
     cuenta.clave = LeerClave(subida.cuenta.parametroClave);
     if (cuenta.clave.isEmpty()) {
         Funciones::MostrarError(QStringLiteral("No esta configurada la clave del almacen de documentos (") + subida.cuenta.parametroClave
@@ -132,6 +137,7 @@ bool SubirDocumento(www::ClienteFtp& ftp, Subida& subida, QString& nombre, QProg
     return false;
 }
 
+void FijarCertificadosFtp(const QString& archivo) { gCertificados = archivo; }
 void FijarTiemposFtp(const www::TiemposFtp& t) { gTiempos = t; }
 www::TiemposFtp TiemposFtp() { return gTiempos; }
 

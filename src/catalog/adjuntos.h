@@ -27,7 +27,8 @@ QString NombreRemoto(qint64 numero, const QString& rutaLocal);
 bool CarpetaValida(const QString& carpeta);
 // The file checks before anything is taken or sent; each refusal is shown and answers false.
 bool RevisarArchivo(const QString& ruta, bool conLimite = true);
-// True when the batch and article documents go to the central database first (agency is not the central).
+// True when the batch and article documents go to the central database first (agency is not the central
+// and SYSDATA names the central's server).
 bool UsaCentral();
 
 // What one upload needs. `tipoCorrelativo` ('DocLo', 'DocPE') takes the number before sending; empty
@@ -45,6 +46,10 @@ struct Subida {
 // Takes the number, sends the file and fills `numero` and `nombre`; false after the one message.
 // Nothing is sent when the folder is not valid, the password cannot be read or no number came.
 bool SubirDocumento(www::ClienteFtp& ftp, Subida& subida, QString& nombre, QProgressBar* progreso);
+
+// The authorities the store's TLS certificate is checked against: this file when set, else Vexa.ini
+// [FTP] Certificados, else the system's.
+void FijarCertificadosFtp(const QString& archivo);
 
 // The store's time-outs (tests shorten them).
 void FijarTiemposFtp(const www::TiemposFtp& t);

@@ -1,10 +1,12 @@
 #pragma once
 #include "catalog/frmcat_lotesdocumentos_logica.h"
+#include "db/statement.h"
 #include "platform/clienteftp.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -79,6 +81,8 @@ private:
     QLabel* generado_;
     QLabel* modificado_;
     std::unique_ptr<www::ClienteFtp> ftp_;
+    // The record the central took but the main database refused: the next save writes only it.
+    std::optional<db::Statement> soloCentral_;
     bool abierta_ = false;
 };
 

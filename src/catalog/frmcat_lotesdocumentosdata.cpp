@@ -154,6 +154,17 @@ void frmCat_LotesDocumentosData::examinar()
 
 void frmCat_LotesDocumentosData::Grabar()
 {
+    // The file and the central record are already there: only the local record is missing, written once.
+    if (soloCentral_) {
+        if (!Funciones::Grabar(*soloCentral_)) {
+            Funciones::MostrarError(QStringLiteral("El documento quedo registrado solo en el servidor central"));
+            return;
+        }
+        soloCentral_.reset();
+        if (auto* lista = qobject_cast<frmCat_LotesDocumentos*>(origen_.data())) lista->GetDataDocs();
+        close();
+        return;
+    }
     // Every check runs before a number is taken or a byte is sent.
     if (Funciones::CodigoCombo(tipo_).isEmpty()) {
         Funciones::MostrarError(QStringLiteral("Debe seleccionar un tipo de documento"));
@@ -204,7 +215,10 @@ void frmCat_LotesDocumentosData::Grabar()
         if (!cn || !cn.Grabar(st)) return;
     }
     if (!Funciones::Grabar(st)) {
-        if (central) Funciones::MostrarError(QStringLiteral("El documento quedo registrado solo en el servidor central"));
+        if (central) {
+            Funciones::MostrarError(QStringLiteral("El documento quedo registrado solo en el servidor central"));
+            soloCentral_ = st;
+        }
         return;
     }
     if (auto* lista = qobject_cast<frmCat_LotesDocumentos*>(origen_.data())) lista->GetDataDocs();

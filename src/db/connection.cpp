@@ -41,6 +41,18 @@ QString& sessionKeySlot()
     return key;
 }
 
+// Keys of other databases, by server, port and database.
+using DatabaseKey = std::tuple<QString, int, QString>;
+std::map<DatabaseKey, QString>& otherKeys()
+{
+    static std::map<DatabaseKey, QString> keys;
+    return keys;
+}
+DatabaseKey databaseKey(const QString& host, int port, const QString& database)
+{
+    return {host, port, database};
+}
+
 std::atomic<int> connectSeconds{15};
 
 // Prepared statements kept per session; the least recently used goes when a new one needs room.
@@ -186,6 +198,8 @@ struct PooledSession {
     }
 };
 
+QString keyForSession(const PooledSession::Key& k);
+
 namespace {
 
 // Set when this thread's pool is gone (the thread or the program is ending), so a connection object
@@ -295,7 +309,7 @@ private:
     // so the key never appears in a statement's text.
     static void stateSessionKey(PooledSession& s)
     {
-        const QString key = sessionKey();
+        const QString key = keyForSession(s.key);
         if (s.sessionKey == key) return;
         const QByteArray bytes = key.toUtf8();
         const char* values[] = {bytes.constData()};
@@ -321,6 +335,39 @@ void setPassword(const QString& p)
 {
     QMutexLocker lock(&passwordMutex);
     passwordSlot() = p;
+}
+
+// The key a pooled session states: its database's own, else the main one.
+QString keyForSession(const PooledSession::Key& k)
+{
+    QMutexLocker lock(&passwordMutex);
+    const auto it = otherKeys().find(databaseKey(k.host, k.port, k.database));
+    return it != otherKeys().end() ? it->second : sessionKeySlot();
+}
+
+void setSessionKeyFor(const ConnectionInfo& info, const QString& key)
+{
+    QMutexLocker lock(&passwordMutex);
+    otherKeys()[databaseKey(info.host, info.port, info.database)] = key;
+}
+
+QString sessionKeyFor(const ConnectionInfo& info)
+{
+    QMutexLocker lock(&passwordMutex);
+    const auto it = otherKeys().find(databaseKey(info.host, info.port, info.database));
+    return it != otherKeys().end() ? it->second : QString();
+}
+
+bool hasSessionKeyFor(const ConnectionInfo& info)
+{
+    QMutexLocker lock(&passwordMutex);
+    return otherKeys().count(databaseKey(info.host, info.port, info.database)) > 0;
+}
+
+void clearSessionKeys()
+{
+    QMutexLocker lock(&passwordMutex);
+    otherKeys().clear();
 }
 
 void setSessionKey(const QString& key)

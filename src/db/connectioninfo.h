@@ -31,5 +31,12 @@ void setPassword(const QString& password);
 // pooled connection (a replaced one too) before its first statement. Empty: no session.
 void setSessionKey(const QString& key);
 QString sessionKey();
+// Another company database (the central installation) keeps sessions of its own: the key it issued is
+// stated on connections to that server and database instead, and an empty one states no session there,
+// so the main key never leaves its server. clearSessionKeys() forgets them all.
+void setSessionKeyFor(const ConnectionInfo& info, const QString& key);
+QString sessionKeyFor(const ConnectionInfo& info);
+bool hasSessionKeyFor(const ConnectionInfo& info);
+void clearSessionKeys();
 
 }  // namespace db

@@ -112,6 +112,8 @@ ResultadoFtp ClienteFtp::subir(const CuentaFtp& cuenta, const QString& carpeta, 
     curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
     curl_easy_setopt(curl_, CURLOPT_USE_SSL, long(cuenta.soloTls ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(curl_, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    const QByteArray certificados = cuenta.certificados.toLocal8Bit();
+    if (!certificados.isEmpty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, certificados.constData());
     curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS, long(tiempos_.conexionMs));
     curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(qMax(1, tiempos_.conexionMs / 1000)));
     curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, long(tiempos_.transferenciaMs));

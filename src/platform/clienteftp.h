@@ -20,6 +20,7 @@ struct CuentaFtp {
     QString usuario;
     QString clave;
     bool soloTls = false;   // refuse to send the password in clear when the store offers no TLS
+    QString certificados;   // a file of the authorities the store's certificate is checked against; "" the system's
 };
 
 enum class ResultadoFtp {

@@ -192,6 +192,7 @@ bool fLogin::Ingresar()
     cn.Cerrar();
 
     if (!Funciones::CargarSesion()) return false;
+    Funciones::AbrirSesionCentral(tUsuario->text(), tClave->text());
     if (!General::VerificarActualizacion({tUsuario->text(), tClave->text(), fila}) || !Funciones::VerificarVersion()) {
         close();
         QCoreApplication::quit();

@@ -1,6 +1,8 @@
 #include "shell/sesion.h"
 
 #include "base/ini.h"
+#include "db/connection.h"
+#include "db/respuesta.h"
 #include "shell/conexion.h"
 #include "shell/zcommon.h"
 #include "ui/messages.h"
@@ -99,8 +101,48 @@ bool CargarSesion()
     return true;
 }
 
+bool AbrirSesionCentral(const QString& usuario, const QString& clave)
+{
+    if (!UsaServidorCentral()) return true;
+    const db::ConnectionInfo central = db::ConnectionInfo::fromText(Sesion::gCadenaConexionCentral);
+    // Until the central opens a session of its own, no key is stated there: the main one stays home.
+    db::setSessionKeyFor(central, QString());
+    try {
+        db::Connection c;
+        c.open(central, db::Cursor::Client, 10);
+        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
+                                               .text(QStringLiteral("IdUsuario"), usuario)
+                                               .text(QStringLiteral("Contrasena"), clave)
+                                               .text(QStringLiteral("Modulo"), Sesion::gIdModulo));
+        if (rs.eof() || !db::leerRespuesta(rs).texto.isEmpty() || rs.text(QStringLiteral("Sesion")).isEmpty()) return false;
+        db::setSessionKeyFor(central, rs.text(QStringLiteral("Sesion")));
+        return true;
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+bool UsaServidorCentral()
+{
+    // Without a central server named (SYSDATA.ConCentral) there is no other database to go to.
+    return Sesion::gIdAgencia != Sesion::gIdCentral && !db::ConnectionInfo::fromText(Sesion::gCadenaConexionCentral).host.isEmpty();
+}
+
 void CerrarSesion() noexcept
 {
+    // The central's session ends first; a central out of reach lets it expire by itself.
+    if (!Sesion::gCadenaConexionCentral.isEmpty()) {
+        const db::ConnectionInfo central = db::ConnectionInfo::fromText(Sesion::gCadenaConexionCentral);
+        if (!db::sessionKeyFor(central).isEmpty()) {
+            try {
+                db::Connection c;
+                c.open(central, db::Cursor::Client, 5);
+                c.execute(db::Statement::procedure(QStringLiteral("xopCerrarSesion")));
+            } catch (const db::Error&) {
+            }
+        }
+    }
+    db::clearSessionKeys();
     if (db::sessionKey().isEmpty() || Sesion::gCadenaConexion.isEmpty()) {
         db::setSessionKey(QString());
         return;

@@ -21,5 +21,12 @@ void CargarCredencialesFEL();
 bool CargarSesion();
 // Ends the user's session in the database (the program's exit) and forgets its key. Shows nothing.
 void CerrarSesion() noexcept;
+// True when the batch and article documents go to the central installation: its agency is not ours and
+// SYSDATA names its server.
+bool UsaServidorCentral();
+// The central database checks sessions as ours does, so the login opens one there too, with the same
+// user and password, kept for the connections to the central only. False (silently) when the central
+// cannot be reached or refuses: its calls are then refused there for want of a session.
+bool AbrirSesionCentral(const QString& usuario, const QString& clave);
 
 }  // namespace Funciones

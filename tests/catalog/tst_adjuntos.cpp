@@ -21,7 +21,7 @@ class tst_Adjuntos : public QObject {
     testsupport::MessageRecorder mensajes;
 
     // Starts the store with a fault of this run ("" none); the port goes to the upload.
-    bool arrancar(const QString& falla = QString())
+    bool arrancar(const QString& falla = QString(), const QStringList& mas = {})
     {
         parar();
         QFile::remove(bitacora);
@@ -30,6 +30,7 @@ class tst_Adjuntos : public QObject {
         QStringList args{QStringLiteral("--raiz"), raiz, QStringLiteral("--archivo-puerto"), puerto, QStringLiteral("--bitacora"),
                          bitacora, QStringLiteral("--cuenta"), QStringLiteral("certis=") + claveCertis};
         if (!falla.isEmpty()) args << QStringLiteral("--falla") << falla;
+        args << mas;
         ftpstore.start(QStringLiteral(MV_BINARY_DIR "/bin/ftpstore"), args);
         if (!ftpstore.waitForStarted()) return false;
         QElapsedTimer t;
@@ -208,6 +209,51 @@ private slots:
         QVERIFY2(SubirDocumento(ftp, otra, nombre, nullptr), qPrintable(mensajes.lastText()));
         if (fallido > 0) QCOMPARE(otra.numero, fallido + 1);
         QCOMPARE(QDir(raiz + QStringLiteral("/certis/9")).entryList(QDir::Files), QStringList{nombre});
+    }
+
+    // FtpSoloTLS "S": a store that offers TLS takes the file over it (the password only inside it); one
+    // that refuses TLS never receives the password, nor anything after it.
+    void soloTls_data()
+    {
+        QTest::addColumn<bool>("ofrecida");
+        QTest::newRow("TLS offered") << true;
+        QTest::newRow("TLS refused") << false;
+    }
+    void soloTls()
+    {
+        QFETCH(bool, ofrecida);
+        const QString certificado = dir.filePath(QStringLiteral("almacen.pem"));
+        QDir(raiz + QStringLiteral("/certis/tls")).removeRecursively();
+        QVERIFY(arrancar(QString(), ofrecida ? QStringList{QStringLiteral("--tls"), QStringLiteral("--certificado"), certificado} : QStringList{}));
+        testsupport::sql(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('FtpSoloTLS', 'S') "
+                                        "ON CONFLICT (parametro) DO UPDATE SET valor = EXCLUDED.valor"));
+        // The simulator's certificate is its own: the client is told to trust it, as a store's authority.
+        FijarCertificadosFtp(ofrecida ? certificado : QString());
+        www::ClienteFtp ftp(TiemposFtp());
+        const QString a = archivo(QStringLiteral("tls.pdf"), 150000);
+        Subida s = subida(QStringLiteral("tls"), a);
+        QString nombre;
+        const bool enviado = SubirDocumento(ftp, s, nombre, nullptr);
+        testsupport::sql(QStringLiteral("DELETE FROM parametros WHERE parametro = 'FtpSoloTLS'"));
+        FijarCertificadosFtp(QString());
+
+        const QString log = leerBitacora();
+        QVERIFY2(log.contains(QStringLiteral("AUTH TLS")), qPrintable(log));
+        QVERIFY(!log.contains(claveCertis));
+        if (ofrecida) {
+            QVERIFY2(enviado, qPrintable(mensajes.lastText()));
+            QVERIFY(log.indexOf(QStringLiteral("AUTH TLS")) < log.indexOf(QStringLiteral("PASS ****")));
+            QVERIFY2(log.contains(QStringLiteral("PROT P")), qPrintable(log));
+            QFile l(a), r(raiz + QStringLiteral("/certis/tls/") + nombre);
+            QVERIFY(l.open(QIODevice::ReadOnly) && r.open(QIODevice::ReadOnly));
+            QVERIFY(l.readAll() == r.readAll());
+        } else {
+            QVERIFY(!enviado);
+            QCOMPARE(mensajes.boxes.size(), 1);
+            QVERIFY2(mensajes.lastText().startsWith(QStringLiteral("Error al conectarse a:127.0.0.1'. Description: ")), qPrintable(mensajes.lastText()));
+            QVERIFY2(!log.contains(QStringLiteral("PASS")) && !log.contains(QStringLiteral("USER")), qPrintable(log));
+            QVERIFY(!QFileInfo::exists(raiz + QStringLiteral("/certis/tls")));
+        }
     }
 
     // A folder that would leave the account's home is refused before a number is taken or a byte sent.

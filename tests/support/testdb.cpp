@@ -107,6 +107,27 @@ QString sql(const QString& statement)
     return exec(dueno(), statement, true);
 }
 
+db::ConnectionInfo otraBase(const QString& sufijo)
+{
+    const QString db = QStringLiteral("t_")
+                       + (QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QLatin1Char('_') + sufijo)
+                             .toLower()
+                             .replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
+    const db::ConnectionInfo a = admin();
+    exec(a, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db), false);
+    exec(a, QStringLiteral("CREATE DATABASE %1 TEMPLATE mv_template OWNER %2").arg(db, ownerRole), false);
+    db::ConnectionInfo otra = server();
+    otra.database = db;
+    return otra;
+}
+
+QString sqlEn(const db::ConnectionInfo& base, const QString& statement)
+{
+    db::ConnectionInfo info = admin();
+    info.database = base.database;
+    return exec(info, statement, true);
+}
+
 void terminarSesiones()
 {
     // On a thread of its own, so no pool of the caller's holds the session that asks.

@@ -31,4 +31,11 @@ void terminarSesiones();
 // column of the first row, or "".
 QString sql(const QString& statement);
 
+// A second database of this test program (another installation, the central one), cloned from the same
+// template as "<program>_<sufijo>". The session's connection strings stay on the first; nobody is logged
+// in there.
+db::ConnectionInfo otraBase(const QString& sufijo);
+// Runs SQL on that database as the owner, as sql() does on the program's own.
+QString sqlEn(const db::ConnectionInfo& base, const QString& statement);
+
 }  // namespace testsupport

@@ -5,11 +5,12 @@
 #include <QHostAddress>
 
 struct ServidorFtp::Sesion {
-    QTcpSocket* control = nullptr;
+    QSslSocket* control = nullptr;
     QString usuario;
     bool dentro = false;
     QString cwd;   // relative to the home, "" or "a/b"
-    QTcpServer* pasivo = nullptr;
+    ServidorPasivo* pasivo = nullptr;
+    bool protegido = false;   // PROT P: the data channels speak TLS
     QPointer<QTcpSocket> datos;
     QFile* destino = nullptr;
     QString final;   // the name the upload takes once whole
@@ -17,12 +18,33 @@ struct ServidorFtp::Sesion {
     bool esperandoDatos = false;
 };
 
-ServidorFtp::ServidorFtp(QString raiz, QHash<QString, QString> cuentas, Falla falla, bool aceptaTls, QString bitacora)
-    : raiz_(std::move(raiz)), cuentas_(std::move(cuentas)), falla_(falla), aceptaTls_(aceptaTls), bitacora_(std::move(bitacora))
+ServidorFtp::ServidorFtp(QString raiz, QHash<QString, QString> cuentas, Falla falla, QSslConfiguration tls, QString bitacora)
+    : raiz_(std::move(raiz)), cuentas_(std::move(cuentas)), falla_(falla), tls_(std::move(tls)), bitacora_(std::move(bitacora))
 {
     connect(this, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* c = nextPendingConnection()) atender(c);
+        while (QTcpSocket* c = nextPendingConnection()) atender(static_cast<QSslSocket*>(c));
     });
+}
+
+// Every connection starts in clear and may be turned to TLS later (AUTH TLS, PROT P).
+static QSslSocket* socketDe(QTcpServer* servidor, qintptr descriptor)
+{
+    auto* s = new QSslSocket(servidor);
+    if (!s->setSocketDescriptor(descriptor)) {
+        delete s;
+        return nullptr;
+    }
+    return s;
+}
+
+void ServidorFtp::incomingConnection(qintptr descriptor)
+{
+    if (QSslSocket* s = socketDe(this, descriptor)) addPendingConnection(s);
+}
+
+void ServidorPasivo::incomingConnection(qintptr descriptor)
+{
+    if (QSslSocket* s = socketDe(this, descriptor)) addPendingConnection(s);
 }
 
 void ServidorFtp::anotar(const QByteArray& texto)
@@ -32,7 +54,7 @@ void ServidorFtp::anotar(const QByteArray& texto)
     if (f.open(QIODevice::Append)) f.write(texto + '\n');
 }
 
-void ServidorFtp::atender(QTcpSocket* control)
+void ServidorFtp::atender(QSslSocket* control)
 {
     auto* s = new Sesion;
     s->control = control;
@@ -67,8 +89,29 @@ void ServidorFtp::linea(Sesion* s, const QByteArray& texto)
     const QString home = raiz_ + QLatin1Char('/') + s->usuario;
 
     if (cmd == "AUTH") {
-        // Explicit TLS is not served here; a run with --tls says so but still cannot negotiate it.
-        responder(aceptaTls_ ? "534 TLS no disponible en este simulador" : "502 AUTH no soportado");
+        const QString modo = arg.trimmed().toUpper();
+        if (tls_.isNull() || (modo != QLatin1String("TLS") && modo != QLatin1String("SSL"))) {
+            responder("502 AUTH no soportado");
+            return;
+        }
+        responder("234 Continuar con TLS");
+        s->control->flush();
+        s->dentro = false;
+        s->control->setSslConfiguration(tls_);
+        s->control->startServerEncryption();
+    } else if (cmd == "PBSZ") {
+        responder(s->control->isEncrypted() ? "200 PBSZ=0" : "503 Primero AUTH");
+    } else if (cmd == "PROT") {
+        const QString nivel = arg.trimmed().toUpper();
+        if (nivel == QLatin1String("C")) {
+            s->protegido = false;
+            responder("200 Canal de datos en claro");
+        } else if (nivel == QLatin1String("P") && s->control->isEncrypted()) {
+            s->protegido = true;
+            responder("200 Canal de datos protegido");
+        } else {
+            responder("536 Nivel no soportado");
+        }
     } else if (cmd == "USER") {
         s->usuario = arg;
         s->dentro = false;
@@ -114,11 +157,16 @@ void ServidorFtp::linea(Sesion* s, const QByteArray& texto)
         }
     } else if (cmd == "PASV" || cmd == "EPSV") {
         delete s->pasivo;
-        s->pasivo = new QTcpServer(s->control);
+        s->pasivo = new ServidorPasivo(s->control);
         s->pasivo->listen(QHostAddress::LocalHost, 0);
         const quint16 p = s->pasivo->serverPort();
         connect(s->pasivo, &QTcpServer::newConnection, s->control, [this, s] {
-            s->datos = s->pasivo->nextPendingConnection();
+            auto* d = static_cast<QSslSocket*>(s->pasivo->nextPendingConnection());
+            s->datos = d;
+            if (s->protegido) {
+                d->setSslConfiguration(tls_);
+                d->startServerEncryption();
+            }
             if (s->esperandoDatos) empezarRecepcion(s);
         });
         if (cmd == "EPSV")
