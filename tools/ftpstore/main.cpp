@@ -41,6 +41,10 @@ static QSslConfiguration certificadoTemporal()
     tls.setLocalCertificate(cert);
     tls.setPrivateKey(clave);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    // No session tickets after the handshake: an uploading client never reads them, and closing with them
+    // unread resets the channel under the file's last bytes.
+    tls.setProtocol(QSsl::TlsV1_2);
+    tls.setSslOption(QSsl::SslOptionDisableSessionTickets, true);
     return tls;
 }
 

@@ -11,6 +11,7 @@ struct ServidorFtp::Sesion {
     QString cwd;   // relative to the home, "" or "a/b"
     ServidorPasivo* pasivo = nullptr;
     bool protegido = false;   // PROT P: the data channels speak TLS
+    bool cortada = false;     // the data channel ended in an error
     QPointer<QTcpSocket> datos;
     QFile* destino = nullptr;
     QString final;   // the name the upload takes once whole
@@ -217,6 +218,11 @@ void ServidorFtp::empezarRecepcion(Sesion* s)
         }
     };
     connect(d, &QTcpSocket::readyRead, s->control, leer);
+    // A channel that ends in anything but the client's close was cut: nothing of it is kept.
+    s->cortada = false;
+    connect(d, &QAbstractSocket::errorOccurred, s->control, [s](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::RemoteHostClosedError) s->cortada = true;
+    });
     connect(d, &QTcpSocket::disconnected, s->control, [this, s, leer] {
         leer();
         terminarRecepcion(s);
@@ -229,6 +235,14 @@ void ServidorFtp::terminarRecepcion(Sesion* s)
 {
     if (!s->destino) return;
     s->destino->close();
+    if (s->cortada) {
+        s->destino->remove();
+        delete s->destino;
+        s->destino = nullptr;
+        anotar("CORTADO " + QByteArray::number(s->recibidos));
+        s->control->write("426 Conexion cortada; transferencia abortada\r\n");
+        return;
+    }
     QFile::remove(s->final);
     const bool ok = s->destino->rename(s->final);
     delete s->destino;
