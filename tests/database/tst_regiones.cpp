@@ -153,6 +153,9 @@ private slots:
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT concat_ws('/', precio_sistema, precio_final) FROM pedidos_det "
                                                  "WHERE serie = 'PB' AND numero = 1 ORDER BY idtabla DESC LIMIT 1")),
                  QStringLiteral("16.275000/16.280000"));
+        // The price approval measures the line against the minimum of the region it was priced in.
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT minimo FROM lineas_aprobacion('PB', 1) ORDER BY idtabla DESC LIMIT 1")),
+                 QStringLiteral("14.000000"));
     }
 
     // The writes answer their refusal in Error, and store nothing.

@@ -16,7 +16,8 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- The lines of an order with the system price, the minimum and the cost in the order's currency.
--- The minimum is the list line's (its region's, else region 0), or its price when it has none; the cost
+-- The minimum is the list line's in the region the line was priced in (the series' but at the counter, else
+-- the customer's; else region 0), or its price when it has none; the cost
 -- is kept without tax in the local currency, so it takes the order's tax when its prices include it.
 CREATE OR REPLACE FUNCTION lineas_aprobacion(p_serie text, p_numero integer)
 RETURNS TABLE (idtabla integer, idarticulo text, ean text, articulo text, presentacion text, cantidad numeric,
@@ -40,7 +41,8 @@ BEGIN
       LEFT JOIN LATERAL (
            SELECT l.preciominimo FROM listas_precios_det l
             WHERE l.idlistaprecios = d.idlistaprecios AND l.idpresentacion = d.idpresentacion
-              AND l.idzona IN (0, coalesce(c.idzona, 0))
+              AND l.idzona IN (0, coalesce((SELECT s.idzona FROM zonas_series s JOIN zonas z ON z.idzona = s.idzona AND z.estado = 'A'
+                                             WHERE s.serie = d.serie AND NOT e.pos), c.idzona, 0))
             ORDER BY l.idzona DESC LIMIT 1) ld ON true
      WHERE d.serie = p_serie AND d.numero = p_numero
      ORDER BY d.idtabla;
