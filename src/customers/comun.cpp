@@ -4,18 +4,23 @@
 #include "ui/combos.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
+#include "ui/teclas.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace customers {
 
@@ -78,6 +83,39 @@ Auditoria crearAuditoria(QWidget* padre)
     g->addWidget(a.fechaModifica, 1, 2);
     g->setColumnStretch(2, 1);
     return a;
+}
+
+bool primeraVez(const QShowEvent* event, bool& abierta)
+{
+    if (abierta || event->spontaneous()) return false;
+    abierta = true;
+    return true;
+}
+
+QHBoxLayout* botonesGrabarSalir(QWidget* ventana, const std::function<void()>& grabar)
+{
+    auto* btActualizar = ui::control<QPushButton>(ventana, "btActualizar", QStringLiteral("Grabar"));
+    auto* btRegresar = ui::control<QPushButton>(ventana, "btRegresar", QStringLiteral("Salir"));
+    btActualizar->setAutoDefault(false);
+    btRegresar->setAutoDefault(false);
+    QObject::connect(btActualizar, &QPushButton::clicked, ventana, grabar);
+    QObject::connect(btRegresar, &QPushButton::clicked, ventana, &QWidget::close);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(btActualizar);
+    botones->addWidget(btRegresar);
+    return botones;
+}
+
+void armarFormulario(QWidget* ventana, QLayout* campos, QWidget* auditoria, QLayout* botones, int ancho, int alto)
+{
+    auto* layout = new QVBoxLayout(ventana);
+    layout->addLayout(campos);
+    layout->addStretch();
+    if (auditoria) layout->addWidget(auditoria);
+    layout->addLayout(botones);
+    ventana->resize(ancho, alto);
+    ui::EnterAvanza(ventana);
 }
 
 void Bloquear(QLineEdit* caja, bool bloquear)

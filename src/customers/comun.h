@@ -7,8 +7,11 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QShowEvent;
 class QTableWidget;
 class QToolBar;
 class QWidget;
@@ -38,6 +41,17 @@ struct Auditoria {
     void limpiar() const;
 };
 Auditoria crearAuditoria(QWidget* padre);
+
+// A data form's buttons "Grabar" (btActualizar, runs `grabar`) and "Salir" (btRegresar, closes the
+// window), neither a default button, in a row pushed to the right.
+QHBoxLayout* botonesGrabarSalir(QWidget* ventana, const std::function<void()>& grabar);
+// A data form's body: its fields, a stretch, the audit frame (when there is one) and the buttons row at
+// the bottom; then its size, and Enter advancing through its fields.
+void armarFormulario(QWidget* ventana, QLayout* campos, QWidget* auditoria, QLayout* botones, int ancho, int alto);
+
+// Whether this show is the window's first one made by the program (a show the window system makes does
+// not count), the one its data is read at; it marks `abierta` so the window reads it only once.
+bool primeraVez(const QShowEvent* event, bool& abierta);
 
 // A box the user reads but does not type into (a code the server gives, a name a look-up fills): read
 // only, with the window's background so it does not invite typing. `bloquear` false gives it back.

@@ -73,8 +73,7 @@ frmCat_AgenciasCon::frmCat_AgenciasCon(const shell::ArgumentosVentana& a)
 void frmCat_AgenciasCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     GetVentasAgencias();
 }
 
@@ -176,12 +175,9 @@ frmCat_AgenciasData::frmCat_AgenciasData(const shell::ArgumentosVentana& a) : nu
         customers::TagAlElegir(c);
     }
     auto* cmdMapa = ui::control<QPushButton>(this, "cmdMapa", QStringLiteral("Verificar en Google Maps"));
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    for (QPushButton* b : {cmdMapa, btActualizar, btRegresar}) b->setAutoDefault(false);
+    cmdMapa->setAutoDefault(false);
     connect(cmdMapa, &QPushButton::clicked, this, &frmCat_AgenciasData::VerificarMapa);
-    connect(btActualizar, &QPushButton::clicked, this, &frmCat_AgenciasData::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
     auditoria_ = customers::crearAuditoria(this);
 
     auto* g = new QGridLayout;
@@ -210,24 +206,13 @@ frmCat_AgenciasData::frmCat_AgenciasData(const shell::ArgumentosVentana& a) : nu
     g->addLayout(marcas, fila++, 1, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botones);
-    resize(600, 460);
-    ui::EnterAvanza(this);
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 600, 460);
 }
 
 void frmCat_AgenciasData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Nombre_->setFocus();
     // Read once, when it opens: coming back keeps what the user has typed.
     if (!nuevo_) cargar();

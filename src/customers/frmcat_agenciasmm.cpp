@@ -398,29 +398,14 @@ frmCat_AgenciasMMData::frmCat_AgenciasMMData(const shell::ArgumentosVentana& a)
     g->addWidget(etiqueta("IdUsuario"), 6, 1);
     g->addWidget(etiqueta("Fecha"), 6, 2);
     g->setColumnStretch(2, 1);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    connect(btActualizar, &QPushButton::clicked, this, &frmCat_AgenciasMMData::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addLayout(botones);
-    resize(520, 300);
-    ui::EnterAvanza(this);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
+    customers::armarFormulario(this, g, nullptr, botones, 520, 300);
 }
 
 void frmCat_AgenciasMMData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Maximo_->setFocus();
     db::RecordSet rs;
     if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetAgenciasResurtido"), QStringLiteral("09"))

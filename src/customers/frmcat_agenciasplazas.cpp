@@ -90,8 +90,7 @@ CatalogoCon::CatalogoCon(const Catalogo& c, const shell::ArgumentosVentana& a) :
 void CatalogoCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Llenar();
 }
 
@@ -160,12 +159,7 @@ CatalogoData::CatalogoData(const Catalogo& c, const shell::ArgumentosVentana& a)
     }
     customers::TagAlElegir(combo_);
     auditoria_ = customers::crearAuditoria(this);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    connect(btActualizar, &QPushButton::clicked, this, &CatalogoData::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Codigo:"), this), 0, 0);
@@ -175,24 +169,13 @@ CatalogoData::CatalogoData(const Catalogo& c, const shell::ArgumentosVentana& a)
     g->addWidget(new QLabel(*c.getCombo ? QStringLiteral("Supervisor:") : QStringLiteral("Tipo de Plaza:"), this), 2, 0);
     g->addWidget(combo_, 2, 1);
     g->setColumnStretch(1, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botones);
-    resize(520, 260);
-    ui::EnterAvanza(this);
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 520, 260);
 }
 
 void CatalogoData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     nombre_->setFocus();
     if (nuevo_) return;
     db::RecordSet rs;

@@ -44,8 +44,7 @@ frmCat_BackOfficeCon::frmCat_BackOfficeCon(const shell::ArgumentosVentana& a)
 void frmCat_BackOfficeCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     getBO();
 }
 

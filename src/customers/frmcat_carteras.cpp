@@ -346,8 +346,7 @@ frmCat_CarterasVA::frmCat_CarterasVA(const shell::ArgumentosVentana& a)
 void frmCat_CarterasVA::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     llenar();
 }
 

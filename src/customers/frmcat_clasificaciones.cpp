@@ -1,5 +1,6 @@
 #include "customers/frmcat_clasificaciones.h"
 
+#include "customers/comun.h"
 #include "shell/conexion.h"
 #include "shell/frmcat_listaspreciosclinew.h"
 #include "ui/consulta.h"
@@ -184,8 +185,7 @@ frmCat_ClasificacionesData::frmCat_ClasificacionesData(const shell::ArgumentosVe
 void frmCat_ClasificacionesData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Descripcion_->setFocus();
     if (nuevo_) return;
     db::RecordSet rs;

@@ -78,8 +78,7 @@ frmCat_ClienteInternoCon::frmCat_ClienteInternoCon(const shell::ArgumentosVentan
 void frmCat_ClienteInternoCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Llenar();
 }
 
@@ -165,12 +164,7 @@ frmCat_ClienteInternoData::frmCat_ClienteInternoData(const shell::ArgumentosVent
     SoloLista_->addItem(QStringLiteral("NO - Si la presentacion existe en el listado toma el margen de la lista, de lo contrario toma el descrito de aqui."), 0);
     SoloLista_->setCurrentIndex(1);
     auditoria_ = customers::crearAuditoria(this);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    connect(btActualizar, &QPushButton::clicked, this, &frmCat_ClienteInternoData::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Cliente:"), this), 0, 0);
     g->addWidget(IdCliente_, 0, 1);
@@ -181,24 +175,13 @@ frmCat_ClienteInternoData::frmCat_ClienteInternoData(const shell::ArgumentosVent
     g->addWidget(new QLabel(QStringLiteral("Solo Lista:"), this), 2, 0);
     g->addWidget(SoloLista_, 2, 1, 1, 2);
     g->setColumnStretch(2, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botones);
-    resize(720, 300);
-    ui::EnterAvanza(this);
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 720, 300);
 }
 
 void frmCat_ClienteInternoData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     if (nuevo_) {
         IdCliente_->setFocus();
         return;

@@ -42,8 +42,7 @@ frmCat_ClientesContactosCon::frmCat_ClientesContactosCon(const shell::Argumentos
 void frmCat_ClientesContactosCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Llenar();
 }
 
@@ -112,12 +111,7 @@ frmCat_ClientesContactosData::frmCat_ClientesContactosData(const shell::Argument
     eMail_ = caja("eMail", 150);
     Telefono_ = caja("Telefono", 20);
     auditoria_ = customers::crearAuditoria(this);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    connect(btActualizar, &QPushButton::clicked, this, &frmCat_ClientesContactosData::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
 
     auto* g = new QGridLayout;
     const std::pair<const char*, QLineEdit*> filas[] = {
@@ -126,24 +120,13 @@ frmCat_ClientesContactosData::frmCat_ClientesContactosData(const shell::Argument
         g->addWidget(new QLabel(QString::fromUtf8(filas[i].first), this), i, 0);
         g->addWidget(filas[i].second, i, 1);
     }
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botones);
-    resize(560, 280);
-    ui::EnterAvanza(this);
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 560, 280);
 }
 
 void frmCat_ClientesContactosData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     // Read once, when it opens: coming back to the window keeps what the user has typed.
     if (nuevo_) return;
     db::RecordSet rs;

@@ -400,8 +400,7 @@ QWidget* frmCat_ClientesData::construirHistorial()
 void frmCat_ClientesData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     abrir();
     activar();
 }

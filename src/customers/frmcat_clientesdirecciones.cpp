@@ -73,12 +73,7 @@ void frmCat_ClientesDirecciones::construir()
     for (QWidget* w : std::initializer_list<QWidget*>{lEstatus, opActiva_, opInactiva_}) w->setVisible(!principal);
 
     auditoria_ = customers::crearAuditoria(this);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    connect(btActualizar, &QPushButton::clicked, this, &frmCat_ClientesDirecciones::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
 
     auto* g = new QGridLayout;
     int f = 0;
@@ -101,24 +96,13 @@ void frmCat_ClientesDirecciones::construir()
     g->addWidget(lEstatus, f, 0);
     g->addLayout(estatus, f++, 1);
     g->setColumnStretch(3, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botones);
-    resize(620, 360);
-    ui::EnterAvanza(this);
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 620, 360);
 }
 
 void frmCat_ClientesDirecciones::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Funciones::LlenarCombo(IdPais_, QStringLiteral("NOMBRE"), QStringLiteral("IDPAIS"),
                            db::Statement::sql(QStringLiteral("SELECT idpais AS \"IDPAIS\", nombre AS \"NOMBRE\" FROM paises ORDER BY nombre")));
     // Read once, when it opens: coming back to the window keeps what the user has typed.

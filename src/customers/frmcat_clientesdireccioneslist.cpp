@@ -41,8 +41,7 @@ frmCat_ClientesDireccionesList::frmCat_ClientesDireccionesList(const shell::Argu
 void frmCat_ClientesDireccionesList::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Llenar();
 }
 

@@ -97,8 +97,7 @@ frmCat_DescripcionesVentaCon::frmCat_DescripcionesVentaCon(const shell::Argument
 void frmCat_DescripcionesVentaCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     GetDataDV();
     Consulta_->setFocus();
 }
@@ -186,12 +185,7 @@ frmCat_DescripcionesVentaData::frmCat_DescripcionesVentaData(const shell::Argume
     chkEstado_->setLayoutDirection(Qt::RightToLeft);
     chkEstado_->setChecked(true);
     auditoria_ = customers::crearAuditoria(this);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    connect(btActualizar, &QPushButton::clicked, this, &frmCat_DescripcionesVentaData::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Codigo:"), this), 0, 0);
     g->addWidget(IdGrupoDescripcion_, 0, 1, Qt::AlignLeft);
@@ -199,24 +193,13 @@ frmCat_DescripcionesVentaData::frmCat_DescripcionesVentaData(const shell::Argume
     g->addWidget(Descripcion_, 1, 1);
     g->addWidget(chkEstado_, 2, 0, 1, 2, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botones);
-    resize(560, 280);
-    ui::EnterAvanza(this);
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 560, 280);
 }
 
 void frmCat_DescripcionesVentaData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Descripcion_->setFocus();
     if (nuevo_) return;
     db::RecordSet rs;
@@ -264,8 +247,7 @@ frmCat_DescripcionesVentaCli::frmCat_DescripcionesVentaCli(const shell::Argument
 void frmCat_DescripcionesVentaCli::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     getDataDVCte();
 }
 

@@ -43,8 +43,7 @@ frmCat_SegCanCon::frmCat_SegCanCon(const shell::ArgumentosVentana& a)
 void frmCat_SegCanCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Llenar();
 }
 
@@ -101,12 +100,7 @@ frmCat_SegCanDat::frmCat_SegCanDat(const shell::ArgumentosVentana& a) : nuevo_(a
     Descripcion_ = ui::control<QLineEdit>(this, "Descripcion");
     Descripcion_->setMaxLength(100);
     auditoria_ = customers::crearAuditoria(this);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    connect(btActualizar, &QPushButton::clicked, this, &frmCat_SegCanDat::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Código:"), this), 0, 0);
@@ -114,17 +108,7 @@ frmCat_SegCanDat::frmCat_SegCanDat(const shell::ArgumentosVentana& a) : nuevo_(a
     g->addWidget(new QLabel(QStringLiteral("Descripción:"), this), 1, 0);
     g->addWidget(Descripcion_, 1, 1);
     g->setColumnStretch(1, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botones);
-    resize(520, 220);
-    ui::EnterAvanza(this);
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 520, 220);
 }
 
 void frmCat_SegCanDat::showEvent(QShowEvent* event)

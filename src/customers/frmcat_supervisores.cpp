@@ -1,6 +1,7 @@
 #include "customers/frmcat_supervisores.h"
 
 #include "base/sesion.h"
+#include "customers/comun.h"
 #include "customers/frmcat_supervisores_logica.h"
 #include "db/respuesta.h"
 #include "shell/conexion.h"
@@ -117,8 +118,7 @@ frmCat_SupervisoresCon::frmCat_SupervisoresCon(const shell::ArgumentosVentana& a
 void frmCat_SupervisoresCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     llenar();
 }
 
@@ -284,8 +284,7 @@ frmCat_SupervisoresVendedores::frmCat_SupervisoresVendedores(const shell::Argume
 void frmCat_SupervisoresVendedores::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     llenar();
 }
 

@@ -46,8 +46,7 @@ frmCat_TranClienteCon::frmCat_TranClienteCon(const shell::ArgumentosVentana& a)
 void frmCat_TranClienteCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Llenar();
 }
 
@@ -113,12 +112,7 @@ frmCat_TranClienteData::frmCat_TranClienteData(const shell::ArgumentosVentana& a
     Contacto_ = caja("Contacto", 100);
     for (QLineEdit* c : {Nombre_, Direccion_, Telefono_, Contacto_}) ui::SeleccionarAlEntrar(c);
     auditoria_ = customers::crearAuditoria(this);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    connect(btActualizar, &QPushButton::clicked, this, &frmCat_TranClienteData::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
 
     auto* g = new QGridLayout;
     const std::pair<const char*, QLineEdit*> filas[] = {
@@ -128,24 +122,13 @@ frmCat_TranClienteData::frmCat_TranClienteData(const shell::ArgumentosVentana& a
         g->addWidget(filas[i].second, i, 1, i == 0 ? Qt::AlignLeft : Qt::Alignment());
     }
     g->setColumnStretch(1, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botones);
-    resize(560, 300);
-    ui::EnterAvanza(this);
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 560, 300);
 }
 
 void frmCat_TranClienteData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     Nombre_->setFocus();
     // Read once, when it opens: coming back to the window keeps what the user has typed.
     if (nuevo_) return;

@@ -26,25 +26,6 @@
 
 using namespace frmCat_POSLogica;
 
-namespace {
-
-QHBoxLayout* botonesGrabarSalir(ui::Ventana* w, const std::function<void()>& grabar)
-{
-    auto* btActualizar = ui::control<QPushButton>(w, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(w, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
-    QObject::connect(btActualizar, &QPushButton::clicked, w, grabar);
-    QObject::connect(btRegresar, &QPushButton::clicked, w, &QWidget::close);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    return botones;
-}
-
-}  // namespace
-
 // ---- the definitions list ----
 
 frmCat_POSCon::frmCat_POSCon(const shell::ArgumentosVentana&)
@@ -73,8 +54,7 @@ frmCat_POSCon::frmCat_POSCon(const shell::ArgumentosVentana&)
 void frmCat_POSCon::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     GetPos();
 }
 
@@ -166,13 +146,8 @@ frmCat_POSData::frmCat_POSData(const shell::ArgumentosVentana& a) : nuevo_(a.nue
     g->addWidget(new QLabel(QStringLiteral("Activo:"), this), 3, 2);
     g->addWidget(Estado_, 3, 3);
     g->setColumnStretch(1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botonesGrabarSalir(this, [this] { Grabar(); }));
-    resize(540, 260);
-    ui::EnterAvanza(this);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 540, 260);
 }
 
 void frmCat_POSData::alCambiarTipo(const QString& tipo)
@@ -314,20 +289,14 @@ frmCat_POSEquiposData::frmCat_POSEquiposData(const shell::ArgumentosVentana& a) 
     g->addWidget(new QLabel(QStringLiteral("Activo:"), this), 2, 0);
     g->addWidget(Estado_, 2, 1);
     g->setColumnStretch(1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(g);
-    layout->addStretch();
-    layout->addWidget(auditoria_.marco);
-    layout->addLayout(botonesGrabarSalir(this, [this] { Grabar(); }));
-    resize(500, 240);
-    ui::EnterAvanza(this);
+    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
+    customers::armarFormulario(this, g, auditoria_.marco, botones, 500, 240);
 }
 
 void frmCat_POSEquiposData::showEvent(QShowEvent* event)
 {
     ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
+    if (!customers::primeraVez(event, abierta_)) return;
     if (nuevo_) return;
     // The computer name is the terminal's key: it cannot be changed here.
     IdEquipo_->setEnabled(false);
