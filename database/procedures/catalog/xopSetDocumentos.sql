@@ -1,5 +1,32 @@
 -- Writes of the batch and article documents and their types; each needs the documents right X05.
 
+-- Why a user may not write documents ('' when he may): the right X05, then, for a document's record,
+-- a description. Not callable by the workstations' login.
+CREATE OR REPLACE FUNCTION motivo_documentos(p_usuario text, p_revisar_descripcion boolean DEFAULT false,
+                                             p_descripcion text DEFAULT NULL)
+RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN NOT usuario_tiene_permiso(p_usuario, 'X05') THEN texto_sin_acceso('X05')
+        WHEN p_revisar_descripcion AND btrim(coalesce(p_descripcion, '')) = '' THEN 'Debe Ingresar una descripcion al nombre'
+        ELSE ''
+    END
+$$;
+
+-- Why a type's name (already trimmed and cut) may not be saved: the right, an empty name, the name of
+-- another type of the same kind ('' when it may). A change (p_cambio) does not count the type itself.
+CREATE OR REPLACE FUNCTION motivo_tipo_documento(p_usuario text, p_nombre text, p_idopciondoc integer,
+                                                 p_cambio boolean, p_idtipodocumento integer DEFAULT NULL)
+RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN NOT usuario_tiene_permiso(p_usuario, 'X05') THEN texto_sin_acceso('X05')
+        WHEN p_nombre = '' THEN 'Ingrese Tipo'
+        WHEN EXISTS (SELECT 1 FROM documentos_tipos WHERE idopciondoc = p_idopciondoc AND tipodocumento = p_nombre
+                                                     AND (NOT p_cambio OR idtipodocumento <> p_idtipodocumento))
+            THEN 'Ya existe el tipo ' || p_nombre
+        ELSE ''
+    END
+$$;
+
 -- The record of an uploaded file ('01') and a change of it ('05'): the owner kind decides the table.
 CREATE OR REPLACE FUNCTION xopsetdocumentos_01(
     p_nombrearchivo text, p_iddocumento integer, p_descripcion text, p_idusuario text DEFAULT NULL,
@@ -9,13 +36,10 @@ CREATE OR REPLACE FUNCTION xopsetdocumentos_01(
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
+    v_motivo text := motivo_documentos(v_usuario, true, p_descripcion);
 BEGIN
-    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('X05');
-        RETURN;
-    END IF;
-    IF btrim(coalesce(p_descripcion, '')) = '' THEN
-        RETURN QUERY SELECT 'Debe Ingresar una descripcion al nombre'::text;
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
     IF p_idopciondoc = '1' THEN
@@ -44,13 +68,10 @@ CREATE OR REPLACE FUNCTION xopsetdocumentos_05(
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
+    v_motivo text := motivo_documentos(v_usuario, true, p_descripcion);
 BEGIN
-    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('X05');
-        RETURN;
-    END IF;
-    IF btrim(coalesce(p_descripcion, '')) = '' THEN
-        RETURN QUERY SELECT 'Debe Ingresar una descripcion al nombre'::text;
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
     IF p_idopciondoc = '1' THEN
@@ -71,10 +92,10 @@ END $$;
 CREATE OR REPLACE FUNCTION xopsetdocumentos_06(p_idusuario text, p_iddocumento integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
-    v_usuario text := sesion_usuario(p_idusuario);
+    v_motivo text := motivo_documentos(sesion_usuario(p_idusuario));
 BEGIN
-    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('X05');
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
     DELETE FROM lotes_documentos WHERE iddocumento = p_iddocumento;
@@ -85,9 +106,11 @@ END $$;
 -- The batch's default certificate: set ('07') or cleared ('08').
 CREATE OR REPLACE FUNCTION xopsetdocumentos_07(p_iddocumento integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_motivo text := motivo_documentos(sesion_usuario());
 BEGIN
-    IF NOT usuario_tiene_permiso(sesion_usuario(), 'X05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('X05');
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
     UPDATE lotes_documentos SET predeterminado = 1 WHERE iddocumento = p_iddocumento;
@@ -96,9 +119,11 @@ END $$;
 
 CREATE OR REPLACE FUNCTION xopsetdocumentos_08(p_iddocumento integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_motivo text := motivo_documentos(sesion_usuario());
 BEGIN
-    IF NOT usuario_tiene_permiso(sesion_usuario(), 'X05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('X05');
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
     UPDATE lotes_documentos SET predeterminado = 0 WHERE iddocumento = p_iddocumento;
@@ -111,17 +136,10 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
     v_nombre text := left(btrim(coalesce(p_tipodocumento, '')), 50);
+    v_motivo text := motivo_tipo_documento(v_usuario, v_nombre, p_idopciondoc, false);
 BEGIN
-    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('X05');
-        RETURN;
-    END IF;
-    IF v_nombre = '' THEN
-        RETURN QUERY SELECT 'Ingrese Tipo'::text;
-        RETURN;
-    END IF;
-    IF EXISTS (SELECT 1 FROM documentos_tipos WHERE idopciondoc = p_idopciondoc AND tipodocumento = v_nombre) THEN
-        RETURN QUERY SELECT ('Ya existe el tipo ' || v_nombre)::text;
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
     INSERT INTO documentos_tipos (tipodocumento, idopciondoc, idusuariocrea) VALUES (v_nombre, p_idopciondoc, v_usuario);
@@ -133,18 +151,10 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
     v_nombre text := left(btrim(coalesce(p_tipodocumento, '')), 50);
+    v_motivo text := motivo_tipo_documento(v_usuario, v_nombre, p_idopciondoc, true, p_idtipodocumento);
 BEGIN
-    IF NOT usuario_tiene_permiso(v_usuario, 'X05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('X05');
-        RETURN;
-    END IF;
-    IF v_nombre = '' THEN
-        RETURN QUERY SELECT 'Ingrese Tipo'::text;
-        RETURN;
-    END IF;
-    IF EXISTS (SELECT 1 FROM documentos_tipos WHERE idopciondoc = p_idopciondoc AND tipodocumento = v_nombre
-                                               AND idtipodocumento <> p_idtipodocumento) THEN
-        RETURN QUERY SELECT ('Ya existe el tipo ' || v_nombre)::text;
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
     UPDATE documentos_tipos SET tipodocumento = v_nombre WHERE idtipodocumento = p_idtipodocumento;
@@ -153,9 +163,11 @@ END $$;
 
 CREATE OR REPLACE FUNCTION xopsetdocumentos_04(p_idtipodocumento integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_motivo text := motivo_documentos(sesion_usuario());
 BEGIN
-    IF NOT usuario_tiene_permiso(sesion_usuario(), 'X05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('X05');
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM lotes_documentos WHERE idtipodocumento = p_idtipodocumento)
