@@ -4,12 +4,32 @@
 #include "print/format.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
+#include "ui/grilla.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace catalog {
+
+bool TeclaConsulta(QEvent* e, QWidget* ventana, ui::Grilla* grilla, int columna)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Escape) {
+        ventana->close();
+        return true;
+    }
+    if (k == Qt::Key_Down) {
+        if (grilla->filasDatos() > 0) {
+            grilla->seleccionar(1, columna);
+            grilla->setFocus();
+        }
+        return true;
+    }
+    return false;
+}
 
 void Elegir(QComboBox* combo, const QString& codigo, const QString& texto)
 {

@@ -3,10 +3,15 @@
 #include <QString>
 
 class QComboBox;
+class QEvent;
 class QLabel;
+class QWidget;
 
 namespace db {
 class RecordSet;
+}
+namespace ui {
+class Grilla;
 }
 
 // What the catalog's edit windows share.
@@ -16,6 +21,10 @@ namespace catalog {
 // offer (a branch's centre before the list is filled, a code no longer offered) is shown as a row of
 // its own, so the code is kept and sent back as it was. An empty code chooses nothing.
 void Elegir(QComboBox* combo, const QString& codigo, const QString& texto);
+
+// The search box over a list grid: Esc closes `ventana`; Down goes to the grid's first row at
+// `columna` when there is one. Both keys are taken; anything else answers false.
+bool TeclaConsulta(QEvent* e, QWidget* ventana, ui::Grilla* grilla, int columna);
 
 // The panel "Informacion de Auditoria": "Generado Por:" and "Ultima Modificación:", each the user and
 // the date ("dd-MMM-yyyy HH:MM:SS AMPM"), from the columns IdUsuarioCrea, FechaCrea, IdUsuarioModifica

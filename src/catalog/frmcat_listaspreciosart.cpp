@@ -1,6 +1,7 @@
 #include "catalog/frmcat_listaspreciosart.h"
 
 #include "base/sesion.h"
+#include "catalog/comun.h"
 #include "base/texto.h"
 #include "catalog/frmcat_listaspreciospre.h"
 #include "db/respuesta.h"
@@ -152,20 +153,7 @@ void frmCat_ListasPreciosArt::alReactivar()
 
 bool frmCat_ListasPreciosArt::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == cConsulta_ && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k == Qt::Key_Down) {
-            if (vsData_->filasDatos() > 0) {
-                vsData_->seleccionar(1, 1);
-                vsData_->setFocus();
-            }
-            return true;
-        }
-    }
+    if (o == cConsulta_ && catalog::TeclaConsulta(e, this, vsData_, 1)) return true;
     return ui::Ventana::eventFilter(o, e);
 }
 

@@ -1,6 +1,7 @@
 #include "catalog/frmcat_listaspreciosesp.h"
 
 #include "base/sesion.h"
+#include "catalog/comun.h"
 #include "db/respuesta.h"
 #include "platform/xlsx.h"
 #include "print/format.h"
@@ -234,20 +235,7 @@ frmCat_ListasPreciosEspAdd::frmCat_ListasPreciosEspAdd(const shell::ArgumentosVe
 
 bool frmCat_ListasPreciosEspAdd::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Consulta_ && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k == Qt::Key_Down) {
-            if (vsData_->filasDatos() > 0) {
-                vsData_->seleccionar(1, 2);
-                vsData_->setFocus();
-            }
-            return true;
-        }
-    }
+    if (o == Consulta_ && catalog::TeclaConsulta(e, this, vsData_, 2)) return true;
     return ui::Ventana::eventFilter(o, e);
 }
 
