@@ -83,11 +83,6 @@ frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
     resize(1000, 600);
 }
 
-frmCon_ArticulosCon::~frmCon_ArticulosCon()
-{
-    delete ayuda_->panel();
-}
-
 void frmCon_ArticulosCon::showEvent(QShowEvent* evento)
 {
     ui::Ventana::showEvent(evento);

@@ -19,7 +19,6 @@ class frmCon_ArticulosCon : public ui::Ventana {
     Q_OBJECT
 public:
     explicit frmCon_ArticulosCon(const shell::ArgumentosVentana& argumentos = {});
-    ~frmCon_ArticulosCon() override;
 
     void Buscar();
     void CargarExistencias();

@@ -114,11 +114,6 @@ frmCon_ArticulosPreciosExistencias::frmCon_ArticulosPreciosExistencias(const she
     resize(1280, 680);
 }
 
-frmCon_ArticulosPreciosExistencias::~frmCon_ArticulosPreciosExistencias()
-{
-    delete ayuda_->panel();
-}
-
 void frmCon_ArticulosPreciosExistencias::showEvent(QShowEvent* evento)
 {
     ui::Ventana::showEvent(evento);

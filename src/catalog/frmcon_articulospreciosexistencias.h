@@ -20,7 +20,6 @@ class frmCon_ArticulosPreciosExistencias : public ui::Ventana {
     Q_OBJECT
 public:
     explicit frmCon_ArticulosPreciosExistencias(const shell::ArgumentosVentana& argumentos = {});
-    ~frmCon_ArticulosPreciosExistencias() override;
 
     void Buscar(frmCon_ArticulosPreciosExistenciasLogica::Busqueda tecla);
     // Prices, stock and transit of the current presentation.

@@ -32,6 +32,11 @@ AyudaArticulos::AyudaArticulos(QWidget* vista)
     enlace_->installEventFilter(this);
 }
 
+AyudaArticulos::~AyudaArticulos()
+{
+    delete panel_.data();
+}
+
 void AyudaArticulos::Mostrar()
 {
     if (!panel_) panel_ = new frmCon_ArtInfo(Sesion::gIdInstalacion, vista_);

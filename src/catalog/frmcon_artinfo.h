@@ -14,12 +14,13 @@ public:
 
 // The "Opciones Disponibles" link of an article query and its help panel: the panel shows under the
 // link's right edge when the pointer enters the link, and hides again when the query asks. The panel
-// is a child of the query.
+// is a child of the query and goes with this helper.
 class AyudaArticulos : public QObject {
     Q_OBJECT
 public:
     // Makes the link (`lblOpciones`) in `vista`, for the query to place.
     explicit AyudaArticulos(QWidget* vista);
+    ~AyudaArticulos() override;
 
     QLabel* enlace() const { return enlace_; }
     frmCon_ArtInfo* panel() const { return panel_; }
