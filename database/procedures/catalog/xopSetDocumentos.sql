@@ -104,7 +104,7 @@ BEGIN
 END $$;
 
 -- The batch's default certificate: set ('07') or cleared ('08').
-CREATE OR REPLACE FUNCTION xopsetdocumentos_07(p_iddocumento integer)
+CREATE OR REPLACE FUNCTION documento_predeterminado(p_iddocumento integer, p_predeterminado integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_motivo text := motivo_documentos(sesion_usuario());
@@ -113,21 +113,20 @@ BEGIN
         RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
-    UPDATE lotes_documentos SET predeterminado = 1 WHERE iddocumento = p_iddocumento;
+    UPDATE lotes_documentos SET predeterminado = p_predeterminado WHERE iddocumento = p_iddocumento;
     RETURN QUERY SELECT ''::text;
+END $$;
+
+CREATE OR REPLACE FUNCTION xopsetdocumentos_07(p_iddocumento integer)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+BEGIN
+    RETURN QUERY SELECT * FROM documento_predeterminado(p_iddocumento, 1);
 END $$;
 
 CREATE OR REPLACE FUNCTION xopsetdocumentos_08(p_iddocumento integer)
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
-DECLARE
-    v_motivo text := motivo_documentos(sesion_usuario());
 BEGIN
-    IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
-        RETURN;
-    END IF;
-    UPDATE lotes_documentos SET predeterminado = 0 WHERE iddocumento = p_iddocumento;
-    RETURN QUERY SELECT ''::text;
+    RETURN QUERY SELECT * FROM documento_predeterminado(p_iddocumento, 0);
 END $$;
 
 -- Document types: add ('02'), rename ('03'), delete ('04'); names are cut to 50 characters.
