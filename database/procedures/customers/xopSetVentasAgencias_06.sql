@@ -3,15 +3,10 @@ CREATE OR REPLACE FUNCTION xopsetventasagencias_06(p_idagencia integer, p_serie 
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
+    v_error text := motivo_asignacion_agencia(v_usuario, p_idagencia);
 BEGIN
-    IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
-        RETURN;
-    END IF;
-    -- The agency's row orders two workstations ticking the same item.
-    PERFORM 1 FROM ventasagencias WHERE idagencia = p_idagencia FOR UPDATE;
-    IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA AGENCIA NO EXISTE'::text;
+    IF v_error IS NOT NULL THEN
+        RETURN QUERY SELECT v_error;
         RETURN;
     END IF;
     PERFORM 1 FROM series_facturas WHERE serie = p_serie;
