@@ -9,3 +9,21 @@ BEGIN
     IF coalesce(p_sololista, -1) NOT IN (0, 1) THEN RETURN 'LA SELECCION DE PRODUCTOS DEBE SER 0 O 1'; END IF;
     RETURN NULL;
 END $$;
+
+-- Why an internal customer may not be added or changed (NULL when he may): the right VC22 before the record's checks.
+CREATE OR REPLACE FUNCTION motivo_cliente_interno(p_usuario text, p_idcliente text, p_margen numeric, p_estado text,
+                                                  p_sololista integer)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT usuario_tiene_acceso(p_usuario, 'VC22') THEN RETURN texto_sin_acceso('VC22'); END IF;
+    RETURN revisar_cliente_interno(p_idcliente, p_margen, p_estado, p_sololista);
+END $$;
+
+-- Keeps the sentence the window wrote for an add or a change; an empty one is not kept.
+CREATE OR REPLACE FUNCTION anotar_cliente_interno(p_idcliente text, p_usuario text, p_logtext text)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    IF coalesce(p_logtext, '') <> '' THEN
+        INSERT INTO clienteinterno_log (idcliente, idusuario, log) VALUES (p_idcliente, p_usuario, p_logtext);
+    END IF;
+END $$;

@@ -4,13 +4,8 @@ CREATE OR REPLACE FUNCTION xopsetclienteinterno_01(p_idcliente text, p_margen nu
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
-    v_error text;
+    v_error text := motivo_cliente_interno(v_usuario, p_idcliente, p_margen, p_estado, p_sololista);
 BEGIN
-    IF NOT usuario_tiene_acceso(v_usuario, 'VC22') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC22');
-        RETURN;
-    END IF;
-    v_error := revisar_cliente_interno(p_idcliente, p_margen, p_estado, p_sololista);
     IF v_error IS NOT NULL THEN
         RETURN QUERY SELECT v_error;
         RETURN;
@@ -21,8 +16,6 @@ BEGIN
         RETURN QUERY SELECT 'EL CLIENTE YA ES CLIENTE INTERNO'::text;
         RETURN;
     END IF;
-    IF coalesce(p_logtext, '') <> '' THEN
-        INSERT INTO clienteinterno_log (idcliente, idusuario, log) VALUES (p_idcliente, v_usuario, p_logtext);
-    END IF;
+    PERFORM anotar_cliente_interno(p_idcliente, v_usuario, p_logtext);
     RETURN QUERY SELECT ''::text;
 END $$;
