@@ -146,8 +146,10 @@ private slots:
         QWidget* facturacion = c.colaFacturacion({QStringLiteral("PD-1"), QStringLiteral("PD-2"), QStringLiteral("PD-4")});
         QVERIFY(facturacion);
 
-        // From outside the program, as an operator or a network would: once the first invoice's three sets are
-        // written, the server drops every session and the certifier stops answering once.
+        // The certifier answers the first invoice and then stops answering once: set before the run, so the
+        // second invoice meets it however fast the run goes on. From outside the program, as an operator
+        // would: once the first invoice's three sets are written, the server drops every session.
+        simuladorfel::fallo(QStringLiteral("certificacion"), QStringLiteral("espera"), 1, 1);
         std::atomic<bool> fin{false}, cortado{false};
         std::thread vigia([&] {
             while (!fin) {
@@ -155,7 +157,6 @@ private slots:
                 for (const QFileInfo& f : QDir(carpetaFallas.path()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
                     terminados += camino::pdfTerminado(f.absoluteFilePath()) ? 1 : 0;
                 if (!cortado && terminados == 3) {
-                    simuladorfel::fallo(QStringLiteral("certificacion"), QStringLiteral("espera"));
                     camino::cortarSesiones();
                     cortado = true;
                 }

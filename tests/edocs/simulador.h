@@ -44,9 +44,11 @@ struct Simulador {
     }
 
     static void reiniciar() { control(QStringLiteral("reiniciar")); }
-    static void fallo(const QString& endpoint, const QString& modo, int veces = 1)
+    // despues: how many of the endpoint's requests are answered normally before the fault starts.
+    static void fallo(const QString& endpoint, const QString& modo, int veces = 1, int despues = 0)
     {
-        control(QStringLiteral("fallo"), {{QStringLiteral("endpoint"), endpoint}, {QStringLiteral("modo"), modo}, {QStringLiteral("veces"), veces}});
+        control(QStringLiteral("fallo"), {{QStringLiteral("endpoint"), endpoint}, {QStringLiteral("modo"), modo}, {QStringLiteral("veces"), veces},
+                                         {QStringLiteral("despues"), despues}});
     }
     static void credenciales(const QJsonObject& c) { control(QStringLiteral("credenciales"), c); }
     static QJsonObject estado() { return control(QStringLiteral("estado")); }

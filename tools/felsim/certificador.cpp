@@ -151,6 +151,10 @@ QString Certificador::fallo(Inquilino& t, const QString& endpoint)
     QList<Fallo>& lista = t.fallos[endpoint];
     if (lista.isEmpty())
         return {};
+    if (lista.first().despues > 0) {
+        --lista.first().despues;
+        return {};
+    }
     const QString modo = lista.first().modo;
     if (lista.first().veces > 0 && --lista.first().veces == 0)
         lista.removeFirst();
@@ -258,7 +262,7 @@ Respuesta Certificador::control(Inquilino& t, const QString& accion, const Petic
         const QString modo = o.value(QStringLiteral("modo")).toString();
         if (!modos.contains(modo))
             return responder({{QStringLiteral("error"), QStringLiteral("Modo desconocido: ") + modo}}, 400);
-        t.fallos[o.value(QStringLiteral("endpoint")).toString()].append({modo, o.value(QStringLiteral("veces")).toInt(1)});
+        t.fallos[o.value(QStringLiteral("endpoint")).toString()].append({modo, o.value(QStringLiteral("veces")).toInt(1), o.value(QStringLiteral("despues")).toInt(0)});
         return responder({{QStringLiteral("resultado"), true}});
     }
     if (accion == QLatin1String("credenciales") && ok) {

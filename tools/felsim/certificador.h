@@ -25,6 +25,7 @@ private:
     struct Fallo {
         QString modo;
         int veces = 1;   // 0 = until reset
+        int despues = 0; // requests answered normally before the fault starts
     };
     struct Inquilino {
         QHash<QString, QList<Fallo>> fallos;           // by endpoint
