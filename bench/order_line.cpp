@@ -329,6 +329,14 @@ QString carga()
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QStringLiteral("?");
 }
 
+// A fixed computation timed on the server (ms): the same machine runs it faster or slower from one hour
+// to the next, and the lines' figures move with it; runs are comparable only beside it.
+QString referencia(Directa& d)
+{
+    return d.ejecutar("SELECT round((extract(epoch FROM clock_timestamp() - statement_timestamp()) * 1000)::numeric) "
+                      "  FROM (SELECT sum(hashtext(i::text)) FROM generate_series(1, 1000000) i) x");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -344,10 +352,11 @@ int main(int argc, char** argv)
             quitarPedidos(d);
             return 1;
         }
-        std::printf("load average before: %s\n", qPrintable(carga()));
+        std::printf("load average before: %s; machine reference (a fixed computation on the server): %s ms\n", qPrintable(carga()),
+                    qPrintable(referencia(d)));
         benchmark::RegisterBenchmark("order line (L + C)", BM_Linea)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5)->UseRealTime();
         benchmark::RunSpecifiedBenchmarks();
-        std::printf("load average after: %s\n", qPrintable(carga()));
+        std::printf("load average after: %s; machine reference: %s ms\n", qPrintable(carga()), qPrintable(referencia(d)));
         std::printf("goal: bd_ms_linea <= 1 (the two procedures' time on the server per line)\n");
         if (!qEnvironmentVariableIsSet("MV_BENCH_SIN_PLANES")) mostrarPlanes(d);
         quitarPedidos(d);
