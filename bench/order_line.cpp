@@ -153,6 +153,8 @@ bool preparar(Directa& d)
                                         "  JOIN existencias e ON e.idpresentacion = p.idpresentacion AND e.idbodega = '01' "
                                         "                    AND e.existencia - e.reserva >= 20 "
                                         " WHERE p.idpresentacion % " + QByteArray::number(paso) + " = 0 AND p.estado = 'A' AND p.costo > 0 "
+                                        // A regulated article's line would soon reach the customer's quota.
+                                        "   AND NOT EXISTS (SELECT 1 FROM regulados r WHERE r.idarticulo = p.idarticulo) "
                                         "   AND EXISTS (SELECT 1 FROM listas_precios_det g WHERE g.idlistaprecios = 0 "
                                         "                  AND g.idpresentacion = p.idpresentacion AND g.precio > 0) "
                                         " ORDER BY p.idpresentacion, e.idlote"))
