@@ -2,11 +2,14 @@
 // What the acceptance roads share: logging a user in as the program does, opening menu options, the
 // order form's line dialog, the printed files read back and the faults made from outside the program.
 #include "acceptance/empresademo.h"
+#include "edocs/simuladorfel.h"
 #include "orders/apoyo.h"
 #include "shell/consultahost.h"
 #include "shell/registro.h"
 #include "shell/sesion.h"
 #include "support/messagerecorder.h"
+#include "platform/clientehttp.h"
+#include "ventanas.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -69,7 +72,40 @@ class Camino {
 public:
     testsupport::MessageRecorder messages;
     QTemporaryDir pdfs;
+    QTemporaryDir ajustes;
     HostVentana menu{QStringLiteral("frmMenu")};
+
+    // The demo company for one road, with a settings file of its own; `extra` is a company fixture applied
+    // after the demo's, as another country's road needs.
+    void abrir(const QString& extra = {})
+    {
+        RegistrarVentanas();
+        empresademo::cargar();
+        if (!extra.isEmpty()) empresademo::aplicar(extra);
+        Sesion::gRutaIni = ajustes.filePath(QStringLiteral("Vexa.ini"));
+    }
+
+    // The FEL services in the settings are this run's simulator, as scripts/run writes them.
+    static void felEnSimulador()
+    {
+        empresademo::sql(QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro IN ('FelFirmador', 'FelCertificador', "
+                                        "'FelReceptores', 'FelServicios') RETURNING 1")
+                             .arg(simuladorfel::base()));
+    }
+
+    // Outside services answer within the road's time-outs; what is printed goes to PDF files to read back.
+    void imprimirEnPdf()
+    {
+        www::setTiemposHttp({2000, 3000});
+        qputenv("MV_PRINT_PDF_DIR", pdfs.path().toUtf8());
+    }
+
+    static void cerrar()
+    {
+        pedidostest::cerrarTodo();
+        testsupport::salir();
+        empresademo::borrar();
+    }
 
     // The user logs in as the program's login does: the login procedure, then the company's session values.
     void entrar(const QString& usuario)

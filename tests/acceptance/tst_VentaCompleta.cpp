@@ -28,31 +28,20 @@ using pedidostest::ventana;
 class tst_VentaCompleta : public QObject {
     Q_OBJECT
     camino::Camino c;
-    QTemporaryDir carpeta;
 
 private slots:
     void initTestCase()
     {
-        RegistrarVentanas();
-        empresademo::cargar();
-        Sesion::gRutaIni = carpeta.filePath(QStringLiteral("Vexa.ini"));
+        c.abrir();
         // The outside services are the run's simulators, written into the settings as scripts/run writes them.
-        sql(QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro IN ('FelFirmador', 'FelCertificador', 'FelReceptores', "
-                           "'FelServicios') RETURNING 1")
-                .arg(simuladorfel::base()));
+        camino::Camino::felEnSimulador();
         sql(QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro = 'NitServicio' RETURNING 1").arg(simuladornit::servicio()));
         simuladorfel::reiniciar();
         simuladornit::reiniciar();
-        www::setTiemposHttp({2000, 3000});
-        qputenv("MV_PRINT_PDF_DIR", c.pdfs.path().toUtf8());
+        c.imprimirEnPdf();
     }
 
-    void cleanupTestCase()
-    {
-        pedidostest::cerrarTodo();
-        testsupport::salir();
-        empresademo::borrar();
-    }
+    void cleanupTestCase() { camino::Camino::cerrar(); }
 
     void anOrderBecomesACertifiedPrintedInvoice()
     {

@@ -17,30 +17,20 @@ using empresademo::sql;
 class tst_VentaElSalvador : public QObject {
     Q_OBJECT
     camino::Camino c;
-    QTemporaryDir carpeta;
 
 private slots:
     void initTestCase()
     {
-        RegistrarVentanas();
-        empresademo::cargar();
-        empresademo::aplicar(QStringLiteral("sv/001_el_salvador.sql"));
-        Sesion::gRutaIni = carpeta.filePath(QStringLiteral("Vexa.ini"));
+        c.abrir(QStringLiteral("sv/001_el_salvador.sql"));
         // The demo's own account goes with the addresses; only the server changes, as for scripts/run.
         sql(QStringLiteral("UPDATE parametros SET valor = replace(valor, 'http://127.0.0.1:18113', '%1') WHERE parametro LIKE 'FESV%' "
                            "RETURNING 1")
                 .arg(simuladordte::base()));
         simuladordte::reiniciar();
-        www::setTiemposHttp({2000, 3000});
-        qputenv("MV_PRINT_PDF_DIR", c.pdfs.path().toUtf8());
+        c.imprimirEnPdf();
     }
 
-    void cleanupTestCase()
-    {
-        pedidostest::cerrarTodo();
-        testsupport::salir();
-        empresademo::borrar();
-    }
+    void cleanupTestCase() { camino::Camino::cerrar(); }
 
     void anOrderBecomesASignedPrintedTaxCreditInvoice()
     {

@@ -46,30 +46,19 @@ void soltar(QWidget* w, Qt::Key k)
 class tst_VentaMostrador : public QObject {
     Q_OBJECT
     camino::Camino c;
-    QTemporaryDir carpeta;
 
 private slots:
     void initTestCase()
     {
-        RegistrarVentanas();
-        empresademo::cargar();
-        Sesion::gRutaIni = carpeta.filePath(QStringLiteral("Vexa.ini"));
+        c.abrir();
         // As scripts/run does: the simulators in the settings, and this workstation the demo's counter terminal 1.
-        sql(QStringLiteral("UPDATE parametros SET valor = '%1' WHERE parametro IN ('FelFirmador', 'FelCertificador', 'FelReceptores', "
-                           "'FelServicios') RETURNING 1")
-                .arg(simuladorfel::base()));
+        camino::Camino::felEnSimulador();
         sql(QStringLiteral("UPDATE ventas_pos SET idequipo = '%1' WHERE idpos = 1 RETURNING 1").arg(Funciones::NombreEquipo()));
         simuladorfel::reiniciar();
-        www::setTiemposHttp({2000, 3000});
-        qputenv("MV_PRINT_PDF_DIR", c.pdfs.path().toUtf8());
+        c.imprimirEnPdf();
     }
 
-    void cleanupTestCase()
-    {
-        pedidostest::cerrarTodo();
-        testsupport::salir();
-        empresademo::borrar();
-    }
+    void cleanupTestCase() { camino::Camino::cerrar(); }
 
     void aCounterSaleIsPaidInCashAndByCardInvoicedAndItsTicketPrinted()
     {
