@@ -15,21 +15,7 @@ const T kTrimestrales = T("**** SUJETOS A PAGOS TRIMESTRALES ****");
 
 d::Layout base(const QString& nombre, double numeroX, double numeroY, double primera, double paso, int capacidad)
 {
-    d::Layout l;
-    l.name = nombre;
-    l.scheme = print::Scheme::A;
-    l.numberX = numeroX;
-    l.numberY = numeroY;
-    l.firstLineY = primera;
-    l.step = paso;
-    l.capacity = capacidad;
-    l.lineAmount = [](const d::Row& r) { return r.field(T("Valor")).toDecimal(); };
-    return l;
-}
-
-Forma comoForma(d::Layout l)
-{
-    return {std::move(l), T("D")};
+    return pagina(nombre, print::Scheme::A, numeroX, numeroY, primera, paso, capacidad);
 }
 
 // "CONTADO" for a cash invoice; otherwise `credito` and the days.
@@ -189,11 +175,6 @@ Forma Formato4()
     d::Layout l = base(T("Factura formato 4"), 16, 1.9, 9.1, 0.4, 34);
     l.header = {
         {13, 3, d::spelledDate(T("Fecha"), T(" De "), T("Guatemala "))},
-        {0.4, 3.4, d::column(T("Nit"))},
-        {0.4, 3.9, d::column(T("Nombre"))},
-        {0.4, 4.4, d::column(T("Direccion"))},
-        {0.4, 4.9, d::column(T("Telefono"))},
-        {0.4, 5.4, d::joined(T("CODIGO: "), T("IdCliente"))},
         {13, 6, d::text(kTrimestrales)},
         {12, 6.5, d::text(kRetencion)},
         {0.6, 7.4, d::text(T("PEDIDO: "))},
@@ -204,6 +185,8 @@ Forma Formato4()
         {8.2, 7.8, d::column(T("IdVendedor"))},
         {15.6, 7.4, d::column(T("Instrucciones"))},
     };
+    const std::vector<d::Item> deCliente = clienteConNit(0.4, 3.4);
+    l.header.insert(l.header.begin() + 1, deCliente.begin(), deCliente.end());
     l.line = {
         {1, cantidad()},
         {3.5, d::column(T("IdArticulo"))},

@@ -15,14 +15,7 @@ using Dec = base::Decimal;
 d::Layout base(const QString& nombre, print::Scheme esquema, double numeroX, double numeroY, double primera, double paso,
                int capacidad)
 {
-    d::Layout l;
-    l.name = nombre;
-    l.scheme = esquema;
-    l.numberX = numeroX;
-    l.numberY = numeroY;
-    l.firstLineY = primera;
-    l.step = paso;
-    l.capacity = capacidad;
+    d::Layout l = pagina(nombre, esquema, numeroX, numeroY, primera, paso, capacidad);
     l.lineAmount = [](const d::Row& r) { return r.field(T("SImpuesto")).toDecimal(); };
     l.lineTax = [](const d::Row& r) { return r.field(T("tImpuesto")).toDecimal(); };
     return l;
@@ -42,28 +35,9 @@ void dobles(d::Layout& l)
         i.shift = d::kTwice;
 }
 
-Forma comoForma(d::Layout l)
-{
-    return {std::move(l), T("D")};
-}
-
-// The unit price before tax, Precio_Final less its tax.
-d::Value sinImpuesto(const QString& prefijo, int ancho, const QString& patron = T("##,##0.00"))
-{
-    return [=](const d::Row& r) {
-        const Dec p = r.field(T("Precio_Final")).toDecimal() - r.field(T("Impuesto")).toDecimal();
-        return QVariant(prefijo + print::amountField(p, ancho, patron));
-    };
-}
-
 d::Value importe(const QString& prefijo, int ancho)
 {
     return d::amount(T("SImpuesto"), ancho, prefijo);
-}
-
-d::Value cantidadEn(int ancho)
-{
-    return [=](const d::Row& r) { return QVariant(print::amountField(r.field(T("Cantidad")).toDecimal(), ancho)); };
 }
 
 d::SumItem suma(double x, double y, d::SumAmount cual, const QString& prefijo, int ancho)
@@ -86,66 +60,13 @@ bool esN(const d::Row& first)
     return print::text(first.field(T("IdTipoPrecio")).toVariant()) == QLatin1String("N");
 }
 
-// A line broken down into base units when the invoice asks for it and the presentation has a factor.
-Dec factor(const d::Row& r)
-{
-    return r.field(T("Factor")).toDecimal();
-}
-
-bool desglosada(const d::Row& first, const d::Row& row)
-{
-    return d::brokenDown(first) && !factor(row).esCero();
-}
-
-bool entera(const d::Row& first, const d::Row& row)
-{
-    return !desglosada(first, row);
-}
-
-struct Entera {
-    double cantidad, codigo, descripcion;
-    int ancho;   // of the quantity
-};
-struct Desglose {
-    double cantidad, base, codigo, descripcion;
-    int ancho;
-};
-
 // The columns of either mode and the unit price before tax (PSImpuesto, per base unit when broken down)
 // at `xPrecio` after `prefijo`, right-aligned in 14 with four decimals.
 std::vector<d::LineItem> desglosables(const Entera& e, const Desglose& b, const QString& prefijo, double xPrecio)
 {
-    const T cuatro = T("##,##0.0000");
-    auto en = [](d::LineItem i, bool (*cuando)(const d::Row&, const d::Row&)) {
-        i.rowWhen = cuando;
-        return i;
-    };
-    const int anchoBase = b.ancho;
-    return {
-        en({b.cantidad,
-            [anchoBase](const d::Row& r) {
-                return QVariant(print::amountField((factor(r) * r.field(T("Cantidad")).toDecimal()).redondeado(2), anchoBase));
-            }},
-           desglosada),
-        en({b.base, d::column(T("Base"))}, desglosada),
-        en({b.codigo, d::column(T("IdArticulo"))}, desglosada),
-        en({b.descripcion,
-            [](const d::Row& r) {
-                return QVariant(print::text(r.field(T("Articulo")).toVariant()) + QLatin1Char(' ')
-                                + print::text(r.field(T("Tipo")).toVariant()));
-            }},
-           desglosada),
-        en({xPrecio,
-            [=](const d::Row& r) {
-                const Dec p = r.field(T("PSImpuesto")).toDecimal().dividido(factor(r), 4);
-                return QVariant(prefijo + print::amountField(p, 14, cuatro));
-            }},
-           desglosada),
-        en({e.cantidad, e.ancho > 0 ? cantidadEn(e.ancho) : cantidad()}, entera),
-        en({e.codigo, d::column(T("IdArticulo"))}, entera),
-        en({e.descripcion, descripcion()}, entera),
-        en({xPrecio, d::amount(T("PSImpuesto"), 14, prefijo, cuatro)}, entera),
-    };
+    std::vector<d::LineItem> l = desglose(b, T("PSImpuesto"), prefijo, xPrecio);
+    agregar(l, enteras(e, xPrecio, d::amount(T("PSImpuesto"), 14, prefijo, T("##,##0.0000"))));
+    return l;
 }
 
 // ---- 9 and 10: values only, on a form whose boxes carry their captions.
@@ -194,18 +115,9 @@ const T kDiezEspacios = T("          ");
 
 std::vector<d::Item> pieSeis()
 {
-    return {
-        {0.6, 7.4, d::text(T("PEDIDO: "))},
-        {0.6, 7.8, pedido()},
-        {4.2, 7.4, d::text(T("CONDICIONES DE PAGO: "))},
-        {4.2, 7.8, condiciones()},
-        {8.2, 7.4, d::text(T("VENDEDOR: "))},
-        {8.2, 7.8, d::column(T("IdVendedor"))},
-        {15.6, 7.4, hora(T("Hora Operado: "), T("Hora_Operado"))},
-        {15.6, 7.8, hora(T("Hora Impreso: "), T("Hora_Impreso"))},
-        {1, 20, d::joined(T("DIRECCION DE ENTREGA: "), T("Entrega"))},
-        {1, 20.5, d::joined(T("INSTRUCCIONES: "), T("Instrucciones"))},
-    };
+    std::vector<d::Item> items = datosDelPedido({0.6, 4.2, 8.2, 15.6, 7.4, 7.8});
+    agregar(items, entregaEInstrucciones(1, 20));
+    return items;
 }
 
 struct Bloque {
@@ -229,16 +141,9 @@ void bloqueImpuesto(d::Layout& l, double x, int ancho, const Bloque& b)
 Forma once(const QString& nombre, double numeroY, const Bloque& b)
 {
     d::Layout l = base(nombre, print::Scheme::C, 2.5, numeroY, 9.1, 0.4, 28);
-    l.header = {
-        {13, 3.5, d::spelledDate(T("Fecha"), T(" De "), kDiezEspacios)},
-        {0.4, 3.9, d::column(T("Nit"))},
-        {0.4, 4.4, d::column(T("Nombre"))},
-        {0.4, 4.9, d::column(T("Direccion"))},
-        {0.4, 5.4, d::column(T("Telefono"))},
-        {0.4, 5.9, d::joined(T("CODIGO: "), T("IdCliente"))},
-    };
-    for (auto& i : pieSeis())
-        l.header.push_back(i);
+    l.header = {{13, 3.5, d::spelledDate(T("Fecha"), T(" De "), kDiezEspacios)}};
+    agregar(l.header, clienteConNit(0.4, 3.9));
+    agregar(l.header, pieSeis());
     l.line = desglosables({1, 3.5, 5, 14}, {1, 3, 4.5, 6, 14}, b.prefijoPrecio, 14.8);
     l.line.push_back({17.6, importe(b.prefijoImporte, 12)});
     bloqueImpuesto(l, 17.6, 12, b);
@@ -248,15 +153,9 @@ Forma once(const QString& nombre, double numeroY, const Bloque& b)
 Forma catorce(const QString& nombre, const Bloque& b)
 {
     d::Layout l = base(nombre, print::Scheme::C, 16, 2.3, 9.1, 0.4, 28);
-    l.header = {
-        {13, 3.5, d::spelledDate(T("Fecha"), T(" De "), kDiezEspacios)},
-        {0.4, 4.4, d::column(T("Nombre"))},
-        {0.4, 4.9, d::column(T("Direccion"))},
-        {0.4, 5.4, d::column(T("Telefono"))},
-        {0.4, 5.9, d::joined(T("CODIGO: "), T("IdCliente"))},
-    };
-    for (auto& i : pieSeis())
-        l.header.push_back(i);
+    l.header = {{13, 3.5, d::spelledDate(T("Fecha"), T(" De "), kDiezEspacios)}};
+    agregar(l.header, cliente(0.4, 4.4));
+    agregar(l.header, pieSeis());
     l.line = {
         {1, cantidad()},
         {2.2, d::column(T("IdArticulo"))},
@@ -315,7 +214,7 @@ d::SumItem sumaSi(double x, double y, d::SumAmount a, bool n)
 
 struct Nica {
     double xCliente;
-    QPointF pedido, condiciones, vendedor, horas;
+    DatosPedido pedido;
     QPointF entrega;
     double primera;
     double xCantidad, xArticulo, xDescripcion, xPrecio, xImporte;
@@ -330,24 +229,10 @@ Forma veinte(const QString& nombre, const Nica& n)
     const double foot = n.ySubtotal;
     d::Layout l = base(nombre, print::Scheme::B, 16, 2.8, n.primera, 0.4, int((n.entrega.y() - n.primera) / 0.4 - 1e-9) + 1);
     const double xc = n.xCliente;
-    l.header = {
-        {13, 4.5, d::spelledDate(T("Fecha"), T(" De "), T("Managua "))},
-        {xc, 4.9, d::column(T("Nit"))},
-        {xc, 5.4, d::column(T("Nombre"))},
-        {xc, 5.9, d::column(T("Direccion"))},
-        {xc, 6.4, d::column(T("Telefono"))},
-        {xc, 6.9, d::joined(T("CODIGO: "), T("IdCliente"))},
-        {n.pedido.x(), n.pedido.y(), d::text(T("PEDIDO: "))},
-        {n.pedido.x(), n.pedido.y() + 0.4, pedido()},
-        {n.condiciones.x(), n.condiciones.y(), d::text(T("CONDICIONES DE PAGO: "))},
-        {n.condiciones.x(), n.condiciones.y() + 0.4, condiciones()},
-        {n.vendedor.x(), n.vendedor.y(), d::text(T("VENDEDOR: "))},
-        {n.vendedor.x(), n.vendedor.y() + 0.4, d::column(T("IdVendedor"))},
-        {n.horas.x(), n.horas.y(), hora(T("Hora Operado: "), T("Hora_Operado"))},
-        {n.horas.x(), n.horas.y() + 0.4, hora(T("Hora Impreso: "), T("Hora_Impreso"))},
-        {n.entrega.x(), n.entrega.y(), d::joined(T("DIRECCION DE ENTREGA: "), T("Entrega"))},
-        {n.entrega.x(), n.entrega.y() + 0.5, d::joined(T("INSTRUCCIONES: "), T("Instrucciones"))},
-    };
+    l.header = {{13, 4.5, d::spelledDate(T("Fecha"), T(" De "), T("Managua "))}};
+    agregar(l.header, clienteConNit(xc, 4.9));
+    agregar(l.header, datosDelPedido(n.pedido));
+    agregar(l.header, entregaEInstrucciones(n.entrega.x(), n.entrega.y()));
     // Price and amount take the horizontal offset twice, the rest of the line once; the line's y once.
     const d::Shift xDoble{2, 1};
     l.line = {
@@ -509,9 +394,8 @@ Forma Formato19()
         {6.8, 6.8, pedido()},
         {14.6, 6.8, condiciones()},
         {18.4, 6.8, d::column(T("IdVendedor"))},
-        {1.8, 22.3, d::joined(T("DIRECCION DE ENTREGA: "), T("Entrega"))},
-        {1.8, 22.8, d::joined(T("INSTRUCCIONES: "), T("Instrucciones"))},
     };
+    agregar(l.header, entregaEInstrucciones(1.8, 22.3));
     d::LineItem desc{9, descripcion()};
     desc.wrap = 45;
     l.line = {
@@ -547,19 +431,19 @@ Forma Formato19Caja()
 
 Forma Formato20()
 {
-    return veinte(T("Factura formato 20"), {1.2, {1.1, 8.3}, {4.7, 8.3}, {8.7, 8.3}, {16.9, 8.3}, {1, 20}, 10.5, 1, 3.5, 5, 14.3,
+    return veinte(T("Factura formato 20"), {1.2, {1.1, 4.7, 8.7, 16.9, 8.3, 8.3 + 0.4}, {1, 20}, 10.5, 1, 3.5, 5, 14.3,
                                             17.5, 16, 17.5, 20, {1, 22.7}, T("C$. "), T(" CORDOVAS")});
 }
 
 Forma Formato21()
 {
-    return veinte(T("Factura formato 21"), {1.2, {1.4, 8.3}, {5.4, 8.3}, {9.4, 8.3}, {16.4, 8.3}, {1, 19}, 9.8, 1.3, 3.5, 5, 14,
+    return veinte(T("Factura formato 21"), {1.2, {1.4, 5.4, 9.4, 16.4, 8.3, 8.3 + 0.4}, {1, 19}, 9.8, 1.3, 3.5, 5, 14,
                                             17.2, 15.7, 17.2, 19, {1.3, 21.7}, T("$. "), T(" DOLARES DE ESTADOS UNIDOS")});
 }
 
 Forma Formato26()
 {
-    return veinte(T("Factura formato 26"), {1.8, {1.8, 8}, {5.4, 8}, {9.2, 8}, {16, 8}, {1.8, 19.5}, 9.5, 2, 4.2, 5.7, 14.3,
+    return veinte(T("Factura formato 26"), {1.8, {1.8, 5.4, 9.2, 16, 8, 8 + 0.4}, {1.8, 19.5}, 9.5, 2, 4.2, 5.7, 14.3,
                                             17.5, 16, 17.5, 19.5, {1.9, 21.8}, T("C$. "), T(" CORDOVAS")});
 }
 
@@ -577,15 +461,8 @@ Forma treintaYCinco(const QString& nombre, QPointF numero, double yNit)
          }},
         {1.4, 2.5, d::column(T("tNombre"))},
         {1.4, 2.8, d::column(T("tDireccion"))},
-        {1.4, 3.9, d::text(T("PEDIDO: "))},
-        {1.4, 4.2, pedido()},
-        {5.2, 3.9, d::text(T("CONDICIONES DE PAGO: "))},
-        {5.2, 4.2, condiciones()},
-        {8.5, 3.9, d::text(T("VENDEDOR: "))},
-        {8.5, 4.2, d::column(T("IdVendedor"))},
-        {12.5, 3.9, hora(T("Hora Operado: "), T("Hora_Operado"))},
-        {12.5, 4.2, hora(T("Hora Impreso: "), T("Hora_Impreso"))},
     };
+    agregar(l.header, datosDelPedido({1.4, 5.2, 8.5, 12.5, 3.9, 4.2}));
     const T lps = T("Lps. ");
     l.line = desglosables({1, 3.5, 5, 14}, {1, 3, 4.5, 5.8, 14}, lps, 14.6);
     l.line.push_back({17.4, importe(lps, 13)});
@@ -619,25 +496,13 @@ Forma Formato36()
     l.header = {
         {14.5, 3.2, d::spelledDate(T("Fecha"))},
         {11.4, 3.9, d::spelledDate(T("Vence"))},
-        {1.1, 3.5, d::column(T("Nit"))},
-        {1.1, 4, d::column(T("Nombre"))},
-        {1.1, 4.5, d::column(T("Direccion"))},
-        {1.1, 5, d::column(T("Telefono"))},
-        {1.1, 5.5, d::joined(T("CODIGO: "), T("IdCliente"))},
-        {1.1, 7, d::text(T("PEDIDO: "))},
-        {1.1, 7.4, pedido()},
-        {4.7, 7, d::text(T("CONDICIONES DE PAGO: "))},
-        {4.7, 7.4, condiciones()},
-        {8.2, 7, d::text(T("VENDEDOR: "))},
-        {8.2, 7.4, d::column(T("IdVendedor"))},
-        {15.6, 7, hora(T("Hora Operado: "), T("Hora_Operado"))},
-        {15.6, 7.4, hora(T("Hora Impreso: "), T("Hora_Impreso"))},
-        {1, 19, d::joined(T("DIRECCION DE ENTREGA: "), T("Entrega"))},
-        {1, 19.5, d::joined(T("INSTRUCCIONES: "), T("Instrucciones"))},
-        {2, 20.8, d::column(T("OCCliente"))},
-        {9, 20.8, d::column(T("TextoA01"))},
-        {16, 20.8, d::column(T("TextoA02"))},
     };
+    agregar(l.header, clienteConNit(1.1, 3.5));
+    agregar(l.header, datosDelPedido({1.1, 4.7, 8.2, 15.6, 7, 7.4}));
+    agregar(l.header, entregaEInstrucciones(1, 19));
+    l.header.push_back({2, 20.8, d::column(T("OCCliente"))});
+    l.header.push_back({9, 20.8, d::column(T("TextoA01"))});
+    l.header.push_back({16, 20.8, d::column(T("TextoA02"))});
     const T tres = T("   ");
     l.line = desglosables({0.75, 3.5, 5.5, 14}, {0.75, 3.5, 4, 5.5, 11}, tres, 14.3);
     l.line.push_back({17.7, importe(tres, 12)});

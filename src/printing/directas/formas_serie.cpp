@@ -11,21 +11,6 @@ namespace {
 
 using T = QString;
 
-d::Layout base(const QString& nombre, print::Scheme esquema, double numeroX, double numeroY, double primera, double paso,
-               int capacidad)
-{
-    d::Layout l;
-    l.name = nombre;
-    l.scheme = esquema;
-    l.numberX = numeroX;
-    l.numberY = numeroY;
-    l.firstLineY = primera;
-    l.step = paso;
-    l.capacity = capacidad;
-    l.lineAmount = [](const d::Row& r) { return r.field(T("Valor")).toDecimal(); };
-    return l;
-}
-
 d::Value cliente()
 {
     return [](const d::Row& r) {
@@ -58,7 +43,7 @@ const Moneda kQuetzales{T("Q. "), T(" QUETZALES.")};
 // 28, 29, 31 and 32 share the header and the line's quantity and description.
 d::Layout veintiocho(const QString& nombre, int capacidad)
 {
-    d::Layout l = base(nombre, print::Scheme::B, 11, 2, 7.7, 0.4, capacidad);
+    d::Layout l = pagina(nombre, print::Scheme::B, 11, 2, 7.7, 0.4, capacidad);
     l.header = {
         {16, 4.2, d::spelledDate(T("Fecha"))},
         {3, 5, cliente()},
@@ -77,10 +62,7 @@ d::Layout veintiocho(const QString& nombre, int capacidad)
 
 void precioSinImpuesto(d::Layout& l, const Moneda& m, double xImporte)
 {
-    l.line.push_back({15.4, [m](const d::Row& r) {
-                          const base::Decimal p = r.field(T("Precio_Final")).toDecimal() - r.field(T("Impuesto")).toDecimal();
-                          return QVariant(m.signo + print::amountField(p, 10, T("##,##0.0000")));
-                      }});
+    l.line.push_back({15.4, sinImpuesto(m.signo, 10, T("##,##0.0000"))});
     l.line.push_back({xImporte, d::amount(T("SImpuesto"), 10, m.signo)});
 }
 
@@ -99,7 +81,7 @@ Forma treintaYUno(const QString& nombre, const Moneda& m, int ancho)
         {17.8, 24, d::totalAmount(10, m.signo)},
         {1.5, 25, [](const base::Decimal&, const d::Row& first) { return first.field(T("Instrucciones")).toVariant(); }},
     };
-    return {l, T("D")};
+    return comoForma(l);
 }
 
 }  // namespace
@@ -113,20 +95,19 @@ Forma Formato28()
         {4, 25, d::totalWords(kDolares.palabras)},
         {17.8, 25, d::totalAmount(10, kDolares.signo)},
     };
-    return {l, T("D")};
+    return comoForma(l);
 }
 
 Forma Formato29()
 {
     d::Layout l = veintiocho(T("Factura formato 29"), 39);
-    l.header.push_back({3.3, 23, d::joined(T("DIRECCION DE ENTREGA: "), T("Entrega"))});
-    l.header.push_back({3.3, 23.5, d::joined(T("INSTRUCCIONES: "), T("Instrucciones"))});
+    agregar(l.header, entregaEInstrucciones(3.3, 23));
     precioSinImpuesto(l, kQuetzales, 18.1);
     l.totals = {
         {4, 25, d::totalWords(kQuetzales.palabras)},
         {18.1, 25, d::totalAmount(10, kQuetzales.signo)},
     };
-    return {l, T("D")};
+    return comoForma(l);
 }
 
 Forma Formato31()
@@ -141,7 +122,7 @@ Forma Formato32()
 
 Forma Formato30()
 {
-    d::Layout l = base(T("Factura formato 30"), print::Scheme::B, 11, 1.5, 7.2, 0.4, 17);
+    d::Layout l = pagina(T("Factura formato 30"), print::Scheme::B, 11, 1.5, 7.2, 0.4, 17);
     l.header = {
         {16, 3.8, d::spelledDate(T("Fecha"))},
         {3, 4.6, cliente()},
@@ -161,12 +142,12 @@ Forma Formato30()
         {4, 13.7, d::totalWords(kQuetzales.palabras)},
         {18.1, 13.7, d::totalAmount(12)},
     };
-    return {l, T("D")};
+    return comoForma(l);
 }
 
 Forma Formato16()
 {
-    d::Layout l = base(T("Factura formato 16"), print::Scheme::C, 16, 2, 5.7, 0.4, 15);
+    d::Layout l = pagina(T("Factura formato 16"), print::Scheme::C, 16, 2, 5.7, 0.4, 15);
     l.header = {
         {14.5, 3, d::dayOf(T("Fecha"))},
         {16, 3, d::monthNameOf(T("Fecha"))},
@@ -186,13 +167,13 @@ Forma Formato16()
         {18, d::amount(T("Valor"))},
     };
     l.totals = {{18, 11.5, d::totalAmount(12)}};
-    return {l, T("D")};
+    return comoForma(l);
 }
 
 Forma Formato25()
 {
     // Two print rows per line, 0.4 apart; the next line starts 0.4 below the second.
-    d::Layout l = base(T("Factura formato 25"), print::Scheme::C, 4.5, 1, 5.4, 0.8, 12);
+    d::Layout l = pagina(T("Factura formato 25"), print::Scheme::C, 4.5, 1, 5.4, 0.8, 12);
     l.header = {
         {14, 3, d::formatted(T("Fecha"), T("DD-MM-yyyy"))},
         {1, 3, d::column(T("Nombre"))},
@@ -218,7 +199,7 @@ Forma Formato25()
 
 Forma Formato110()
 {
-    d::Layout l = base(T("Factura formato 110"), print::Scheme::C, 16.5, 2.5, 6.1, 0.55, 11);
+    d::Layout l = pagina(T("Factura formato 110"), print::Scheme::C, 16.5, 2.5, 6.1, 0.55, 11);
     l.numberFont = {T("Sans Serif 6cpi"), 10};
     l.bodyFont = {T("Sans Serif 20cpi"), 10};
     l.header = {
