@@ -116,6 +116,51 @@ private slots:
         };
         QCOMPARE(rechazo(casos[caso]), esperado);
     }
+
+    // A change ('05') lands on the record of its owner kind: a batch's for kind 1, an article's for any
+    // other; the description trimmed, no article type or supplier stored as none, the user who changed it.
+    void aChangeIsStoredOnItsOwnersRecord_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("documento");
+        QTest::addColumn<QString>("tabla");
+        QTest::newRow("batch") << "1" << 7102 << "lotes_documentos";
+        QTest::newRow("article") << "2" << 7103 << "articulos_documentos";
+        QTest::newRow("any other kind is an article's") << "3" << 7104 << "articulos_documentos";
+    }
+    void aChangeIsStoredOnItsOwnersRecord()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, documento);
+        QFETCH(QString, tabla);
+        testsupport::entrar(QStringLiteral("admin"));
+        q(QStringLiteral("INSERT INTO documentos_tipos_articulo (idtipoarticulo, tipoarticulo) VALUES (901, 'Quimico') ON CONFLICT DO NOTHING"));
+        q(QStringLiteral("INSERT INTO lotes_documentos (iddocumento, idlote, nombrearchivo, descripcion, idusuario, idtipodocumento) "
+                         "VALUES (%1, 3, '%1.pdf', 'Antes', 'ventas1', 802)").arg(documento));
+        q(QStringLiteral("INSERT INTO articulos_documentos (iddocumento, idarticulo, nombrearchivo, olink, descripcion, idusuario, idtipodocumento) "
+                         "VALUES (%1, 'A001', '%1.pdf', 'A001', 'Antes', 'ventas1', 802)").arg(documento));
+        const QString fila = QStringLiteral("SELECT concat_ws('|', descripcion, coalesce(vence::text, '-'), idtipodocumento, coalesce(idtipoarticulo::text, '-'), "
+                                            "coalesce(idproveedor, '-'), coalesce(notas, '-'), coalesce(idusuariomodifica, '-'), fechamodifica IS NOT NULL) "
+                                            "FROM %1 WHERE iddocumento = %2");
+        const QString otra = tabla == QLatin1String("lotes_documentos") ? QStringLiteral("articulos_documentos") : QStringLiteral("lotes_documentos");
+        auto cambio = [&](int tipoArticulo, const QString& proveedor, const QString& notas) {
+            return rechazo(opcion("05")
+                               .integer(QStringLiteral("IdDocumento"), documento)
+                               .text(QStringLiteral("Descripcion"), QStringLiteral("  Certificado nuevo  "))
+                               .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
+                               .text(QStringLiteral("IdOpcionDoc"), kind)
+                               .date(QStringLiteral("Vence"), QDate(2027, 3, 31))
+                               .integer(QStringLiteral("IdTipoDocumento"), 801)
+                               .integer(QStringLiteral("IdTipoArticulo"), tipoArticulo)
+                               .text(QStringLiteral("IdProveedor"), proveedor)
+                               .text(QStringLiteral("Notas"), notas));
+        };
+        QCOMPARE(cambio(901, QStringLiteral("P01"), QStringLiteral("vence pronto")), QString());
+        QCOMPARE(q(fila.arg(tabla).arg(documento)), QStringLiteral("Certificado nuevo|2027-03-31|801|901|P01|vence pronto|admin|t"));
+        QCOMPARE(q(fila.arg(otra).arg(documento)), QStringLiteral("Antes|-|802|-|-||-|f"));
+        QCOMPARE(cambio(0, QString(), QString()), QString());
+        QCOMPARE(q(fila.arg(tabla).arg(documento)), QStringLiteral("Certificado nuevo|2027-03-31|801|-|-||admin|t"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_DocumentosRechazos)

@@ -266,6 +266,34 @@ private slots:
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT string_agg(precio::text, ',') FROM listas_precios_det WHERE idlistaprecios = 0 AND idpresentacion IN (2002, 3001, 5002)")),
                  QStringLiteral("0.000000,0.000000,0.000000"));
     }
+
+    // A special line's authorization and its withdrawal: each refusal, and what each leaves stamped.
+    void aSpecialLineIsAuthorizedAndWithdrawnOnce()
+    {
+        auto marcar = [](const char* selector, qint64 idTabla) {
+            return grabar(set(QLatin1String(selector)).integer(QStringLiteral("IdTabla"), idTabla).text(QStringLiteral("IdUsuario"), QString()));
+        };
+        const qint64 pendiente = linea(1, 2001).toLongLong();
+        auto estado = [pendiente] {
+            return testsupport::sql(QStringLiteral("SELECT estado || '|' || coalesce(idusuarioautoriza, '') || '|' || (fechaautoriza IS NOT NULL)"
+                                                   " FROM listas_precios_det WHERE idtabla = %1").arg(pendiente));
+        };
+        for (const char* selector : {"03", "04"}) {
+            QCOMPARE(marcar(selector, linea(0, 1001).toLongLong()), QStringLiteral("EL PRECIO YA NO EXISTE"));
+            QCOMPARE(marcar(selector, 999999), QStringLiteral("EL PRECIO YA NO EXISTE"));
+        }
+        QCOMPARE(estado(), QStringLiteral("P||false"));
+        QCOMPARE(marcar("04", pendiente), QStringLiteral("EL PRECIO NO ESTA AUTORIZADO"));
+        QCOMPARE(marcar("03", pendiente), QString());
+        QCOMPARE(estado(), QStringLiteral("A|admin|true"));
+        QCOMPARE(marcar("03", pendiente), QStringLiteral("EL PRECIO YA ESTA AUTORIZADO"));
+        testsupport::entrar(QStringLiteral("ventas1"));
+        QVERIFY(marcar("04", pendiente).contains(QStringLiteral("[VX02]")));
+        testsupport::entrar(QStringLiteral("admin"));
+        QCOMPARE(estado(), QStringLiteral("A|admin|true"));
+        QCOMPARE(marcar("04", pendiente), QString());
+        QCOMPARE(estado(), QStringLiteral("P||false"));
+    }
 };
 
 QTEST_MAIN(tst_ListasPrecios)

@@ -388,6 +388,66 @@ private slots:
         QCOMPARE(respuesta(ventaPerdida("05").integer(QStringLiteral("IdMotivoVP"), id.toLongLong())), QStringLiteral("EL MOTIVO NO EXISTE"));
     }
 
+    // Who may use a series, the same for invoice and order series: each refusal, in order, and the row kept.
+    void aSeriesAccessIsGrantedAndRevokedOnce_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<QString>("tabla");
+        QTest::newRow("invoice series") << "xopSetSeriesFacturas" << "A" << "series_facturas_usuarios";
+        QTest::newRow("order series") << "xopSetSeriesPedidos" << "PB" << "series_pedidos_usuarios";
+    }
+    void aSeriesAccessIsGrantedAndRevokedOnce()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, serie);
+        QFETCH(QString, tabla);
+        auto acceso = [&](const char* selector, const QString& s, const QString& usuario) {
+            return respuesta(db::Statement::opcion(procedimiento, QLatin1String(selector))
+                                 .text(QStringLiteral("Serie"), s)
+                                 .text(QStringLiteral("IdUsuario"), usuario)
+                                 .text(QStringLiteral("IdUsuarioPermiso"), QStringLiteral("admin")));
+        };
+        const QString filas = QStringLiteral("SELECT count(*) || '|' || coalesce(min(idusuariocrea), '') FROM %1 WHERE serie = '%2' AND idusuario = 'ventas1'")
+                                  .arg(tabla, serie);
+        QCOMPARE(acceso("01", QStringLiteral("ZZ"), QStringLiteral("ventas1")), QStringLiteral("LA SERIE NO EXISTE"));
+        QCOMPARE(acceso("01", serie, QStringLiteral("nadie")), QStringLiteral("EL USUARIO NO EXISTE O ESTA INACTIVO"));
+        QCOMPARE(campo(filas), QStringLiteral("0|"));
+        QCOMPARE(acceso("01", serie, QStringLiteral("ventas1")), QString());
+        QCOMPARE(campo(filas), QStringLiteral("1|admin"));
+        QCOMPARE(acceso("01", serie, QStringLiteral("ventas1")), QStringLiteral("EL USUARIO YA TIENE ACCESO A ESTA SERIE"));
+        QCOMPARE(acceso("02", serie, QStringLiteral("ventas1")), QString());
+        QCOMPARE(campo(filas), QStringLiteral("0|"));
+        QCOMPARE(acceso("02", serie, QStringLiteral("ventas1")), QStringLiteral("EL USUARIO NO TIENE ACCESO A ESTA SERIE"));
+        QCOMPARE(acceso("02", QStringLiteral("ZZ"), QStringLiteral("ventas1")), QStringLiteral("EL USUARIO NO TIENE ACCESO A ESTA SERIE"));
+    }
+
+    // The warehouses an order series sells from: what each side checks, and that adding or withdrawing
+    // twice is no error.
+    void anOrderSeriesWarehouseIsAddedAndWithdrawn()
+    {
+        auto bodega = [&](const char* selector, const QString& serie, const QString& idBodega) {
+            return respuesta(db::Statement::opcion(QStringLiteral("xopSetSeriesPedidos"), QLatin1String(selector))
+                                 .text(QStringLiteral("IdUsuario"), QStringLiteral("admin"))
+                                 .text(QStringLiteral("IdBodega"), idBodega)
+                                 .text(QStringLiteral("Serie"), serie));
+        };
+        const QString filas = QStringLiteral("SELECT count(*) || '|' || coalesce(min(idusuariocrea), '') FROM series_pedidos_bodegas"
+                                             " WHERE serie = 'PB' AND idbodega = '01'");
+        for (const char* selector : {"03", "04"}) {
+            QCOMPARE(bodega(selector, QStringLiteral("ZZ"), QStringLiteral("01")), QStringLiteral("LA SERIE ZZ NO EXISTE"));
+            QCOMPARE(bodega(selector, QStringLiteral("PB"), QStringLiteral("99")), QStringLiteral("LA BODEGA 99 NO EXISTE"));
+        }
+        QCOMPARE(campo(filas), QStringLiteral("0|"));
+        QCOMPARE(bodega("03", QStringLiteral("PB"), QStringLiteral("01")), QString());
+        QCOMPARE(bodega("03", QStringLiteral("PB"), QStringLiteral("01")), QString());
+        QCOMPARE(campo(filas), QStringLiteral("1|admin"));
+        QCOMPARE(bodega("04", QStringLiteral("PB"), QStringLiteral("01")), QString());
+        QCOMPARE(bodega("04", QStringLiteral("PB"), QStringLiteral("01")), QString());
+        QCOMPARE(campo(filas), QStringLiteral("0|"));
+        QCOMPARE(campo(QStringLiteral("SELECT string_agg(idbodega, ',') FROM series_pedidos_bodegas WHERE serie = 'PB'")), QStringLiteral("02"));
+    }
+
     // The choice lists are plain reads of the login: those tables, and of the invoice series only the
     // transaction each holds.
     void theSeriesWindowsPlainReadsAreAllTheLoginReads()

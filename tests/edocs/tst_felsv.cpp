@@ -195,6 +195,18 @@ private slots:
         QCOMPARE(cuenta(QStringLiteral("recepcion")), 1);
     }
 
+    // A delivery note's header reads as an invoice's: for one signed sale both give the same row.
+    void aDeliveryNoteHeaderIsAnInvoicesHeader()
+    {
+        const int n = aceptada(QStringLiteral("SVC"));
+        const QString consulta = QStringLiteral("SELECT string_agg(h::text, ';') FROM xopgetfesalvador_%1('SVC', %2, '03') h");
+        const QString factura = sql(consulta.arg(6).arg(n));
+        QVERIFY(factura.contains(documento(QStringLiteral("03"), QStringLiteral("SVC"), n, "control")));
+        QCOMPARE(factura.count(QLatin1Char(';')), 0);
+        QCOMPARE(sql(consulta.arg(19).arg(n)), factura);
+        QCOMPARE(sql(consulta.arg(19).arg(n + 1000)), QString());
+    }
+
     void creditNoteAndPurchaseDocumentsAreSentToo()
     {
         const int factura = aceptada(QStringLiteral("SVC"));

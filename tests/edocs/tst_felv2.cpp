@@ -1,11 +1,13 @@
 // FEL certification, void and receptor look-up against the certifier simulator and the test database.
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "db/respuesta.h"
 #include "edocs/esquemasfel.h"
 #include "edocs/fel/felv2.h"
 #include "edocs/fel/solicitudesfel.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
+#include "shell/conexion.h"
 #include "shell/zjson.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
@@ -578,6 +580,62 @@ private slots:
         QCOMPARE(cuenta(QStringLiteral("cui")), consultas);
         const QJsonArray login = simuladorfel::peticiones(QStringLiteral("login"));
         QCOMPARE(login[0][QStringLiteral("consulta")][QStringLiteral("prefijo")].toString(), QStringLiteral("EMISOR_PRUEBA"));
+    }
+
+    // A certification's outcome as stored for an invoice and for a special invoice: a missing document,
+    // an answer without authorization, and a forced certification of a certified one, which is only logged.
+    void aCertificationOutcomeIsStoredOnce_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("documento");
+        QTest::newRow("invoice") << "01" << "FAC" << "FEL" << "facturas_enc" << "La factura";
+        QTest::newRow("special invoice") << "04" << "FESP" << "FESP" << "facturas_especiales" << "La factura especial";
+    }
+    void aCertificationOutcomeIsStoredOnce()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, tipo);
+        QFETCH(QString, serie);
+        QFETCH(QString, tabla);
+        QFETCH(QString, documento);
+        auto guardar = [&](int numero, const QString& cae) {
+            db::Statement s = db::Statement::opcion(QStringLiteral("xopSetFEL"), selector);
+            s.text(QStringLiteral("Serie"), serie)
+                .integer(QStringLiteral("Numero"), numero)
+                .text(QStringLiteral("Resultado"), QStringLiteral("true"))
+                .text(QStringLiteral("Descripcion"), QStringLiteral("forzada"))
+                .text(QStringLiteral("IdSat"), QStringLiteral("1"))
+                .text(QStringLiteral("IdSerieSat"), QStringLiteral("S"))
+                .text(QStringLiteral("cae"), cae)
+                .text(QStringLiteral("IdUsuario"), QStringLiteral("factura1"))
+                .text(QStringLiteral("RespuestaB64"), QStringLiteral("eA=="));
+            db::RecordSet rs;
+            if (!Funciones::Consultar(s, rs)) return QStringLiteral("<falla> ") + messages.lastText();
+            return db::leerRespuesta(rs).texto;
+        };
+        auto columnas = [&](int numero) {
+            return sql(QStringLiteral("SELECT estadofel || '|' || coalesce(cae, '') FROM %1 WHERE serie = '%2' AND numero = %3").arg(tabla, serie).arg(numero));
+        };
+        QCOMPARE(guardar(9999, QStringLiteral("X")), QStringLiteral("%1 %2-9999 no existe").arg(documento, serie));
+        QCOMPARE(ultimoGuardado(tipo, serie, 9999), QString());
+
+        // Certified (and for the special invoice voided) above: sealed, the outcome is only logged.
+        const QString antes = columnas(1);
+        QVERIFY(!antes.startsWith(QLatin1Char('0')));
+        QCOMPARE(guardar(1, QStringLiteral("OTRA")), QString());
+        QCOMPARE(columnas(1), antes);
+        QCOMPARE(ultimoGuardado(tipo, serie, 1), QStringLiteral("true|forzada"));
+
+        if (tipo != QLatin1String("FAC")) return;
+        const int n = nuevaFactura();
+        QCOMPARE(guardar(n, QStringLiteral(" ")), QStringLiteral("La certificacion no trae numero de autorizacion"));
+        QCOMPARE(columnas(n), QStringLiteral("0|"));
+        QCOMPARE(ultimoGuardado(tipo, serie, n), QStringLiteral("true|forzada"));
+        QCOMPARE(guardar(n, QStringLiteral("CAE-1")), QString());
+        QCOMPARE(columnas(n), QStringLiteral("1|CAE-1"));
     }
 
     void noSecretIsStoredOrShown()

@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(error(SentenciaBorrarLinea(id)), QString());
     }
 
+    // A line changed or removed: the right first, then the line, then the note, then (a change) the line's values.
+    void aLineIsFoundBeforeItsNoteIsChecked()
+    {
+        testsupport::entrar(QStringLiteral("factura1"));
+        const int nota = nuevaNota();
+        QCOMPARE(linea(nota, QStringLiteral("10.00")), QString());
+        const qint64 id = q(QStringLiteral("SELECT idtabla FROM ventasnotacreditodet1 WHERE idncr = %1").arg(nota)).toLongLong();
+        const QString antes = q(QStringLiteral("SELECT concat_ws('|', cantidad, descripcion, valor) FROM ventasnotacreditodet1 WHERE idtabla = %1").arg(id));
+        auto cambio = [nota](qint64 idTabla, const QString& descripcion) {
+            return error(SentenciaLinea(false, nota, idTabla, QStringLiteral("1"), descripcion, QStringLiteral("1.00")));
+        };
+        const qint64 ninguna = id + 100000;
+        QCOMPARE(cambio(ninguna, QStringLiteral("OTRA")), QStringLiteral("LA LINEA DE LA NOTA NO EXISTE"));
+        QCOMPARE(cambio(ninguna, QStringLiteral(" ")), QStringLiteral("LA LINEA DE LA NOTA NO EXISTE"));
+        QCOMPARE(error(SentenciaBorrarLinea(ninguna)), QStringLiteral("LA LINEA DE LA NOTA NO EXISTE"));
+
+        testsupport::entrar(QStringLiteral("ventas1"));
+        QVERIFY(cambio(id, QStringLiteral("OTRA")).contains(QStringLiteral("[VM8]")));
+        QVERIFY(cambio(ninguna, QStringLiteral("OTRA")).contains(QStringLiteral("[VM8]")));
+        QVERIFY(error(SentenciaBorrarLinea(id)).contains(QStringLiteral("[VM8]")));
+        testsupport::entrar(QStringLiteral("factura1"));
+        QCOMPARE(q(QStringLiteral("SELECT concat_ws('|', cantidad, descripcion, valor) FROM ventasnotacreditodet1 WHERE idtabla = %1").arg(id)), antes);
+        QCOMPARE(error(SentenciaBorrarLinea(id)), QString());
+        QCOMPARE(error(SentenciaBorrarLinea(id)), QStringLiteral("LA LINEA DE LA NOTA NO EXISTE"));
+    }
+
     void refusedIssuesTakeNoNumber_data()
     {
         QTest::addColumn<QStringList>("valores");

@@ -1,5 +1,6 @@
 // The POS definitions catalog and its terminals: the windows by their controls, the writes on the database.
 #include "base/sesion.h"
+#include "base/texto.h"
 #include "pos/frmcat_pos_logica.h"
 #include "pos/registro.h"
 #include "shell/conexion.h"
@@ -211,6 +212,60 @@ private slots:
         QCOMPARE(messages.boxes.first().text, QStringLiteral("Desea eliminar el registro seleccionado"));
         QCOMPARE(columna(eq, 0), QStringList{"POS01"});
         captura(eq, "frmCat_PosEquiposCON.png");
+    }
+
+    // What the server refuses of a definition and of a terminal, new or changed, each in its order.
+    void aDefinitionAndATerminalAreCheckedNewOrChanged_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("campos");
+        QTest::addColumn<QString>("error");
+        const QString valida = QStringLiteral("Descripcion=MOSTRADOR NUEVO;Tipo=A;Negativos=N;Aumento=1;Estado=A");
+        const QStringList cambios{QStringLiteral("Tipo=X"), QStringLiteral("Negativos=S"), QStringLiteral("Aumento=-1"),
+                                  QStringLiteral("Estado=X"), QStringLiteral("Descripcion= CINCO ")};
+        const QStringList errores{QStringLiteral("EL TIPO DE POS DEBE SER E, A O R"), QStringLiteral("SOLO UN POS RETAIL PUEDE ACEPTAR NEGATIVOS"),
+                                  QStringLiteral("EL INCREMENTO DE PRECIO NO ES VALIDO"), QStringLiteral("EL ESTADO DEBE SER A O I"),
+                                  QStringLiteral("La descripcion debe ser mayor a 5 caracteres")};
+        for (const char* selector : {"01", "02"})
+            for (int i = 0; i < cambios.size(); ++i)
+                QTest::addRow("definition %s %s", selector, qPrintable(cambios[i]))
+                    << selector << valida + QStringLiteral(";IdPos=2;") + cambios[i] << errores[i];
+        QTest::newRow("definition 02 unknown") << "02" << valida + QStringLiteral(";IdPos=999") << "LA DEFINICION DE POS NO EXISTE";
+        const QString equipo = QStringLiteral("IdEquipo=CAJA-9;IdCaja=1;IdPos=1;Estado=A");
+        for (const char* selector : {"04", "05"}) {
+            QTest::addRow("terminal %s no cash box", selector) << selector << equipo + QStringLiteral(";IdCaja=9")
+                                                               << "SELECCIONE UNA CAJA VALIDA PARA EL EQUIPO";
+            QTest::addRow("terminal %s state", selector) << selector << equipo + QStringLiteral(";Estado=X") << "EL ESTADO DEBE SER A O I";
+            QTest::addRow("terminal %s both", selector) << selector << equipo + QStringLiteral(";IdCaja=9;Estado=X")
+                                                        << "SELECCIONE UNA CAJA VALIDA PARA EL EQUIPO";
+        }
+        QTest::newRow("terminal 04 no name") << "04" << equipo + QStringLiteral(";IdEquipo= ;IdCaja=9") << "INGRESE EL NOMBRE DEL EQUIPO";
+        QTest::newRow("terminal 05 unknown") << "05" << equipo << "EL EQUIPO NO ESTA DEFINIDO EN ESTE PUNTO DE VENTA";
+    }
+    void aDefinitionAndATerminalAreCheckedNewOrChanged()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, campos);
+        QFETCH(QString, error);
+        QMap<QString, QString> v;
+        for (const QString& c : campos.split(QLatin1Char(';'))) v.insert(c.section(QLatin1Char('='), 0, 0), c.section(QLatin1Char('='), 1));
+        db::Statement s = db::Statement::opcion(QStringLiteral("xopSetVentasPOS"), selector);
+        const bool equipo = selector == QLatin1String("04") || selector == QLatin1String("05");
+        if (equipo)
+            s.text(QStringLiteral("IdEquipo"), v[QStringLiteral("IdEquipo")]).integer(QStringLiteral("IdCaja"), v[QStringLiteral("IdCaja")].toInt());
+        if (equipo || selector == QLatin1String("02")) s.integer(QStringLiteral("IdPos"), v[QStringLiteral("IdPos")].toInt());
+        if (!equipo)
+            s.text(QStringLiteral("Descripcion"), v[QStringLiteral("Descripcion")])
+                .text(QStringLiteral("Tipo"), v[QStringLiteral("Tipo")])
+                .text(QStringLiteral("Negativos"), v[QStringLiteral("Negativos")])
+                .decimal(QStringLiteral("Aumento"), Funciones::ADecimal(v[QStringLiteral("Aumento")]));
+        s.text(QStringLiteral("Estado"), v[QStringLiteral("Estado")]).text(QStringLiteral("IdUsuario"), QStringLiteral("admin"));
+        const QString antes = testsupport::sql(QStringLiteral("SELECT count(*) || '/' || max(coalesce(fechamodifica::text, '')) FROM pos_definiciones"))
+                              + testsupport::sql(QStringLiteral("SELECT count(*) || '/' || max(coalesce(fechamodifica::text, '')) FROM ventas_pos"));
+        QCOMPARE(tst_frmCat_POS::error(s), error);
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT count(*) || '/' || max(coalesce(fechamodifica::text, '')) FROM pos_definiciones"))
+                     + testsupport::sql(QStringLiteral("SELECT count(*) || '/' || max(coalesce(fechamodifica::text, '')) FROM ventas_pos")),
+                 antes);
     }
 
     void theServerKeepsTheRules()
