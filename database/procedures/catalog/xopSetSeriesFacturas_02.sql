@@ -5,11 +5,5 @@ DECLARE
     v_usuario text;
 BEGIN
     v_usuario := sesion_usuario(p_idusuariopermiso);
-    PERFORM 1 FROM series_facturas WHERE serie = p_serie FOR UPDATE;
-    DELETE FROM series_facturas_usuarios WHERE serie = p_serie AND idusuario = p_idusuario;
-    IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL USUARIO NO TIENE ACCESO A ESTA SERIE'::text;
-        RETURN;
-    END IF;
-    RETURN QUERY SELECT ''::text;
+    RETURN QUERY SELECT serie_usuario_acceso('series_facturas', false, p_serie, p_idusuario, v_usuario);
 END $$;
