@@ -8,23 +8,7 @@ CREATE OR REPLACE FUNCTION xopsetfel_01(p_serie text, p_numero integer, p_result
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
-    v_estado smallint;
 BEGIN
-    SELECT estadofel INTO v_estado FROM facturas_enc WHERE serie = p_serie AND numero = p_numero FOR UPDATE;
-    IF NOT FOUND THEN
-        RETURN QUERY SELECT ('La factura ' || p_serie || '-' || p_numero || ' no existe')::text;
-        RETURN;
-    END IF;
-    PERFORM fel_bitacora('FAC', p_serie, p_numero, 'CER', p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);
-    PERFORM fel_liberar('FAC', p_serie, p_numero);
-    IF p_resultado = 'true' AND v_estado = 0 THEN
-        IF coalesce(btrim(p_cae), '') = '' THEN
-            RETURN QUERY SELECT 'La certificacion no trae numero de autorizacion'::text;
-            RETURN;
-        END IF;
-        UPDATE facturas_enc SET estadofel = 1, cae = p_cae, idseriesat = p_idseriesat, idsat = p_idsat,
-                                fechacertificacion = localtimestamp, xmlcertificado = p_respuestab64
-        WHERE serie = p_serie AND numero = p_numero;
-    END IF;
-    RETURN QUERY SELECT ''::text;
+    RETURN QUERY SELECT fel_certificacion_grabar('FAC', 'facturas_enc', 'La factura', p_serie, p_numero,
+        p_resultado, p_descripcion, p_idsat, p_idseriesat, p_cae, v_usuario, p_respuestab64, p_solicitud, p_respuesta);
 END $$;
