@@ -21,19 +21,33 @@ BEGIN
     RETURN '';
 END $$;
 
+-- Why a user may not store a definition ('' when he may): the catalog's right, then its values.
+CREATE OR REPLACE FUNCTION pos_motivo_definicion(p_usuario text, p_descripcion text, p_tipo text, p_negativos text,
+                                                 p_aumento numeric, p_estado text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT usuario_tiene_acceso(p_usuario, 'VC17') THEN
+        RETURN texto_sin_acceso('VC17');
+    END IF;
+    RETURN pos_revisar_definicion(p_descripcion, p_tipo, p_negativos, p_aumento, p_estado);
+END $$;
+
+-- What a terminal new or changed must hold: an active cash box and a state. '' or the refusal.
+CREATE OR REPLACE FUNCTION pos_revisar_equipo(p_idcaja integer, p_estado text) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN NOT EXISTS (SELECT 1 FROM cajas c WHERE c.idcaja = p_idcaja AND c.estado = 'A') THEN 'SELECCIONE UNA CAJA VALIDA PARA EL EQUIPO'
+        WHEN coalesce(p_estado, '') NOT IN ('A', 'I') THEN 'EL ESTADO DEBE SER A O I'
+        ELSE ''
+    END
+$$;
+
 -- '01' a new definition.
 CREATE OR REPLACE FUNCTION xopsetventaspos_01(p_descripcion text, p_tipo text, p_negativos text, p_aumento numeric,
                                               p_estado text, p_idusuario text DEFAULT '')
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
-    v_error text;
+    v_error text := pos_motivo_definicion(v_usuario, p_descripcion, p_tipo, p_negativos, p_aumento, p_estado);
 BEGIN
-    IF NOT usuario_tiene_acceso(v_usuario, 'VC17') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC17');
-        RETURN;
-    END IF;
-    v_error := pos_revisar_definicion(p_descripcion, p_tipo, p_negativos, p_aumento, p_estado);
     IF v_error <> '' THEN
         RETURN QUERY SELECT v_error;
         RETURN;
@@ -49,13 +63,8 @@ CREATE OR REPLACE FUNCTION xopsetventaspos_02(p_idpos integer, p_descripcion tex
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
-    v_error text;
+    v_error text := pos_motivo_definicion(v_usuario, p_descripcion, p_tipo, p_negativos, p_aumento, p_estado);
 BEGIN
-    IF NOT usuario_tiene_acceso(v_usuario, 'VC17') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC17');
-        RETURN;
-    END IF;
-    v_error := pos_revisar_definicion(p_descripcion, p_tipo, p_negativos, p_aumento, p_estado);
     IF v_error <> '' THEN
         RETURN QUERY SELECT v_error;
         RETURN;
@@ -98,6 +107,7 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
     v_def pos_definiciones;
     v_equipo text := upper(btrim(coalesce(p_idequipo, '')));
+    v_error text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC17') THEN
         RETURN QUERY SELECT texto_sin_acceso('VC17');
@@ -107,12 +117,9 @@ BEGIN
         RETURN QUERY SELECT 'INGRESE EL NOMBRE DEL EQUIPO'::text;
         RETURN;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM cajas c WHERE c.idcaja = p_idcaja AND c.estado = 'A') THEN
-        RETURN QUERY SELECT 'SELECCIONE UNA CAJA VALIDA PARA EL EQUIPO'::text;
-        RETURN;
-    END IF;
-    IF coalesce(p_estado, '') NOT IN ('A', 'I') THEN
-        RETURN QUERY SELECT 'EL ESTADO DEBE SER A O I'::text;
+    v_error := pos_revisar_equipo(p_idcaja, p_estado);
+    IF v_error <> '' THEN
+        RETURN QUERY SELECT v_error;
         RETURN;
     END IF;
     SELECT * INTO v_def FROM pos_definiciones d WHERE d.idpos = p_idpos FOR SHARE;
@@ -139,17 +146,15 @@ CREATE OR REPLACE FUNCTION xopsetventaspos_05(p_idequipo text, p_idcaja integer,
 RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
+    v_error text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC17') THEN
         RETURN QUERY SELECT texto_sin_acceso('VC17');
         RETURN;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM cajas c WHERE c.idcaja = p_idcaja AND c.estado = 'A') THEN
-        RETURN QUERY SELECT 'SELECCIONE UNA CAJA VALIDA PARA EL EQUIPO'::text;
-        RETURN;
-    END IF;
-    IF coalesce(p_estado, '') NOT IN ('A', 'I') THEN
-        RETURN QUERY SELECT 'EL ESTADO DEBE SER A O I'::text;
+    v_error := pos_revisar_equipo(p_idcaja, p_estado);
+    IF v_error <> '' THEN
+        RETURN QUERY SELECT v_error;
         RETURN;
     END IF;
     UPDATE ventas_pos v
