@@ -74,17 +74,12 @@ BEGIN
         RETURN QUERY SELECT v_motivo;
         RETURN;
     END IF;
-    IF p_idopciondoc = '1' THEN
-        UPDATE lotes_documentos SET descripcion = btrim(p_descripcion), vence = p_vence, idtipodocumento = p_idtipodocumento,
-               idtipoarticulo = nullif(p_idtipoarticulo, 0), idproveedor = nullif(p_idproveedor, ''), notas = coalesce(p_notas, ''),
-               idusuariomodifica = v_usuario, fechamodifica = localtimestamp
-         WHERE iddocumento = p_iddocumento;
-    ELSE
-        UPDATE articulos_documentos SET descripcion = btrim(p_descripcion), vence = p_vence, idtipodocumento = p_idtipodocumento,
-               idtipoarticulo = nullif(p_idtipoarticulo, 0), idproveedor = nullif(p_idproveedor, ''), notas = coalesce(p_notas, ''),
-               idusuariomodifica = v_usuario, fechamodifica = localtimestamp
-         WHERE iddocumento = p_iddocumento;
-    END IF;
+    -- Both records hold the same fields; the owner kind names the table (a batch's, else an article's).
+    EXECUTE format('UPDATE %I SET descripcion = btrim($2), vence = $3, idtipodocumento = $4, idtipoarticulo = nullif($5, 0),'
+                   ' idproveedor = nullif($6, ''''), notas = coalesce($7, ''''), idusuariomodifica = $8,'
+                   ' fechamodifica = localtimestamp WHERE iddocumento = $1',
+                   CASE WHEN p_idopciondoc = '1' THEN 'lotes_documentos' ELSE 'articulos_documentos' END)
+      USING p_iddocumento, p_descripcion, p_vence, p_idtipodocumento, p_idtipoarticulo, p_idproveedor, p_notas, v_usuario;
     RETURN QUERY SELECT ''::text;
 END $$;
 
