@@ -6,11 +6,6 @@ RETURNS TABLE ("SERIE" text, "NUMERO" integer, "FECHA" timestamp, "CLIENTE" text
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM reporte_facturacion_acceso();
-    RETURN QUERY
-    SELECT f.serie, f.numero, f.fecha, f.tnombre, f.tnit, t.descripcion, f.dias, f.otros,
-           f.total - f.iva - f.otros, f.iva, f.total, localtimestamp::timestamp
-    FROM facturas_reporte(p_fecha_inicial, p_fecha_final, p_idmoneda, p_vinicial, p_vfinal, p_series) f
-    JOIN tipo_pago t ON t.idtipopago = f.idtipopago
-    WHERE f.estado = 'A'
-    ORDER BY f.serie, f.numero;
+    RETURN QUERY SELECT * FROM facturas_detalle(p_fecha_inicial, p_fecha_final, p_idmoneda, p_vinicial, p_vfinal, p_series,
+                                                'A', false);
 END $$;
