@@ -6,12 +6,6 @@ RETURNS TABLE ("Linea1" text, "Linea2" text, "IdPais" text, "Pais" text, "IdEsta
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM sesion_usuario();
-    RETURN QUERY
-    SELECT d.direccion1, d.direccion2, d.idpais, p.nombre, d.idestado, e.nombre, d.idciudad, c.nombre, d.codigopostal,
-           d.idusuariocrea, d.fechacrea, d.idusuariomodifica, d.fechamodifica, d.estado::text
-      FROM clientes_direcciones d
-      LEFT JOIN paises p ON p.idpais = d.idpais
-      LEFT JOIN estados e ON e.idpais = d.idpais AND e.idestado = d.idestado
-      LEFT JOIN ciudades c ON c.idpais = d.idpais AND c.idestado = d.idestado AND c.idciudad = d.idciudad
-     WHERE d.idcliente = p_idcliente AND d.tipo = 'P';
+    RETURN QUERY SELECT * FROM direccion_con_lugar((SELECT d.iddireccion FROM clientes_direcciones d
+                                                     WHERE d.idcliente = p_idcliente AND d.tipo = 'P'));
 END $$;
