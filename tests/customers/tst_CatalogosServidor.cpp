@@ -256,6 +256,45 @@ private slots:
     }
     void agencyWarehousesAndSeries() { correr(); }
 
+    // Sellers: created and changed under the same right and checks; a new code is kept in capitals.
+    void sellers_data()
+    {
+        casos();
+        const QString u = QStringLiteral("admin");
+        const QString crear = QStringLiteral("SELECT * FROM xopsetvendedores_a(%1, %2, %3, %4, %5, %6, %7, %8, %9)");
+        const QString cambiar = QStringLiteral("SELECT * FROM xopsetvendedores_b(%1, %2, %3, %4, %5, %6, %7, %8, %9)");
+        const QString vendedor = QStringLiteral(
+            "SELECT concat_ws('/', idvendedor, nombre, email, telefonos, movil, telcasa, estado, idsegmentovta, idcanalvta, "
+            "idusuariocrea, coalesce(idusuariomodifica, '-')) FROM vendedores WHERE idvendedor = 'V5'");
+        const QString falla = QStringLiteral("ERROR|ERRDESC\n1|");
+        for (const char* f : {"a", "b"}) {
+            const QString& q = QLatin1String(f) == QLatin1String("a") ? crear : cambiar;
+            auto n = [&](const char* s) { return QByteArray("seller ") + f + ": " + s; };
+            caso(n("without the right, before the values"), QStringLiteral("ventas1"),
+                 q.arg("''", "''", "''", "''", "''", "''", "'X'", "0", "0"),
+                 falla + QStringLiteral("NO POSEE ACCESO A ESTA OPCION [VC0], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA"));
+            caso(n("without a code"), u, q.arg("'  '", "''", "''", "''", "''", "''", "'X'", "0", "0"),
+                 falla + QStringLiteral("INGRESE UN CODIGO VALIDO"));
+            caso(n("a code of six"), u, q.arg("'123456'", "'VENDEDOR SEIS'", "''", "''", "''", "''", "'A'", "0", "0"),
+                 falla + QStringLiteral("INGRESE UN CODIGO VALIDO"));
+            caso(n("a name of six"), u, q.arg("'V5'", "' CORTOS '", "''", "''", "''", "''", "'X'", "0", "0"),
+                 falla + QStringLiteral("INGRESE UN NOMBRE VALIDO"));
+            caso(n("a state other than A or I"), u, q.arg("'V5'", "'VENDEDOR CINCO'", "''", "''", "''", "''", "'X'", "0", "0"),
+                 falla + QStringLiteral("EL ESTADO DEBE SER A O I"), vendedor, QString());
+        }
+        caso("seller a: created, the code in capitals", u,
+             crear.arg("'v5'", "'vendedor cinco'", "'Cinco@X.test'", "'tel a'", "'movil'", "'casa'", "'I'", "NULL", "2"),
+             QStringLiteral("ERROR|ERRDESC\n0|"), vendedor, QStringLiteral("V5/VENDEDOR CINCO/cinco@x.test/TEL A/MOVIL/CASA/I/0/2/admin/-"));
+        caso("seller a: a code taken", u, crear.arg("'V5'", "'OTRO VENDEDOR'", "''", "''", "''", "''", "'A'", "0", "0"),
+             falla + QStringLiteral("EL CODIGO DE VENDEDOR YA EXISTE"));
+        caso("seller b: the code is not put in capitals", u,
+             cambiar.arg("'v5'", "'OTRO VENDEDOR'", "''", "''", "''", "''", "'A'", "0", "0"),
+             falla + QStringLiteral("EL VENDEDOR NO EXISTE"));
+        caso("seller b: changed", u, cambiar.arg("'V5'", "'otro vendedor'", "'A@B.test'", "'1'", "'m'", "'c'", "'A'", "1", "NULL"),
+             QStringLiteral("ERROR|ERRDESC\n0|"), vendedor, QStringLiteral("V5/OTRO VENDEDOR/a@b.test/1/M/C/A/1/0/admin/admin"));
+    }
+    void sellers() { correr(); }
+
     // A seller's commission rates, transport firms, internal customers and contacts: added and changed
     // under one set of rules each.
     void addedAndChanged_data()
