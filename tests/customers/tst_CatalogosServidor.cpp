@@ -75,6 +75,31 @@ class tst_CatalogosServidor : public QObject {
 private slots:
     void initTestCase() { testsupport::freshDatabase(); }
 
+    // The internal functions behind the procedures take the user as a plain value: the workstations' login
+    // may not call them, only the procedures that state the session's user.
+    void internalFunctionsAreNotTheLogins_data()
+    {
+        casos();
+        const QString negado = QStringLiteral("!El servidor de base de datos no pudo completar la operacion\npermission denied for function %1");
+        const struct {
+            const char* funcion;
+            const char* argumentos;
+        } internas[] = {
+            {"grabar_canal_segmento", "false, true, NULL, 'TV9', 'TELEVENTA', 'admin'"},
+            {"grabar_direccion", "'admin', false, true, NULL, 'A', '00001', 'BODEGA SUR', '', '', '', '', ''"},
+            {"asignar_a_agencia", "'admin', 2, true, '01', false"},
+            {"grabar_comision", "'admin', true, 0, '2025-01-01', '2025-01-31', '002', 1, ''"},
+            {"grabar_transporte", "'admin', true, NULL, 'CARGA', '', '', ''"},
+            {"grabar_cliente_interno", "'admin', true, '00001', 5, 'A', 0, ''"},
+            {"grabar_contacto", "'admin', true, '00001', NULL, 'LUIS', '', '', ''"},
+        };
+        for (const auto& i : internas)
+            caso(i.funcion, QStringLiteral("admin"),
+                 QStringLiteral("SELECT %1(%2)").arg(QLatin1String(i.funcion), QLatin1String(i.argumentos)),
+                 negado.arg(QLatin1String(i.funcion)));
+    }
+    void internalFunctionsAreNotTheLogins() { correr(); }
+
     // Channels and segments: one set of rules for two catalogues, each with its own right and words.
     void channelsAndSegments_data()
     {
