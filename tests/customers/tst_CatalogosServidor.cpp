@@ -92,6 +92,7 @@ private slots:
             {"grabar_transporte", "'admin', true, NULL, 'CARGA', '', '', ''"},
             {"grabar_cliente_interno", "'admin', true, '00001', 5, 'A', 0, ''"},
             {"grabar_contacto", "'admin', true, '00001', NULL, 'LUIS', '', '', ''"},
+            {"grabar_vendedor", "'admin', true, 'V9', 'VENDEDOR NUEVE', '', '', '', '', 'A', 0, 0"},
         };
         for (const auto& i : internas)
             caso(i.funcion, QStringLiteral("admin"),
