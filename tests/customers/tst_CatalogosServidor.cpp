@@ -34,11 +34,16 @@ class tst_CatalogosServidor : public QObject {
         }
     }
 
+    // The user who holds every right; "ventas1" holds none of these catalogues'.
+    const QString u = QStringLiteral("admin");
+
     static QString sinAcceso(const char* opcion)
     {
         return QStringLiteral("Error\nNO POSEE ACCESO A ESTA OPCION [%1], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA")
             .arg(QLatin1String(opcion));
     }
+    // A row's name in a group of rows.
+    static QByteArray nombre(const QByteArray& grupo, const char* fila) { return grupo + ": " + fila; }
     static QString error(const QString& texto) { return QStringLiteral("Error\n") + texto; }
 
     // Each row: what the owner arranges first, who calls, the call, its whole answer, and a look at the
@@ -95,11 +100,58 @@ private slots:
             {"grabar_vendedor", "'admin', true, 'V9', 'VENDEDOR NUEVE', '', '', '', '', 'A', 0, 0"},
         };
         for (const auto& i : internas)
-            caso(i.funcion, QStringLiteral("admin"),
+            caso(i.funcion, u,
                  QStringLiteral("SELECT %1(%2)").arg(QLatin1String(i.funcion), QLatin1String(i.argumentos)),
                  negado.arg(QLatin1String(i.funcion)));
     }
     void internalFunctionsAreNotTheLogins() { correr(); }
+
+    // Every write asks for the session user's right first, before its values or the row it names; "ventas1"
+    // holds none of these rights. Nothing is stored.
+    void eachWriteAsksItsRightFirst_data()
+    {
+        casos();
+        const struct {
+            const char* llamada;
+            const char* derecho;
+            bool errdesc;  // answers ERROR and ERRDESC rather than Error
+        } llamadas[] = {
+            {"xopsetcanalventa_01('', '', NULL)", "VC12", false},
+            {"xopsetcanalventa_02(1, '', '', '')", "VC12", false},
+            {"xopsetsegmentoventa_01('', '', NULL)", "VC13", false},
+            {"xopsetsegmentoventa_02(1, '', '', '')", "VC13", false},
+            {"xopsetclientesdirecciones_01('99999', '', '', 'XX', '', '', '', '')", "VC6", false},
+            {"xopsetclientesdirecciones_02('A', '99999', '', '', 'XX', '', '', '', '')", "VC6", false},
+            {"xopsetclientesdirecciones_03(2, 'A', '99999', '', '', 'XX', '', '', '', '')", "VC6", false},
+            {"xopsetventasagencias_03(99, '01')", "VC16", false},
+            {"xopsetventasagencias_04(99, 'ZZ')", "VC16", false},
+            {"xopsetventasagencias_05(99, '99')", "VC16", false},
+            {"xopsetventasagencias_06(99, 'ZZ')", "VC16", false},
+            {"xopsetvendedores_a('', '', '', '', '', '', 'X', 0, 0)", "VC0", true},
+            {"xopsetvendedores_b('', '', '', '', '', '', 'X', 0, 0)", "VC0", true},
+            {"xopsetvendedores_j(NULL, NULL, '', '999', 0, 0, '')", "VC0", false},
+            {"xopsetvendedores_k(NULL, NULL, '', '999', 0, 0, '')", "VC0", false},
+            {"xopsettransportecliente_01('', '', '', '', '')", "VC11", false},
+            {"xopsettransportecliente_02(99, '', '', '', '', '')", "VC11", false},
+            {"xopsetclienteinterno_01('', 200, 'Z', '', '', 5)", "VC22", false},
+            {"xopsetclienteinterno_02('', 200, 'Z', '', '', 5)", "VC22", false},
+            {"xopsetclientes_02('99999', '', '', '', '', '')", "VC6", false},
+            {"xopsetclientes_03(99, '', '', '', '', '')", "VC6", false},
+        };
+        const QString tablas = QStringLiteral(
+            "SELECT concat_ws(',', (SELECT count(*) FROM canalventa), (SELECT count(*) FROM segmentoventa), "
+            "(SELECT count(*) FROM clientes_direcciones), (SELECT count(*) FROM ventasagencias_bodegas), "
+            "(SELECT count(*) FROM ventasagencias_series), (SELECT count(*) FROM vendedores), "
+            "(SELECT count(*) FROM vendedores_comisiones), (SELECT count(*) FROM transporte_cliente), "
+            "(SELECT count(*) FROM clienteinterno), (SELECT count(*) FROM clientes_contactos))");
+        const QString cuentas = testsupport::sql(tablas);
+        for (const auto& l : llamadas) {
+            const QString texto = sinAcceso(l.derecho).mid(6);
+            caso(l.llamada, QStringLiteral("ventas1"), QStringLiteral("SELECT * FROM %1").arg(QLatin1String(l.llamada)),
+                 l.errdesc ? QStringLiteral("ERROR|ERRDESC\n1|") + texto : sinAcceso(l.derecho), tablas, cuentas);
+        }
+    }
+    void eachWriteAsksItsRightFirst() { correr(); }
 
     // Channels and segments: one set of rules for two catalogues, each with its own right and words.
     void channelsAndSegments_data()
@@ -107,42 +159,37 @@ private slots:
         casos();
         struct Catalogo {
             const char* nombre;
-            QString tabla, id, derecho, noExiste;
+            QString tabla, id, noExiste;
         };
-        const QString u = QStringLiteral("admin");
-        for (const Catalogo& k : {Catalogo{"channel", QStringLiteral("canalventa"), QStringLiteral("idcanalventa"), QStringLiteral("VC12"),
+        for (const Catalogo& k : {Catalogo{"channel", QStringLiteral("canalventa"), QStringLiteral("idcanalventa"),
                                            QStringLiteral("EL CANAL NO EXISTE")},
                                   Catalogo{"segment", QStringLiteral("segmentoventa"), QStringLiteral("idsegmentoventa"),
-                                           QStringLiteral("VC13"), QStringLiteral("EL SEGMENTO NO EXISTE")}}) {
+                                           QStringLiteral("EL SEGMENTO NO EXISTE")}}) {
             const QString crear = QStringLiteral("SELECT * FROM xopset%1_01(%2, %3, NULL)").arg(k.tabla);
             const QString cambiar = QStringLiteral("SELECT * FROM xopset%1_02(%2, %3, %4, '')").arg(k.tabla);
             const QString cuenta = QStringLiteral("SELECT count(*) FROM %1").arg(k.tabla);
             const QString fila = QStringLiteral("SELECT codigo || '/' || %1 || '/' || coalesce(idusuariocrea, '-') || '/' || "
                                                 "coalesce(idusuariomodifica, '-') FROM %1 WHERE codigo = 'TV1'")
                                      .arg(k.tabla);
-            const QString sin = sinAcceso(k.derecho.toLatin1().constData());
-            auto n = [&](const char* s) { return QByteArray(k.nombre) + ": " + s; };
-            caso(n("new without the right, before its values"), QStringLiteral("ventas1"), crear.arg("''", "''"), sin, cuenta,
-                 QStringLiteral("2"));
-            caso(n("new without code"), u, crear.arg("'  '", "'A'"), error(QStringLiteral("EL CODIGO ES OBLIGATORIO")));
-            caso(n("new with a null code"), u, crear.arg("NULL", "'TELEVENTA'"), error(QStringLiteral("EL CODIGO ES OBLIGATORIO")));
-            caso(n("new with a six-letter code"), u, crear.arg("'TV1234'", "'A'"),
+            const QByteArray g = k.nombre;
+            caso(nombre(g, "new without code"), u, crear.arg("'  '", "'A'"), error(QStringLiteral("EL CODIGO ES OBLIGATORIO")));
+            caso(nombre(g, "new with a null code"), u, crear.arg("NULL", "'TELEVENTA'"), error(QStringLiteral("EL CODIGO ES OBLIGATORIO")));
+            caso(nombre(g, "new with a six-letter code"), u, crear.arg("'TV1234'", "'A'"),
                  error(QStringLiteral("EL CODIGO NO PUEDE TENER MAS DE 5 CARACTERES")));
-            caso(n("new with three letters of description"), u, crear.arg("'TV1'", "'  ABC  '"),
+            caso(nombre(g, "new with three letters of description"), u, crear.arg("'TV1'", "'  ABC  '"),
                  error(QStringLiteral("LA DESCRIPCION ES OBLIGATORIA")));
-            caso(n("new with a long description"), u, crear.arg("'TV1'", "repeat('D', 101)"),
+            caso(nombre(g, "new with a long description"), u, crear.arg("'TV1'", "repeat('D', 101)"),
                  error(QStringLiteral("LA DESCRIPCION NO PUEDE TENER MAS DE 100 CARACTERES")), cuenta, QStringLiteral("2"));
-            caso(n("new"), u, crear.arg("'TV1'", "repeat('D', 100)"), error(QString()),
+            caso(nombre(g, "new"), u, crear.arg("'TV1'", "repeat('D', 100)"), error(QString()),
                  fila, QStringLiteral("TV1/%1/admin/-").arg(QString(100, QLatin1Char('D'))));
-            caso(n("new with a code taken in other letters"), u, crear.arg("'tv1'", "'OTRA COSA'"),
+            caso(nombre(g, "new with a code taken in other letters"), u, crear.arg("'tv1'", "'OTRA COSA'"),
                  error(QStringLiteral("EL CODIGO YA EXISTE")), cuenta, QStringLiteral("3"));
-            caso(n("change without the right"), QStringLiteral("ventas1"), cambiar.arg("1", "''", "''"), sin);
-            caso(n("change of a missing row, values first"), u, cambiar.arg("99", "'TV12345'", "'ALGO'"),
+            caso(nombre(g, "change of a missing row, values first"), u, cambiar.arg("99", "'TV12345'", "'ALGO'"),
                  error(QStringLiteral("EL CODIGO NO PUEDE TENER MAS DE 5 CARACTERES")));
-            caso(n("change of a missing row"), u, cambiar.arg("99", "'TV2'", "'ALGO'"), error(k.noExiste));
-            caso(n("change of a null row"), u, cambiar.arg("NULL", "'TV2'", "'ALGO'"), error(k.noExiste), cuenta, QStringLiteral("3"));
-            caso(n("change to a code taken"), u, cambiar.arg("1", "'TV1'", "'ALGO'"), error(QStringLiteral("EL CODIGO YA EXISTE")));
-            caso(n("change"), u, cambiar.arg("2", "'TV2'", "'NUEVA'"), error(QString()),
+            caso(nombre(g, "change of a missing row"), u, cambiar.arg("99", "'TV2'", "'ALGO'"), error(k.noExiste));
+            caso(nombre(g, "change of a null row"), u, cambiar.arg("NULL", "'TV2'", "'ALGO'"), error(k.noExiste), cuenta, QStringLiteral("3"));
+            caso(nombre(g, "change to a code taken"), u, cambiar.arg("1", "'TV1'", "'ALGO'"), error(QStringLiteral("EL CODIGO YA EXISTE")));
+            caso(nombre(g, "change"), u, cambiar.arg("2", "'TV2'", "'NUEVA'"), error(QString()),
                  QStringLiteral("SELECT string_agg(concat_ws('/', codigo, %2, idusuariocrea, idusuariomodifica), ',' ORDER BY %1) FROM %2")
                      .arg(k.id, k.tabla),
                  QStringLiteral("%1/admin,TV2/NUEVA/admin/admin,TV1/%2/admin")
@@ -156,7 +203,6 @@ private slots:
     void addresses_data()
     {
         casos();
-        const QString u = QStringLiteral("admin");
         const QString principal = QStringLiteral("SELECT * FROM xopsetclientesdirecciones_01(%1, %2, %3, %4, %5, %6, %7, '')");
         const QString entrega = QStringLiteral("SELECT * FROM xopsetclientesdirecciones_02(%1, %2, %3, %4, %5, %6, %7, %8, '')");
         const QString cambio = QStringLiteral("SELECT * FROM xopsetclientesdirecciones_03(%1, %2, %3, %4, %5, %6, %7, %8, %9, '')");
@@ -167,8 +213,6 @@ private slots:
         const QString columnas = QStringLiteral("Linea1|Linea2|IdPais|Pais|IdEstado|Estado|IdCiudad|Ciudad|CP|IdUsuarioCrea|FechaCrea|"
                                                 "IdUsuarioModifica|FechaModifica|Estatus");
 
-        caso("principal: without the right, before the customer", QStringLiteral("ventas1"),
-             principal.arg("'99999'", "''", "''", "''", "''", "''", "''"), sinAcceso("VC6"));
         caso("principal: a missing customer, before the address", u, principal.arg("'99999'", "''", "''", "'XX'", "''", "''", "''"),
              error(QStringLiteral("EL CLIENTE NO EXISTE")));
         caso("principal: a country that is not", u, principal.arg("'00002'", "'7 CALLE 1-1'", "''", "'XX'", "''", "''", "''"),
@@ -196,8 +240,6 @@ private slots:
                             "FechaModifica|Estatus\n"
                             "AVENIDA CIRCUNVALACION||HN|HONDURAS|05|CORTES|0501|SAN PEDRO SULA|21101|admin|1|<null>|<null>|A"));
 
-        caso("delivery: without the right", QStringLiteral("ventas1"),
-             entrega.arg("'A'", "'00002'", "'BODEGA NORTE'", "''", "''", "''", "''", "''"), sinAcceso("VC6"));
         caso("delivery: a missing customer", u, entrega.arg("'A'", "'99999'", "'BODEGA NORTE'", "''", "''", "''", "''", "''"),
              error(QStringLiteral("EL CLIENTE NO EXISTE")));
         caso("delivery: Guatemala without a state", u, entrega.arg("'A'", "'00002'", "'BODEGA NORTE'", "''", "'GT'", "''", "''", "''"),
@@ -213,8 +255,6 @@ private slots:
              error(QString()), lugar.arg("idcliente = '00002' AND direccion1 = 'BODEGA SUR'"),
              QStringLiteral("E/BODEGA SUR/LOCAL 2/A/1/admin/-/false"));
 
-        caso("change: without the right", QStringLiteral("ventas1"),
-             cambio.arg("2", "'A'", "'00001'", "'BODEGA 4'", "''", "''", "''", "''", "''"), sinAcceso("VC6"));
         caso("change: a missing customer", u, cambio.arg("2", "'A'", "'99999'", "'BODEGA 4'", "''", "''", "''", "''", "''"),
              error(QStringLiteral("EL CLIENTE NO EXISTE")));
         caso("change: a city of another state", u,
@@ -247,38 +287,46 @@ private slots:
     void agencyWarehousesAndSeries_data()
     {
         casos();
-        const QString u = QStringLiteral("admin");
         const QString bodegas = QStringLiteral("SELECT string_agg(idagencia || ':' || idbodega, ',' ORDER BY idagencia, idbodega) "
                                                "FROM ventasagencias_bodegas");
         const QString series = QStringLiteral("SELECT string_agg(idagencia || ':' || serie, ',' ORDER BY idagencia, serie) "
                                               "FROM ventasagencias_series");
         for (const char* f : {"03", "04", "05", "06"}) {
-            caso(QByteArray("option ") + f + ": without the right, before the agency", QStringLiteral("ventas1"),
-                 QStringLiteral("SELECT * FROM xopsetventasagencias_%1(99, '01')").arg(QLatin1String(f)), sinAcceso("VC16"));
             caso(QByteArray("option ") + f + ": a missing agency, before the item", u,
                  QStringLiteral("SELECT * FROM xopsetventasagencias_%1(99, 'ZZ', 'admin')").arg(QLatin1String(f)),
                  error(QStringLiteral("LA AGENCIA NO EXISTE")));
         }
-        caso("warehouse given: a missing one", u, QStringLiteral("SELECT * FROM xopsetventasagencias_05(1, '99')"),
-             error(QStringLiteral("LA BODEGA NO EXISTE")));
-        caso("warehouse given: already", u, QStringLiteral("SELECT * FROM xopsetventasagencias_05(1, '01')"),
-             error(QStringLiteral("LA BODEGA YA ESTA ASIGNADA A ESTA AGENCIA")), bodegas, QStringLiteral("1:01,2:02"));
-        caso("warehouse given", u, QStringLiteral("SELECT * FROM xopsetventasagencias_05(2, '01')"), error(QString()), bodegas,
-             QStringLiteral("1:01,2:01,2:02"));
-        caso("warehouse withdrawn: not given", u, QStringLiteral("SELECT * FROM xopsetventasagencias_03(1, '02')"),
-             error(QStringLiteral("LA BODEGA NO ESTA ASIGNADA A ESTA AGENCIA")));
-        caso("warehouse withdrawn", u, QStringLiteral("SELECT * FROM xopsetventasagencias_03(2, '02')"), error(QString()), bodegas,
-             QStringLiteral("1:01,2:01"));
-        caso("series given: a missing one", u, QStringLiteral("SELECT * FROM xopsetventasagencias_06(1, 'ZZ')"),
-             error(QStringLiteral("LA SERIE NO EXISTE")));
-        caso("series given: already", u, QStringLiteral("SELECT * FROM xopsetventasagencias_06(1, 'FEL')"),
-             error(QStringLiteral("LA SERIE YA ESTA ASIGNADA A ESTA AGENCIA")), series, QStringLiteral("1:FEL,1:TK,2:A"));
-        caso("series given", u, QStringLiteral("SELECT * FROM xopsetventasagencias_06(2, 'FEL')"), error(QString()), series,
-             QStringLiteral("1:FEL,1:TK,2:A,2:FEL"));
-        caso("series withdrawn: not given", u, QStringLiteral("SELECT * FROM xopsetventasagencias_04(1, 'A')"),
-             error(QStringLiteral("LA SERIE NO ESTA ASIGNADA A ESTA AGENCIA")));
-        caso("series withdrawn", u, QStringLiteral("SELECT * FROM xopsetventasagencias_04(1, 'TK')"), error(QString()), series,
-             QStringLiteral("1:FEL,2:A,2:FEL"));
+        struct Lista {
+            const char* nombre;
+            const char* dar;
+            const char* quitar;
+            QString que, consulta;
+            const char* falta;       // no such item
+            const char* dada;        // agency 1 has it, agency 2 gets it
+            const char* ajena;       // agency 1 does not have it
+            const char* quitada;     // withdrawn from agency `de`
+            int de;
+            QString antes, trasDar, trasQuitar;
+        };
+        const Lista listas[] = {
+            {"warehouse", "05", "03", QStringLiteral("LA BODEGA"), bodegas, "99", "01", "02", "02", 2, QStringLiteral("1:01,2:02"),
+             QStringLiteral("1:01,2:01,2:02"), QStringLiteral("1:01,2:01")},
+            {"series", "06", "04", QStringLiteral("LA SERIE"), series, "ZZ", "FEL", "A", "TK", 1, QStringLiteral("1:FEL,1:TK,2:A"),
+             QStringLiteral("1:FEL,1:TK,2:A,2:FEL"), QStringLiteral("1:FEL,2:A,2:FEL")},
+        };
+        for (const Lista& l : listas) {
+            const QString dar = QStringLiteral("SELECT * FROM xopsetventasagencias_%1(%2, '%3')").arg(QLatin1String(l.dar));
+            const QString quitar = QStringLiteral("SELECT * FROM xopsetventasagencias_%1(%2, '%3')").arg(QLatin1String(l.quitar));
+            const QByteArray g = l.nombre;
+            caso(nombre(g, "given: a missing one"), u, dar.arg(QStringLiteral("1"), QLatin1String(l.falta)), error(l.que + QStringLiteral(" NO EXISTE")));
+            caso(nombre(g, "given: already"), u, dar.arg(QStringLiteral("1"), QLatin1String(l.dada)),
+                 error(l.que + QStringLiteral(" YA ESTA ASIGNADA A ESTA AGENCIA")), l.consulta, l.antes);
+            caso(nombre(g, "given"), u, dar.arg(QStringLiteral("2"), QLatin1String(l.dada)), error(QString()), l.consulta, l.trasDar);
+            caso(nombre(g, "withdrawn: not given"), u, quitar.arg(QStringLiteral("1"), QLatin1String(l.ajena)),
+                 error(l.que + QStringLiteral(" NO ESTA ASIGNADA A ESTA AGENCIA")));
+            caso(nombre(g, "withdrawn"), u, quitar.arg(QString::number(l.de), QLatin1String(l.quitada)), error(QString()), l.consulta,
+                 l.trasQuitar);
+        }
     }
     void agencyWarehousesAndSeries() { correr(); }
 
@@ -286,7 +334,6 @@ private slots:
     void sellers_data()
     {
         casos();
-        const QString u = QStringLiteral("admin");
         const QString crear = QStringLiteral("SELECT * FROM xopsetvendedores_a(%1, %2, %3, %4, %5, %6, %7, %8, %9)");
         const QString cambiar = QStringLiteral("SELECT * FROM xopsetvendedores_b(%1, %2, %3, %4, %5, %6, %7, %8, %9)");
         const QString vendedor = QStringLiteral(
@@ -295,17 +342,14 @@ private slots:
         const QString falla = QStringLiteral("ERROR|ERRDESC\n1|");
         for (const char* f : {"a", "b"}) {
             const QString& q = QLatin1String(f) == QLatin1String("a") ? crear : cambiar;
-            auto n = [&](const char* s) { return QByteArray("seller ") + f + ": " + s; };
-            caso(n("without the right, before the values"), QStringLiteral("ventas1"),
-                 q.arg("''", "''", "''", "''", "''", "''", "'X'", "0", "0"),
-                 falla + QStringLiteral("NO POSEE ACCESO A ESTA OPCION [VC0], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA"));
-            caso(n("without a code"), u, q.arg("'  '", "''", "''", "''", "''", "''", "'X'", "0", "0"),
+            const QByteArray g = QByteArray("seller ") + f;
+            caso(nombre(g, "without a code"), u, q.arg("'  '", "''", "''", "''", "''", "''", "'X'", "0", "0"),
                  falla + QStringLiteral("INGRESE UN CODIGO VALIDO"));
-            caso(n("a code of six"), u, q.arg("'123456'", "'VENDEDOR SEIS'", "''", "''", "''", "''", "'A'", "0", "0"),
+            caso(nombre(g, "a code of six"), u, q.arg("'123456'", "'VENDEDOR SEIS'", "''", "''", "''", "''", "'A'", "0", "0"),
                  falla + QStringLiteral("INGRESE UN CODIGO VALIDO"));
-            caso(n("a name of six"), u, q.arg("'V5'", "' CORTOS '", "''", "''", "''", "''", "'X'", "0", "0"),
+            caso(nombre(g, "a name of six"), u, q.arg("'V5'", "' CORTOS '", "''", "''", "''", "''", "'X'", "0", "0"),
                  falla + QStringLiteral("INGRESE UN NOMBRE VALIDO"));
-            caso(n("a state other than A or I"), u, q.arg("'V5'", "'VENDEDOR CINCO'", "''", "''", "''", "''", "'X'", "0", "0"),
+            caso(nombre(g, "a state other than A or I"), u, q.arg("'V5'", "'VENDEDOR CINCO'", "''", "''", "''", "''", "'X'", "0", "0"),
                  falla + QStringLiteral("EL ESTADO DEBE SER A O I"), vendedor, QString());
         }
         caso("seller a: created, the code in capitals", u,
@@ -326,22 +370,19 @@ private slots:
     void addedAndChanged_data()
     {
         casos();
-        const QString u = QStringLiteral("admin");
         const QString tasa = QStringLiteral("SELECT * FROM xopsetvendedores_%1(%2, %3, '', %4, %5, %6, %7)");
         const QString tasas = QStringLiteral(
             "SELECT string_agg(concat_ws('/', desde, hasta, comision, coalesce(idcliente, '-'), idusuariocrea, "
             "coalesce(idusuariomodifica, '-')), ',' ORDER BY idtabla) FROM vendedores_comisiones WHERE idvendedor = '002'");
         for (const char* f : {"j", "k"}) {
-            auto n = [&](const char* s) { return QByteArray("rate ") + f + ": " + s; };
-            caso(n("without the right, before the values"), QStringLiteral("ventas1"),
-                 tasa.arg(QLatin1String(f), "NULL", "NULL", "'999'", "0", "0", "''"), sinAcceso("VC0"));
-            caso(n("a missing seller"), u, tasa.arg(QLatin1String(f), "NULL", "NULL", "'999'", "0", "0", "''"),
+            const QByteArray g = QByteArray("rate ") + f;
+            caso(nombre(g, "a missing seller"), u, tasa.arg(QLatin1String(f), "NULL", "NULL", "'999'", "0", "0", "''"),
                  error(QStringLiteral("EL VENDEDOR NO EXISTE")));
-            caso(n("no rate"), u, tasa.arg(QLatin1String(f), "NULL", "NULL", "'002'", "0", "0", "''"),
+            caso(nombre(g, "no rate"), u, tasa.arg(QLatin1String(f), "NULL", "NULL", "'002'", "0", "0", "''"),
                  error(QStringLiteral("La Comision debe ser Mayor a CERO")));
-            caso(n("the end before the start"), u, tasa.arg(QLatin1String(f), "'2025-02-01'", "'2025-01-31 23:59'", "'002'", "0", "2", "''"),
+            caso(nombre(g, "the end before the start"), u, tasa.arg(QLatin1String(f), "'2025-02-01'", "'2025-01-31 23:59'", "'002'", "0", "2", "''"),
                  error(QStringLiteral("LA FECHA FINAL DEBE SER IGUAL O POSTERIOR A LA INICIAL")));
-            caso(n("a missing customer"), u, tasa.arg(QLatin1String(f), "'2025-02-01'", "'2025-02-01'", "'002'", "0", "2", "'99999'"),
+            caso(nombre(g, "a missing customer"), u, tasa.arg(QLatin1String(f), "'2025-02-01'", "'2025-02-01'", "'002'", "0", "2", "'99999'"),
                  error(QStringLiteral("EL CLIENTE NO EXISTE")), tasas, QString());
         }
         caso("rate: added on all customers", u, tasa.arg("j", "'2025-02-01 10:00'", "'2025-02-28 23:59'", "'002'", "77", "2.5", "''"),
@@ -362,15 +403,12 @@ private slots:
         const QString firmas = QStringLiteral(
             "SELECT string_agg(concat_ws('/', nombre, direccion, telefono, contacto, usuario, (fecha IS NOT NULL)::text), ',' "
             "ORDER BY idtran) FROM transporte_cliente WHERE idtran > 1");
-        caso("transport new: without the right", QStringLiteral("ventas1"), firma.arg("''", "''", "''", "''"), sinAcceso("VC11"));
         caso("transport new: without a name", u, firma.arg("'  '", "repeat('d', 101)", "''", "''"),
              error(QStringLiteral("EL NOMBRE ES OBLIGATORIO")));
         caso("transport new: a long telephone", u, firma.arg("'CARGA'", "''", "repeat('1', 51)", "''"),
              error(QStringLiteral("EL TELEFONO NO PUEDE TENER MAS DE 50 CARACTERES")));
         caso("transport new", u, firma.arg("'CARGA'", "'ZONA 12'", "'2200'", "'LUIS'"), error(QString()), firmas,
              QStringLiteral("FLETES DEL SUR/false,CARGA/ZONA 12/2200/LUIS/admin/true"));
-        caso("transport change: without the right", QStringLiteral("ventas1"), firmaCambio.arg("2", "''", "''", "''", "''"),
-             sinAcceso("VC11"));
         caso("transport change: a missing one, values first", u, firmaCambio.arg("99", "''", "''", "''", "''"),
              error(QStringLiteral("EL NOMBRE ES OBLIGATORIO")));
         caso("transport change: a missing one", u, firmaCambio.arg("99", "'X'", "''", "''", "repeat('c', 100)"),
@@ -388,18 +426,16 @@ private slots:
             "SELECT string_agg(idcliente || ':' || idusuario || ':' || log, ',' ORDER BY idcliente, log) FROM clienteinterno_log "
             "WHERE idusuario = 'admin' AND log LIKE 'LOG %'");
         for (const char* f : {"01", "02"}) {
-            auto n = [&](const char* s) { return QByteArray("internal ") + f + ": " + s; };
-            caso(n("without the right, before the customer"), QStringLiteral("ventas1"),
-                 interno.arg(QLatin1String(f), "''", "200", "'Z'", "''", "5"), sinAcceso("VC22"));
-            caso(n("without a customer"), u, interno.arg(QLatin1String(f), "''", "200", "'Z'", "''", "5"),
+            const QByteArray g = QByteArray("internal ") + f;
+            caso(nombre(g, "without a customer"), u, interno.arg(QLatin1String(f), "''", "200", "'Z'", "''", "5"),
                  error(QStringLiteral("DEBE SELECCIONAR UN CLIENTE")));
-            caso(n("a missing customer"), u, interno.arg(QLatin1String(f), "'99999'", "200", "'Z'", "''", "5"),
+            caso(nombre(g, "a missing customer"), u, interno.arg(QLatin1String(f), "'99999'", "200", "'Z'", "''", "5"),
                  error(QStringLiteral("EL CLIENTE NO EXISTE")));
-            caso(n("a margin of a hundred"), u, interno.arg(QLatin1String(f), "'00001'", "100", "'Z'", "''", "5"),
+            caso(nombre(g, "a margin of a hundred"), u, interno.arg(QLatin1String(f), "'00001'", "100", "'Z'", "''", "5"),
                  error(QStringLiteral("EL MARGEN DEBE ESTAR ENTRE 0 Y 100")));
-            caso(n("a state other than A or I"), u, interno.arg(QLatin1String(f), "'00001'", "10", "'Z'", "''", "5"),
+            caso(nombre(g, "a state other than A or I"), u, interno.arg(QLatin1String(f), "'00001'", "10", "'Z'", "''", "5"),
                  error(QStringLiteral("EL ESTADO DEBE SER A O I")));
-            caso(n("a list choice other than 0 or 1"), u, interno.arg(QLatin1String(f), "'00001'", "10", "'A'", "''", "5"),
+            caso(nombre(g, "a list choice other than 0 or 1"), u, interno.arg(QLatin1String(f), "'00001'", "10", "'A'", "''", "5"),
                  error(QStringLiteral("LA SELECCION DE PRODUCTOS DEBE SER 0 O 1")), internos,
                  QStringLiteral("00004/10.0000/A/0/admin/-"));
         }
@@ -420,24 +456,25 @@ private slots:
         const QString contactos = QStringLiteral(
             "SELECT string_agg(concat_ws('/', idcliente, nombre, puesto, mail, telefono, coalesce(idusuariocrea, '-'), "
             "coalesce(idusuariomodifica, '-')), ',' ORDER BY idcontacto) FROM clientes_contactos");
-        caso("contact new: without the right, before the customer", QStringLiteral("ventas1"),
-             contacto.arg("02", "'99999'", "''", "''", "''", "''"), sinAcceso("VC6"));
+        // What a new contact (for customer 00002) and a change (of contact 1) share: the right, then the values.
+        for (const char* f : {"02", "03"}) {
+            const QString quien = QLatin1String(f) == QLatin1String("02") ? QStringLiteral("'00002'") : QStringLiteral("1");
+            const QByteArray g = QByteArray("contact ") + f;
+            caso(nombre(g, "without a name"), u, contacto.arg(QLatin1String(f), quien, "NULL", "''", "''", "''"),
+                 error(QStringLiteral("EL NOMBRE DEL CONTACTO ES OBLIGATORIO")));
+            caso(nombre(g, "a long telephone"), u, contacto.arg(QLatin1String(f), quien, "'LUIS'", "''", "''", "repeat('1', 21)"),
+                 error(QStringLiteral("EL TELEFONO NO PUEDE TENER MAS DE 20 CARACTERES")));
+            caso(nombre(g, "a long post"), u, contacto.arg(QLatin1String(f), quien, "'X'", "repeat('p', 151)", "''", "''"),
+                 error(QStringLiteral("EL NOMBRE, EL PUESTO Y EL EMAIL NO PUEDEN TENER MAS DE 150 CARACTERES")));
+        }
         caso("contact new: a missing customer, before the values", u, contacto.arg("02", "'99999'", "''", "''", "''", "''"),
              error(QStringLiteral("EL CLIENTE NO EXISTE")));
-        caso("contact new: without a name", u, contacto.arg("02", "'00002'", "NULL", "''", "''", "''"),
-             error(QStringLiteral("EL NOMBRE DEL CONTACTO ES OBLIGATORIO")));
-        caso("contact new: a long telephone", u, contacto.arg("02", "'00002'", "'LUIS'", "''", "''", "repeat('1', 21)"),
-             error(QStringLiteral("EL TELEFONO NO PUEDE TENER MAS DE 20 CARACTERES")));
         caso("contact new", u, contacto.arg("02", "'00002'", "'LUIS'", "'CAJA'", "'l@x.test'", "'2200'"), error(QString()), contactos,
              QStringLiteral("00001/ANA PEREZ/COMPRAS/ana@estrella.test/2233-4456/-/-,00002/LUIS/CAJA/l@x.test/2200/admin/-"));
-        caso("contact change: without the right", QStringLiteral("ventas1"), contacto.arg("03", "99", "''", "''", "''", "''"),
-             sinAcceso("VC6"));
         caso("contact change: a missing one, values first", u, contacto.arg("03", "99", "''", "''", "''", "''"),
              error(QStringLiteral("EL NOMBRE DEL CONTACTO ES OBLIGATORIO")));
         caso("contact change: a missing one", u, contacto.arg("03", "99", "'X'", "''", "''", "''"),
              error(QStringLiteral("EL CONTACTO NO EXISTE")));
-        caso("contact change: a long post", u, contacto.arg("03", "1", "'X'", "repeat('p', 151)", "''", "''"),
-             error(QStringLiteral("EL NOMBRE, EL PUESTO Y EL EMAIL NO PUEDEN TENER MAS DE 150 CARACTERES")));
         caso("contact change", u, contacto.arg("03", "1", "'ANA P.'", "NULL", "'a@x.test'", "'1'"), error(QString()), contactos,
              QStringLiteral("00001/ANA P./a@x.test/1/-/admin,00002/LUIS/CAJA/l@x.test/2200/admin/-"));
     }
