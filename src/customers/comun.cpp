@@ -1,6 +1,7 @@
 #include "customers/comun.h"
 
 #include "print/format.h"
+#include "shell/conexion.h"
 #include "ui/combos.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
@@ -165,6 +166,15 @@ QToolBar* crearBarra(QWidget* padre, std::initializer_list<Boton> botones)
     return barra;
 }
 
+QVBoxLayout* pilaLista(QWidget* ventana, QToolBar* barra)
+{
+    auto* layout = new QVBoxLayout(ventana);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(barra);
+    return layout;
+}
+
 QTableWidget* crearGrilla(QWidget* padre, const QStringList& titulos)
 {
     QTableWidget* g = ui::nuevaGrid(padre, QStringLiteral("vsData"), int(titulos.size()), true);
@@ -182,6 +192,15 @@ void llenarGrilla(QTableWidget* grilla, db::RecordSet& rs, const QStringList& ca
     grilla->setRowCount(0);
     ui::llenarGrid(grilla, campos, rs);
     for (int i = 0; i < grilla->rowCount(); ++i) grilla->setVerticalHeaderItem(i, new QTableWidgetItem(QString()));
+}
+
+bool recargarGrilla(QTableWidget* grilla, const db::Statement& sentencia, const QStringList& campos)
+{
+    grilla->setRowCount(0);
+    db::RecordSet rs;
+    if (!Funciones::Consultar(sentencia, rs)) return false;
+    llenarGrilla(grilla, rs, campos);
+    return true;
 }
 
 int filaSeleccionada(const QTableWidget* grilla)

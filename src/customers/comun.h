@@ -14,7 +14,12 @@ class QLineEdit;
 class QShowEvent;
 class QTableWidget;
 class QToolBar;
+class QVBoxLayout;
 class QWidget;
+
+namespace db {
+class Statement;
+}
 
 // What the customer windows share: the audit frame, the catalog lists' toolbar and grid, and how
 // they write dates and addresses.
@@ -73,11 +78,17 @@ struct Boton {
 };
 QToolBar* crearBarra(QWidget* padre, std::initializer_list<Boton> botones);
 
+// A catalog list's column: its toolbar on top, edge to edge with nothing between; the caller adds the rest.
+QVBoxLayout* pilaLista(QWidget* ventana, QToolBar* barra);
+
 // A catalog list's grid `vsData`: whole rows, read-only, a narrow fixed column before `titulos`.
 QTableWidget* crearGrilla(QWidget* padre, const QStringList& titulos);
 // Reduces the grid to its heading row, adds one row per record (the fields named by `campos`) and
 // fits the columns to their contents.
 void llenarGrilla(QTableWidget* grilla, db::RecordSet& rs, const QStringList& campos);
+// Empties the grid, then fills it from what `sentencia` reads; a failed read (already shown) leaves it
+// empty and answers false.
+bool recargarGrilla(QTableWidget* grilla, const db::Statement& sentencia, const QStringList& campos);
 // The selected row: -1 when the grid has no data row.
 int filaSeleccionada(const QTableWidget* grilla);
 QString celda(const QTableWidget* grilla, int fila, int columna);

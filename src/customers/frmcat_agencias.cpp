@@ -62,10 +62,7 @@ frmCat_AgenciasCon::frmCat_AgenciasCon(const shell::ArgumentosVentana& a)
     vsData_ = customers::crearGrilla(this, {QStringLiteral("IdAgencia"), QStringLiteral("Nombre"), QStringLiteral("Estado")});
     vsData_->setColumnHidden(0, true);
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(720, 420);
 }
@@ -79,10 +76,8 @@ void frmCat_AgenciasCon::showEvent(QShowEvent* event)
 
 void frmCat_AgenciasCon::GetVentasAgencias()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get("03"), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdAgencia"), QStringLiteral("Nombre"), QStringLiteral("Estado")});
+    customers::recargarGrilla(vsData_, get("03"),
+                              {QStringLiteral("IdAgencia"), QStringLiteral("Nombre"), QStringLiteral("Estado")});
 }
 
 void frmCat_AgenciasCon::abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo)

@@ -79,10 +79,7 @@ CatalogoCon::CatalogoCon(const Catalogo& c, const shell::ArgumentosVentana& a) :
     vsData_ = customers::crearGrilla(this, c.titulos);
     vsData_->setColumnHidden(0, true);
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(560, 360);
 }
@@ -96,10 +93,7 @@ void CatalogoCon::showEvent(QShowEvent* event)
 
 void CatalogoCon::Llenar()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get(c_.getLista), rs)) return;
-    customers::llenarGrilla(vsData_, rs, c_.campos);
+    customers::recargarGrilla(vsData_, get(c_.getLista), c_.campos);
 }
 
 void CatalogoCon::abrirDatos(bool nuevo, const QString& codigo)

@@ -12,20 +12,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-
-QVBoxLayout* pila(QWidget* w, QToolBar* barra, QTableWidget* grilla)
-{
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
-    layout->addWidget(grilla);
-    return layout;
-}
-
-}  // namespace
-
 frmCat_BackOfficeCon::frmCat_BackOfficeCon(const shell::ArgumentosVentana& a)
 {
     setObjectName(QStringLiteral("frmCat_BackOfficeCon"));
@@ -37,7 +23,7 @@ frmCat_BackOfficeCon::frmCat_BackOfficeCon(const shell::ArgumentosVentana& a)
                                                    {"V", QStringLiteral("Vendedores"), QString(), [this] { Vendedores(); }},
                                                    {"S", QStringLiteral("Salir"), QString(), [this] { close(); }}});
     vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Usuario")});
-    pila(this, barra, vsData_);
+    customers::pilaLista(this, barra)->addWidget(vsData_);
     resize(520, 380);
 }
 
@@ -50,10 +36,8 @@ void frmCat_BackOfficeCon::showEvent(QShowEvent* event)
 
 void frmCat_BackOfficeCon::getBO()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetVendedores"), QStringLiteral("06")), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdBO"), QStringLiteral("Nombre")});
+    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetVendedores"), QStringLiteral("06")),
+                              {QStringLiteral("IdBO"), QStringLiteral("Nombre")});
 }
 
 void frmCat_BackOfficeCon::Nuevo()
@@ -104,7 +88,7 @@ frmCat_BackOfficeVendedores::frmCat_BackOfficeVendedores(const shell::Argumentos
                                                    {"E", QStringLiteral("Eliminar"), QString(), [this] { Eliminar(); }},
                                                    {"S", QStringLiteral("Salir"), QString(), [this] { close(); }}});
     vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Vendedor")});
-    pila(this, barra, vsData_);
+    customers::pilaLista(this, barra)->addWidget(vsData_);
     resize(520, 380);
 }
 
@@ -116,11 +100,9 @@ void frmCat_BackOfficeVendedores::showEvent(QShowEvent* event)
 
 void frmCat_BackOfficeVendedores::Llenar()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetVendedores"), QStringLiteral("08")).text(QStringLiteral("IdBo"), tag()), rs))
-        return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdVendedor"), QStringLiteral("Nombre")});
+    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetVendedores"), QStringLiteral("08"))
+                                  .text(QStringLiteral("IdBo"), tag()),
+                              {QStringLiteral("IdVendedor"), QStringLiteral("Nombre")});
 }
 
 void frmCat_BackOfficeVendedores::Nuevo()

@@ -68,10 +68,7 @@ frmCat_CarterasCon::frmCat_CarterasCon(const shell::ArgumentosVentana& a)
     vsData_->horizontalHeader()->setStretchLastSection(false);
     vsData_->setColumnWidth(0, 28);
     marca_ = new ui::ColumnaMarca(vsData_, 0);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     // The grid follows the window as it is resized.
     layout->addWidget(vsData_, 1);
     resize(980, 520);
@@ -335,10 +332,7 @@ frmCat_CarterasVA::frmCat_CarterasVA(const shell::ArgumentosVentana& a)
                                                    {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Vendedor"), [this] { Eliminar(); }},
                                                    {"S", QStringLiteral("Salir"), QStringLiteral("Salir"), [this] { close(); }}});
     vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Vendedor")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_, 1);
     resize(480, 320);
 }

@@ -40,15 +40,6 @@ db::Statement set(const char* selector)
     return db::Statement::opcion(QStringLiteral("xopSetClienteInterno"), QLatin1String(selector));
 }
 
-QVBoxLayout* pila(QWidget* w, QToolBar* barra)
-{
-    auto* layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
-    return layout;
-}
-
 // The last rows a template import reads.
 constexpr int kUltimaFila = 100000;
 
@@ -71,7 +62,7 @@ frmCat_ClienteInternoCon::frmCat_ClienteInternoCon(const shell::ArgumentosVentan
     barra->findChild<QAction*>(QStringLiteral("E"))->setEnabled(false);
     vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Cliente"), QStringLiteral("Estado"), QStringLiteral("Margen")});
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    pila(this, barra)->addWidget(vsData_);
+    customers::pilaLista(this, barra)->addWidget(vsData_);
     resize(640, 400);
 }
 
@@ -84,10 +75,10 @@ void frmCat_ClienteInternoCon::showEvent(QShowEvent* event)
 
 void frmCat_ClienteInternoCon::Llenar()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get("01"), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdCliente"), QStringLiteral("Nombre"), QStringLiteral("Estado"), QStringLiteral("Margen")});
+    if (!customers::recargarGrilla(vsData_, get("01"),
+                                  {QStringLiteral("IdCliente"), QStringLiteral("Nombre"), QStringLiteral("Estado"),
+                                   QStringLiteral("Margen")}))
+        return;
     for (int r = 0; r < vsData_->rowCount(); ++r) {
         QTableWidgetItem* it = vsData_->item(r, 3);
         it->setText(clienteinterno::Margen(it->text()).conMiles(2));
@@ -267,7 +258,7 @@ frmCat_ClienteInternoDet::frmCat_ClienteInternoDet(const shell::ArgumentosVentan
     g->addWidget(new QLabel(QStringLiteral("Buscar:"), this), 1, 0);
     g->addWidget(Consulta_, 1, 1, 1, 3);
     g->setColumnStretch(3, 1);
-    QVBoxLayout* layout = pila(this, barra);
+    QVBoxLayout* layout = customers::pilaLista(this, barra);
     layout->addLayout(g);
     layout->addWidget(vsData_);
     resize(900, 460);

@@ -128,10 +128,7 @@ frmCat_ClientesCon::frmCat_ClientesCon(const shell::ArgumentosVentana& a)
     fila->setContentsMargins(8, 6, 8, 6);
     fila->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     fila->addWidget(tConsulta_, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addLayout(fila);
     layout->addWidget(lvData_, 1);
     lvData_->setColumnWidth(0, 110);

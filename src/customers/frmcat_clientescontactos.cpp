@@ -31,10 +31,7 @@ frmCat_ClientesContactosCon::frmCat_ClientesContactosCon(const shell::Argumentos
     vsData_ = customers::crearGrilla(this, {QStringLiteral("ID"), QStringLiteral("Nombre"), QStringLiteral("Puesto"),
                                             QStringLiteral("eMail"), QStringLiteral("Telefono")});
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(760, 340);
 }
@@ -53,15 +50,10 @@ void frmCat_ClientesContactosCon::alReactivar()
 
 void frmCat_ClientesContactosCon::Llenar()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetClientes"), QStringLiteral("08"))
+    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetClientes"), QStringLiteral("08"))
                                   .text(QStringLiteral("IdCliente"), tag()),
-                              rs))
-        return;
-    customers::llenarGrilla(vsData_, rs,
-                            {QStringLiteral("IdContacto"), QStringLiteral("Nombre"), QStringLiteral("Puesto"), QStringLiteral("eMail"),
-                             QStringLiteral("Telefono")});
+                              {QStringLiteral("IdContacto"), QStringLiteral("Nombre"), QStringLiteral("Puesto"),
+                               QStringLiteral("eMail"), QStringLiteral("Telefono")});
 }
 
 void frmCat_ClientesContactosCon::Nuevo()

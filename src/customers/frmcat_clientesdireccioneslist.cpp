@@ -30,10 +30,7 @@ frmCat_ClientesDireccionesList::frmCat_ClientesDireccionesList(const shell::Argu
     vsData_ = customers::crearGrilla(this, {QStringLiteral("IdDireccion"), QStringLiteral("Tipo"), QStringLiteral("Linea 1"),
                                             QStringLiteral("Linea 2"), QStringLiteral("Pais"), QStringLiteral("Estado"),
                                             QStringLiteral("Ciudad"), QStringLiteral("Codigo Postal"), QStringLiteral("Estado")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(1000, 360);
 }
@@ -52,16 +49,11 @@ void frmCat_ClientesDireccionesList::alReactivar()
 
 void frmCat_ClientesDireccionesList::Llenar()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetClientes"), QStringLiteral("07"))
+    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetClientes"), QStringLiteral("07"))
                                   .text(QStringLiteral("IdCliente"), tag()),
-                              rs))
-        return;
-    customers::llenarGrilla(vsData_, rs,
-                            {QStringLiteral("IdDireccion"), QStringLiteral("Tipo"), QStringLiteral("Linea1"), QStringLiteral("Linea2"),
-                             QStringLiteral("Pais"), QStringLiteral("Estado"), QStringLiteral("Ciudad"), QStringLiteral("CP"),
-                             QStringLiteral("EstadoDir")});
+                              {QStringLiteral("IdDireccion"), QStringLiteral("Tipo"), QStringLiteral("Linea1"),
+                               QStringLiteral("Linea2"), QStringLiteral("Pais"), QStringLiteral("Estado"), QStringLiteral("Ciudad"),
+                               QStringLiteral("CP"), QStringLiteral("EstadoDir")});
 }
 
 void frmCat_ClientesDireccionesList::Nueva()

@@ -85,10 +85,7 @@ frmCat_DescripcionesVentaCon::frmCat_DescripcionesVentaCon(const shell::Argument
     busqueda->setContentsMargins(6, 4, 6, 4);
     busqueda->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     busqueda->addWidget(Consulta_, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addLayout(busqueda);
     layout->addWidget(vsData_);
     resize(720, 420);
@@ -124,11 +121,10 @@ bool frmCat_DescripcionesVentaCon::eventFilter(QObject* watched, QEvent* event)
 
 void frmCat_DescripcionesVentaCon::GetDataDV()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get("01").text(QStringLiteral("Consulta"), Consulta_->text()), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdGrupoDescripcion"), QStringLiteral("Sistema"), QStringLiteral("Descripcion"),
-                                          QStringLiteral("ESTADO")});
+    if (!customers::recargarGrilla(vsData_, get("01").text(QStringLiteral("Consulta"), Consulta_->text()),
+                                  {QStringLiteral("IdGrupoDescripcion"), QStringLiteral("Sistema"), QStringLiteral("Descripcion"),
+                                   QStringLiteral("ESTADO")}))
+        return;
     for (int r = 0; r < vsData_->rowCount(); ++r)
         if (QTableWidgetItem* it = vsData_->item(r, 2)) it->setText(NombrePropio(it->text()));
     vsData_->resizeColumnsToContents();
@@ -236,10 +232,7 @@ frmCat_DescripcionesVentaCli::frmCat_DescripcionesVentaCli(const shell::Argument
                                                    {"E", QStringLiteral("Eliminar"), QString(), [this] { Eliminar(); }},
                                                    {"S", QStringLiteral("Salir"), QString(), [this] { close(); }}});
     vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Cliente")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(560, 400);
 }
@@ -253,10 +246,8 @@ void frmCat_DescripcionesVentaCli::showEvent(QShowEvent* event)
 
 void frmCat_DescripcionesVentaCli::getDataDVCte()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get("03").integer(QStringLiteral("IdGrupoDescripcion"), tag().toLongLong()), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdCliente"), QStringLiteral("Cliente")});
+    customers::recargarGrilla(vsData_, get("03").integer(QStringLiteral("IdGrupoDescripcion"), tag().toLongLong()),
+                              {QStringLiteral("IdCliente"), QStringLiteral("Cliente")});
 }
 
 void frmCat_DescripcionesVentaCli::Nuevo()

@@ -32,10 +32,7 @@ frmCat_SegCanCon::frmCat_SegCanCon(const shell::ArgumentosVentana& a)
                {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
     vsData_ = customers::crearGrilla(this, {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion")});
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(520, 380);
 }
@@ -49,10 +46,7 @@ void frmCat_SegCanCon::showEvent(QShowEvent* event)
 
 void frmCat_SegCanCon::Llenar()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Lista(tag()), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {Clave(tag()), QStringLiteral("Codigo"), ColumnaDescripcion(tag())});
+    customers::recargarGrilla(vsData_, Lista(tag()), {Clave(tag()), QStringLiteral("Codigo"), ColumnaDescripcion(tag())});
 }
 
 void frmCat_SegCanCon::abrirDatos(bool nuevo, qint64 id)

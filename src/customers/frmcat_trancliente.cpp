@@ -35,10 +35,7 @@ frmCat_TranClienteCon::frmCat_TranClienteCon(const shell::ArgumentosVentana& a)
     vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Transporte")});
     vsData_->installEventFilter(this);
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(520, 380);
 }
@@ -64,10 +61,8 @@ bool frmCat_TranClienteCon::eventFilter(QObject* watched, QEvent* event)
 
 void frmCat_TranClienteCon::Llenar()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetTransporteCliente"), QStringLiteral("01")), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdTran"), QStringLiteral("Nombre")});
+    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetTransporteCliente"), QStringLiteral("01")),
+                              {QStringLiteral("IdTran"), QStringLiteral("Nombre")});
 }
 
 void frmCat_TranClienteCon::abrirDatos(bool nuevo, const QString& id)

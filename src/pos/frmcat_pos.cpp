@@ -43,10 +43,7 @@ frmCat_POSCon::frmCat_POSCon(const shell::ArgumentosVentana&)
                                             QStringLiteral("Estado")});
     vsData_->setColumnHidden(0, true);
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(560, 380);
 }
@@ -60,11 +57,9 @@ void frmCat_POSCon::showEvent(QShowEvent* event)
 
 void frmCat_POSCon::GetPos()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Definiciones(), rs)) return;
-    customers::llenarGrilla(vsData_, rs,
-                            {QStringLiteral("IdPos"), QStringLiteral("Descripcion"), QStringLiteral("Tipo"), QStringLiteral("Estado")});
+    customers::recargarGrilla(vsData_, Definiciones(),
+                              {QStringLiteral("IdPos"), QStringLiteral("Descripcion"), QStringLiteral("Tipo"),
+                               QStringLiteral("Estado")});
 }
 
 void frmCat_POSCon::abrirDatos(bool nuevo, const QString& idPos)
@@ -206,10 +201,7 @@ frmCat_PosEquiposCON::frmCat_PosEquiposCON(const shell::ArgumentosVentana& a)
                {"S", QStringLiteral("Salir"), QStringLiteral("Regresar"), [this] { close(); }}});
     vsData_ = customers::crearGrilla(this, {QStringLiteral("Equipo"), QStringLiteral("Caja"), QStringLiteral("Estado")});
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(barra);
+    auto* layout = customers::pilaLista(this, barra);
     layout->addWidget(vsData_);
     resize(520, 340);
 }
@@ -222,10 +214,8 @@ void frmCat_PosEquiposCON::showEvent(QShowEvent* event)
 
 void frmCat_PosEquiposCON::getEquiposPOS()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCat_POSLogica::Equipos(tag().toLongLong()), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdEquipo"), QStringLiteral("Caja"), QStringLiteral("Estado")});
+    customers::recargarGrilla(vsData_, frmCat_POSLogica::Equipos(tag().toLongLong()),
+                              {QStringLiteral("IdEquipo"), QStringLiteral("Caja"), QStringLiteral("Estado")});
 }
 
 void frmCat_PosEquiposCON::abrirDatos(bool nuevo, const QString& idEquipo)
