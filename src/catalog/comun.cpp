@@ -3,13 +3,19 @@
 #include "db/recordset.h"
 #include "print/format.h"
 #include "ui/combos.h"
+#include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace catalog {
 
@@ -72,6 +78,41 @@ void PanelAuditoria::mostrar(const db::RecordSet& rs)
 {
     crea_->setText(linea(rs, "IdUsuarioCrea", "FechaCrea"));
     modifica_->setText(linea(rs, "IdUsuarioModifica", "FechaModifica"));
+}
+
+QToolBar* BarraAcciones(QWidget* ventana, std::initializer_list<std::array<const char*, 3>> botones,
+                        const std::function<void(const QString&)>& accion)
+{
+    auto* toolbar = ui::control<QToolBar>(ventana, "Toolbar1");
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const auto& b : botones) {
+        QAction* a = toolbar->addAction(QString::fromUtf8(b[1]));
+        a->setObjectName(QLatin1String(b[0]));
+        a->setToolTip(QString::fromUtf8(b[2]));
+        const QString clave = QLatin1String(b[0]);
+        QObject::connect(a, &QAction::triggered, ventana, [accion, clave] { accion(clave); });
+    }
+    return toolbar;
+}
+
+QVBoxLayout* CuerpoLista(QWidget* ventana, QToolBar* barra)
+{
+    auto* lay = new QVBoxLayout(ventana);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(barra);
+    auto* cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(8, 4, 8, 8);
+    lay->addLayout(cuerpo, 1);
+    return cuerpo;
+}
+
+QTableWidget* GrillaLista(QWidget* ventana, const QString& nombre, const QStringList& titulos)
+{
+    QTableWidget* g = ui::nuevaGrid(ventana, nombre, int(titulos.size()), true);
+    g->setHorizontalHeaderLabels(titulos);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
 }
 
 }  // namespace catalog

@@ -1,10 +1,17 @@
 #pragma once
 #include <QGroupBox>
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QEvent;
 class QLabel;
+class QTableWidget;
+class QToolBar;
+class QVBoxLayout;
 class QWidget;
 
 namespace db {
@@ -39,5 +46,15 @@ private:
     QLabel* crea_;
     QLabel* modifica_;
 };
+
+// A list window's toolbar "Toolbar1": text-only buttons, each {key, caption, tip}, the action named by
+// its key; each runs `accion` with its key.
+QToolBar* BarraAcciones(QWidget* ventana, std::initializer_list<std::array<const char*, 3>> botones,
+                        const std::function<void(const QString&)>& accion);
+// A list window's body: the toolbar edge to edge on top, then a margined column that fills the rest and
+// that the caller fills.
+QVBoxLayout* CuerpoLista(QWidget* ventana, QToolBar* barra);
+// A list grid: whole rows, its headings, no row numbers, the last column stretched.
+QTableWidget* GrillaLista(QWidget* ventana, const QString& nombre, const QStringList& titulos);
 
 }  // namespace catalog

@@ -2,6 +2,7 @@
 
 #include "base/sesion.h"
 #include "catalog/adjuntos.h"
+#include "catalog/comun.h"
 #include "platform/abrir.h"
 #include "shell/conexion.h"
 #include "shell/permisos.h"
@@ -48,20 +49,6 @@ QString fechaHora(const QDateTime& f)
     return f.isValid() ? QLocale(QLocale::English).toString(f, QStringLiteral("dd-MMM-yyyy hh:mm:ss AP")) : QString();
 }
 
-QToolBar* barra(QWidget* w, std::initializer_list<std::array<const char*, 3>> botones, std::function<void(const QString&)> accion)
-{
-    auto* toolbar = ui::control<QToolBar>(w, "Toolbar1");
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const auto& b : botones) {
-        QAction* a = toolbar->addAction(QString::fromUtf8(b[1]));
-        a->setObjectName(QLatin1String(b[0]));
-        a->setToolTip(QString::fromUtf8(b[2]));
-        const QString clave = QLatin1String(b[0]);
-        QObject::connect(a, &QAction::triggered, w, [accion, clave] { accion(clave); });
-    }
-    return toolbar;
-}
-
 }  // namespace
 
 frmCat_LotesDocumentos::frmCat_LotesDocumentos(const shell::ArgumentosVentana& a) : propietario_(propietarioDe(a)), clave_(a.tag)
@@ -70,7 +57,7 @@ frmCat_LotesDocumentos::frmCat_LotesDocumentos(const shell::ArgumentosVentana& a
     setWindowTitle(a.valores.value(QStringLiteral("Caption"), QStringLiteral("Documentos")).toString());
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    auto* toolbar = barra(this,
+    auto* toolbar = catalog::BarraAcciones(this,
                           {{{"N", "Nuevo", "Agregar Rango"}},
                            {{"M", "Modificar", "Modificar Rango"}},
                            {{"E", "Eliminar", "Eliminar Rango"}},
@@ -84,14 +71,9 @@ frmCat_LotesDocumentos::frmCat_LotesDocumentos(const shell::ArgumentosVentana& a
     // The default certificate belongs to batches only.
     vsData_->setColumnHidden(2, propietario_ != Propietario::Lote);
     auto* hint = ui::control<QLabel>(this, "lHint", QStringLiteral("** Presione doble click en el documento para visualizarlo."));
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(toolbar);
-    auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(8, 4, 8, 8);
+    QVBoxLayout* cuerpo = catalog::CuerpoLista(this, toolbar);
     cuerpo->addWidget(vsData_, 1);
     cuerpo->addWidget(hint);
-    lay->addLayout(cuerpo, 1);
     resize(900, 420);
 
     connect(marca_, &ui::ColumnaMarca::cambiada, this, &frmCat_LotesDocumentos::alMarcar);

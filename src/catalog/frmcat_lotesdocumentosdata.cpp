@@ -1,4 +1,5 @@
 #include "catalog/adjuntos.h"
+#include "catalog/comun.h"
 #include "catalog/frmcat_lotesdocumentos.h"
 
 #include "base/sesion.h"
@@ -231,23 +232,13 @@ frmCat_LotesDocumentosTipos::frmCat_LotesDocumentosTipos(const shell::Argumentos
     setObjectName(QStringLiteral("frmCat_LotesDocumentosTipos"));
     setWindowTitle(QStringLiteral("Tipos de Documentos"));
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* toolbar = ui::control<QToolBar>(this, "Toolbar1");
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const std::array<std::array<const char*, 3>, 4> botones{{{"N", "Nuevo", "Agregar Registro"},
-                                                             {"M", "Modificar", "Modificar Registro"},
-                                                             {"E", "Eliminar", "Eliminar Registro"},
-                                                             {"S", "Salir", "Menu Principal"}}};
-    for (const auto& b : botones) {
-        QAction* act = toolbar->addAction(QString::fromUtf8(b[1]));
-        act->setObjectName(QLatin1String(b[0]));
-        act->setToolTip(QString::fromUtf8(b[2]));
-        const QString clave = QLatin1String(b[0]);
-        connect(act, &QAction::triggered, this, [this, clave] { Accion(clave); });
-    }
-    lvData_ = ui::nuevaGrid(this, QStringLiteral("lvData"), 2, true);
-    lvData_->setHorizontalHeaderLabels({QStringLiteral("IdTipoDocumento"), QStringLiteral("Tipo Documento")});
-    lvData_->verticalHeader()->hide();
-    lvData_->horizontalHeader()->setStretchLastSection(true);
+    auto* toolbar = catalog::BarraAcciones(this,
+                                           {{{"N", "Nuevo", "Agregar Registro"}},
+                                            {{"M", "Modificar", "Modificar Registro"}},
+                                            {{"E", "Eliminar", "Eliminar Registro"}},
+                                            {{"S", "Salir", "Menu Principal"}}},
+                                           [this](const QString& c) { Accion(c); });
+    lvData_ = catalog::GrillaLista(this, QStringLiteral("lvData"), {QStringLiteral("IdTipoDocumento"), QStringLiteral("Tipo Documento")});
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(toolbar);

@@ -1,6 +1,7 @@
 #include "catalog/frmcat_seriesfacturas.h"
 
 #include "base/sesion.h"
+#include "catalog/comun.h"
 #include "shell/conexion.h"
 #include "shell/frmpermisoscon.h"
 #include "shell/sesion.h"
@@ -22,45 +23,29 @@ frmCat_SeriesFacturas::frmCat_SeriesFacturas(const shell::ArgumentosVentana&)
     setWindowTitle(QStringLiteral("Series Facturas"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* toolbar = ui::control<QToolBar>(this, "Toolbar1");
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const struct {
-        const char* clave;
-        const char* texto;
-        const char* tip;
-    } botones[] = {
-        {"N", "Nuevo", "Agregar Rango"},     {"M", "Modificar", "Modificar Rango"}, {"E", "Eliminar", "Eliminar Rango"},
-        {"R", "Resoluciones", ""},           {"Us", "Usuarios", ""},                {"S", "Salir", "Menu Principal"},
-    };
-    for (const auto& b : botones) {
-        QAction* a = toolbar->addAction(QString::fromUtf8(b.texto));
-        a->setObjectName(QLatin1String(b.clave));
-        if (*b.tip) a->setToolTip(QString::fromUtf8(b.tip));
-        const QString clave = QLatin1String(b.clave);
-        connect(a, &QAction::triggered, this, [this, clave] { Accion(clave); });
-    }
+    // An empty tip leaves the button's caption as its tip.
+    auto* toolbar = catalog::BarraAcciones(this,
+                                           {{{"N", "Nuevo", "Agregar Rango"}},
+                                            {{"M", "Modificar", "Modificar Rango"}},
+                                            {{"E", "Eliminar", "Eliminar Rango"}},
+                                            {{"R", "Resoluciones", ""}},
+                                            {{"Us", "Usuarios", ""}},
+                                            {{"S", "Salir", "Menu Principal"}}},
+                                           [this](const QString& c) { Accion(c); });
     // No selector deletes a series.
     toolbar->findChild<QAction*>(QStringLiteral("E"))->setEnabled(false);
 
     consulta_ = ui::control<QLineEdit>(this, "Consulta");
     consulta_->setMaxLength(50);
-    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 4, true);
-    vsData_->setHorizontalHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Descripción"), QStringLiteral("Estado"),
-                                        QStringLiteral("Tipo")});
-    vsData_->verticalHeader()->hide();
-    vsData_->horizontalHeader()->setStretchLastSection(true);
+    vsData_ = catalog::GrillaLista(this, QStringLiteral("vsData"),
+                                   {QStringLiteral("Serie"), QStringLiteral("Descripción"), QStringLiteral("Estado"), QStringLiteral("Tipo")});
 
     auto* filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     filtro->addWidget(consulta_, 1);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(toolbar);
-    auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(8, 4, 8, 8);
+    QVBoxLayout* cuerpo = catalog::CuerpoLista(this, toolbar);
     cuerpo->addLayout(filtro);
     cuerpo->addWidget(vsData_, 1);
-    lay->addLayout(cuerpo, 1);
     resize(560, 440);
 
     connect(consulta_, &QLineEdit::returnPressed, this, &frmCat_SeriesFacturas::GetSeriesFac);

@@ -39,35 +39,20 @@ frmCat_SeriesFacturasResolucionesCon::frmCat_SeriesFacturasResolucionesCon(const
     setWindowTitle(Titulo(a.tag));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* toolbar = ui::control<QToolBar>(this, "Toolbar1");
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const struct {
-        const char* clave;
-        const char* texto;
-        const char* tip;
-    } botones[] = {
-        {"N", "Agregar", "Agregar Resolucion"},
-        {"M", "Modificar", "Modificar Resolucion"},
-        {"E", "Eliminar", "Eliminar Resolucion"},
-        {"S", "Salir", "Regresar a Series"},
-    };
-    for (const auto& b : botones) {
-        QAction* accion = toolbar->addAction(QString::fromUtf8(b.texto));
-        accion->setObjectName(QLatin1String(b.clave));
-        accion->setToolTip(QString::fromUtf8(b.tip));
-        const QString clave = QLatin1String(b.clave);
-        connect(accion, &QAction::triggered, this, [this, clave] { Accion(clave); });
-    }
+    auto* toolbar = catalog::BarraAcciones(this,
+                                           {{{"N", "Agregar", "Agregar Resolucion"}},
+                                            {{"M", "Modificar", "Modificar Resolucion"}},
+                                            {{"E", "Eliminar", "Eliminar Resolucion"}},
+                                            {{"S", "Salir", "Regresar a Series"}}},
+                                           [this](const QString& c) { Accion(c); });
     serie_ = ui::control<QLabel>(this, "Serie", a.tag);
     tipo_ = ui::control<QLabel>(this, "Tipo", a.valores.value(QStringLiteral("Tipo"), QStringLiteral("F")).toString());
     QFont negrita = serie_->font();
     negrita.setBold(true);
     serie_->setFont(negrita);
-    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 6, true);
-    vsData_->setHorizontalHeaderLabels({QStringLiteral("idResolucion"), QStringLiteral("Inicial"), QStringLiteral("Final"),
-                                        QStringLiteral("Fecha Inicial"), QStringLiteral("Fecha Final"), QStringLiteral("Estado")});
-    vsData_->verticalHeader()->hide();
-    vsData_->horizontalHeader()->setStretchLastSection(true);
+    vsData_ = catalog::GrillaLista(this, QStringLiteral("vsData"),
+                                   {QStringLiteral("idResolucion"), QStringLiteral("Inicial"), QStringLiteral("Final"),
+                                    QStringLiteral("Fecha Inicial"), QStringLiteral("Fecha Final"), QStringLiteral("Estado")});
 
     auto* cabeza = new QHBoxLayout;
     cabeza->addWidget(new QLabel(QStringLiteral("Serie:"), this));
@@ -76,14 +61,9 @@ frmCat_SeriesFacturasResolucionesCon::frmCat_SeriesFacturasResolucionesCon(const
     cabeza->addWidget(new QLabel(QStringLiteral("Tipo:"), this));
     cabeza->addWidget(tipo_);
     cabeza->addStretch();
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(toolbar);
-    auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(8, 4, 8, 8);
+    QVBoxLayout* cuerpo = catalog::CuerpoLista(this, toolbar);
     cuerpo->addLayout(cabeza);
     cuerpo->addWidget(vsData_, 1);
-    lay->addLayout(cuerpo, 1);
     resize(560, 340);
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Accion(QStringLiteral("M")); });
 }

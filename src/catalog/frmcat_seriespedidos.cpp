@@ -1,6 +1,7 @@
 #include "catalog/frmcat_seriespedidos.h"
 
 #include "base/sesion.h"
+#include "catalog/comun.h"
 #include "shell/conexion.h"
 #include "shell/frmpermisoscon.h"
 #include "shell/sesion.h"
@@ -23,47 +24,27 @@ frmCat_SeriesPedidos::frmCat_SeriesPedidos(const shell::ArgumentosVentana&)
     setWindowTitle(QStringLiteral("Series Pedidos"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* toolbar = ui::control<QToolBar>(this, "Toolbar1");
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const struct {
-        const char* clave;
-        const char* texto;
-        const char* tip;
-    } botones[] = {
-        {"N", "Nuevo", "Agregar Rango"},
-        {"M", "Modificar", "Modificar Rango"},
-        {"E", "Eliminar", "Eliminar Rango"},
-        {"U", "Usuarios", "Usuarios con acceso a facturar"},
-        {"B", "Bodegas", "Bodegas de las que puede vender"},
-        {"S", "Salir", "Menu Principal"},
-    };
-    for (const auto& b : botones) {
-        QAction* a = toolbar->addAction(QString::fromUtf8(b.texto));
-        a->setObjectName(QLatin1String(b.clave));
-        a->setToolTip(QString::fromUtf8(b.tip));
-        const QString clave = QLatin1String(b.clave);
-        connect(a, &QAction::triggered, this, [this, clave] { Accion(clave); });
-    }
+    auto* toolbar = catalog::BarraAcciones(this,
+                                           {{{"N", "Nuevo", "Agregar Rango"}},
+                                            {{"M", "Modificar", "Modificar Rango"}},
+                                            {{"E", "Eliminar", "Eliminar Rango"}},
+                                            {{"U", "Usuarios", "Usuarios con acceso a facturar"}},
+                                            {{"B", "Bodegas", "Bodegas de las que puede vender"}},
+                                            {{"S", "Salir", "Menu Principal"}}},
+                                           [this](const QString& c) { Accion(c); });
     toolbar->findChild<QAction*>(QStringLiteral("E"))->setEnabled(false);
 
     consulta_ = ui::control<QLineEdit>(this, "Consulta");
     consulta_->setMaxLength(50);
-    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 3, true);
-    vsData_->setHorizontalHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Descripción"), QStringLiteral("Tipo")});
-    vsData_->verticalHeader()->hide();
-    vsData_->horizontalHeader()->setStretchLastSection(true);
+    vsData_ = catalog::GrillaLista(this, QStringLiteral("vsData"),
+                                   {QStringLiteral("Serie"), QStringLiteral("Descripción"), QStringLiteral("Tipo")});
 
     auto* filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     filtro->addWidget(consulta_, 1);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(toolbar);
-    auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(8, 4, 8, 8);
+    QVBoxLayout* cuerpo = catalog::CuerpoLista(this, toolbar);
     cuerpo->addLayout(filtro);
     cuerpo->addWidget(vsData_, 1);
-    lay->addLayout(cuerpo, 1);
     resize(520, 420);
 
     connect(consulta_, &QLineEdit::returnPressed, this, &frmCat_SeriesPedidos::GetSeriesPed);
@@ -149,10 +130,7 @@ frmCat_SeriesPedidosBodegas::frmCat_SeriesPedidosBodegas(const shell::Argumentos
     QFont negrita = lSerie->font();
     negrita.setBold(true);
     lSerie->setFont(negrita);
-    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 3, true);
-    vsData_->setHorizontalHeaderLabels({QString(), QStringLiteral("IdBodega"), QStringLiteral("Bodega")});
-    vsData_->verticalHeader()->hide();
-    vsData_->horizontalHeader()->setStretchLastSection(true);
+    vsData_ = catalog::GrillaLista(this, QStringLiteral("vsData"), {QString(), QStringLiteral("IdBodega"), QStringLiteral("Bodega")});
     marca_ = new ui::ColumnaMarca(vsData_, 0);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(lSerie);
