@@ -95,6 +95,22 @@ QToolBar* BarraAcciones(QWidget* ventana, std::initializer_list<std::array<const
     return toolbar;
 }
 
+QToolBar* BarraIconos(QWidget* ventana, const char* nombre, std::span<const BotonIcono> botones,
+                      const std::function<void(const QString&)>& accion)
+{
+    auto* t = ui::control<QToolBar>(ventana, nombre);
+    t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    t->setIconSize(QSize(22, 22));
+    for (const BotonIcono& b : botones) {
+        QAction* a = t->addAction(ventana->style()->standardIcon(b.icono), QString::fromUtf8(b.texto));
+        a->setObjectName(QLatin1String(b.clave));
+        if (*b.ayuda) a->setToolTip(QString::fromUtf8(b.ayuda));
+        const QString clave = QString::fromLatin1(b.clave);
+        QObject::connect(a, &QAction::triggered, ventana, [accion, clave] { accion(clave); });
+    }
+    return t;
+}
+
 QVBoxLayout* CuerpoLista(QWidget* ventana, QToolBar* barra)
 {
     auto* lay = new QVBoxLayout(ventana);

@@ -1,10 +1,12 @@
 #pragma once
 #include <QGroupBox>
 #include <QString>
+#include <QStyle>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 class QComboBox;
 class QEvent;
@@ -51,6 +53,16 @@ private:
 // its key; each runs `accion` with its key.
 QToolBar* BarraAcciones(QWidget* ventana, std::initializer_list<std::array<const char*, 3>> botones,
                         const std::function<void(const QString&)>& accion);
+// A toolbar of buttons with a picture over the caption: each {key, caption, tip (none when empty),
+// picture}, the action named by its key; each runs `accion` with its key.
+struct BotonIcono {
+    const char* clave;
+    const char* texto;
+    const char* ayuda;
+    QStyle::StandardPixmap icono;
+};
+QToolBar* BarraIconos(QWidget* ventana, const char* nombre, std::span<const BotonIcono> botones,
+                      const std::function<void(const QString&)>& accion);
 // A list window's body: the toolbar edge to edge on top, then a margined column that fills the rest and
 // that the caller fills.
 QVBoxLayout* CuerpoLista(QWidget* ventana, QToolBar* barra);

@@ -1,6 +1,7 @@
 #include "catalog/frmcat_listaspreciocon.h"
 
 #include "base/sesion.h"
+#include "catalog/comun.h"
 #include "layouts/arrep_listasprecios.h"
 #include "shell/conexion.h"
 #include "shell/permisos.h"
@@ -46,15 +47,7 @@ frmCat_ListasPreciosCon::frmCat_ListasPreciosCon(const shell::ArgumentosVentana&
 
 void frmCat_ListasPreciosCon::construir()
 {
-    Toolbar1_ = ui::control<QToolBar>(this, "Toolbar1");
-    Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar1_->setIconSize(QSize(22, 22));
-    const struct {
-        const char* clave;
-        const char* texto;
-        const char* ayuda;
-        QStyle::StandardPixmap icono;
-    } botones[] = {
+    const catalog::BotonIcono botones[] = {
         {"N", "Nuevo", "Agregar Registro", QStyle::SP_FileIcon},
         {"M", "Modificar", "Modificar Registro", QStyle::SP_FileDialogDetailedView},
         {"E", "Eliminar", "Eliminar Registro", QStyle::SP_TrashIcon},
@@ -68,13 +61,7 @@ void frmCat_ListasPreciosCon::construir()
         {"Cum", "Reporte", "Reporte de Cumplimiento de Volumenes", QStyle::SP_FileDialogDetailedView},
         {"S", "Salir", "Menu Principal", QStyle::SP_DialogCloseButton},
     };
-    for (const auto& b : botones) {
-        QAction* a = Toolbar1_->addAction(style()->standardIcon(b.icono), QString::fromLatin1(b.texto));
-        a->setObjectName(QLatin1String(b.clave));
-        a->setToolTip(QString::fromLatin1(b.ayuda));
-        const QString clave = QString::fromLatin1(b.clave);
-        connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
-    }
+    Toolbar1_ = catalog::BarraIconos(this, "Toolbar1", botones, [this](const QString& c) { Toolbar1_ButtonClick(c); });
     // Nothing serves the volume report; the negotiated-price import only once it is provided.
     Toolbar1_->findChild<QAction*>(QStringLiteral("Cum"))->setEnabled(false);
     Toolbar1_->findChild<QAction*>(QStringLiteral("XLS"))->setEnabled(bool(carga()));

@@ -55,15 +55,7 @@ frmCat_ListasPreciosArt::frmCat_ListasPreciosArt(const shell::ArgumentosVentana&
 
 void frmCat_ListasPreciosArt::construir()
 {
-    tbMenu_ = ui::control<QToolBar>(this, "tbMenu");
-    tbMenu_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tbMenu_->setIconSize(QSize(22, 22));
-    const struct {
-        const char* clave;
-        const char* texto;
-        const char* ayuda;
-        QStyle::StandardPixmap icono;
-    } botones[] = {
+    const catalog::BotonIcono botones[] = {
         {"N", "Agregar", "Adicionar producto al listado", QStyle::SP_FileIcon},
         {"E", "Eliminar", "Eliminar producto del listado", QStyle::SP_TrashIcon},
         {"Exp", "Exportar", "Descargar Plantilla", QStyle::SP_ArrowDown},
@@ -71,13 +63,7 @@ void frmCat_ListasPreciosArt::construir()
         {"TAX", "Impuestos", "Marcar monto de impuestos adicionales", QStyle::SP_FileDialogDetailedView},
         {"S", "Menu", "Menu Principal", QStyle::SP_DialogCloseButton},
     };
-    for (const auto& b : botones) {
-        QAction* a = tbMenu_->addAction(style()->standardIcon(b.icono), QString::fromLatin1(b.texto));
-        a->setObjectName(QLatin1String(b.clave));
-        a->setToolTip(QString::fromLatin1(b.ayuda));
-        const QString clave = QString::fromLatin1(b.clave);
-        connect(a, &QAction::triggered, this, [this, clave] { tbMenu_ButtonClick(clave); });
-    }
+    tbMenu_ = catalog::BarraIconos(this, "tbMenu", botones, [this](const QString& c) { tbMenu_ButtonClick(c); });
     // Nothing serves the additional taxes.
     tbMenu_->findChild<QAction*>(QStringLiteral("TAX"))->setEnabled(false);
 

@@ -67,27 +67,13 @@ frmCat_ListasPreciosEsp::frmCat_ListasPreciosEsp(const shell::ArgumentosVentana&
 
 void frmCat_ListasPreciosEsp::construir()
 {
-    auto* tbMenu = ui::control<QToolBar>(this, "tbMenu");
-    tbMenu->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tbMenu->setIconSize(QSize(22, 22));
-    const struct {
-        const char* clave;
-        const char* texto;
-        const char* ayuda;
-        QStyle::StandardPixmap icono;
-    } botones[] = {
+    const catalog::BotonIcono botones[] = {
         {"A", "Agregar", "Adicionar producto al listado", QStyle::SP_FileIcon},
         {"E", "Eliminar", "Eliminar producto del listado", QStyle::SP_TrashIcon},
         {"C", "Consumos", "Detalle de Consumos", QStyle::SP_FileDialogDetailedView},
         {"S", "Menu", "Menu Principal", QStyle::SP_DialogCloseButton},
     };
-    for (const auto& b : botones) {
-        QAction* act = tbMenu->addAction(style()->standardIcon(b.icono), QString::fromLatin1(b.texto));
-        act->setObjectName(QLatin1String(b.clave));
-        act->setToolTip(QString::fromLatin1(b.ayuda));
-        const QString clave = QString::fromLatin1(b.clave);
-        connect(act, &QAction::triggered, this, [this, clave] { tbMenu_ButtonClick(clave); });
-    }
+    auto* tbMenu = catalog::BarraIconos(this, "tbMenu", botones, [this](const QString& c) { tbMenu_ButtonClick(c); });
 
     vsData_ = new ui::Grilla(this);
     vsData_->setObjectName(QStringLiteral("vsData"));

@@ -26,30 +26,6 @@ using namespace frmCat_ListasPreciosZonasLogica;
 
 namespace {
 
-struct Boton {
-    const char* clave;
-    const char* texto;
-    const char* ayuda;
-    QStyle::StandardPixmap icono;
-};
-
-// The toolbar "Toolbar1": each button named by its key, pressed through `alPulsar` with that key.
-template <typename W, std::size_t N>
-QToolBar* barra(W* w, const Boton (&botones)[N])
-{
-    auto* t = ui::control<QToolBar>(w, "Toolbar1");
-    t->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    t->setIconSize(QSize(22, 22));
-    for (const Boton& b : botones) {
-        QAction* a = t->addAction(w->style()->standardIcon(b.icono), QString::fromUtf8(b.texto));
-        a->setObjectName(QLatin1String(b.clave));
-        if (*b.ayuda) a->setToolTip(QString::fromUtf8(b.ayuda));
-        const QString clave = QString::fromLatin1(b.clave);
-        QObject::connect(a, &QAction::triggered, w, [w, clave] { w->Toolbar1_ButtonClick(clave); });
-    }
-    return t;
-}
-
 ui::Grilla* grilla(QWidget* w, const QStringList& encabezados)
 {
     auto* g = new ui::Grilla(w);
@@ -82,7 +58,7 @@ frmCat_ListasPreciosZonasCon::frmCat_ListasPreciosZonasCon(const shell::Argument
     setObjectName(QStringLiteral("frmCat_ListasPreciosZonasCon"));
     setWindowTitle(QStringLiteral("Regiones Geograficas para Precios"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const Boton botones[] = {
+    const catalog::BotonIcono botones[] = {
         {"N", "Agregar", "", QStyle::SP_FileIcon},
         {"M", "Modificar", "", QStyle::SP_FileDialogDetailedView},
         {"E", "Eliminar", "", QStyle::SP_TrashIcon},
@@ -90,7 +66,7 @@ frmCat_ListasPreciosZonasCon::frmCat_ListasPreciosZonasCon(const shell::Argument
         {"SE", "Series", "Series de Pedidos Afectas", QStyle::SP_FileDialogContentsView},
         {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton},
     };
-    QToolBar* t = barra(this, botones);
+    QToolBar* t = catalog::BarraIconos(this, "Toolbar1", botones, [this](const QString& c) { Toolbar1_ButtonClick(c); });
     // A region is never removed: its customers and documents keep naming it.
     t->findChild<QAction*>(QStringLiteral("E"))->setEnabled(false);
     vsData_ = grilla(this, {QStringLiteral("IdZona"), QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Descripcion"),
@@ -261,13 +237,13 @@ frmCat_ListasPreciosZonasFamiliasCon::frmCat_ListasPreciosZonasFamiliasCon(const
     setObjectName(QStringLiteral("frmCat_ListasPreciosZonasFamiliasCon"));
     setWindowTitle(QStringLiteral("Familias Region"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const Boton botones[] = {
+    const catalog::BotonIcono botones[] = {
         {"N", "Agregar", "", QStyle::SP_FileIcon},
         {"M", "Modificar", "", QStyle::SP_FileDialogDetailedView},
         {"E", "Eliminar", "", QStyle::SP_TrashIcon},
         {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton},
     };
-    QToolBar* t = barra(this, botones);
+    QToolBar* t = catalog::BarraIconos(this, "Toolbar1", botones, [this](const QString& c) { Toolbar1_ButtonClick(c); });
     vsData_ = grilla(this, {QStringLiteral("IdTabla"), QStringLiteral("Codigo"), QStringLiteral("Familia"), QStringLiteral("Incremento"),
                             QStringLiteral("Usuario"), QStringLiteral("Fecha")});
     vsData_->setAlineacion(kColIncremento, Qt::AlignRight);
@@ -353,12 +329,12 @@ frmCat_ListasPreciosZonasPedidosCon::frmCat_ListasPreciosZonasPedidosCon(const s
     setObjectName(QStringLiteral("frmCat_ListasPreciosZonasPedidosCon"));
     setWindowTitle(QStringLiteral("Series Region"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const Boton botones[] = {
+    const catalog::BotonIcono botones[] = {
         {"N", "Agregar", "", QStyle::SP_FileIcon},
         {"E", "Eliminar", "", QStyle::SP_TrashIcon},
         {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton},
     };
-    QToolBar* t = barra(this, botones);
+    QToolBar* t = catalog::BarraIconos(this, "Toolbar1", botones, [this](const QString& c) { Toolbar1_ButtonClick(c); });
     vsData_ = grilla(this, {QStringLiteral("IdTabla"), QStringLiteral("Serie"), QStringLiteral("Descripcion"), QStringLiteral("Usuario"),
                             QStringLiteral("Fecha")});
     cuerpo(this, t, vsData_);
