@@ -43,21 +43,14 @@ frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
     });
     connect(vsArticulos_, &QTableWidget::cellDoubleClicked, this, [this] { VerDocumentosArticulo(); });
 
-    vsData_ = ui::control<ui::Grilla>(this, "vsData");
-    vsData_->setEncabezados({QStringLiteral("IdBodega"), QStringLiteral("Bodega"), QStringLiteral("IdLote"), QStringLiteral("Lote"),
-                             QStringLiteral("F. Produccion"), QStringLiteral("F. Vencimiento"), QStringLiteral("Reservado"),
-                             QStringLiteral("Disponible"), QStringLiteral("Dua"), QStringLiteral("Fecha Emision"), QStringLiteral("Fecha Vence")});
-    vsData_->setAlineacion(7, Qt::AlignRight | Qt::AlignVCenter);
-    vsData_->setAlineacion(8, Qt::AlignRight | Qt::AlignVCenter);
+    vsData_ = GrillaExistencias(this);
     vsData_->installEventFilter(this);
 
-    auto* existencia = ui::control<QLabel>(this, "Label1", QStringLiteral("EXISTENCIA"));
-    existencia->setStyleSheet(QStringLiteral("font-weight: bold"));
-    lblTransito_ = ui::control<QLabel>(this, "Label2", QStringLiteral("TRANSITO:"));
-    lblTransito_->setStyleSheet(QStringLiteral("font-weight: bold"));
+    const RotulosExistencias rotulos = CrearRotulosExistencias(this);
+    QLabel* existencia = rotulos.existencia;
+    lblTransito_ = rotulos.transito;
     lblTransito_->installEventFilter(this);
-    lTransito_ = ui::control<QLabel>(this, "lTransito", QStringLiteral("0.00"));
-    lTransito_->setToolTip(QStringLiteral("Doble click para desplegar el transito"));
+    lTransito_ = rotulos.monto;
     lTransito_->installEventFilter(this);
     auto* disponible = ui::control<QLabel>(this, "Label3", QStringLiteral("DISPONIBLE: "));
     disponible->setStyleSheet(QStringLiteral("font-weight: bold"));

@@ -65,20 +65,13 @@ frmCon_ArticulosPreciosExistencias::frmCon_ArticulosPreciosExistencias(const she
     vsPrecios_->setAlineacion(2, Qt::AlignRight | Qt::AlignVCenter);
     vsPrecios_->setAlineacion(3, Qt::AlignRight | Qt::AlignVCenter);
 
-    vsData_ = ui::control<ui::Grilla>(this, "vsData");
-    vsData_->setEncabezados({QStringLiteral("IdBodega"), QStringLiteral("Bodega"), QStringLiteral("IdLote"), QStringLiteral("Lote"),
-                             QStringLiteral("F. Produccion"), QStringLiteral("F. Vencimiento"), QStringLiteral("Reservado"),
-                             QStringLiteral("Disponible"), QStringLiteral("Dua"), QStringLiteral("Fecha Emision"), QStringLiteral("Fecha Vence")});
-    vsData_->setAlineacion(7, Qt::AlignRight | Qt::AlignVCenter);
-    vsData_->setAlineacion(8, Qt::AlignRight | Qt::AlignVCenter);
+    vsData_ = GrillaExistencias(this);
     connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this](int r) { VerDocumentosLote(r + 1); });
 
-    auto* existencia = ui::control<QLabel>(this, "Label1", QStringLiteral("EXISTENCIA"));
-    existencia->setStyleSheet(QStringLiteral("font-weight: bold"));
-    auto* transito = ui::control<QLabel>(this, "Label2", QStringLiteral("TRANSITO:"));
-    transito->setStyleSheet(QStringLiteral("font-weight: bold"));
-    lTransito_ = ui::control<QLabel>(this, "lTransito", QStringLiteral("0.00"));
-    lTransito_->setToolTip(QStringLiteral("Doble click para desplegar el transito"));
+    const RotulosExistencias rotulos = CrearRotulosExistencias(this);
+    QLabel* existencia = rotulos.existencia;
+    QLabel* transito = rotulos.transito;
+    lTransito_ = rotulos.monto;
     lTransito_->setMinimumWidth(90);
     lTransito_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lTransito_->installEventFilter(this);

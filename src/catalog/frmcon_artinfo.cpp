@@ -3,6 +3,7 @@
 #include "base/sesion.h"
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
 #include "ui/controles.h"
+#include "ui/grilla.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -23,6 +24,29 @@ frmCon_ArtInfo::frmCon_ArtInfo(int instalacion, QWidget* parent) : QWidget(paren
         lay->addWidget(l);
     }
     adjustSize();
+}
+
+ui::Grilla* GrillaExistencias(QWidget* vista)
+{
+    auto* g = ui::control<ui::Grilla>(vista, "vsData");
+    g->setEncabezados({QStringLiteral("IdBodega"), QStringLiteral("Bodega"), QStringLiteral("IdLote"), QStringLiteral("Lote"),
+                       QStringLiteral("F. Produccion"), QStringLiteral("F. Vencimiento"), QStringLiteral("Reservado"),
+                       QStringLiteral("Disponible"), QStringLiteral("Dua"), QStringLiteral("Fecha Emision"), QStringLiteral("Fecha Vence")});
+    g->setAlineacion(7, Qt::AlignRight | Qt::AlignVCenter);
+    g->setAlineacion(8, Qt::AlignRight | Qt::AlignVCenter);
+    return g;
+}
+
+RotulosExistencias CrearRotulosExistencias(QWidget* vista)
+{
+    RotulosExistencias r;
+    r.existencia = ui::control<QLabel>(vista, "Label1", QStringLiteral("EXISTENCIA"));
+    r.existencia->setStyleSheet(QStringLiteral("font-weight: bold"));
+    r.transito = ui::control<QLabel>(vista, "Label2", QStringLiteral("TRANSITO:"));
+    r.transito->setStyleSheet(QStringLiteral("font-weight: bold"));
+    r.monto = ui::control<QLabel>(vista, "lTransito", QStringLiteral("0.00"));
+    r.monto->setToolTip(QStringLiteral("Doble click para desplegar el transito"));
+    return r;
 }
 
 AyudaArticulos::AyudaArticulos(QWidget* vista)

@@ -3,6 +3,9 @@
 #include <QWidget>
 
 class QLabel;
+namespace ui {
+class Grilla;
+}
 
 // The small help panel of the article queries: the keys they serve, as fixed lines. It only shows text.
 class frmCon_ArtInfo : public QWidget {
@@ -11,6 +14,18 @@ public:
     // `instalacion` decides whether the "[F5]" line shows.
     explicit frmCon_ArtInfo(int instalacion, QWidget* parent = nullptr);
 };
+
+// The stock part of an article query: the grid "vsData" (warehouse, batch, dates, reserved and available
+// right-aligned, customs papers) ...
+ui::Grilla* GrillaExistencias(QWidget* vista);
+// ... and over it the bold captions "EXISTENCIA" (Label1) and "TRANSITO:" (Label2) and the transit amount
+// "lTransito", "0.00" until read, with its tip.
+struct RotulosExistencias {
+    QLabel* existencia;
+    QLabel* transito;
+    QLabel* monto;
+};
+RotulosExistencias CrearRotulosExistencias(QWidget* vista);
 
 // The "Opciones Disponibles" link of an article query and its help panel: the panel shows under the
 // link's right edge when the pointer enters the link, and hides again when the query asks. The panel
