@@ -13,12 +13,15 @@
 #include "ui/teclas.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 using base::Decimal;
 
@@ -96,6 +99,38 @@ void frmMov_CobrosBase::cerrarLuego()
     if (cerrando_) return;
     cerrando_ = true;
     QTimer::singleShot(0, this, &QWidget::close);
+}
+
+QGridLayout* frmMov_CobrosBase::rejillaMonedas()
+{
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(12);
+    g->addWidget(new QLabel(QStringLiteral("Seleccione Moneda en que recibira el Pago:"), this), 0, 0, 1, 3);
+    g->addWidget(IdMoneda_, 1, 0, 1, 3);
+    auto* venta = new QLabel(QStringLiteral("Moneda Venta"), this);
+    auto* cobro = new QLabel(QStringLiteral("Moneda Cobro"), this);
+    venta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cobro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(venta, 2, 1);
+    g->addWidget(cobro, 2, 2);
+    g->addWidget(MonV_, 3, 1);
+    g->addWidget(MonC_, 3, 2);
+    g->addWidget(new QLabel(QStringLiteral("Saldo:"), this), 4, 0);
+    g->addWidget(SaldoV_, 4, 1);
+    g->addWidget(SaldoC_, 4, 2);
+    return g;
+}
+
+void frmMov_CobrosBase::armarCuerpo(QLayout* campos, QWidget* aplicar, QWidget* aviso)
+{
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aplicar);
+    auto* raiz = new QVBoxLayout(this);
+    if (aviso) raiz->addWidget(aviso);
+    raiz->addLayout(campos);
+    raiz->addLayout(botones);
+    raiz->addWidget(lvData_, 1);
 }
 
 QTreeWidget* frmMov_CobrosBase::nuevaLista(const QStringList& columnas, int primeraDerecha)

@@ -10,7 +10,9 @@
 #include <optional>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QTreeWidget;
 
@@ -55,6 +57,12 @@ protected:
     // The balance in the sale currency and, converted, in the payment currency; false when unread.
     bool leerSaldos();
     QString moneda() const;
+    // Cash and cheque: the form's grid with its first five rows, the currency to choose, the headings
+    // "Moneda Venta" and "Moneda Cobro", both currencies and both balances ("Saldo:").
+    QGridLayout* rejillaMonedas();
+    // The form's body: a notice when there is one, `campos`, `aplicar` at the right under them, then the
+    // list of payments.
+    void armarCuerpo(QLayout* campos, QWidget* aplicar, QWidget* aviso = nullptr);
 
     CobrosLogica::Documento doc_;
     CobrosLogica::Forma forma_;

@@ -35,21 +35,7 @@ void frmMov_CobrosEfe::construir()
     cAplicar->setAutoDefault(false);
     nuevaLista({QStringLiteral("IDTabla"), QStringLiteral("Moneda"), QStringLiteral("Cobro"), QStringLiteral("Tasa"), QStringLiteral("Valor")}, 2);
 
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(12);
-    g->addWidget(new QLabel(QStringLiteral("Seleccione Moneda en que recibira el Pago:"), this), 0, 0, 1, 3);
-    g->addWidget(IdMoneda_, 1, 0, 1, 3);
-    auto* venta = new QLabel(QStringLiteral("Moneda Venta"), this);
-    auto* cobro = new QLabel(QStringLiteral("Moneda Cobro"), this);
-    venta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cobro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(venta, 2, 1);
-    g->addWidget(cobro, 2, 2);
-    g->addWidget(MonV_, 3, 1);
-    g->addWidget(MonC_, 3, 2);
-    g->addWidget(new QLabel(QStringLiteral("Saldo:"), this), 4, 0);
-    g->addWidget(SaldoV_, 4, 1);
-    g->addWidget(SaldoC_, 4, 2);
+    QGridLayout* g = rejillaMonedas();
     g->addWidget(new QLabel(QStringLiteral("Cobro:"), this), 5, 0);
     g->addWidget(CobroV_, 5, 1);
     g->addWidget(CobroC_, 5, 2);
@@ -57,14 +43,7 @@ void frmMov_CobrosEfe::construir()
     g->addWidget(CambioV_, 6, 1);
     g->addWidget(CambioC_, 6, 2);
     g->setColumnStretch(0, 1);
-
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cAplicar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(g);
-    raiz->addLayout(botones);
-    raiz->addWidget(lvData_, 1);
+    armarCuerpo(g, cAplicar);
     resize(460, 420);
 
     teclas();

@@ -71,15 +71,7 @@ void frmMov_CobrosTC::construir()
     fila(QStringLiteral("Monto Sin Impuestos:"), lblNeto_);
     fila(QStringLiteral("Impuestos:"), lblImpuesto_);
     g->setColumnStretch(0, 1);
-
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cAplicar);
-    auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(aviso);
-    raiz->addLayout(g);
-    raiz->addLayout(botones);
-    raiz->addWidget(lvData_, 1);
+    armarCuerpo(g, cAplicar, aviso);
     resize(460, 520);
 
     teclas();
