@@ -49,39 +49,21 @@ frmMov_ComisionesCargaMetas::frmMov_ComisionesCargaMetas(const shell::Argumentos
     setWindowTitle(QStringLiteral("Cargar Metas"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Mes_ = ui::control<QComboBox>(this, "Mes");
-    Ano_ = ui::control<QLineEdit>(this, "Ano");
-    Ano_->setMaxLength(4);
-    ui::FiltrarSoloDigitos(Ano_);
+    reports::CajasMesAno(this, Mes_, Ano_);
     Tabla_ = ui::control<QComboBox>(this, "Tabla");
     auto* cVerTabla = ui::control<QToolButton>(this, "cVerTabla");
     cVerTabla->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cVerTabla->setToolTip(QStringLiteral("Mostrar Tablas"));
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Cargar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
+    const reports::BotonesMes botones = reports::BotonesMesAno(this, QStringLiteral("Cargar"));
 
-    auto* g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Mes:"), this), 0, 0);
-    g->addWidget(Mes_, 0, 1);
-    g->addWidget(new QLabel(QString::fromUtf8("Año:"), this), 1, 0);
-    g->addWidget(Ano_, 1, 1);
+    QGridLayout* g = reports::ArmarMesAno(this, Mes_, Ano_, botones);
     g->addWidget(new QLabel(QStringLiteral("Tabla:"), this), 2, 0);
     g->addWidget(Tabla_, 2, 1);
     g->addWidget(cVerTabla, 2, 2);
     g->setColumnStretch(1, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(g);
-    todo->addLayout(botones);
 
     connect(cVerTabla, &QToolButton::clicked, this, &frmMov_ComisionesCargaMetas::VerTabla);
-    connect(btActualizar, &QPushButton::clicked, this, &frmMov_ComisionesCargaMetas::Cargar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    connect(botones.actualizar, &QPushButton::clicked, this, &frmMov_ComisionesCargaMetas::Cargar);
     reports::LlenarMeses(Mes_);
     Funciones::LlenarCombo(Tabla_, QStringLiteral("TABLA"), QStringLiteral("TABLA"), reports::comisiones::tablasMedicion());
     ui::EnterAvanza(this);
@@ -90,8 +72,7 @@ frmMov_ComisionesCargaMetas::frmMov_ComisionesCargaMetas(const shell::Argumentos
 
 std::optional<QString> frmMov_ComisionesCargaMetas::Revisar(const QString& mes, const QString& ano, const QString& tabla)
 {
-    if (Funciones::ANumero(mes) == 0) return QStringLiteral("Seleccione un mes");
-    if (ano.size() <= 3) return QString::fromUtf8("Ingrese el año con 4 digitos");
+    if (auto aviso = reports::RevisarMesAno(mes, ano)) return aviso;
     if (tabla.isEmpty()) return QString::fromUtf8("Seleccione una tabla de medición");
     return std::nullopt;
 }

@@ -29,6 +29,48 @@ bool LlenarMeses(QComboBox* combo)
     return ok;
 }
 
+void CajasMesAno(QWidget* ventana, QComboBox*& mes, QLineEdit*& ano)
+{
+    mes = ui::control<QComboBox>(ventana, "Mes");
+    ano = ui::control<QLineEdit>(ventana, "Ano");
+    ano->setMaxLength(4);
+    ui::FiltrarSoloDigitos(ano);
+}
+
+BotonesMes BotonesMesAno(QWidget* ventana, const QString& texto)
+{
+    BotonesMes b{ui::control<QPushButton>(ventana, "btActualizar", texto),
+                 ui::control<QPushButton>(ventana, "btRegresar", QStringLiteral("Salir"))};
+    b.actualizar->setAutoDefault(false);
+    b.regresar->setAutoDefault(false);
+    QObject::connect(b.regresar, &QPushButton::clicked, ventana, &QWidget::close);
+    return b;
+}
+
+QGridLayout* ArmarMesAno(QWidget* ventana, QComboBox* mes, QLineEdit* ano, const BotonesMes& b)
+{
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("Mes:"), ventana), 0, 0);
+    g->addWidget(mes, 0, 1);
+    g->addWidget(new QLabel(QString::fromUtf8("Año:"), ventana), 1, 0);
+    g->addWidget(ano, 1, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(b.actualizar);
+    botones->addWidget(b.regresar);
+    auto* todo = new QVBoxLayout(ventana);
+    todo->addLayout(g);
+    todo->addLayout(botones);
+    return g;
+}
+
+std::optional<QString> RevisarMesAno(const QString& mes, const QString& ano)
+{
+    if (Funciones::ANumero(mes) == 0) return QStringLiteral("Seleccione un mes");
+    if (ano.size() <= 3) return QString::fromUtf8("Ingrese el año con 4 digitos");
+    return std::nullopt;
+}
+
 }  // namespace reports
 
 frmMov_ComisionesMetas::frmMov_ComisionesMetas(const shell::ArgumentosVentana& argumentos) : escritorio_(argumentos.origen)
@@ -37,35 +79,17 @@ frmMov_ComisionesMetas::frmMov_ComisionesMetas(const shell::ArgumentosVentana& a
     setWindowTitle(QStringLiteral("Seleccione Fecha"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Mes_ = ui::control<QComboBox>(this, "Mes");
-    Ano_ = ui::control<QLineEdit>(this, "Ano");
-    Ano_->setMaxLength(4);
-    ui::FiltrarSoloDigitos(Ano_);
+    reports::CajasMesAno(this, Mes_, Ano_);
     Tasa_ = ui::control<QLineEdit>(this, "Tasa");
     Tasa_->setMaxLength(12);
     ui::FiltrarNumero(Tasa_);
-    auto* btActualizar = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
-    auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
-    btActualizar->setAutoDefault(false);
-    btRegresar->setAutoDefault(false);
+    const reports::BotonesMes botones = reports::BotonesMesAno(this, QStringLiteral("Grabar"));
 
-    auto* g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Mes:"), this), 0, 0);
-    g->addWidget(Mes_, 0, 1);
-    g->addWidget(new QLabel(QString::fromUtf8("Año:"), this), 1, 0);
-    g->addWidget(Ano_, 1, 1);
+    QGridLayout* g = reports::ArmarMesAno(this, Mes_, Ano_, botones);
     g->addWidget(new QLabel(QStringLiteral("Tasa de Cambio de Venta $.:"), this), 2, 0);
     g->addWidget(Tasa_, 2, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btActualizar);
-    botones->addWidget(btRegresar);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(g);
-    todo->addLayout(botones);
 
-    connect(btActualizar, &QPushButton::clicked, this, &frmMov_ComisionesMetas::Grabar);
-    connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    connect(botones.actualizar, &QPushButton::clicked, this, &frmMov_ComisionesMetas::Grabar);
     reports::LlenarMeses(Mes_);
     ui::EnterAvanza(this);
     resize(360, 140);
@@ -73,8 +97,7 @@ frmMov_ComisionesMetas::frmMov_ComisionesMetas(const shell::ArgumentosVentana& a
 
 std::optional<QString> frmMov_ComisionesMetas::Revisar(const QString& mes, const QString& ano, const QString& tasa)
 {
-    if (Funciones::ANumero(mes) == 0) return QStringLiteral("Seleccione un mes");
-    if (ano.size() <= 3) return QString::fromUtf8("Ingrese el año con 4 digitos");
+    if (auto aviso = reports::RevisarMesAno(mes, ano)) return aviso;
     if (Funciones::ANumero(tasa) == 0) return QStringLiteral("Ingrese una Tasa VALIDA");
     return std::nullopt;
 }
