@@ -1,5 +1,7 @@
 #include "edocs/fel/solicitudesfel.h"
 
+#include "edocs/miembrojson.h"
+
 #include <QRegularExpression>
 #include <nlohmann/json.hpp>
 
@@ -17,20 +19,6 @@ std::string u8(const QString& t)
 QByteArray volcar(const Json& j)
 {
     return QByteArray::fromStdString(j.dump());
-}
-
-QString texto(const Json& o, const char* miembro)
-{
-    if (!o.is_object() || !o.contains(miembro))
-        return {};
-    const Json& v = o.at(miembro);
-    if (v.is_string())
-        return QString::fromStdString(v.get<std::string>());
-    if (v.is_boolean())
-        return v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    if (v.is_number())
-        return QString::fromStdString(v.dump());
-    return {};
 }
 
 bool secreto(const std::string& nombre)
@@ -118,18 +106,18 @@ RespuestaFel LeerRespuesta(const QByteArray& cuerpo)
         return r;
     r.json = true;
     r.conResultado = j.contains("resultado");
-    r.resultado = texto(j, "resultado").trimmed().toLower();
-    r.descripcion = texto(j, "descripcion");
-    r.archivo = texto(j, "archivo");
-    r.serie = texto(j, "serie");
-    r.numero = texto(j, "numero");
-    r.uuid = texto(j, "uuid");
-    r.xmlCertificado = texto(j, "xml_certificado");
-    r.token = texto(j, "token");
-    r.nombre = texto(j, "nombre");
+    r.resultado = edocs::TextoMiembro(j, "resultado").trimmed().toLower();
+    r.descripcion = edocs::TextoMiembro(j, "descripcion");
+    r.archivo = edocs::TextoMiembro(j, "archivo");
+    r.serie = edocs::TextoMiembro(j, "serie");
+    r.numero = edocs::TextoMiembro(j, "numero");
+    r.uuid = edocs::TextoMiembro(j, "uuid");
+    r.xmlCertificado = edocs::TextoMiembro(j, "xml_certificado");
+    r.token = edocs::TextoMiembro(j, "token");
+    r.nombre = edocs::TextoMiembro(j, "nombre");
     if (j.contains("descripcion_errores") && j.at("descripcion_errores").is_array())
         for (const Json& e : j.at("descripcion_errores"))
-            r.errores << texto(e, "mensaje_error");
+            r.errores << edocs::TextoMiembro(e, "mensaje_error");
     return r;
 }
 

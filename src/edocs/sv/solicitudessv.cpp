@@ -1,5 +1,7 @@
 #include "edocs/sv/solicitudessv.h"
 
+#include "edocs/miembrojson.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -45,17 +47,6 @@ QByteArray ocultarMiembros(const QByteArray& json, bool legible)
     if (j.is_discarded() || !j.is_object()) return json;
     ocultar(j);
     return legible ? TextoJsonLegible(j) : TextoJson(j);
-}
-
-// A member as text: strings as they are, numbers and booleans as written, anything else "".
-QString comoTexto(const Json& o, const char* miembro)
-{
-    if (!o.is_object()) return {};
-    const auto it = o.find(miembro);
-    if (it == o.end()) return {};
-    if (it->is_string()) return QString::fromStdString(it->get<std::string>());
-    if (it->is_number() || it->is_boolean()) return QString::fromStdString(it->dump());
-    return {};
 }
 
 // A refusal's words: a text, a list of texts, or an object with "mensaje" or "descripcionMsg".
@@ -184,16 +175,16 @@ RespuestaSV LeerRespuesta(const QByteArray& cuerpo)
     const Json j = LeerJson(cuerpo);
     if (j.is_discarded() || !j.is_object()) return r;
     r.json = true;
-    r.status = comoTexto(j, "status").trimmed().toUpper();
-    r.estado = comoTexto(j, "estado").trimmed().toUpper();
-    r.selloRecibido = comoTexto(j, "selloRecibido");
-    r.selloInvalidacion = comoTexto(j, "selloInvalidacion");
-    r.codigoMsg = comoTexto(j, "codigoMsg");
-    r.descripcionMsg = comoTexto(j, "descripcionMsg");
+    r.status = edocs::TextoMiembro(j, "status").trimmed().toUpper();
+    r.estado = edocs::TextoMiembro(j, "estado").trimmed().toUpper();
+    r.selloRecibido = edocs::TextoMiembro(j, "selloRecibido");
+    r.selloInvalidacion = edocs::TextoMiembro(j, "selloInvalidacion");
+    r.codigoMsg = edocs::TextoMiembro(j, "codigoMsg");
+    r.descripcionMsg = edocs::TextoMiembro(j, "descripcionMsg");
     if (j.contains("body")) {
         const Json& b = j.at("body");
         if (b.is_string()) r.firmado = QString::fromStdString(b.get<std::string>());
-        if (b.is_object()) r.token = comoTexto(b, "token");
+        if (b.is_object()) r.token = edocs::TextoMiembro(b, "token");
         if (r.status != QLatin1String("OK")) r.mensaje = mensajeDe(b);
     }
     if (r.mensaje.isEmpty() && j.contains("observaciones")) r.mensaje = mensajeDe(j.at("observaciones"));
