@@ -10,6 +10,7 @@
 #include "print/fields.h"
 #include "print/format.h"
 #include "print/ticket.h"
+#include "printing/ticketcaja.h"
 #include "shell/conexion.h"
 #include "shell/servidor.h"
 #include "shell/sesion.h"
@@ -21,30 +22,18 @@
 namespace {
 
 using T = QString;
-constexpr int kAncho = 40;
-const T kRaya = T("---------------");
 
 QString col(const db::RecordSet& rs, const QString& nombre)
 {
     return print::text(rs.field(nombre).toVariant());
 }
 
-QString monto(const base::Decimal& v)
-{
-    return print::format(v, T("##,##0.00"));
-}
-
-struct Linea {
-    QString cantidad, codigo, descripcion, tipo, empaque, medida;
-    base::Decimal precio, tlinea;
-};
-
 // Everything the ticket prints of the document, read before the first line: a failed read prints nothing.
 struct Documento {
     QString nombreComercial, direccion, razonSocial, nit, tNit, tNombre, tDireccion, pedido;
     base::Decimal total;
     QString letras;
-    std::vector<Linea> lineas;
+    std::vector<TicketCaja::Linea> lineas;
 };
 
 Documento leer(db::RecordSet& rs)
@@ -59,18 +48,12 @@ Documento leer(db::RecordSet& rs)
     d.tNit = col(rs, T("tNit"));
     d.tNombre = col(rs, T("tNombre"));
     d.tDireccion = col(rs, T("tDireccion"));
-    d.pedido = col(rs, T("SERIE_PED")) + QLatin1Char('-') + col(rs, T("NUMERO_PED"));
+    d.pedido = TicketCaja::Pedido(rs);
     if (rs.field(T("TOTAL")).isNull())
         throw std::runtime_error("la factura no tiene total");
     d.total = rs.field(T("TOTAL")).toDecimal();
     d.letras = Funciones::MontoEnLetras(d.total);
-    for (rs.moveFirst(); !rs.eof(); rs.next()) {
-        if (rs.field(T("IdArticulo")).isNull())
-            continue;
-        d.lineas.push_back({col(rs, T("Cantidad")), col(rs, T("IdArticulo")), col(rs, T("Descripcion")), col(rs, T("Tipo")),
-                            col(rs, T("Empaque")), col(rs, T("Medida")), rs.field(T("Precio")).toDecimal(),
-                            rs.field(T("TLinea")).toDecimal()});
-    }
+    d.lineas = TicketCaja::Lineas(rs);
     return d;
 }
 
@@ -78,7 +61,7 @@ Documento leer(db::RecordSet& rs)
 
 bool ImpresionCaja::ImprimirTicket(const QString& serie, int numero, const base::Decimal& cobrado, const base::Decimal& cambio)
 {
-    PrinterControl::ElegirImpresora(Funciones::LeerIni(Sesion::gRutaIni, T("POS"), T("PRNFACTURAS"), QString()));
+    TicketCaja::ElegirImpresora();
     const QString factura = serie + QLatin1Char('-') + QString::number(numero);
     const QString fallo = T("No se imprimio el ticket de la factura ") + factura + T(". ");
 
@@ -99,40 +82,21 @@ bool ImpresionCaja::ImprimirTicket(const QString& serie, int numero, const base:
     }
     print::Ticket& t = *ticket;
 
-    t.wrapped(d.nombreComercial, kAncho);
-    t.wrapped(d.direccion, kAncho);
-    t.print(T(""));
-    t.wrapped(d.razonSocial, kAncho);
-    t.print(T("NIT: ") + d.nit);
-    t.print(T(""));
+    TicketCaja::ImprimirEmisor(t, d.nombreComercial, d.direccion, d.razonSocial, d.nit);
     t.setBold(true);
     t.print(T("AGENTE RETENEDOR, NO EFECTUAR RETENSION"));
     t.print(T(""));
     t.setBold(false);
-    t.print(T("Nit Cliente: ") + d.tNit);
-    t.wrapped(T("Nombre: ") + d.tNombre, kAncho);
-    t.wrapped(T("Direccion: ") + d.tDireccion, kAncho);
-    t.print(T("Fecha: ") + print::format(Funciones::FechaServidor(), T("dd-MMM-yyyy HH:MM:SS AMPM")));
+    TicketCaja::ImprimirCliente(t, d.tNit, d.tNombre, d.tDireccion);
     t.print(T(""));
     t.print(T("Serie: ") + serie);
     t.print(T("Numero: ") + QString::number(numero));
     t.print(T("Pedido: ") + d.pedido);
     t.print(T(""));
-    t.print(kRaya);
-    for (const Linea& l : d.lineas) {
-        t.print(T("CANTIDAD: ") + l.cantidad + T("   CODIGO:") + l.codigo);
-        t.print(l.descripcion);
-        if (!l.tipo.trimmed().isEmpty())
-            t.print(l.tipo);
-        t.print(l.empaque + QLatin1Char(' ') + l.medida);
-        t.print(T("P/U: Q. ") + monto(l.precio) + T("  ST/L: Q. ") + monto(l.tlinea));
-        t.print(kRaya);
-    }
+    TicketCaja::ImprimirLineas(t, d.lineas);
     t.print(T(""));
     t.setBold(true);
-    t.print(T("Total : Q.") + print::amountField(d.total, 15));
-    t.print(T("Pago  : Q.") + print::amountField(cobrado, 15));
-    t.print(T("Cambio: Q.") + print::amountField(cambio, 15));
+    TicketCaja::ImprimirCobro(t, d.total, cobrado, cambio);
     t.print(T(""));
     t.print(d.letras);
     t.print(T(""));

@@ -11,6 +11,7 @@
 #include "print/format.h"
 #include "print/ticket.h"
 #include "print/units.h"
+#include "printing/ticketcaja.h"
 #include "shell/conexion.h"
 #include "shell/servidor.h"
 #include "shell/sesion.h"
@@ -25,8 +26,6 @@ namespace {
 using T = QString;
 
 const T kFechaHora = T("dd-MMM-yyyy HH:MM:SS AMPM");
-const T kRaya = T("---------------");
-constexpr int kAncho = 40;
 
 // A step of the ticket that failed: its name goes in the one message the cashier sees.
 class PasoFallido : public std::runtime_error {
@@ -54,16 +53,6 @@ QString col(const db::RecordSet& rs, const QString& nombre)
     return print::text(rs.field(nombre).toVariant());
 }
 
-QString monto(const base::Decimal& v)
-{
-    return print::format(v, T("##,##0.00"));
-}
-
-QString ahora()
-{
-    return print::format(Funciones::FechaServidor(), kFechaHora);
-}
-
 // What the ticket prints of the document, read before the first line so a failed read prints nothing.
 struct Documento {
     QString nombreComercial, direccion, razonSocial, nit;
@@ -73,11 +62,7 @@ struct Documento {
     QString cae, fechaCert;
     QString letras;
     QImage qr;
-    struct Linea {
-        QString cantidad, codigo, descripcion, tipo, empaque, medida;
-        base::Decimal precio, tlinea;
-    };
-    std::vector<Linea> lineas;
+    std::vector<TicketCaja::Linea> lineas;
 };
 
 Documento leer(db::RecordSet& rs)
@@ -97,7 +82,7 @@ Documento leer(db::RecordSet& rs)
     paso(T("Documento"), [&] {
         d.serieSat = col(rs, T("IdSerieSat"));
         d.numeroSat = col(rs, T("IdSat"));
-        d.pedido = col(rs, T("SERIE_PED")) + QLatin1Char('-') + col(rs, T("NUMERO_PED"));
+        d.pedido = TicketCaja::Pedido(rs);
         d.referencia = col(rs, T("Referencia"));
     });
     paso(T("Total"), [&] {
@@ -119,16 +104,7 @@ Documento leer(db::RecordSet& rs)
         if (d.qr.isNull())
             throw std::runtime_error("no se pudo generar el codigo QR");
     });
-    paso(T("Lineas"), [&] {
-        for (rs.moveFirst(); !rs.eof(); rs.next()) {
-            // The document's row of an invoice without lines carries no article.
-            if (rs.field(T("IdArticulo")).isNull())
-                continue;
-            d.lineas.push_back({col(rs, T("Cantidad")), col(rs, T("IdArticulo")), col(rs, T("Descripcion")), col(rs, T("Tipo")),
-                                col(rs, T("Empaque")), col(rs, T("Medida")), rs.field(T("Precio")).toDecimal(),
-                                rs.field(T("TLinea")).toDecimal()});
-        }
-    });
+    paso(T("Lineas"), [&] { d.lineas = TicketCaja::Lineas(rs); });
     return d;
 }
 
@@ -142,47 +118,28 @@ void imprimir(print::Ticket& t, const Documento& d)
 {
     const base::Decimal cambio = d.cobrado >= d.total ? d.cobrado - d.total : base::Decimal();
 
-    t.wrapped(d.nombreComercial, kAncho);
-    t.wrapped(d.direccion, kAncho);
-    t.print(T(""));
-    t.wrapped(d.razonSocial, kAncho);
-    t.print(T("NIT: ") + d.nit);
-    t.print(T(""));
+    TicketCaja::ImprimirEmisor(t, d.nombreComercial, d.direccion, d.razonSocial, d.nit);
     t.setBold(true);
     t.print(T("Sujeto a pagos trimestrales ISR"));
     t.print(T("Agente de Retenci\u00f3n de IVA"));
     t.print(T(""));
     t.setBold(false);
-    t.print(T("Nit Cliente: ") + d.tNit);
-    t.wrapped(T("Nombre: ") + d.tNombre, kAncho);
-    t.wrapped(T("Direccion: ") + d.tDireccion, kAncho);
-    t.print(T("Fecha: ") + ahora());
+    TicketCaja::ImprimirCliente(t, d.tNit, d.tNombre, d.tDireccion);
     t.blank();
     t.print(T("Serie: ") + d.serieSat);
     t.print(T("Numero: ") + d.numeroSat);
-    t.print(T("Fecha: ") + ahora());
+    t.print(T("Fecha: ") + TicketCaja::Ahora());
     t.print(T("Pedido: ") + d.pedido);
     t.print(T("Referencia: ") + d.referencia);
 
     t.setBold(false);
     t.setFont(T("FontB11[255]"));
     t.blank();
-    t.print(kRaya);
-    for (const Documento::Linea& l : d.lineas) {
-        t.print(T("CANTIDAD: ") + l.cantidad + T("   CODIGO:") + l.codigo);
-        t.print(l.descripcion);
-        if (!l.tipo.trimmed().isEmpty())
-            t.print(l.tipo);
-        t.print(l.empaque + QLatin1Char(' ') + l.medida);
-        t.print(T("P/U: Q. ") + monto(l.precio) + T("  ST/L: Q. ") + monto(l.tlinea));
-        t.print(kRaya);
-    }
+    TicketCaja::ImprimirLineas(t, d.lineas);
 
     t.blank();
     t.setBold(true);
-    t.print(T("Total : Q.") + print::amountField(d.total, 15));
-    t.print(T("Pago  : Q.") + print::amountField(d.cobrado, 15));
-    t.print(T("Cambio: Q.") + print::amountField(cambio, 15));
+    TicketCaja::ImprimirCobro(t, d.total, d.cobrado, cambio);
     t.blank();
     t.print(d.letras);
     t.blank();
@@ -213,7 +170,7 @@ void imprimir(print::Ticket& t, const Documento& d)
 
 bool ImprimirFormato250(const QString& serie, int numero)
 {
-    PrinterControl::ElegirImpresora(Funciones::LeerIni(Sesion::gRutaIni, T("POS"), T("PRNFACTURAS"), QString()));
+    TicketCaja::ElegirImpresora();
     const QString factura = serie + QLatin1Char('-') + QString::number(numero);
 
     db::RecordSet rs;
