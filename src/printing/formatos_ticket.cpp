@@ -7,19 +7,13 @@
 #include "print/fields.h"
 #include "print/format.h"
 #include "print/ticket.h"
+#include "printing/ticketcaja.h"
 #include "shell/conexion.h"
 #include "shell/servidor.h"
 #include "shell/sesion.h"
 
 namespace FormatosFacturas {
 namespace {
-
-const QString kFechaHora = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
-
-void elegirImpresoraPOS()
-{
-    PrinterControl::ElegirImpresora(Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("POS"), QStringLiteral("PRNFACTURAS"), QString()));
-}
 
 bool leerFactura(const QString& serie, qint32 numero, db::RecordSet& rs)
 {
@@ -32,11 +26,6 @@ bool leerFactura(const QString& serie, qint32 numero, db::RecordSet& rs)
 QString col(const db::RecordSet& rs, const QString& name)
 {
     return print::text(rs.field(name).toVariant());
-}
-
-QString fechaServidor()
-{
-    return print::format(Funciones::FechaServidor(), kFechaHora);
 }
 
 void encabezado(print::Ticket& t, const QString& formato, int lineas)
@@ -73,15 +62,34 @@ QString monto(const base::Decimal& v)
     return print::format(v, QStringLiteral("##,##0.00"));
 }
 
+// The invoice's ticket on the POS printer with its rows in `rs`; none when the invoice could not be
+// read or the ticket could not be opened.
+std::unique_ptr<print::Ticket> abrir(const QString& serie, qint32 numero, db::RecordSet& rs)
+{
+    TicketCaja::ElegirImpresora();
+    if (!leerFactura(serie, numero, rs))
+        return nullptr;
+    return print::Ticket::open(QStringLiteral("Factura %1-%2").arg(serie).arg(numero));
+}
+
+// Subtotal, tax and total in bold between blank rows, after their captions.
+void totales(print::Ticket& t, const Sumas& s, const QString& subtotal, const QString& impuesto, const QString& total)
+{
+    t.blank();
+    t.setBold(true);
+    t.print(subtotal + print::amountField(s.total - s.impuesto));
+    t.print(impuesto + print::amountField(s.impuesto));
+    t.print(total + print::amountField(s.total));
+    t.blank();
+    t.setBold(false);
+}
+
 }  // namespace
 
 bool ImprimirFormato1(const QString& serie, qint32 numero)
 {
-    elegirImpresoraPOS();
     db::RecordSet rs;
-    if (!leerFactura(serie, numero, rs))
-        return false;
-    auto ticket = print::Ticket::open(QStringLiteral("Factura %1-%2").arg(serie).arg(numero));
+    auto ticket = abrir(serie, numero, rs);
     if (!ticket)
         return false;
     print::Ticket& t = *ticket;
@@ -95,12 +103,12 @@ bool ImprimirFormato1(const QString& serie, qint32 numero)
     t.print(QStringLiteral("Nit Cliente: ") + col(rs, QStringLiteral("tNit")));
     t.print(QStringLiteral("Nombre: ") + col(rs, QStringLiteral("tNombre")));
     t.print(QStringLiteral("Direccion: ") + col(rs, QStringLiteral("tDireccion")));
-    t.print(QStringLiteral("Fecha: ") + fechaServidor());
+    t.print(QStringLiteral("Fecha: ") + TicketCaja::Ahora());
     t.blank();
 
     t.print(QStringLiteral("Serie: ") + serie);
     t.print(QStringLiteral("Numero: ") + QString::number(numero));
-    t.print(QStringLiteral("Pedido: ") + col(rs, QStringLiteral("SERIE_PED")) + QLatin1Char('-') + col(rs, QStringLiteral("NUMERO_PED")));
+    t.print(QStringLiteral("Pedido: ") + TicketCaja::Pedido(rs));
     t.blank();
     t.print(QStringLiteral("DATOS EXPRESADOS EN COLONES"));
     t.blank();
@@ -122,13 +130,7 @@ bool ImprimirFormato1(const QString& serie, qint32 numero)
         t.print(QString(15, QLatin1Char('-')));
     }
 
-    t.blank();
-    t.setBold(true);
-    t.print(QStringLiteral("Sub Total : ") + print::amountField(s.total - s.impuesto));
-    t.print(QStringLiteral("Impuesto  : ") + print::amountField(s.impuesto));
-    t.print(QStringLiteral("Total     : ") + print::amountField(s.total));
-    t.blank();
-    t.setBold(false);
+    totales(t, s, QStringLiteral("Sub Total : "), QStringLiteral("Impuesto  : "), QStringLiteral("Total     : "));
 
     t.blank();
     t.blank();
@@ -143,11 +145,8 @@ bool ImprimirFormato1(const QString& serie, qint32 numero)
 
 bool ImprimirFormato29(const QString& serie, qint32 numero, const QString& leyenda)
 {
-    elegirImpresoraPOS();
     db::RecordSet rs;
-    if (!leerFactura(serie, numero, rs))
-        return false;
-    auto ticket = print::Ticket::open(QStringLiteral("Factura %1-%2").arg(serie).arg(numero));
+    auto ticket = abrir(serie, numero, rs);
     if (!ticket)
         return false;
     print::Ticket& t = *ticket;
@@ -161,8 +160,8 @@ bool ImprimirFormato29(const QString& serie, qint32 numero, const QString& leyen
     t.blank();
     t.print(QStringLiteral("Serie: ") + serie);
     t.print(QStringLiteral("Numero: ") + QString::number(numero));
-    t.print(QStringLiteral("Fecha: ") + fechaServidor());
-    t.print(QStringLiteral("Pedido: ") + col(rs, QStringLiteral("SERIE_PED")) + QLatin1Char('-') + col(rs, QStringLiteral("NUMERO_PED")));
+    t.print(QStringLiteral("Fecha: ") + TicketCaja::Ahora());
+    t.print(QStringLiteral("Pedido: ") + TicketCaja::Pedido(rs));
     t.blank();
 
     t.print(QStringLiteral("Cliente: ") + col(rs, QStringLiteral("tNombre")));
@@ -182,13 +181,7 @@ bool ImprimirFormato29(const QString& serie, qint32 numero, const QString& leyen
         t.print(QString(34, QLatin1Char('-')));
     }
 
-    t.blank();
-    t.setBold(true);
-    t.print(QStringLiteral("Sub Total C$.: ") + print::amountField(s.total - s.impuesto));
-    t.print(QStringLiteral("Impuesto  C$.: ") + print::amountField(s.impuesto));
-    t.print(QStringLiteral("Total     C$.: ") + print::amountField(s.total));
-    t.blank();
-    t.setBold(false);
+    totales(t, s, QStringLiteral("Sub Total C$.: "), QStringLiteral("Impuesto  C$.: "), QStringLiteral("Total     C$.: "));
 
     t.blank();
     t.blank();
