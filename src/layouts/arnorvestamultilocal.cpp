@@ -109,35 +109,8 @@ void pieGface(Section& pf)
                .fore(Qt::white)
                .back(Qt::black));
 
-    pf.add(box("Shape11", {0, 1260, kAncho, 450}, Qt::transparent, Qt::black));
-    texto(pf, "Label21", {90, 1350, 1170, 180}, "TOTAL:", 7, true);
-    pf.add(label("lblTLetras", {1440, 1350, 7020, 270}).withFont(letra(7, true)).wrapped());
-    pf.add(line("Line6", {8640, 1260}, {8640, 1710}));
-    pf.add(field("fTotal", {9450, 1350, 1260, 180}, "Total").withFont(letra(7)).right());
-    redondo(pf, "Shape5", {0, 1800, kAncho, 450});
-    texto(pf, "Label19", {90, 1890, 1620, 180}, "DIRECCION DE ENTREGA:", 7, true);
-    pf.add(field("Field17", {1800, 1890, 8820, 270}, "Entrega").withFont(letra(7)));
-    redondo(pf, "Shape6", {0, 2340, kAncho, 630});
-    texto(pf, "Label20", {90, 2430, 1080, 180}, "INSTRUCCIONES:", 7, true);
-    pf.add(field("Field16", {1260, 2430, 9360, 450}, "Instrucciones").withFont(letra(7)).wrapped());
-
-    redondo(pf, "Shape7", {0, 3060, 2700, 900});
-    redondo(pf, "Shape8", {2700, 3060, 2700, 900});
-    redondo(pf, "Shape9", {5400, 3060, 2700, 900});
-    redondo(pf, "Shape10", {8100, 3060, 2700, 900});
-    texto(pf, "Label23", {90, 3060, 2520, 270}, "RECIBO CONFORME", 6).centred();
-    texto(pf, "Label24", {90, 3690, 2520, 270}, "ACEPTADO LIBRE DE PROTESTO", 6).centred();
-    texto(pf, "Label25", {2790, 3060, 2520, 270}, "LUGAR Y FECHA DE ACEPTACION", 6).centred();
-    texto(pf, "Label26", {2790, 3420, 2520, 270}, "GUATEMALA", 6);
-    texto(pf, "Label27", {2790, 3690, 2520, 270}, "SELLO", 6);
-    texto(pf, "Label28", {5490, 3690, 2520, 270}, "VALIDA POR EL AVAL", 6).centred();
-    pf.add(label("Label29", {8190, 3690, 2520, 270}).withFont(letra(6)).centred());
-
-    texto(pf, "Label30", {0, 4050, 2160, 180}, "CONDICIONES GENERALES DE LA VENTA:", 6, true);
-    texto(pf, "Label31", {2160, 4050, 8640, 180},
-          "1. EL VALOR DE ESTA FACTURA QUEDA SUJETO AL 1.5% DE RECARGO POR INTERES MENSUAL DEL SALDO TOTAL O PARCIAL QUE EXCEDA "
-          "DEL TIEMPO ESTIPULADO.",
-          6);
+    totalYEntrega(pf, 1260, true, 7);
+    firmas(pf, 3060, "Label29");
     texto(pf, "Label32", {0, 4230, kAncho, 180},
           "2. NO SE ACEPTAN DEVOLUCIONES DESPUES DE 72 HORAS DE RECIBIDA LA MERCANCIA. 3. LAS DEVOLUCIONES SE ACEPTAN UNICAMENTE "
           "EN PRODUCTO EN BUEN ESTADO Y SELLADO EN EMPAQUE ORIGINAL.",
@@ -156,18 +129,8 @@ void pieGface(Section& pf)
           6);
     texto(pf, "Label47", {0, 4950, kAncho, 180}, "UTILIZAR LA PROPIEDAD INTELECTUAL E IMAGEN DE LA EMPRESA Y ENTIDADES RELACIONADAS.", 6);
 
-    texto(pf, "Label38", {0, 5310, 360, 180}, "CAE:", 6, true);
-    pf.add(field("Field18", {360, 5310, 10440, 180}, "CAE").withFont(letra(6)));
-
-    texto(pf, "Label40", {0, 5580, 1170, 180}, "IMPRESION INICIAL:", 6, true);
-    pf.add(label("lblOInicial", {1170, 5580, 3150, 180}).withFont(letra(6, true)));
-    pf.add(label("lblOriginal", {7200, 5580, 3600, 360}, "ORIGINAL").withFont(letra(16, false, "Arial Black")).right());
-    texto(pf, "Label42", {0, 5760, 1170, 180}, "IMPRESION ACTUAL:", 6, true);
-    pf.add(label("lblOActual", {1170, 5760, 3150, 180}).withFont(letra(6, true)));
-    texto(pf, "Label43", {4770, 5760, 540, 180}, "PAGINA:", 6);
-    pf.add(pageNumber("Field21", {5310, 5760, 450, 180}).withFont(letra(6)));
-    texto(pf, "Label44", {5760, 5760, 360, 180}, "DE:", 6);
-    pf.add(pageCount("Field22", {6120, 5760, 450, 180}).withFont(letra(6)));
+    lineaCae(pf, 5310);
+    traza(pf, 5580);
 }
 
 // Both export members, at each run: the issuer's legal name after "PRODUCTO COMPRADO EN", web and

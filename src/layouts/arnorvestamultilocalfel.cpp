@@ -1,35 +1,14 @@
 #include "layouts/arnorvestamultilocalfel.h"
 
+#include "layouts/multilocal_piezas.h"
 #include "print/report/builders.h"
 
 using namespace print::report;
+using namespace layouts::piezas;
 
 namespace layouts {
 
 namespace {
-
-const QColor kPlata(0xC0, 0xC0, 0xC0);
-const QColor kGrisOscuro(0x40, 0x40, 0x40);
-constexpr double kAncho = 10800;
-constexpr double kRadio = 120;
-
-QFont letra(double puntos, bool negrita = false, const char* familia = "Arial Narrow")
-{
-    QFont f{QLatin1String(familia)};
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
-
-Control& titulo(Section& s, const char* nombre, const QRectF& caja, const char* texto)
-{
-    return s.add(label(QLatin1String(nombre), caja, QString::fromUtf8(texto)).withFont(letra(8.5, true)).centred().back(kPlata));
-}
-
-Control& redondo(Section& s, const char* nombre, const QRectF& caja)
-{
-    return s.add(box(QLatin1String(nombre), caja, Qt::transparent, Qt::black, 15, kRadio));
-}
 
 void encabezado(Section& ph)
 {
@@ -126,38 +105,9 @@ void pie(Section& pf)
                .fore(Qt::white)
                .back(kGrisOscuro));
 
-    pf.add(box("Shape11", {0, 1080, kAncho, 450}, Qt::transparent, Qt::black));
-    pf.add(label("Label21", {90, 1170, 1170, 180}, "TOTAL:").withFont(letra(7, true)));
-    pf.add(label("lblTLetras", {1440, 1170, 7020, 270}).withFont(letra(7, true)));
-    pf.add(line("Line6", {8640, 1080}, {8640, 1530}));
-    pf.add(field("fTotal", {9450, 1170, 1260, 180}, "Total").withFont(letra(7)).right());
-
-    redondo(pf, "Shape5", {0, 1620, kAncho, 450});
-    pf.add(label("Label19", {90, 1710, 1620, 180}, "DIRECCION DE ENTREGA:").withFont(letra(7, true)));
-    pf.add(field("Field17", {1800, 1710, 8820, 270}, "Entrega").withFont(letra(7)));
-    redondo(pf, "Shape6", {0, 2160, kAncho, 630});
-    pf.add(label("Label20", {90, 2250, 1080, 180}, "INSTRUCCIONES:").withFont(letra(7, true)));
-    pf.add(field("Field16", {1260, 2250, 9360, 450}, "Instrucciones").withFont(letra(6)).wrapped());
-
-    // The signature boxes.
-    redondo(pf, "Shape7", {0, 2880, 2700, 900});
-    redondo(pf, "Shape8", {2700, 2880, 2700, 900});
-    redondo(pf, "Shape9", {5400, 2880, 2700, 900});
-    redondo(pf, "Shape10", {8100, 2880, 2700, 900});
-    pf.add(label("Label23", {90, 2880, 2520, 270}, "RECIBO CONFORME").withFont(letra(6)).centred());
-    pf.add(label("Label24", {90, 3510, 2520, 270}, "ACEPTADO LIBRE DE PROTESTO").withFont(letra(6)).centred());
-    pf.add(label("Label25", {2790, 2880, 2520, 270}, "LUGAR Y FECHA DE ACEPTACION").withFont(letra(6)).centred());
-    pf.add(label("Label26", {2790, 3240, 2520, 270}, "GUATEMALA").withFont(letra(6)));
-    pf.add(label("Label27", {2790, 3510, 2520, 270}, "SELLO").withFont(letra(6)));
-    pf.add(label("Label28", {5490, 3510, 2520, 270}, "VALIDA POR EL AVAL").withFont(letra(6)).centred());
-    pf.add(label("lPieFirma", {8190, 3510, 2520, 270}).withFont(letra(6)).centred());
-
-    // The general conditions of sale.
-    pf.add(label("Label30", {0, 3870, 2160, 180}, "CONDICIONES GENERALES DE LA VENTA:").withFont(letra(6, true)));
-    pf.add(label("Label31", {2160, 3870, 8640, 180},
-                 "1. EL VALOR DE ESTA FACTURA QUEDA SUJETO AL 1.5% DE RECARGO POR INTERES MENSUAL DEL SALDO TOTAL O PARCIAL QUE "
-                 "EXCEDA DEL TIEMPO ESTIPULADO.")
-               .withFont(letra(6)));
+    totalYEntrega(pf, 1080, false, 6);
+    // The signature boxes and the general conditions of sale.
+    firmas(pf, 2880, "lPieFirma");
     pf.add(label("Label32", {0, 4050, kAncho, 180},
                  "2. NO SE ACEPTAN DEVOLUCIONES DESPUES DE 72 HORAS DE RECIBIDA LA MERCANCIA. 3. LAS DEVOLUCIONES SE ACEPTAN "
                  "UNICAMENTE EN PRODUCTO EN BUEN ESTADO Y SELLADO EN EMPAQUE ORIGINAL.")

@@ -111,57 +111,76 @@ void lineasExportacion(Section& d)
     d.add(field("fTlinea", {9780, 0, 992, 200}, "TLinea").withFont(f).right());
 }
 
-void pieExportacion(Section& pf, const char* firma, const char* empresa, const QRectF& cajaEmpresa, bool cae, double traza)
+void totalYEntrega(Section& pf, double y, bool letrasEnRenglones, double puntosInstrucciones)
+{
+    pf.add(box("Shape11", {0, y, kAncho, 450}, Qt::transparent, Qt::black));
+    texto(pf, "Label21", {90, y + 90, 1170, 180}, "TOTAL:", 7, true);
+    Control& letras = pf.add(label("lblTLetras", {1440, y + 90, 7020, 270}).withFont(letra(7, true)));
+    if (letrasEnRenglones)
+        letras.wrapped();
+    pf.add(line("Line6", {8640, y}, {8640, y + 450}));
+    pf.add(field("fTotal", {9450, y + 90, 1260, 180}, "Total").withFont(letra(7)).right());
+
+    redondo(pf, "Shape5", {0, y + 540, kAncho, 450});
+    texto(pf, "Label19", {90, y + 630, 1620, 180}, "DIRECCION DE ENTREGA:", 7, true);
+    pf.add(field("Field17", {1800, y + 630, 8820, 270}, "Entrega").withFont(letra(7)));
+    redondo(pf, "Shape6", {0, y + 1080, kAncho, 630});
+    texto(pf, "Label20", {90, y + 1170, 1080, 180}, "INSTRUCCIONES:", 7, true);
+    pf.add(field("Field16", {1260, y + 1170, 9360, 450}, "Instrucciones").withFont(letra(puntosInstrucciones)).wrapped());
+}
+
+void firmas(Section& pf, double y, const char* firma)
+{
+    redondo(pf, "Shape7", {0, y, 2700, 900});
+    redondo(pf, "Shape8", {2700, y, 2700, 900});
+    redondo(pf, "Shape9", {5400, y, 2700, 900});
+    redondo(pf, "Shape10", {8100, y, 2700, 900});
+    texto(pf, "Label23", {90, y, 2520, 270}, "RECIBO CONFORME", 6).centred();
+    texto(pf, "Label24", {90, y + 630, 2520, 270}, "ACEPTADO LIBRE DE PROTESTO", 6).centred();
+    texto(pf, "Label25", {2790, y, 2520, 270}, "LUGAR Y FECHA DE ACEPTACION", 6).centred();
+    texto(pf, "Label26", {2790, y + 360, 2520, 270}, "GUATEMALA", 6);
+    texto(pf, "Label27", {2790, y + 630, 2520, 270}, "SELLO", 6);
+    texto(pf, "Label28", {5490, y + 630, 2520, 270}, "VALIDA POR EL AVAL", 6).centred();
+    pf.add(label(QLatin1String(firma), {8190, y + 630, 2520, 270}).withFont(letra(6)).centred());
+
+    texto(pf, "Label30", {0, y + 990, 2160, 180}, "CONDICIONES GENERALES DE LA VENTA:", 6, true);
+    texto(pf, "Label31", {2160, y + 990, 8640, 180}, kCondicion1, 6);
+}
+
+void lineaCae(Section& pf, double y)
+{
+    texto(pf, "Label38", {0, y, 360, 180}, "CAE:", 6, true);
+    pf.add(field("Field18", {360, y, 10440, 180}, "CAE").withFont(letra(6)));
+}
+
+void traza(Section& pf, double y)
+{
+    texto(pf, "Label40", {0, y, 1170, 180}, "IMPRESION INICIAL:", 6, true);
+    pf.add(label("lblOInicial", {1170, y, 3150, 180}).withFont(letra(6, true)));
+    pf.add(label("lblOriginal", {7200, y, 3600, 360}, "ORIGINAL").withFont(letra(16, false, "Arial Black")).right());
+    texto(pf, "Label42", {0, y + 180, 1170, 180}, "IMPRESION ACTUAL:", 6, true);
+    pf.add(label("lblOActual", {1170, y + 180, 3150, 180}).withFont(letra(6, true)));
+    texto(pf, "Label43", {4770, y + 180, 540, 180}, "PAGINA:", 6);
+    pf.add(pageNumber("Field21", {5310, y + 180, 450, 180}).withFont(letra(6)));
+    texto(pf, "Label44", {5760, y + 180, 360, 180}, "DE:", 6);
+    pf.add(pageCount("Field22", {6120, y + 180, 450, 180}).withFont(letra(6)));
+}
+
+void pieExportacion(Section& pf, const char* firma, const char* empresa, const QRectF& cajaEmpresa, bool cae, double yTraza)
 {
     pf.add(box("Shape12", {0, 0, kAncho, 270}, kGrisOscuro));
     pf.add(label("txRecargo", {90, 40, 10620, 180}).withFont(letra(8.5, true)).centred().fore(Qt::white));
 
-    pf.add(box("Shape11", {0, 360, kAncho, 450}, Qt::transparent, Qt::black));
-    texto(pf, "Label21", {90, 450, 1170, 180}, "TOTAL:", 7, true);
-    pf.add(label("lblTLetras", {1440, 450, 7020, 270}).withFont(letra(7, true)).wrapped());
-    pf.add(line("Line6", {8640, 360}, {8640, 810}));
-    pf.add(field("fTotal", {9450, 450, 1260, 180}, "Total").withFont(letra(7)).right());
-
-    redondo(pf, "Shape5", {0, 900, kAncho, 450});
-    texto(pf, "Label19", {90, 990, 1620, 180}, "DIRECCION DE ENTREGA:", 7, true);
-    pf.add(field("Field17", {1800, 990, 8820, 270}, "Entrega").withFont(letra(7)));
-    redondo(pf, "Shape6", {0, 1440, kAncho, 630});
-    texto(pf, "Label20", {90, 1530, 1080, 180}, "INSTRUCCIONES:", 7, true);
-    pf.add(field("Field16", {1260, 1530, 9360, 450}, "Instrucciones").withFont(letra(6)).wrapped());
-
-    redondo(pf, "Shape7", {0, 2160, 2700, 900});
-    redondo(pf, "Shape8", {2700, 2160, 2700, 900});
-    redondo(pf, "Shape9", {5400, 2160, 2700, 900});
-    redondo(pf, "Shape10", {8100, 2160, 2700, 900});
-    texto(pf, "Label23", {90, 2160, 2520, 270}, "RECIBO CONFORME", 6).centred();
-    texto(pf, "Label24", {90, 2790, 2520, 270}, "ACEPTADO LIBRE DE PROTESTO", 6).centred();
-    texto(pf, "Label25", {2790, 2160, 2520, 270}, "LUGAR Y FECHA DE ACEPTACION", 6).centred();
-    texto(pf, "Label26", {2790, 2520, 2520, 270}, "GUATEMALA", 6);
-    texto(pf, "Label27", {2790, 2790, 2520, 270}, "SELLO", 6);
-    texto(pf, "Label28", {5490, 2790, 2520, 270}, "VALIDA POR EL AVAL", 6).centred();
-    pf.add(label(QLatin1String(firma), {8190, 2790, 2520, 270}).withFont(letra(6)).centred());
-
-    texto(pf, "Label30", {0, 3150, 2160, 180}, "CONDICIONES GENERALES DE LA VENTA:", 6, true);
-    texto(pf, "Label31", {2160, 3150, 8640, 180}, kCondicion1, 6);
+    totalYEntrega(pf, 360, true, 6);
+    firmas(pf, 2160, firma);
     texto(pf, "Label32", {0, 3330, kAncho, 180}, kCondiciones23, 6);
     texto(pf, "Label33", {0, 3510, kAncho, 180}, kCondiciones45, 6);
     texto(pf, "Label34", {0, 3690, 1440, 180}, "PRODUCTO COMPRADO EN", 6);
     pf.add(label(QLatin1String(empresa), cajaEmpresa).withFont(letra(6, true)));
 
-    if (cae) {
-        texto(pf, "Label38", {0, 3960, 360, 180}, "CAE:", 6, true);
-        pf.add(field("Field18", {360, 3960, 10440, 180}, "CAE").withFont(letra(6)));
-    }
-
-    texto(pf, "Label40", {0, traza, 1170, 180}, "IMPRESION INICIAL:", 6, true);
-    pf.add(label("lblOInicial", {1170, traza, 3150, 180}).withFont(letra(6, true)));
-    pf.add(label("lblOriginal", {7200, traza, 3600, 360}, "ORIGINAL").withFont(letra(16, false, "Arial Black")).right());
-    texto(pf, "Label42", {0, traza + 180, 1170, 180}, "IMPRESION ACTUAL:", 6, true);
-    pf.add(label("lblOActual", {1170, traza + 180, 3150, 180}).withFont(letra(6, true)));
-    texto(pf, "Label43", {4770, traza + 180, 540, 180}, "PAGINA:", 6);
-    pf.add(pageNumber("Field21", {5310, traza + 180, 450, 180}).withFont(letra(6)));
-    texto(pf, "Label44", {5760, traza + 180, 360, 180}, "DE:", 6);
-    pf.add(pageCount("Field22", {6120, traza + 180, 450, 180}).withFont(letra(6)));
+    if (cae)
+        lineaCae(pf, 3960);
+    traza(pf, yTraza);
 }
 
 }  // namespace layouts::piezas

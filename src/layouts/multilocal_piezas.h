@@ -30,6 +30,16 @@ void titulosLocales(print::report::Section& s, double banda, double alto, double
 void titulosExportacion(print::report::Section& s, double banda, double y);
 // Two text lines per invoice line: batch, presentation, origin and supplier.
 void lineasExportacion(print::report::Section& d);
+// The total box from `y` (the amount in words cut into rows when `letrasEnRenglones`), the delivery box
+// 540 below it and the instructions box 1080 below it, the instructions in `puntosInstrucciones`.
+void totalYEntrega(print::report::Section& pf, double y, bool letrasEnRenglones, double puntosInstrucciones);
+// The four signature boxes from `y` (the last one's label named `firma`) and, 990 below, the heading of
+// the general conditions of sale with the first of them.
+void firmas(print::report::Section& pf, double y, const char* firma);
+// "CAE:" and the CAE at `y`.
+void lineaCae(print::report::Section& pf, double y);
+// The print trace with the "ORIGINAL" legend at `y`, the current print and the page count 180 below.
+void traza(print::report::Section& pf, double y);
 // The footer of the export and second-company layouts: the surcharge bar, total, delivery, instructions,
 // signature boxes (the last named `firma`), the conditions, "PRODUCTO COMPRADO EN" and the company in
 // `empresa`, the "CAE:" line when `cae` is set, and the print trace, legend and page count at `traza`.
