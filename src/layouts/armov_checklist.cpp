@@ -1,5 +1,6 @@
 #include "layouts/armov_checklist.h"
 
+#include "layouts/armov_listas.h"
 #include "layouts/comun.h"
 #include "print/report/builders.h"
 
@@ -7,26 +8,13 @@
 #include <vector>
 
 using namespace print::report;
+using namespace layouts::listas;
 
 namespace layouts {
 
 namespace {
 
 const QColor kGris(0xC0, 0xC0, 0xC0);
-
-QFont letra(int puntos = 8, bool negrita = false)
-{
-    QFont f(QStringLiteral("Arial"), puntos);
-    f.setBold(negrita);
-    return f;
-}
-
-struct Columna {
-    const char* titulo;
-    const char* campo;
-    double x, ancho;
-    bool cantidad = false;
-};
 
 // The page header, the lines, the common footer and the closing total, across `ancho` twips.
 void declarar(Report& r, double ancho, const std::vector<Columna>& columnas)
@@ -59,34 +47,16 @@ void declarar(Report& r, double ancho, const std::vector<Columna>& columnas)
         y += 310;
     }
 
-    const struct {
-        const char* nombre;
-        const char* titulo;
-        const char* campo;
-    } datos[] = {{"lCliente", "CLIENTE:", "CLIENTE"},   {"lDireccion", "DIRECCION:", "ENTREGA"},
-                 {"lVendedor", "VENDEDOR:", "VENDEDOR"}, {"lEntrega", "ENTREGA:", "TENTREGA"},
-                 {"lTransporte", "TRANSPORTE:", "TRANS"}, {"lNotas", "NOTAS:", "INSTRUCCIONES"}};
-    y = 1100;
-    for (const auto& d : datos) {
-        ph.add(label(d.nombre, {0, y, 1300, 220}, d.titulo).withFont(letra(8, true)));
-        ph.add(field(QStringLiteral("f") + QString::fromLatin1(d.campo), {1300, y, ancho - 1300, 220}, d.campo).withFont(letra()));
-        y += 250;
-    }
+    const Dato filas[] = {{"lCliente", "CLIENTE:", "CLIENTE"},   {"lDireccion", "DIRECCION:", "ENTREGA"},
+                          {"lVendedor", "VENDEDOR:", "VENDEDOR"}, {"lEntrega", "ENTREGA:", "TENTREGA"},
+                          {"lTransporte", "TRANSPORTE:", "TRANS"}, {"lNotas", "NOTAS:", "INSTRUCCIONES"}};
+    datos(ph, ancho, 1100, filas);
     ph.add(line("linTitulos", {0, 2620}, {ancho, 2620}, 10));
-    for (const Columna& c : columnas) {
-        Control t = label(QStringLiteral("t") + QString::fromLatin1(c.campo), {c.x, 2650, c.ancho, 220}, c.titulo).withFont(letra(8, true));
-        ph.add(c.cantidad ? t.right() : t);
-    }
+    titulos(ph, 2650, columnas);
     ph.add(line("linColumnas", {0, 2890}, {ancho, 2890}, 10));
 
     Section& d = r.detail();
-    d.height = 250;
-    for (const Columna& c : columnas) {
-        if (c.cantidad)
-            d.add(field(QString::fromLatin1(c.campo), {c.x, 15, c.ancho, 220}, c.campo, "#,##0.00").withFont(letra()).right());
-        else
-            d.add(field(QString::fromLatin1(c.campo), {c.x, 15, c.ancho, 220}, c.campo).withFont(letra()));
-    }
+    lineas(d, columnas);
     // The running colour starts grey and is switched before each row: white, grey, white...
     auto color = std::make_shared<QColor>(kGris);
     r.onReportStart([color](Report&) { *color = kGris; });
@@ -100,11 +70,7 @@ void declarar(Report& r, double ancho, const std::vector<Columna>& columnas)
     const Columna& cantidad = *std::find_if(columnas.begin(), columnas.end(), [](const Columna& c) { return c.cantidad; });
     Section& rf = r.reportFooter();
     rf.height = 900;
-    rf.add(line("linTotal", {0, 60}, {ancho, 60}, 10));
-    rf.add(field("fDespacho", {0, 120, cantidad.x - 2700, 240}, "Despacho").withFont(letra(9, true)));
-    rf.add(label("lTotalBultos", {cantidad.x - 2500, 120, 2400, 240}, "TOTAL BULTOS").withFont(letra(9, true)).right());
-    rf.add(sum("sCantidad", {cantidad.x, 120, cantidad.ancho, 240}, "CANTIDAD", "#,##0.00").withFont(letra(9, true)).right());
-    rf.add(label("lNotasImportantes", {0, 520, 6000, 240}, "NOTAS IMPORTANTES:").withFont(letra(9, true)));
+    totalBultos(rf, ancho, cantidad);
 }
 
 db::Statement sentencia(const QString& serie, int numero)

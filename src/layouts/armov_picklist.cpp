@@ -1,10 +1,12 @@
 #include "layouts/armov_picklist.h"
 
+#include "layouts/armov_listas.h"
 #include "layouts/comun.h"
 #include "print/report/builders.h"
 #include "print/report/output.h"
 
 using namespace print::report;
+using namespace layouts::listas;
 
 namespace layouts {
 
@@ -13,20 +15,7 @@ namespace {
 // Letter, upright, 360 twips from each side: 11,520 twips across.
 constexpr double kAncho = 12240 - 2 * 360;
 
-QFont letra(int puntos = 8, bool negrita = false)
-{
-    QFont f(QStringLiteral("Arial"), puntos);
-    f.setBold(negrita);
-    return f;
-}
-
 // The columns of the lines: caption, result column, left edge and width.
-struct Columna {
-    const char* titulo;
-    const char* campo;
-    double x, ancho;
-    bool cantidad = false;
-};
 const Columna kColumnas[] = {
     {"CODIGO", "IDARTICULO", 0, 1100},           {"ARTICULO", "ARTICULO", 1200, 3600},
     {"PRESENTACION", "PRESENTACION", 4900, 1800}, {"LOTE", "NUMERO_LOTE", 6800, 1300},
@@ -47,49 +36,22 @@ void encabezado(Section& ph)
     ph.add(label("lNumero", {8420, 480, 1150, 300}, "NUMERO:").withFont(letra(10, true)));
     ph.add(field("fNumero", {9570, 480, kAncho - 9690, 300}, "NUMERO").withFont(letra(12, true)));
 
-    const struct {
-        const char* nombre;
-        const char* titulo;
-        const char* campo;
-    } datos[] = {{"lCliente", "CLIENTE:", "CLIENTE"},
-                 {"lDireccion", "DIRECCION:", "ENTREGA"},
-                 {"lVendedor", "VENDEDOR:", "VENDEDOR"},
-                 {"lNotas", "NOTAS:", "INSTRUCCIONES"}};
-    double y = 1020;
-    for (const auto& d : datos) {
-        ph.add(label(d.nombre, {0, y, 1300, 220}, d.titulo).withFont(letra(8, true)));
-        ph.add(field(QStringLiteral("f") + QString::fromLatin1(d.campo), {1300, y, kAncho - 1300, 220}, d.campo).withFont(letra()));
-        y += 250;
-    }
+    const Dato filas[] = {{"lCliente", "CLIENTE:", "CLIENTE"},
+                          {"lDireccion", "DIRECCION:", "ENTREGA"},
+                          {"lVendedor", "VENDEDOR:", "VENDEDOR"},
+                          {"lNotas", "NOTAS:", "INSTRUCCIONES"}};
+    datos(ph, kAncho, 1020, filas);
 
     ph.add(line("linTitulos", {0, 2250}, {kAncho, 2250}, 10));
-    for (const Columna& c : kColumnas) {
-        Control t = label(QStringLiteral("t") + QString::fromLatin1(c.campo), {c.x, 2280, c.ancho, 220}, c.titulo).withFont(letra(8, true));
-        ph.add(c.cantidad ? t.right() : t);
-    }
+    titulos(ph, 2280, kColumnas);
     ph.add(line("linColumnas", {0, 2530}, {kAncho, 2530}, 10));
-}
-
-void lineas(Section& d)
-{
-    d.height = 250;
-    for (const Columna& c : kColumnas) {
-        if (c.cantidad)
-            d.add(field(QString::fromLatin1(c.campo), {c.x, 15, c.ancho, 220}, c.campo, "#,##0.00").withFont(letra()).right());
-        else
-            d.add(field(QString::fromLatin1(c.campo), {c.x, 15, c.ancho, 220}, c.campo).withFont(letra()));
-    }
 }
 
 // The total, the dispatch text of the last line, and the receipt the customer fills in and signs.
 void cierre(Section& rf)
 {
     rf.height = 4100;
-    rf.add(line("linTotal", {0, 60}, {kAncho, 60}, 10));
-    rf.add(field("fDespacho", {0, 120, kCantidad.x - 2700, 240}, "Despacho").withFont(letra(9, true)));
-    rf.add(label("lTotalBultos", {kCantidad.x - 2500, 120, 2400, 240}, "TOTAL BULTOS").withFont(letra(9, true)).right());
-    rf.add(sum("sCantidad", {kCantidad.x, 120, kCantidad.ancho, 240}, "CANTIDAD", "#,##0.00").withFont(letra(9, true)).right());
-    rf.add(label("lNotasImportantes", {0, 520, 6000, 240}, "NOTAS IMPORTANTES:").withFont(letra(9, true)));
+    totalBultos(rf, kAncho, kCantidad);
 
     const double top = 950, alto = 3050;
     rf.add(box("shRecibo", {0, top, kAncho, alto}, Qt::transparent, Qt::black, 15));
@@ -119,7 +81,7 @@ arMov_PickList::arMov_PickList() : Report(QStringLiteral("arMov_PickList"))
     page.top = page.bottom = 720;
     page.left = page.right = 360;
     encabezado(pageHeader());
-    lineas(detail());
+    lineas(detail(), kColumnas);
     PiePagina(*this, kAncho);
     cierre(reportFooter());
 }
