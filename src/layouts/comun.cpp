@@ -37,12 +37,12 @@ private:
 
 }  // namespace
 
-SourceFactory Fuente(const db::Statement& sentencia)
+SourceFactory Fuente(const db::Statement& sentencia, const QString& cursor)
 {
-    return [sentencia]() -> std::unique_ptr<DataSource> {
+    return [sentencia, cursor]() -> std::unique_ptr<DataSource> {
         db::RecordSet rs;
-        // Forward and read-only, in the statement's order: every designer reads its rows once.
-        const bool ok = Funciones::Consultar(sentencia, rs, QStringLiteral("S"));
+        // In the statement's order: every designer reads its rows once.
+        const bool ok = Funciones::Consultar(sentencia, rs, cursor);
         return std::make_unique<FuenteSentencia>(std::move(rs), ok);
     };
 }

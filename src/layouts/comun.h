@@ -10,8 +10,9 @@ namespace layouts {
 
 // A statement as a layout's source (`dcRepo`): run once per run of the layout, its rows read forward
 // in the statement's order. A failed statement has been shown to the user by the call; the run then
-// has no rows and says so through Report::error().
-print::report::SourceFactory Fuente(const db::Statement& sentencia);
+// has no rows and says so through Report::error(). `cursor` is the call's cursor ("S": forward and
+// read-only).
+print::report::SourceFactory Fuente(const db::Statement& sentencia, const QString& cursor = QStringLiteral("S"));
 // The same on the system catalog (gCadenaConexionSistema).
 print::report::SourceFactory FuenteSistema(const db::Statement& sentencia);
 

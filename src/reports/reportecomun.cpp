@@ -1,6 +1,7 @@
 #include "reports/reportecomun.h"
 
 #include "base/sesion.h"
+#include "layouts/comun.h"
 #include "platform/xlsx.h"
 #include "print/format.h"
 #include "shell/conexion.h"
@@ -47,40 +48,9 @@ void llenarEncabezado(print::report::Report& r, const Encabezado& e)
     if (auto* logo = r.findControl(QStringLiteral("LogCorp"))) logo->picture = zCommon::Logo().toImage();
 }
 
-namespace {
-
-class FuenteSentencia : public print::report::DataSource {
-public:
-    FuenteSentencia(db::RecordSet rs, bool ok) : rs_(std::move(rs)), ok_(ok)
-    {
-        for (int i = 0; ok_ && i < rs_.columnCount(); ++i) columnas_ << rs_.columnName(i);
-    }
-    QStringList columns() const override { return columnas_; }
-    bool next(QVariantList& fila) override
-    {
-        if (!ok_ || rs_.eof()) return false;
-        fila.clear();
-        for (int i = 0; i < columnas_.size(); ++i) fila << rs_.field(i).toVariant();
-        rs_.next();
-        return true;
-    }
-    QString error() const override { return ok_ ? QString() : QStringLiteral("No se pudo leer el origen del reporte"); }
-
-private:
-    db::RecordSet rs_;
-    bool ok_;
-    QStringList columnas_;
-};
-
-}  // namespace
-
 print::report::SourceFactory fuente(const db::Statement& sentencia, const QString& cursor)
 {
-    return [sentencia, cursor]() -> std::unique_ptr<print::report::DataSource> {
-        db::RecordSet rs;
-        const bool ok = Funciones::Consultar(sentencia, rs, cursor);
-        return std::make_unique<FuenteSentencia>(std::move(rs), ok);
-    };
+    return layouts::Fuente(sentencia, cursor);
 }
 
 Tabla tablaDe(db::RecordSet& rs)
