@@ -11,29 +11,10 @@ namespace layouts {
 
 namespace {
 
-const char* const kSujetoPagos = "** SUJETO A PAGOS TRIMESTRALES **";
-const char* const kRetenedor = "** AGENTE RETENEDOR DE IVA, NO EFECTUAR RETENCION **";
-
 void margenes(Report& r)
 {
     r.page.left = 720;
     r.page.top = r.page.right = r.page.bottom = 360;
-}
-
-// The issuer block, the same on every member: logo, names, business, tax number, address, web, telephones, e-mail.
-void emisor(Section& ph, const char* logo, const char* web, const char* mail)
-{
-    ph.add(picture(QLatin1String(logo), {0, 0, 1530, 1530}));
-    ph.add(label("RazonSocial", {1620, 0, 6210, 270}).withFont(letra(12, true, "Times New Roman")));
-    ph.add(label("NombreComercial", {1620, 270, 6210, 270}).withFont(letra(9, true, "Times New Roman")));
-    ph.add(line("Line1", {1620, 540}, {7830, 540}, 30));
-    ph.add(label("Label3", {1620, 540, 6210, 180}).withFont(letra(6)));
-    ph.add(label("tNit", {1620, 840, 2580, 180}).withFont(letra(6, true)));
-    ph.add(label("Direccion1", {1620, 990, 5400, 180}).withFont(letra(6)));
-    ph.add(label("Direccion2", {1620, 1170, 2610, 180}).withFont(letra(6)));
-    ph.add(label(QLatin1String(web), {4410, 1170, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
-    ph.add(label("Telefonos", {1620, 1350, 2610, 180}).withFont(letra(6)));
-    ph.add(label(QLatin1String(mail), {4410, 1350, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
 }
 
 // FEL: title, "DOCUMENTO TRIBUTARIO ELECTRONICO", series and number beside their captions.
@@ -59,12 +40,6 @@ void tituloGface(Section& ph)
     ph.add(label("txNumero", {8280, 1140, 2520, 180}).withFont(letra(8.5, true)).centred());
 }
 
-void leyendas(Section& ph, const char* sat1, const char* sat2)
-{
-    texto(ph, sat1, {0, 3150, 4860, 270}, kSujetoPagos, 8.5, true).centred();
-    texto(ph, sat2, {5940, 3150, 4860, 270}, kRetenedor, 8.5, true).centred();
-}
-
 void bloqueCertificacion(Section& ph)
 {
     titulo(ph, "Label50", {0, 4140, 2880, 225}, "NUMERO DE AUTORIZACION");
@@ -80,16 +55,6 @@ void bloqueCertificacion(Section& ph)
 void resolucion(Section& ph, double y)
 {
     ph.add(label("eRes", {0, y, kAncho, 180}).withFont(letra(6, true)));
-}
-
-void lineasLocales(Section& d)
-{
-    d.height = 195;
-    d.add(field("Field10", {0, 0, 1080, 180}, "CANTIDAD", "#,##0.00").withFont(letra(7)).centred());
-    d.add(field("Field11", {1260, 0, 810, 180}, "IdArticulo").withFont(letra(7)).right());
-    d.add(field("Field12", {2160, 0, 5850, 180}, "Articulo").withFont(letra(7)));
-    d.add(field("fPrecio", {8100, 0, 1260, 180}, "Precio").withFont(letra(7)).right());
-    d.add(field("fTlinea", {9450, 0, 1260, 180}, "TLinea").withFont(letra(7)).right());
 }
 
 // The earlier-scheme footer: a black banner of the company's disclaimer, the boxes and conditions 180

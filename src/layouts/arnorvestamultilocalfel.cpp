@@ -13,17 +13,7 @@ namespace {
 void encabezado(Section& ph)
 {
     ph.height = 5055;
-    ph.add(picture("LogCorp", {0, 0, 1530, 1530}));
-    ph.add(label("RazonSocial", {1620, 0, 6210, 270}).withFont(letra(12, true, "Times New Roman")));
-    ph.add(label("NombreComercial", {1620, 270, 6210, 270}).withFont(letra(9, true, "Times New Roman")));
-    ph.add(line("Line1", {1620, 540}, {7830, 540}, 30));
-    ph.add(label("Label3", {1620, 540, 6210, 180}).withFont(letra(6)));
-    ph.add(label("tNit", {1620, 840, 2580, 180}).withFont(letra(6, true)));
-    ph.add(label("Direccion1", {1620, 990, 5400, 180}).withFont(letra(6)));
-    ph.add(label("Direccion2", {1620, 1170, 2610, 180}).withFont(letra(6)));
-    ph.add(label("lWeb", {4410, 1170, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
-    ph.add(label("Telefonos", {1620, 1350, 2610, 180}).withFont(letra(6)));
-    ph.add(label("lMail", {4410, 1350, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
+    emisor(ph, "LogCorp", "lWeb", "lMail");
 
     ph.add(label("Label7", {8010, 0, 2790, 270}, "FACTURA ELECTRONICA").withFont(letra(11.5, true)).centred());
     ph.add(label("CodigoSat", {8010, 270, 2790, 270}, "CAMBIARIA").withFont(letra(11.5, true)).centred());
@@ -43,25 +33,10 @@ void encabezado(Section& ph)
     ph.add(field("Field4", {120, 2760, 5580, 180}, "Telefono").withFont(letra(8.5)));
     redondo(ph, "Shape2", {5940, 1620, 4860, 1440});
     ph.add(label("lblProtesto", {6030, 1800, 4680, 1080}).withFont(letra(7)).wrapped());
-    ph.add(label("Label9", {0, 3150, 4860, 270}, "** SUJETO A PAGOS TRIMESTRALES **").withFont(letra(8.5, true)).centred());
-    ph.add(label("lblRetenedor", {5940, 3150, 4860, 270}, "** AGENTE RETENEDOR DE IVA, NO EFECTUAR RETENCION **")
-               .withFont(letra(8.5, true))
-               .centred());
+    leyendas(ph, "Label9", "lblRetenedor");
 
     // The order row.
-    ph.add(box("Shape3", {0, 3510, kAncho, 540}, Qt::transparent, Qt::black));
-    titulo(ph, "Label11", {0, 3510, 1440, 180}, "PEDIDO");
-    titulo(ph, "Label12", {1440, 3510, 2880, 180}, "CONDICIONES DE PAGO");
-    titulo(ph, "Label13", {4320, 3510, 2880, 180}, "VENDEDOR");
-    titulo(ph, "lblOtros", {7200, 3510, 3600, 180}, "OTROS");
-    ph.add(line("Line2", {1440, 3510}, {1440, 4050}));
-    ph.add(line("Line3", {4320, 3510}, {4320, 4050}));
-    ph.add(line("Line4", {7200, 3510}, {7200, 4050}));
-    ph.add(line("Line5", {0, 3690}, {kAncho, 3690}));
-    ph.add(field("Field7", {90, 3780, 1260, 180}, "PED_ID").withFont(letra(7)));
-    ph.add(field("Field8", {1530, 3780, 2700, 180}, "TIPOPAGO").withFont(letra(7)));
-    ph.add(field("Field9", {4410, 3780, 2700, 180}, "VENDEDOR").withFont(letra(7)));
-    ph.add(field("fOtros", {7290, 3780, 3420, 180}, {}).withFont(letra(7)));
+    filaPedido(ph, 3510, "PEDIDO", "PED_ID");
 
     // The certification block.
     titulo(ph, "Label45", {0, 4140, 2880, 225}, "NUMERO DE AUTORIZACION");
@@ -74,21 +49,7 @@ void encabezado(Section& ph)
     ph.add(field("Field24", {8640, 4380, 2160, 225}, "REFERENCIA", "dd/mm/yyyy h:mm:ss AM/PM").withFont(letra(7)).centred());
 
     // The column headings.
-    ph.add(box("Shape4", {0, 4770, kAncho, 270}, kPlata));
-    ph.add(label("Label15", {90, 4795, 990, 180}, "CANTIDAD").withFont(letra(8.5, true)).centred());
-    ph.add(label("Label16", {1440, 4795, 5670, 180}, "DESCRIPCION").withFont(letra(8.5, true)));
-    ph.add(label("Label17", {8010, 4795, 1350, 180}, "PRECIO UNITARIO").withFont(letra(8.5, true)).right());
-    ph.add(label("Label18", {9360, 4795, 1350, 180}, "TOTAL").withFont(letra(8.5, true)).right());
-}
-
-void lineas(Section& d)
-{
-    d.height = 195;
-    d.add(field("Field10", {0, 0, 1080, 180}, "CANTIDAD", "#,##0.00").withFont(letra(7)).centred());
-    d.add(field("Field11", {1260, 0, 810, 180}, "IdArticulo").withFont(letra(7)).right());
-    d.add(field("Field12", {2160, 0, 5850, 180}, "Articulo").withFont(letra(7)));
-    d.add(field("fPrecio", {8100, 0, 1260, 180}, "Precio").withFont(letra(7)).right());
-    d.add(field("fTlinea", {9450, 0, 1260, 180}, "TLinea").withFont(letra(7)).right());
+    titulosLocales(ph, 4770, 270, 4795);
 }
 
 void pie(Section& pf)
@@ -148,7 +109,7 @@ arNorvestaMultiLocalFEL::arNorvestaMultiLocalFEL() : Report(QStringLiteral("arNo
     page.left = 720;
     page.top = page.right = page.bottom = 360;
     encabezado(pageHeader());
-    lineas(detail());
+    lineasLocales(detail());
     pie(pageFooter());
 }
 

@@ -45,6 +45,21 @@ Control& redondo(Section& s, const char* nombre, const QRectF& caja)
     return s.add(box(QLatin1String(nombre), caja, Qt::transparent, Qt::black, 15, kRadio));
 }
 
+void emisor(Section& ph, const char* logo, const char* web, const char* mail)
+{
+    ph.add(picture(QLatin1String(logo), {0, 0, 1530, 1530}));
+    ph.add(label("RazonSocial", {1620, 0, 6210, 270}).withFont(letra(12, true, "Times New Roman")));
+    ph.add(label("NombreComercial", {1620, 270, 6210, 270}).withFont(letra(9, true, "Times New Roman")));
+    ph.add(line("Line1", {1620, 540}, {7830, 540}, 30));
+    ph.add(label("Label3", {1620, 540, 6210, 180}).withFont(letra(6)));
+    ph.add(label("tNit", {1620, 840, 2580, 180}).withFont(letra(6, true)));
+    ph.add(label("Direccion1", {1620, 990, 5400, 180}).withFont(letra(6)));
+    ph.add(label("Direccion2", {1620, 1170, 2610, 180}).withFont(letra(6)));
+    ph.add(label(QLatin1String(web), {4410, 1170, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
+    ph.add(label("Telefonos", {1620, 1350, 2610, 180}).withFont(letra(6)));
+    ph.add(label(QLatin1String(mail), {4410, 1350, 2610, 180}).withFont(letra(6)).fore(Qt::blue));
+}
+
 void cliente(Section& s, double y, double anchoCliente, const QRectF& clausula)
 {
     redondo(s, "Shape1", {0, y, anchoCliente, 1440});
@@ -74,6 +89,12 @@ void filaPedido(Section& s, double y, const char* primerTitulo, const char* prim
     s.add(field("fOtros", {7290, y + 270, 3420, 180}, {}).withFont(letra(7)));
 }
 
+void leyendas(Section& s, const char* sat1, const char* sat2)
+{
+    texto(s, sat1, {0, 3150, 4860, 270}, "** SUJETO A PAGOS TRIMESTRALES **", 8.5, true).centred();
+    texto(s, sat2, {5940, 3150, 4860, 270}, "** AGENTE RETENEDOR DE IVA, NO EFECTUAR RETENCION **", 8.5, true).centred();
+}
+
 void titulosLocales(Section& s, double banda, double alto, double y)
 {
     s.add(box("Shape4", {0, banda, kAncho, alto}, kPlata));
@@ -94,6 +115,16 @@ void titulosExportacion(Section& s, double banda, double y)
     s.add(label("Label52", {7920, y, 630, 180}, "ORIGEN").withFont(letra(7, true)));
     s.add(label("Label17", {8640, y, 1080, 180}, "PRECIO UNITARIO").withFont(letra(7, true)).right());
     s.add(label("Label18", {9720, y, 1080, 180}, "TOTAL").withFont(letra(7, true)).right());
+}
+
+void lineasLocales(Section& d)
+{
+    d.height = 195;
+    d.add(field("Field10", {0, 0, 1080, 180}, "CANTIDAD", "#,##0.00").withFont(letra(7)).centred());
+    d.add(field("Field11", {1260, 0, 810, 180}, "IdArticulo").withFont(letra(7)).right());
+    d.add(field("Field12", {2160, 0, 5850, 180}, "Articulo").withFont(letra(7)));
+    d.add(field("fPrecio", {8100, 0, 1260, 180}, "Precio").withFont(letra(7)).right());
+    d.add(field("fTlinea", {9450, 0, 1260, 180}, "TLinea").withFont(letra(7)).right());
 }
 
 void lineasExportacion(Section& d)

@@ -20,14 +20,22 @@ print::report::Control& texto(print::report::Section& s, const char* nombre, con
 print::report::Control& titulo(print::report::Section& s, const char* nombre, const QRectF& caja, const char* contenido);
 print::report::Control& redondo(print::report::Section& s, const char* nombre, const QRectF& caja);
 
+// The issuer block, the same on every member: logo, names, business, tax number, address, web (label
+// `web`), telephones and e-mail (label `mail`).
+void emisor(print::report::Section& ph, const char* logo, const char* web, const char* mail);
 // The customer box and the clause box side by side from `y`; the clause label at `clausula`.
 void cliente(print::report::Section& s, double y, double anchoCliente, const QRectF& clausula);
 // The order row from `y`: its first heading over `primeraColumna`, the last column the "OTROS" one.
 void filaPedido(print::report::Section& s, double y, const char* primerTitulo, const char* primeraColumna);
+// "** SUJETO A PAGOS TRIMESTRALES **" and "** AGENTE RETENEDOR DE IVA, NO EFECTUAR RETENCION **" side by
+// side at 3150, in labels named `sat1` and `sat2`.
+void leyendas(print::report::Section& s, const char* sat1, const char* sat2);
 // The silver band with the local headings, the headings `y` twips down the band.
 void titulosLocales(print::report::Section& s, double banda, double alto, double y);
 // The export headings on a 270-twip silver band at `banda`, the texts at `y`.
 void titulosExportacion(print::report::Section& s, double banda, double y);
+// One row per invoice line: quantity, code, article, price and amount.
+void lineasLocales(print::report::Section& d);
 // Two text lines per invoice line: batch, presentation, origin and supplier.
 void lineasExportacion(print::report::Section& d);
 // The total box from `y` (the amount in words cut into rows when `letrasEnRenglones`), the delivery box
