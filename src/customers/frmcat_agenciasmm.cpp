@@ -231,18 +231,8 @@ void frmCat_AgenciasMM::avanzar()
 void frmCat_AgenciasMM::Cargar()
 {
     Funciones::MostrarInfo(maxmin::AvisoCarga());
-    const auto falla = [](const QString& texto) { Funciones::Mensaje(texto, QStringLiteral("Error"), ui::Icon::Critical); };
-    const auto archivo = print::report::askOpenFile(QStringLiteral("Excel Workbook (*.xlsx)"));
-    if (!archivo || archivo->trimmed().isEmpty()) {
-        falla(QString::fromUtf8("Se seleccionó Cancelar."));
-        return;
-    }
-    QString error;
-    const auto hoja = platform::readXlsxSheet(*archivo, 0, &error);
-    if (!hoja) {
-        falla(error);
-        return;
-    }
+    const auto hoja = customers::LeerLibroElegido();
+    if (!hoja) return;
     setEnabled(false);
     paso_ = 0;
     Asterisco_->show();

@@ -339,17 +339,8 @@ void frmCat_ClienteInternoDet::Importar()
     Funciones::MostrarInfo(QStringLiteral("El archivo de Excel debe cumplir con la plantilla descargada.") + QChar(u'\r'));
     const auto falla = [](const QString& texto) { Funciones::Mensaje(texto, QStringLiteral("Error"), ui::Icon::Critical); };
     // A cancelled dialog or a file that cannot be read ends the import here, with its reason.
-    const auto archivo = print::report::askOpenFile(QStringLiteral("Excel Workbook (*.xlsx)"));
-    if (!archivo || archivo->trimmed().isEmpty()) {
-        falla(QString::fromUtf8("Se seleccionó Cancelar."));
-        return;
-    }
-    QString error;
-    const auto hoja = platform::readXlsxSheet(*archivo, 0, &error);
-    if (!hoja) {
-        falla(error);
-        return;
-    }
+    const auto hoja = customers::LeerLibroElegido();
+    if (!hoja) return;
     setEnabled(false);
     bool completa = false;
     {

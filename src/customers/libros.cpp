@@ -2,6 +2,7 @@
 
 #include "platform/abrir.h"
 #include "platform/xlsx.h"
+#include "print/report/excel.h"
 #include "ui/messages.h"
 
 #include <QDateTime>
@@ -44,6 +45,20 @@ QString AbrirComoLibro(const QTableWidget* grilla, int primeraColumna, const QSt
         return {};
     }
     return archivo;
+}
+
+std::optional<platform::XlsxSheet> LeerLibroElegido()
+{
+    const auto falla = [](const QString& texto) { Funciones::Mensaje(texto, QStringLiteral("Error"), ui::Icon::Critical); };
+    const auto archivo = print::report::askOpenFile(QStringLiteral("Excel Workbook (*.xlsx)"));
+    if (!archivo || archivo->trimmed().isEmpty()) {
+        falla(QString::fromUtf8("Se seleccionó Cancelar."));
+        return std::nullopt;
+    }
+    QString error;
+    auto hoja = platform::readXlsxSheet(*archivo, 0, &error);
+    if (!hoja) falla(error);
+    return hoja;
 }
 
 }  // namespace customers

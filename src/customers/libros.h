@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/xlsx.h"
+
 #include <QString>
+#include <optional>
 
 class QTableWidget;
 
@@ -10,5 +13,10 @@ namespace customers {
 // numbers (a cell's Qt::UserRole value when it has one). The workbook goes to the user's cache folder
 // as "<prefijo>-<time>.xlsx"; answers its path, or "" after telling the user what failed.
 QString AbrirComoLibro(const QTableWidget* grilla, int primeraColumna, const QString& prefijo);
+
+// The first sheet of the workbook (.xlsx) the user picks for an import. A cancelled choice says
+// "Se seleccionó Cancelar." and a file that cannot be read its reason, both in an "Error" box; then
+// there is no sheet.
+std::optional<platform::XlsxSheet> LeerLibroElegido();
 
 }  // namespace customers
