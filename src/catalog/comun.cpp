@@ -131,4 +131,10 @@ QTableWidget* GrillaLista(QWidget* ventana, const QString& nombre, const QString
     return g;
 }
 
+QString TextoElegido(const QTableWidget* grilla, int columna)
+{
+    const int r = ui::filaElegida(grilla);
+    return r < 0 || !grilla->item(r, columna) ? QString() : grilla->item(r, columna)->text();
+}
+
 }  // namespace catalog

@@ -68,5 +68,7 @@ QToolBar* BarraIconos(QWidget* ventana, const char* nombre, std::span<const Boto
 QVBoxLayout* CuerpoLista(QWidget* ventana, QToolBar* barra);
 // A list grid: whole rows, its headings, no row numbers, the last column stretched.
 QTableWidget* GrillaLista(QWidget* ventana, const QString& nombre, const QStringList& titulos);
+// The text of the chosen row at `columna`; "" when no row is chosen or the cell is empty.
+QString TextoElegido(const QTableWidget* grilla, int columna);
 
 }  // namespace catalog

@@ -72,14 +72,12 @@ void frmCat_SeriesFacturas::GetSeriesFac()
 
 QString frmCat_SeriesFacturas::serieActual() const
 {
-    const int r = ui::filaElegida(vsData_);
-    return r < 0 || !vsData_->item(r, 0) ? QString() : vsData_->item(r, 0)->text();
+    return catalog::TextoElegido(vsData_, 0);
 }
 
 QString frmCat_SeriesFacturas::descripcionActual() const
 {
-    const int r = ui::filaElegida(vsData_);
-    return r < 0 || !vsData_->item(r, 1) ? QString() : vsData_->item(r, 1)->text();
+    return catalog::TextoElegido(vsData_, 1);
 }
 
 void frmCat_SeriesFacturas::abrirEditor(bool nuevo)

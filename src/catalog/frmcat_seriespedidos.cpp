@@ -79,8 +79,7 @@ void frmCat_SeriesPedidos::GetSeriesPed()
 
 QString frmCat_SeriesPedidos::celda(int columna) const
 {
-    const int r = ui::filaElegida(vsData_);
-    return r < 0 || !vsData_->item(r, columna) ? QString() : vsData_->item(r, columna)->text();
+    return catalog::TextoElegido(vsData_, columna);
 }
 
 void frmCat_SeriesPedidos::Accion(const QString& clave)
