@@ -126,21 +126,13 @@ void frmCon_ArticulosCon::CargarExistencias()
     vsData_->ajustarColumnas();
 }
 
-void frmCon_ArticulosCon::abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo, bool deshabilitar)
-{
-    QWidget* w = shell::CrearVentana(ventana, a);
-    if (!w) return;
-    if (!titulo.isEmpty()) w->setWindowTitle(titulo);
-    abrirHija(w, deshabilitar);
-}
-
 void frmCon_ArticulosCon::VerReservas()
 {
     if (!hayPresentacion()) return;
     shell::ArgumentosVentana a{this};
     a.tag = presentacion(1);
     a.valores = {{QStringLiteral("Producto"), presentacion(4)}};
-    abrir(QStringLiteral("frmCon_Reservas"), a, QString(), true);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCon_Reservas"), a, QString(), true);
 }
 
 void frmCon_ArticulosCon::VerCostoVenta()
@@ -150,7 +142,7 @@ void frmCon_ArticulosCon::VerCostoVenta()
     shell::ArgumentosVentana a{this};
     a.tag = presentacion(1);
     a.valores = {{QStringLiteral("lblArticulo"), presentacion(4)}};
-    abrir(QStringLiteral("frmCon_ArtCostoVenta"), a, QString(), true);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCon_ArtCostoVenta"), a, QString(), true);
 }
 
 void frmCon_ArticulosCon::VerUsos()
@@ -165,7 +157,7 @@ void frmCon_ArticulosCon::VerFotos()
     shell::ArgumentosVentana a{this};
     a.tag = presentacion(1);
     a.valores = {{QStringLiteral("IdArticulo"), presentacion(2)}, {QStringLiteral("Articulo"), presentacion(4)}};
-    abrir(QStringLiteral("frmCat_ArticulosFotos"), a, QString(), false);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCat_ArticulosFotos"), a, QString(), false);
 }
 
 void frmCon_ArticulosCon::VerDocumentosArticulo()
@@ -174,7 +166,8 @@ void frmCon_ArticulosCon::VerDocumentosArticulo()
     shell::ArgumentosVentana a{this};
     a.tag = presentacion(2);
     a.valores = {{QStringLiteral("IdOpcionDoc"), 2}};
-    abrir(QStringLiteral("frmCat_LotesDocumentos"), a, QStringLiteral("Documentos del Articulo: ") + presentacion(4), true);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCat_LotesDocumentos"), a, QStringLiteral("Documentos del Articulo: ") + presentacion(4),
+                       true);
 }
 
 void frmCon_ArticulosCon::VerTransito()
@@ -182,7 +175,7 @@ void frmCon_ArticulosCon::VerTransito()
     if (!hayPresentacion()) return;
     shell::ArgumentosVentana a{this};
     a.tag = presentacion(1);
-    abrir(QStringLiteral("frmCon_ArtTransito"), a, QStringLiteral("Transitos de: ") + presentacion(4), true);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCon_ArtTransito"), a, QStringLiteral("Transitos de: ") + presentacion(4), true);
 }
 
 void frmCon_ArticulosCon::MostrarAyuda() { ayuda_->Mostrar(); }

@@ -40,7 +40,6 @@ protected:
 private:
     QString presentacion(int col) const;
     bool hayPresentacion() const;
-    void abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo, bool deshabilitar);
 
     QLineEdit* Consulta_;
     ui::Grilla* vsArticulos_;

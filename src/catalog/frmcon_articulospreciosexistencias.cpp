@@ -196,15 +196,6 @@ void frmCon_ArticulosPreciosExistencias::CargarDetalle()
     if (!tr.eof()) lTransito_->setText(print::format(tr.field(QStringLiteral("TRANSITO")).toDecimal(), QStringLiteral("##,##0.00")));
 }
 
-void frmCon_ArticulosPreciosExistencias::abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo,
-                                               bool deshabilitar)
-{
-    QWidget* w = shell::CrearVentana(ventana, a);
-    if (!w) return;
-    if (!titulo.isEmpty()) w->setWindowTitle(titulo);
-    abrirHija(w, deshabilitar);
-}
-
 void frmCon_ArticulosPreciosExistencias::VerReservas()
 {
     if (!hayPresentacion()) return;
@@ -212,7 +203,7 @@ void frmCon_ArticulosPreciosExistencias::VerReservas()
     a.tag = presentacion(1);
     a.valores = {{QStringLiteral("Producto"),
                   presentacion(2) + QStringLiteral(" - ") + presentacion(3) + QLatin1Char(' ') + presentacion(4)}};
-    abrir(QStringLiteral("frmCon_Reservas"), a, QString(), true);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCon_Reservas"), a, QString(), true);
 }
 
 void frmCon_ArticulosPreciosExistencias::VerUsos()
@@ -229,7 +220,7 @@ void frmCon_ArticulosPreciosExistencias::VerFotos()
     a.valores = {{QStringLiteral("IdArticulo"), presentacion(2)},
                  {QStringLiteral("Articulo"), presentacion(3)},
                  {QStringLiteral("Presentacion"), presentacion(4)}};
-    abrir(QStringLiteral("frmCat_ArticulosFotos"), a, QString(), false);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCat_ArticulosFotos"), a, QString(), false);
 }
 
 void frmCon_ArticulosPreciosExistencias::VerDocumentosArticulo()
@@ -238,8 +229,8 @@ void frmCon_ArticulosPreciosExistencias::VerDocumentosArticulo()
     shell::ArgumentosVentana a{this};
     a.tag = presentacion(2);
     a.valores = {{QStringLiteral("IdOpcionDoc"), 2}};
-    abrir(QStringLiteral("frmCat_LotesDocumentos"), a,
-          QStringLiteral("Documentos del Articulo: ") + presentacion(2) + QStringLiteral(" - ") + presentacion(3), true);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCat_LotesDocumentos"), a,
+                       QStringLiteral("Documentos del Articulo: ") + presentacion(2) + QStringLiteral(" - ") + presentacion(3), true);
 }
 
 void frmCon_ArticulosPreciosExistencias::VerTransito()
@@ -247,8 +238,8 @@ void frmCon_ArticulosPreciosExistencias::VerTransito()
     if (!hayPresentacion()) return;
     shell::ArgumentosVentana a{this};
     a.tag = presentacion(1);
-    abrir(QStringLiteral("frmCon_ArtTransito"), a,
-          QStringLiteral("Transitos de: ") + presentacion(3) + QLatin1Char(' ') + presentacion(4), true);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCon_ArtTransito"), a,
+                       QStringLiteral("Transitos de: ") + presentacion(3) + QLatin1Char(' ') + presentacion(4), true);
 }
 
 void frmCon_ArticulosPreciosExistencias::VerDocumentosLote(int fila)
@@ -259,7 +250,7 @@ void frmCon_ArticulosPreciosExistencias::VerDocumentosLote(int fila)
     shell::ArgumentosVentana a{this};
     a.tag = vsData_->texto(fila, 3);
     a.valores = {{QStringLiteral("IdOpcionDoc"), 1}};
-    abrir(QStringLiteral("frmCat_LotesDocumentos"), a, QString(), true);
+    AbrirDesdeConsulta(this, QStringLiteral("frmCat_LotesDocumentos"), a, QString(), true);
 }
 
 void frmCon_ArticulosPreciosExistencias::MostrarAyuda() { ayuda_->Mostrar(); }

@@ -44,7 +44,6 @@ private:
     // Column `col` of the current presentation; empty without one.
     QString presentacion(int col) const;
     bool hayPresentacion() const;
-    void abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo, bool deshabilitar);
 
     QLineEdit* Consulta_;
     ui::Grilla* vsArticulos_;

@@ -4,6 +4,7 @@
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
+#include "ui/ventana.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -47,6 +48,15 @@ RotulosExistencias CrearRotulosExistencias(QWidget* vista)
     r.monto = ui::control<QLabel>(vista, "lTransito", QStringLiteral("0.00"));
     r.monto->setToolTip(QStringLiteral("Doble click para desplegar el transito"));
     return r;
+}
+
+void AbrirDesdeConsulta(QWidget* consulta, const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo,
+                        bool deshabilitar)
+{
+    QWidget* w = shell::CrearVentana(ventana, a);
+    if (!w) return;
+    if (!titulo.isEmpty()) w->setWindowTitle(titulo);
+    ui::abrirHija(consulta, w, deshabilitar);
 }
 
 AyudaArticulos::AyudaArticulos(QWidget* vista)

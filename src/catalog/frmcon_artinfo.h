@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/registro.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +28,10 @@ struct RotulosExistencias {
     QLabel* monto;
 };
 RotulosExistencias CrearRotulosExistencias(QWidget* vista);
+
+// Opens `ventana` as a child of the article query `consulta`, captioned `titulo` when one is given.
+void AbrirDesdeConsulta(QWidget* consulta, const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo,
+                        bool deshabilitar);
 
 // The "Opciones Disponibles" link of an article query and its help panel: the panel shows under the
 // link's right edge when the pointer enters the link, and hides again when the query asks. The panel
