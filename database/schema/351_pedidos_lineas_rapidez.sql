@@ -3,8 +3,6 @@
 
 -- The session's key is hashed once. Written inside the query, the hash (and the setting it hashes) was
 -- computed again for every session row the scan looked at, and the scan could not use the key's index.
--- The idle limit is read only for a session idle over a minute: the limit is whole minutes, so a
--- session active within the last minute has not expired, and that is nearly every call.
 CREATE OR REPLACE FUNCTION sesion_usuario(p_usuario text DEFAULT NULL) RETURNS text
 LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
@@ -12,20 +10,17 @@ DECLARE
     v_idsesion bigint;
     v_usuario text;
     v_actividad timestamp;
+    v_limite interval;
 BEGIN
-    SELECT s.idsesion, s.idusuario, s.actividad INTO v_idsesion, v_usuario, v_actividad
+    SELECT s.idsesion, s.idusuario, s.actividad,
+           make_interval(mins => coalesce((SELECT btrim(p.valor)::integer FROM parametros p
+                                            WHERE p.parametro = 'SesionInactiva' AND btrim(p.valor) ~ '^[0-9]{1,6}$'
+                                              AND btrim(p.valor)::integer > 0), 720))
+      INTO v_idsesion, v_usuario, v_actividad, v_limite
       FROM sesiones s JOIN usuarios u ON u.idusuario = s.idusuario
      WHERE s.clave = v_clave AND s.fin IS NULL AND u.activo;
-    IF v_idsesion IS NULL THEN
+    IF v_idsesion IS NULL OR v_actividad < localtimestamp - v_limite THEN
         RAISE EXCEPTION 'LA SESION NO ES VALIDA O HA EXPIRADO, INGRESE DE NUEVO AL SISTEMA';
-    END IF;
-    IF v_actividad < localtimestamp - interval '1 minute' THEN
-        IF v_actividad < localtimestamp
-                         - make_interval(mins => coalesce((SELECT btrim(p.valor)::integer FROM parametros p
-                                                            WHERE p.parametro = 'SesionInactiva' AND btrim(p.valor) ~ '^[0-9]{1,6}$'
-                                                              AND btrim(p.valor)::integer > 0), 720)) THEN
-            RAISE EXCEPTION 'LA SESION NO ES VALIDA O HA EXPIRADO, INGRESE DE NUEVO AL SISTEMA';
-        END IF;
     END IF;
     IF coalesce(btrim(p_usuario), '') <> '' AND lower(btrim(p_usuario)) <> v_usuario THEN
         RAISE EXCEPTION 'EL USUARIO NO CORRESPONDE A LA SESION';
