@@ -1,4 +1,12 @@
--- Every procedure asks for its session first, an order line twice. The idle limit is read only for a
+-- The user of the session stated on this connection. Every procedure that is not the login or the
+-- version check calls it first; p_usuario is the user the caller sent (@USUARIO, @IdUsuario...),
+-- which may be empty but never another user. Refuses (raises) without a live session of an active
+-- user. A session idle longer than Parametros SesionInactiva (whole minutes; 12 hours without it)
+-- has expired.
+--
+-- Every procedure asks for it first, an order line twice, so it reads as little as it can: the key is
+-- hashed once (written inside the query, the hash was computed again for every session row the scan
+-- looked at, and the scan could not use the key's index), and the idle limit is read only for a
 -- session idle over a minute: the limit is whole minutes, so a session active within the last minute
 -- has not expired, and that is nearly every call.
 CREATE OR REPLACE FUNCTION sesion_usuario(p_usuario text DEFAULT NULL) RETURNS text

@@ -1,7 +1,7 @@
 -- The stores' commissions: per month, store (the agency its invoice series sells for) and seller, the
 -- valid invoices, customers served and the sales in quetzales (dollar invoices at their rate): cash,
 -- credit, before tax, tax and total. Mes and Año first, the amounts ninth to thirteenth.
-CREATE VIEW vwcomisiontiendas06 AS
+CREATE OR REPLACE VIEW vwcomisiontiendas06 AS
 SELECT extract(month FROM f.fecha)::integer AS "Mes", extract(year FROM f.fecha)::integer AS "Año",
        a.idagencia AS "IdTienda", a.nombre AS "Tienda", coalesce(f.idvendedor, '') AS "IdVendedor",
        coalesce(max(v.nombre), '') AS "Vendedor", count(*)::integer AS "Facturas", count(DISTINCT f.idcliente)::integer AS "Clientes",

@@ -1,0 +1,23 @@
+-- Sealed once certified, as invoices are: only its voiding at the certifier and then its cancellation
+-- may change it.
+CREATE OR REPLACE FUNCTION sello_factura_especial() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    v_resto facturas_especiales;
+BEGIN
+    IF TG_OP = 'DELETE' THEN
+        RAISE EXCEPTION 'LA FACTURA ESPECIAL %-% ESTA CERTIFICADA Y NO SE PUEDE ELIMINAR', OLD.serie, OLD.numero;
+    END IF;
+    v_resto := NEW;
+    v_resto.estado := OLD.estado;
+    v_resto.estadofel := OLD.estadofel;
+    IF v_resto IS DISTINCT FROM OLD
+       OR (NEW.estadofel <> OLD.estadofel AND NEW.estadofel <> 2)
+       OR (OLD.estado = 'A' AND NEW.estado <> 'A')
+       OR (NEW.estado = 'A' AND OLD.estado <> 'A' AND NEW.estadofel <> 2) THEN
+        RAISE EXCEPTION 'LA FACTURA ESPECIAL %-% ESTA CERTIFICADA Y NO SE PUEDE MODIFICAR', OLD.serie, OLD.numero;
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER facturas_especiales_sello BEFORE UPDATE OR DELETE ON facturas_especiales
+    FOR EACH ROW WHEN (OLD.estadofel <> 0 OR OLD.cae IS NOT NULL) EXECUTE FUNCTION sello_factura_especial();
