@@ -5,7 +5,7 @@ DECLARE
     v_error text := nota_linea_editable(p_idtabla, sesion_usuario());
 BEGIN
     IF v_error <> '' THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     DELETE FROM ventasnotacreditodet1 WHERE idtabla = p_idtabla;

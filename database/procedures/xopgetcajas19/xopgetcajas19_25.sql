@@ -5,11 +5,11 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM sesion_usuario();
     IF NOT EXISTS (SELECT 1 FROM cajas c WHERE c.idcaja = p_idcaja AND c.estado = 'A') THEN
-        RETURN QUERY SELECT ('LA CAJA ' || coalesce(p_idcaja::text, '') || ' NO EXISTE O ESTA INACTIVA')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA CAJA ' || coalesce(p_idcaja::text, '') || ' NO EXISTE O ESTA INACTIVA');
         RETURN;
     END IF;
     IF coalesce((SELECT p.valor FROM parametros p WHERE p.parametro = 'CCF'), '') <> 'S' THEN
-        RETURN QUERY SELECT 'LA EMPRESA NO EMITE COMPROBANTES DE CREDITO FISCAL'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA EMPRESA NO EMITE COMPROBANTES DE CREDITO FISCAL');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

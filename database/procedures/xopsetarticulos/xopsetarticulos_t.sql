@@ -7,16 +7,16 @@ DECLARE
     v_anterior numeric;
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'COS') THEN
-        RETURN QUERY SELECT texto_sin_permiso('COS');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso('COS'));
         RETURN;
     END IF;
     IF p_costo IS NULL OR p_costo < 0 THEN
-        RETURN QUERY SELECT 'EL COSTO NO PUEDE SER NEGATIVO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL COSTO NO PUEDE SER NEGATIVO');
         RETURN;
     END IF;
     SELECT costo INTO v_anterior FROM presentaciones WHERE idpresentacion = p_idpresentacion FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA PRESENTACION NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA PRESENTACION NO EXISTE');
         RETURN;
     END IF;
     UPDATE presentaciones SET costo = p_costo, idusuariomodifica = v_usuario, fechamodifica = localtimestamp

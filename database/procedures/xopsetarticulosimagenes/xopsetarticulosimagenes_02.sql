@@ -5,13 +5,13 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'X07') THEN
-        RETURN QUERY SELECT 1, texto_sin_permiso('X07');
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_permiso('X07'));
         RETURN;
     END IF;
     UPDATE imagenes.articulosimagenes SET estado = 'I', idusuariocrea = v_usuario, fechacrea = localtimestamp
      WHERE idtabla = p_idtabla AND estado = 'A';
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'La imagen ya no esta disponible'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'La imagen ya no esta disponible');
         RETURN;
     END IF;
     RETURN QUERY SELECT 0, ''::text;

@@ -7,14 +7,14 @@ BEGIN
     v_usuario := sesion_usuario(p_idusuario);
     PERFORM 1 FROM clientes WHERE idcliente = p_idcliente;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE NO EXISTE');
         RETURN;
     END IF;
     INSERT INTO regulados_excepciones (idregulado, idcliente, tipo, idusuariocrea)
     VALUES (p_idregulado, p_idcliente, coalesce(nullif(left(p_tipo, 1), ''), 'C'), v_usuario)
     ON CONFLICT DO NOTHING;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE YA ES UNA EXCEPCION'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE YA ES UNA EXCEPCION');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

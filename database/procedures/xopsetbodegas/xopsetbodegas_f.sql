@@ -4,12 +4,12 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 BEGIN
     PERFORM sesion_usuario();
     IF coalesce(p_idreporte, '') = '' THEN
-        RETURN QUERY SELECT 'REPORTE NO INDICADO'::text;
+        RETURN QUERY SELECT * FROM rechazo('REPORTE NO INDICADO');
         RETURN;
     END IF;
     PERFORM 1 FROM bodegas WHERE idbodega = p_idbodega;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA BODEGA NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA BODEGA NO EXISTE');
         RETURN;
     END IF;
     INSERT INTO reportes_bodegas (idreporte, idbodega) VALUES (p_idreporte, p_idbodega) ON CONFLICT DO NOTHING;

@@ -7,16 +7,16 @@ DECLARE
     v_p pedidos_enc;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VM4', 'VX05') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VM4');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VM4'));
         RETURN;
     END IF;
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie_f AND p.numero = p_numero_f FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL PEDIDO ' || coalesce(p_serie_f, '') || '-' || coalesce(p_numero_f::text, '') || ' NO EXISTE';
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ' || coalesce(p_serie_f, '') || '-' || coalesce(p_numero_f::text, '') || ' NO EXISTE');
         RETURN;
     END IF;
     IF v_p.estado = 'F' THEN
-        RETURN QUERY SELECT 'EL DOCUMENTO YA FUE FACTURADO, SUS PAGOS NO SE PUEDEN BORRAR'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL DOCUMENTO YA FUE FACTURADO, SUS PAGOS NO SE PUEDEN BORRAR');
         RETURN;
     END IF;
     DELETE FROM cobros c WHERE c.serie = p_serie_f AND c.numero = p_numero_f AND c.serie_f IS NULL;

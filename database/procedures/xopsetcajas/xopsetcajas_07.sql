@@ -7,6 +7,6 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_usuario);
 BEGIN
-    RETURN QUERY SELECT caja_registrar_cobro(v_usuario, p_serie_f, p_numero_f, 'EF', p_idmoneda, p_tasa,
-                                             coalesce(p_pago, 0) - greatest(coalesce(p_cambio, 0), 0), p_cambio, p_valor, p_numero);
+    RETURN QUERY SELECT * FROM rechazo(caja_registrar_cobro(v_usuario, p_serie_f, p_numero_f, 'EF', p_idmoneda, p_tasa,
+                                             coalesce(p_pago, 0) - greatest(coalesce(p_cambio, 0), 0), p_cambio, p_valor, p_numero));
 END $$;

@@ -8,18 +8,18 @@ DECLARE
     v_usuario text := sesion_usuario(p_usuario);
 BEGIN
     IF btrim(coalesce(p_numero_ch, '')) = '' THEN
-        RETURN QUERY SELECT 'DEBE INGRESAR UN NUMERO DE CHEQUE'::text;
+        RETURN QUERY SELECT * FROM rechazo('DEBE INGRESAR UN NUMERO DE CHEQUE');
         RETURN;
     END IF;
     IF btrim(coalesce(p_banco, '')) = '' THEN
-        RETURN QUERY SELECT 'DEBE SELECCIONAR EL BANCO DEL CHEQUE'::text;
+        RETURN QUERY SELECT * FROM rechazo('DEBE SELECCIONAR EL BANCO DEL CHEQUE');
         RETURN;
     END IF;
     IF coalesce(p_tcautorizacion, '') !~ '^[0-9]*[1-9][0-9]*$' THEN
-        RETURN QUERY SELECT 'La autorización es Obligatoria'::text;
+        RETURN QUERY SELECT * FROM rechazo('La autorización es Obligatoria');
         RETURN;
     END IF;
-    RETURN QUERY SELECT caja_registrar_cobro(v_usuario, p_serie_f, p_numero_f, 'CH', p_idmoneda, p_tasa,
+    RETURN QUERY SELECT * FROM rechazo(caja_registrar_cobro(v_usuario, p_serie_f, p_numero_f, 'CH', p_idmoneda, p_tasa,
                                              coalesce(p_pago, p_valor, 0), 0, p_saldo, p_numero, p_banco, p_numero_ch,
-                                             p_tcautorizacion);
+                                             p_tcautorizacion));
 END $$;

@@ -7,13 +7,13 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF coalesce(p_tcnumero, '') !~ '^[0-9]{0,4}$' THEN
-        RETURN QUERY SELECT 'DE LA TARJETA SOLO SE GUARDAN LOS ULTIMOS CUATRO DIGITOS'::text;
+        RETURN QUERY SELECT * FROM rechazo('DE LA TARJETA SOLO SE GUARDAN LOS ULTIMOS CUATRO DIGITOS');
         RETURN;
     END IF;
     IF coalesce(p_tcautorizacion, '') !~ '^[0-9]*[1-9][0-9]*$' THEN
-        RETURN QUERY SELECT 'El numero de autorizacion es obligatorio'::text;
+        RETURN QUERY SELECT * FROM rechazo('El numero de autorizacion es obligatorio');
         RETURN;
     END IF;
-    RETURN QUERY SELECT caja_registrar_cobro(v_usuario, p_serie_f, p_numero_f, 'TC', NULL, NULL, coalesce(p_valor, 0), 0,
-                                             p_saldo, p_numero, NULL, NULL, p_tcautorizacion, p_tcnumero);
+    RETURN QUERY SELECT * FROM rechazo(caja_registrar_cobro(v_usuario, p_serie_f, p_numero_f, 'TC', NULL, NULL, coalesce(p_valor, 0), 0,
+                                             p_saldo, p_numero, NULL, NULL, p_tcautorizacion, p_tcnumero));
 END $$;

@@ -5,17 +5,17 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC12') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC12');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC12'));
         RETURN;
     END IF;
     PERFORM 1 FROM canalventa WHERE idcanalventa = p_idcanalventa FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CANAL NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CANAL NO EXISTE');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM clientes WHERE idcanalventa = p_idcanalventa)
        OR EXISTS (SELECT 1 FROM vendedores WHERE idcanalvta = p_idcanalventa) THEN
-        RETURN QUERY SELECT 'EL CANAL ESTA ASIGNADO A CLIENTES O VENDEDORES Y NO PUEDE ELIMINARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CANAL ESTA ASIGNADO A CLIENTES O VENDEDORES Y NO PUEDE ELIMINARSE');
         RETURN;
     END IF;
     DELETE FROM canalventa WHERE idcanalventa = p_idcanalventa;

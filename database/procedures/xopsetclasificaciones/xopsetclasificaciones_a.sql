@@ -5,11 +5,11 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC3') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC3');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC3'));
         RETURN;
     END IF;
     IF revisar_clasificacion(p_descripcion) IS NOT NULL THEN
-        RETURN QUERY SELECT revisar_clasificacion(p_descripcion);
+        RETURN QUERY SELECT * FROM rechazo(revisar_clasificacion(p_descripcion));
         RETURN;
     END IF;
     -- Numbers are taken one at a time.

@@ -5,12 +5,12 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC3') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC3');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC3'));
         RETURN;
     END IF;
     DELETE FROM clasificaciones_articulos WHERE idtabla = p_idtabla;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL ARTICULO YA NO ESTA EN ESTA CLASIFICACION'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL ARTICULO YA NO ESTA EN ESTA CLASIFICACION');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

@@ -5,12 +5,12 @@ BEGIN
     PERFORM sesion_usuario();
     PERFORM 1 FROM clasificaciones WHERE idclasificacion = p_idclasificacion;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA CLASIFICACION NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA CLASIFICACION NO EXISTE');
         RETURN;
     END IF;
     UPDATE clientes SET idclasificacion = p_idclasificacion WHERE idcliente = p_idcliente;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE NO EXISTE');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

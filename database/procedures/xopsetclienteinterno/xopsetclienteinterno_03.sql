@@ -9,16 +9,16 @@ BEGIN
     v_usuario := sesion_usuario(p_idusuario);
     PERFORM 1 FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE NO EXISTE');
         RETURN;
     END IF;
     IF p_margen IS NULL OR p_margen < 0 OR p_margen >= 100 THEN
-        RETURN QUERY SELECT 'EL MARGEN DEBE ESTAR ENTRE 0 Y 100'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL MARGEN DEBE ESTAR ENTRE 0 Y 100');
         RETURN;
     END IF;
     PERFORM 1 FROM presentaciones WHERE idpresentacion = p_idpresentacion;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA PRESENTACION NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA PRESENTACION NO EXISTE');
         RETURN;
     END IF;
     SELECT margen INTO anterior FROM clienteinterno_margenes

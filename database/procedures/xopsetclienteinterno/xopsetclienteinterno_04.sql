@@ -6,12 +6,12 @@ DECLARE
     v_linea clienteinterno_margenes%ROWTYPE;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC22') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC22');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC22'));
         RETURN;
     END IF;
     DELETE FROM clienteinterno_margenes WHERE idtabla = p_idtabla RETURNING * INTO v_linea;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA LINEA YA NO ESTA EN EL LISTADO'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA LINEA YA NO ESTA EN EL LISTADO');
         RETURN;
     END IF;
     INSERT INTO clienteinterno_log (idcliente, idusuario, log)

@@ -16,31 +16,31 @@ DECLARE
     v_vendedor text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VM4') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VM4'); RETURN;
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VM4')); RETURN;
     END IF;
     IF coalesce(p_tcliente, 0) <= 0 THEN
-        RETURN QUERY SELECT 'SELECCIONE UN CLIENTE VALIDO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('SELECCIONE UN CLIENTE VALIDO'); RETURN;
     END IF;
     IF length(v_nombre) <= 5 THEN
-        RETURN QUERY SELECT 'INGRESE UN NOMBRE VALIDO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('INGRESE UN NOMBRE VALIDO'); RETURN;
     END IF;
     IF v_tipo IS NOT NULL AND NOT EXISTS (SELECT 1 FROM fe_tipos_documento t WHERE t.idtipodocumento = v_tipo) THEN
-        RETURN QUERY SELECT ('EL TIPO DE DOCUMENTO ' || v_tipo || ' NO EXISTE')::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL TIPO DE DOCUMENTO ' || v_tipo || ' NO EXISTE'); RETURN;
     END IF;
 
     -- A retry of the same close finds the customer its first try created: it is changed, never doubled.
     SELECT * INTO v_c FROM clientes c WHERE c.tcliente = p_tcliente FOR UPDATE;
     IF FOUND AND NOT v_c.pos THEN
-        RETURN QUERY SELECT ('EL CLIENTE ' || p_tcliente || ' NO ES UN CLIENTE DE MOSTRADOR')::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE ' || p_tcliente || ' NO ES UN CLIENTE DE MOSTRADOR'); RETURN;
     END IF;
     IF NOT FOUND AND NOT p_nuevo THEN
-        RETURN QUERY SELECT ('EL CLIENTE ' || p_tcliente || ' NO EXISTE, MARQUE CLIENTE NUEVO')::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE ' || p_tcliente || ' NO EXISTE, MARQUE CLIENTE NUEVO'); RETURN;
     END IF;
 
     IF v_c.idcliente IS NULL THEN
         SELECT u.idvendedor INTO v_vendedor FROM usuarios u WHERE u.idusuario = v_usuario;
         IF v_vendedor IS NULL THEN
-            RETURN QUERY SELECT 'EL USUARIO NO TIENE UN VENDEDOR ASIGNADO'::text; RETURN;
+            RETURN QUERY SELECT * FROM rechazo('EL USUARIO NO TIENE UN VENDEDOR ASIGNADO'); RETURN;
         END IF;
         INSERT INTO clientes (idcliente, nombre, razonsocial, direccion, telefono, nit, nrc, mail, idvendedor, agenteperceptor,
                               feidtipodocumento, fenumerodocumento, codigopostal, idactividad, pos, tcliente, idusuariocrea)

@@ -5,7 +5,7 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC6', 'VO1') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC6');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC6'));
         RETURN;
     END IF;
     DELETE FROM clientes_contactos WHERE idcontacto = p_idcontacto;

@@ -15,13 +15,13 @@ DECLARE
     v_codigo text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC6', 'VM0', 'VM28', 'VM17') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC6');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC6'));
         RETURN;
     END IF;
     v_error := revisar_cliente(p_nombre, p_direccion, p_telefono, p_nit, p_idactividad, p_vendedor, p_limite, p_dias,
                                p_gracia, p_maxd, p_idsegmentovta, p_idcanalvta, p_dia_pago, p_fel, p_feidtipodocumento);
     IF v_error IS NOT NULL THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     -- Codes written by hand (or by an import) are passed over.

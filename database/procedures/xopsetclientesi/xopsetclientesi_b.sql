@@ -12,18 +12,18 @@ DECLARE
     v_error text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC6') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC6');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC6'));
         RETURN;
     END IF;
     PERFORM 1 FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE NO EXISTE');
         RETURN;
     END IF;
     v_error := revisar_cliente(p_nombre, p_direccion, p_telefono, p_nit, p_idactividad, p_vendedor, p_limite, p_dias,
                                p_gracia, p_maxd, p_idsegmentovta, p_idcanalvta, p_dia_pago, p_fel, p_feidtipodocumento);
     IF v_error IS NOT NULL THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     UPDATE clientes SET

@@ -6,12 +6,12 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC6') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC6');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC6'));
         RETURN;
     END IF;
     DELETE FROM clientes_bitacora_pendiente WHERE idcliente = p_idcliente AND idsesion = sesion_actual();
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'NO HAY CAMBIOS GRABADOS DEL CLIENTE QUE REGISTRAR'::text;
+        RETURN QUERY SELECT * FROM rechazo('NO HAY CAMBIOS GRABADOS DEL CLIENTE QUE REGISTRAR');
         RETURN;
     END IF;
     IF coalesce(p_despacho, '') <> '' THEN

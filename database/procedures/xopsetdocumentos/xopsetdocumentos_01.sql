@@ -10,7 +10,7 @@ DECLARE
     v_motivo text := motivo_documentos(v_usuario, true, p_descripcion);
 BEGIN
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     IF p_idopciondoc = '1' THEN
@@ -25,7 +25,7 @@ BEGIN
         VALUES (p_iddocumento, p_idarticulo, p_nombrearchivo, p_idarticulo, btrim(p_descripcion), p_vence, v_usuario,
                 p_idtipodocumento, nullif(p_idtipoarticulo, 0), nullif(p_idproveedor, ''), coalesce(p_notas, ''));
     ELSE
-        RETURN QUERY SELECT 'Tipo de documento desconocido'::text;
+        RETURN QUERY SELECT * FROM rechazo('Tipo de documento desconocido');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

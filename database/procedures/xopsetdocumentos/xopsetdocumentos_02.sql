@@ -7,7 +7,7 @@ DECLARE
     v_motivo text := motivo_tipo_documento(v_usuario, v_nombre, p_idopciondoc, false);
 BEGIN
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     INSERT INTO documentos_tipos (tipodocumento, idopciondoc, idusuariocrea) VALUES (v_nombre, p_idopciondoc, v_usuario);

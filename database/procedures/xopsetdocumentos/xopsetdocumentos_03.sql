@@ -6,7 +6,7 @@ DECLARE
     v_motivo text := motivo_tipo_documento(v_usuario, v_nombre, p_idopciondoc, true, p_idtipodocumento);
 BEGIN
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     UPDATE documentos_tipos SET tipodocumento = v_nombre WHERE idtipodocumento = p_idtipodocumento;

@@ -9,7 +9,7 @@ DECLARE
     v_motivo text := motivo_documentos(v_usuario, true, p_descripcion);
 BEGIN
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     -- Both records hold the same fields; the owner kind names the table (a batch's, else an article's).

@@ -5,7 +5,7 @@ DECLARE
     v_motivo text := motivo_documentos(sesion_usuario(p_idusuario));
 BEGIN
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     DELETE FROM lotes_documentos WHERE iddocumento = p_iddocumento;

@@ -13,11 +13,11 @@ DECLARE
 BEGIN
     PERFORM 1 FROM facturas_enc f WHERE f.serie = v_serie AND f.numero = p_numero FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT ('LA FACTURA ' || v_serie || '-' || coalesce(p_numero::text, '') || ' NO EXISTE')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA FACTURA ' || v_serie || '-' || coalesce(p_numero::text, '') || ' NO EXISTE');
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM series_facturas_usuarios u WHERE u.serie = v_serie AND u.idusuario = v_usuario) THEN
-        RETURN QUERY SELECT ('NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || v_serie)::text;
+        RETURN QUERY SELECT * FROM rechazo('NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || v_serie);
         RETURN;
     END IF;
     INSERT INTO gface_registros (tipodoc, serie, numero, resultado, descripcion, idsat, idseriesat, cae, pserie, pnodocumento, idusuario)

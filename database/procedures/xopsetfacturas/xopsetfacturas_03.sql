@@ -18,11 +18,11 @@ BEGIN
       FROM ventasnotacredito x JOIN sistema_xop.cxc_transacciones t ON t.codigo = x.cxc_transaccion
      WHERE btrim(coalesce(t.eserie, '')) = v_serie AND x.numero = p_numero AND x.estado <> 'B';
     IF v_cuantas = 0 OR v_serie = '' THEN
-        RETURN QUERY SELECT ('LA NOTA ' || v_nota || ' NO EXISTE')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA NOTA ' || v_nota || ' NO EXISTE');
         RETURN;
     END IF;
     IF v_cuantas > 1 THEN
-        RETURN QUERY SELECT ('LA SERIE ' || v_serie || ' DEL CERTIFICADOR ES DE MAS DE UNA TRANSACCION')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA SERIE ' || v_serie || ' DEL CERTIFICADOR ES DE MAS DE UNA TRANSACCION');
         RETURN;
     END IF;
     SELECT x.* INTO n
@@ -30,7 +30,7 @@ BEGIN
      WHERE btrim(coalesce(t.eserie, '')) = v_serie AND x.numero = p_numero AND x.estado <> 'B'
        FOR UPDATE OF x;
     IF NOT EXISTS (SELECT 1 FROM series_facturas_usuarios u WHERE u.serie = n.serie_f AND u.idusuario = v_usuario) THEN
-        RETURN QUERY SELECT ('NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || coalesce(n.serie_f, ''))::text;
+        RETURN QUERY SELECT * FROM rechazo('NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || coalesce(n.serie_f, ''));
         RETURN;
     END IF;
     INSERT INTO gface_registros (tipodoc, serie, numero, idncr, resultado, descripcion, idsat, idseriesat, cae, pserie, pnodocumento,

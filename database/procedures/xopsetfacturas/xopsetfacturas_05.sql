@@ -6,7 +6,7 @@ DECLARE
     v_error text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VM8') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VM8');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VM8'));
         RETURN;
     END IF;
     v_error := nota_editable(p_idncr, v_usuario);
@@ -14,7 +14,7 @@ BEGIN
         v_error := nota_revisar_linea(p_cantidad, p_descripcion, p_valor);
     END IF;
     IF v_error <> '' THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     INSERT INTO ventasnotacreditodet1 (idncr, cantidad, descripcion, valor) VALUES (p_idncr, p_cantidad, p_descripcion, p_valor);

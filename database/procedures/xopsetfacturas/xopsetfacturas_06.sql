@@ -8,7 +8,7 @@ BEGIN
         v_error := nota_revisar_linea(p_cantidad, p_descripcion, p_valor);
     END IF;
     IF v_error <> '' THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     UPDATE ventasnotacreditodet1 SET cantidad = p_cantidad, descripcion = p_descripcion, valor = p_valor WHERE idtabla = p_idtabla;

@@ -18,29 +18,29 @@ DECLARE
     v_numero integer;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VM8') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VM8');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VM8'));
         RETURN;
     END IF;
     SELECT * INTO n FROM ventasnotacredito WHERE idncr = p_idncr FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT ('LA NOTA ' || coalesce(p_idncr::text, '') || ' NO EXISTE')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA NOTA ' || coalesce(p_idncr::text, '') || ' NO EXISTE');
         RETURN;
     END IF;
     IF n.estado = 'E' THEN
         IF n.serie_f = p_serie AND n.numero_f = p_numero AND n.cxc_transaccion = p_cxc_transaccion THEN
             RETURN QUERY SELECT ''::text;
         ELSE
-            RETURN QUERY SELECT ('LA NOTA YA FUE EMITIDA COMO ' || n.cxc_transaccion || '-' || n.numero || ' SOBRE LA FACTURA '
-                                 || n.serie_f || '-' || n.numero_f)::text;
+            RETURN QUERY SELECT * FROM rechazo('LA NOTA YA FUE EMITIDA COMO ' || n.cxc_transaccion || '-' || n.numero || ' SOBRE LA FACTURA '
+                                 || n.serie_f || '-' || n.numero_f);
         END IF;
         RETURN;
     END IF;
     IF n.estado <> 'B' THEN
-        RETURN QUERY SELECT ('LA NOTA ' || p_idncr || ' ESTA ANULADA')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA NOTA ' || p_idncr || ' ESTA ANULADA');
         RETURN;
     END IF;
     IF n.idusuario <> v_usuario THEN
-        RETURN QUERY SELECT ('LA NOTA ' || p_idncr || ' LA ESTA INGRESANDO EL USUARIO ' || n.idusuario)::text;
+        RETURN QUERY SELECT * FROM rechazo('LA NOTA ' || p_idncr || ' LA ESTA INGRESANDO EL USUARIO ' || n.idusuario);
         RETURN;
     END IF;
 
@@ -48,23 +48,23 @@ BEGIN
     SELECT * INTO f FROM facturas_enc WHERE serie = p_serie AND numero = p_numero FOR UPDATE;
     v_motivo := nota_motivo_factura(p_serie, p_numero);
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
 
     SELECT * INTO t FROM sistema_xop.cxc_transacciones WHERE codigo = p_cxc_transaccion;
     IF NOT FOUND OR t.tipo2 NOT IN ('N', 'D', 'A') THEN
-        RETURN QUERY SELECT 'Seleccione una serie para nota de credito/debito'::text;
+        RETURN QUERY SELECT * FROM rechazo('Seleccione una serie para nota de credito/debito');
         RETURN;
     END IF;
     IF t.moneda IS DISTINCT FROM f.idmoneda THEN
-        RETURN QUERY SELECT ('LA TRANSACCION ' || t.codigo || ' NO ES DE LA MONEDA DE LA FACTURA (' || f.idmoneda || ')')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA TRANSACCION ' || t.codigo || ' NO ES DE LA MONEDA DE LA FACTURA (' || f.idmoneda || ')');
         RETURN;
     END IF;
 
     SELECT count(*), coalesce(sum(valor), 0) INTO v_lineas, v_total FROM ventasnotacreditodet1 WHERE idncr = p_idncr;
     IF v_total = 0 THEN
-        RETURN QUERY SELECT 'El Valor de la nota de credito/debito no puede ser cero.'::text;
+        RETURN QUERY SELECT * FROM rechazo('El Valor de la nota de credito/debito no puede ser cero.');
         RETURN;
     END IF;
     v_tipo := CASE t.tipo2 WHEN 'N' THEN 'C' ELSE t.tipo2 END;
@@ -75,9 +75,9 @@ BEGIN
         FROM ventasnotacredito v
         WHERE v.serie_f = f.serie AND v.numero_f = f.numero AND v.estado = 'E';
         IF v_total > v_permitido THEN
-            RETURN QUERY SELECT ('EL VALOR DE LA NOTA (' || to_char(v_total, 'FM999,999,999,990.00')
+            RETURN QUERY SELECT * FROM rechazo('EL VALOR DE LA NOTA (' || to_char(v_total, 'FM999,999,999,990.00')
                                  || ') EXCEDE LO QUE PERMITE LA FACTURA ' || f.serie || '-' || f.numero || ' ('
-                                 || to_char(greatest(v_permitido, 0), 'FM999,999,999,990.00') || ')')::text;
+                                 || to_char(greatest(v_permitido, 0), 'FM999,999,999,990.00') || ')');
             RETURN;
         END IF;
     END IF;
@@ -89,7 +89,7 @@ BEGIN
                OR NOT EXISTS (SELECT 1 FROM ventasnotacredito WHERE cxc_transaccion = t.codigo AND numero = v_numero);
     END LOOP;
     IF v_numero IS NULL THEN
-        RETURN QUERY SELECT ('LA TRANSACCION ' || t.codigo || ' NO ESTA ACTIVA')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA TRANSACCION ' || t.codigo || ' NO ESTA ACTIVA');
         RETURN;
     END IF;
     UPDATE ventasnotacredito

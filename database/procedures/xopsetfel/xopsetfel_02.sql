@@ -15,8 +15,8 @@ BEGIN
         PERFORM 1 FROM facturas_enc WHERE serie = p_serie AND numero = p_numero FOR UPDATE;
     END IF;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT ('La factura ' || CASE WHEN v_tipo = 'FESP' THEN 'especial ' ELSE '' END
-                             || p_serie || '-' || p_numero || ' no existe')::text;
+        RETURN QUERY SELECT * FROM rechazo('La factura ' || CASE WHEN v_tipo = 'FESP' THEN 'especial ' ELSE '' END
+                             || p_serie || '-' || p_numero || ' no existe');
         RETURN;
     END IF;
     PERFORM fel_bitacora(v_tipo, p_serie, p_numero, 'ANU', p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);

@@ -9,14 +9,14 @@ DECLARE
 BEGIN
     SELECT estadofel INTO v_estado FROM ventasnotacredito WHERE idncr = p_idncr FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT ('La nota ' || p_idncr || ' no existe')::text;
+        RETURN QUERY SELECT * FROM rechazo('La nota ' || p_idncr || ' no existe');
         RETURN;
     END IF;
     PERFORM fel_bitacora('NCDA', '', p_idncr, 'CER', p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);
     PERFORM fel_liberar('NCDA', '', p_idncr);
     IF p_resultado = 'true' AND v_estado = 0 THEN
         IF coalesce(btrim(p_cae), '') = '' THEN
-            RETURN QUERY SELECT 'La certificacion no trae numero de autorizacion'::text;
+            RETURN QUERY SELECT * FROM rechazo('La certificacion no trae numero de autorizacion');
             RETURN;
         END IF;
         UPDATE ventasnotacredito SET estadofel = 1, cae = p_cae, idseriesat = p_idseriesat, idsat = p_idsat,

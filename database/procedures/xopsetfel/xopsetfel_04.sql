@@ -8,6 +8,6 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
-    RETURN QUERY SELECT fel_certificacion_grabar('FESP', 'facturas_especiales', 'La factura especial', p_serie, p_numero,
-        p_resultado, p_descripcion, p_idsat, p_idseriesat, p_cae, v_usuario, p_respuestab64, p_solicitud, p_respuesta);
+    RETURN QUERY SELECT * FROM rechazo(fel_certificacion_grabar('FESP', 'facturas_especiales', 'La factura especial', p_serie, p_numero,
+        p_resultado, p_descripcion, p_idsat, p_idseriesat, p_cae, v_usuario, p_respuestab64, p_solicitud, p_respuesta));
 END $$;

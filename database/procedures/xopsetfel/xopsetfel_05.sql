@@ -11,7 +11,7 @@ BEGIN
     v_idncr := fel_nota(p_serie, p_numero);
     PERFORM 1 FROM ventasnotacredito WHERE idncr = v_idncr FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT ('La nota ' || p_serie || '-' || p_numero || ' no existe')::text;
+        RETURN QUERY SELECT * FROM rechazo('La nota ' || p_serie || '-' || p_numero || ' no existe');
         RETURN;
     END IF;
     PERFORM fel_bitacora('NCDA', '', v_idncr, 'ANU', p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);

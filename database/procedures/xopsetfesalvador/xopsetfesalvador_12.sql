@@ -10,12 +10,12 @@ DECLARE
 BEGIN
     SELECT * INTO d FROM fesv_documentos WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT ('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico')::text;
+        RETURN QUERY SELECT * FROM rechazo('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico');
         RETURN;
     END IF;
     PERFORM fesv_bitacora(v_tipo, v_serie, p_numero, '12', p_respuesta, 'Documento invalidado', NULL, p_jsondte, v_usuario);
     IF coalesce(btrim(p_recibido), '') = '' THEN
-        RETURN QUERY SELECT 'La invalidacion no trae sello de recepcion'::text;
+        RETURN QUERY SELECT * FROM rechazo('La invalidacion no trae sello de recepcion');
         RETURN;
     END IF;
     UPDATE fesv_documentos SET jsonanularespuesta = p_jsondte, respuestaanula = p_respuesta, selloanulacion = p_recibido,

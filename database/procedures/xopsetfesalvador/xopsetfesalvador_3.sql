@@ -11,7 +11,7 @@ DECLARE
 BEGIN
     SELECT * INTO d FROM fesv_documentos WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT ('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico')::text;
+        RETURN QUERY SELECT * FROM rechazo('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico');
         RETURN;
     END IF;
     PERFORM fesv_bitacora(v_tipo, v_serie, p_numero, '3', p_respuesta, 'Respuesta de recepcion', NULL, p_jsonrespuesta, v_usuario);

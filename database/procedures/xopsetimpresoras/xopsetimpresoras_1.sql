@@ -6,11 +6,11 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF coalesce(btrim(p_equipo), '') = '' THEN
-        RETURN QUERY SELECT 'FALTA EL NOMBRE DEL EQUIPO'::text;
+        RETURN QUERY SELECT * FROM rechazo('FALTA EL NOMBRE DEL EQUIPO');
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM series_facturas s WHERE s.serie = p_serie) THEN
-        RETURN QUERY SELECT ('LA SERIE ' || coalesce(p_serie, '') || ' NO EXISTE')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA SERIE ' || coalesce(p_serie, '') || ' NO EXISTE');
         RETURN;
     END IF;
     INSERT INTO impresoras_equipo AS i (equipo, serie, impresora, idusuario)

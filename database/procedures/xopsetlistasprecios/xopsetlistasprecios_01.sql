@@ -10,7 +10,7 @@ DECLARE
 BEGIN
     v_motivo := motivo_lista_precios(v_usuario, p_descripcion, p_todos, p_estado, p_idmoneda, p_online, p_ivalp);
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     -- A number typed in by hand elsewhere is passed over.

@@ -10,16 +10,16 @@ DECLARE
 BEGIN
     SELECT * INTO l FROM listas_precios WHERE idlistaprecios = p_idlistaprecios FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA LISTA DE PRECIOS NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA LISTA DE PRECIOS NO EXISTE');
         RETURN;
     END IF;
     IF l.sistema = 1 THEN
-        RETURN QUERY SELECT 'LAS LISTAS DE SISTEMA NO SE MODIFICAN'::text;
+        RETURN QUERY SELECT * FROM rechazo('LAS LISTAS DE SISTEMA NO SE MODIFICAN');
         RETURN;
     END IF;
     v_motivo := motivo_lista_precios(v_usuario, p_descripcion, p_todos, p_estado, p_idmoneda, l.online, p_ivalp);
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     UPDATE listas_precios

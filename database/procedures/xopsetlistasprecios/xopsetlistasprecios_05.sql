@@ -5,12 +5,12 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'VX02') THEN
-        RETURN QUERY SELECT texto_sin_permiso('VX02');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso('VX02'));
         RETURN;
     END IF;
     PERFORM 1 FROM listas_precios WHERE idlistaprecios = p_idlistaprecios AND sistema = 0 FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA LISTA DE PRECIOS ESPECIAL NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA LISTA DE PRECIOS ESPECIAL NO EXISTE');
         RETURN;
     END IF;
     UPDATE listas_precios_det SET estado = 'A', idusuarioautoriza = v_usuario, fechaautoriza = localtimestamp

@@ -6,20 +6,20 @@ DECLARE
     l listas_precios%ROWTYPE;
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'VC2') THEN
-        RETURN QUERY SELECT texto_sin_permiso('VC2');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso('VC2'));
         RETURN;
     END IF;
     SELECT * INTO l FROM listas_precios WHERE idlistaprecios = p_idlistaprecios FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA LISTA DE PRECIOS NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA LISTA DE PRECIOS NO EXISTE');
         RETURN;
     END IF;
     IF l.sistema = 1 THEN
-        RETURN QUERY SELECT 'LAS LISTAS DE SISTEMA NO SE ELIMINAN'::text;
+        RETURN QUERY SELECT * FROM rechazo('LAS LISTAS DE SISTEMA NO SE ELIMINAN');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM pedidos_det WHERE idlistaprecios = p_idlistaprecios) THEN
-        RETURN QUERY SELECT 'LA LISTA YA SE USO EN PEDIDOS, DESACTIVELA EN LUGAR DE ELIMINARLA'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA LISTA YA SE USO EN PEDIDOS, DESACTIVELA EN LUGAR DE ELIMINARLA');
         RETURN;
     END IF;
     DELETE FROM listas_precios WHERE idlistaprecios = p_idlistaprecios;

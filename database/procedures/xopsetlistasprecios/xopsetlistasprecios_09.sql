@@ -10,29 +10,29 @@ DECLARE
     v_sistema smallint;
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'AD02') THEN
-        RETURN QUERY SELECT 1, texto_sin_permiso('AD02');
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_permiso('AD02'));
         RETURN;
     END IF;
     SELECT l.sistema INTO v_sistema FROM listas_precios l WHERE l.idlistaprecios = p_idlistaprecios;
     IF v_sistema IS DISTINCT FROM 1::smallint THEN
-        RETURN QUERY SELECT 1, 'SOLO SE CARGAN PRECIOS DE LISTAS DE SISTEMA'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'SOLO SE CARGAN PRECIOS DE LISTAS DE SISTEMA');
         RETURN;
     END IF;
     IF btrim(coalesce(p_notas, '')) = '' THEN
-        RETURN QUERY SELECT 1, 'Debe ingresar un motivo de cambio'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'Debe ingresar un motivo de cambio');
         RETURN;
     END IF;
     IF p_precio IS NULL OR p_minimo IS NULL OR p_precio < 0 OR p_minimo < 0 THEN
-        RETURN QUERY SELECT 1, 'EL PRECIO Y EL MINIMO NO PUEDEN SER NEGATIVOS'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PRECIO Y EL MINIMO NO PUEDEN SER NEGATIVOS');
         RETURN;
     END IF;
     IF p_precio < p_minimo THEN
-        RETURN QUERY SELECT 1, 'El precio minimo debe ser menor al precio regular'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'El precio minimo debe ser menor al precio regular');
         RETURN;
     END IF;
     PERFORM 1 FROM presentaciones WHERE idpresentacion = p_idpresentacion AND estado = 'A';
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'LA PRESENTACION NO EXISTE O ESTA INACTIVA'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'LA PRESENTACION NO EXISTE O ESTA INACTIVA');
         RETURN;
     END IF;
     SELECT * INTO d FROM listas_precios_det

@@ -7,12 +7,12 @@ DECLARE
     v_usuario text := sesion_usuario(p_usuario);
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'AD02') THEN
-        RETURN QUERY SELECT texto_sin_permiso('AD02');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso('AD02'));
         RETURN;
     END IF;
     PERFORM 1 FROM listas_precios WHERE idlistaprecios = 0 FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA LISTA GENERAL NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA LISTA GENERAL NO EXISTE');
         RETURN;
     END IF;
     INSERT INTO listas_precios_det (idlistaprecios, idpresentacion, idzona, precio, preciominimo, estado, tipo, idusuariocrea)

@@ -13,29 +13,29 @@ DECLARE
     v_tipo text := upper(btrim(coalesce(p_tipo, '')));
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'AD02') THEN
-        RETURN QUERY SELECT 1, texto_sin_permiso('AD02');
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_permiso('AD02'));
         RETURN;
     END IF;
     SELECT * INTO d FROM listas_precios_det WHERE idtabla = p_idtabla FOR UPDATE;
     SELECT l.sistema INTO v_sistema FROM listas_precios l WHERE l.idlistaprecios = d.idlistaprecios;
     IF d.idtabla IS NULL OR v_sistema IS DISTINCT FROM 1::smallint THEN
-        RETURN QUERY SELECT 1, 'EL PRECIO NO EXISTE EN UNA LISTA DE SISTEMA'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PRECIO NO EXISTE EN UNA LISTA DE SISTEMA');
         RETURN;
     END IF;
     IF p_precio IS NULL OR p_minimo IS NULL OR p_precio < 0 OR p_minimo < 0 THEN
-        RETURN QUERY SELECT 1, 'EL PRECIO Y EL MINIMO NO PUEDEN SER NEGATIVOS'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PRECIO Y EL MINIMO NO PUEDEN SER NEGATIVOS');
         RETURN;
     END IF;
     IF p_precio < p_minimo THEN
-        RETURN QUERY SELECT 1, 'El precio minimo debe ser menor al precio regular'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'El precio minimo debe ser menor al precio regular');
         RETURN;
     END IF;
     IF v_tipo NOT IN ('D', 'M') OR coalesce(p_liquidacion, -1) NOT IN (0, 1) THEN
-        RETURN QUERY SELECT 1, 'EL TIPO DE PRECIO NO ES VALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL TIPO DE PRECIO NO ES VALIDO');
         RETURN;
     END IF;
     IF (p_precio <> d.precio OR p_minimo IS DISTINCT FROM d.preciominimo) AND btrim(coalesce(p_notas, '')) = '' THEN
-        RETURN QUERY SELECT 1, 'Debe justificar el porque del cambio de precio, Ingrese NOTAS'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'Debe justificar el porque del cambio de precio, Ingrese NOTAS');
         RETURN;
     END IF;
     UPDATE listas_precios_det

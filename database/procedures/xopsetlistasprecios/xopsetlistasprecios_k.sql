@@ -9,7 +9,7 @@ BEGIN
     PERFORM sesion_usuario();
     SELECT * INTO l FROM listas_precios WHERE idlistaprecios = p_idlistaprecios FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA LISTA DE PRECIOS NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA LISTA DE PRECIOS NO EXISTE');
         RETURN;
     END IF;
     INSERT INTO listas_precios_det (idlistaprecios, idpresentacion, idzona, precio, estado)
@@ -22,7 +22,7 @@ BEGIN
     ON CONFLICT DO NOTHING;
     GET DIAGNOSTICS n = ROW_COUNT;
     IF n = 0 THEN
-        RETURN QUERY SELECT 'EL ARTICULO NO TIENE PRESENTACIONES NUEVAS PARA ESTA LISTA'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL ARTICULO NO TIENE PRESENTACIONES NUEVAS PARA ESTA LISTA');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

@@ -5,12 +5,12 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'VC2') THEN
-        RETURN QUERY SELECT texto_sin_permiso('VC2');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso('VC2'));
         RETURN;
     END IF;
     DELETE FROM listas_precios_clientes WHERE idtabla = p_idtabla;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE YA NO ESTA EN ESTA LISTA'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE YA NO ESTA EN ESTA LISTA');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

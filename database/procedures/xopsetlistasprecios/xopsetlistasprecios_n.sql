@@ -12,12 +12,12 @@ BEGIN
      WHERE d.idtabla = p_idtabla
        FOR UPDATE OF d;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL PRECIO YA NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL PRECIO YA NO EXISTE');
         RETURN;
     END IF;
     v_codigo := CASE WHEN v_sistema = 1 THEN 'AD02' ELSE 'VC2' END;
     IF NOT permiso_usuario(v_usuario, v_codigo) THEN
-        RETURN QUERY SELECT texto_sin_permiso(v_codigo);
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso(v_codigo));
         RETURN;
     END IF;
     DELETE FROM listas_precios_det WHERE idtabla = p_idtabla;

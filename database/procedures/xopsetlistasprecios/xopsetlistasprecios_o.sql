@@ -14,32 +14,32 @@ DECLARE
     v_descuento numeric;
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'VC2') THEN
-        RETURN QUERY SELECT 1, texto_sin_permiso('VC2');
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_permiso('VC2'));
         RETURN;
     END IF;
     SELECT * INTO l FROM listas_precios WHERE idlistaprecios = p_idlistaprecios;
     IF NOT FOUND OR l.sistema = 1 THEN
-        RETURN QUERY SELECT 1, 'LA LISTA DE PRECIOS ESPECIAL NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'LA LISTA DE PRECIOS ESPECIAL NO EXISTE');
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM presentaciones p
                     WHERE p.idpresentacion = p_idpresentacion AND p.idarticulo = p_idarticulo AND p.estado = 'A') THEN
-        RETURN QUERY SELECT 1, 'LA PRESENTACION NO EXISTE O NO ESTA ACTIVA'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'LA PRESENTACION NO EXISTE O NO ESTA ACTIVA');
         RETURN;
     END IF;
     IF p_precio IS NULL OR p_precio < 0 THEN
-        RETURN QUERY SELECT 1, 'EL PRECIO ESPECIAL NO ES VALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PRECIO ESPECIAL NO ES VALIDO');
         RETURN;
     END IF;
     SELECT g.precio INTO v_general FROM listas_precios_det g
      WHERE g.idlistaprecios = 0 AND g.idpresentacion = p_idpresentacion AND g.idzona = 0;
     IF coalesce(v_general, 0) = 0 THEN
-        RETURN QUERY SELECT 1, 'EL PRECIO GENERAL ES CERO, NO SE PUEDE CALCULAR EL DESCUENTO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PRECIO GENERAL ES CERO, NO SE PUEDE CALCULAR EL DESCUENTO');
         RETURN;
     END IF;
     v_descuento := round((1 - p_precio / v_general) * 100, 4);
     IF abs(v_descuento) >= 1000 THEN
-        RETURN QUERY SELECT 1, 'EL PRECIO ESPECIAL NO ES VALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PRECIO ESPECIAL NO ES VALIDO');
         RETURN;
     END IF;
     SELECT * INTO d FROM listas_precios_det
@@ -51,7 +51,7 @@ BEGIN
         ON CONFLICT (idlistaprecios, idpresentacion, idzona) DO NOTHING
         RETURNING * INTO d;
         IF d.idtabla IS NULL THEN
-            RETURN QUERY SELECT 1, 'EL ARTICULO YA EXISTE EN ESTE LISTADO'::text;
+            RETURN QUERY SELECT * FROM rechazo_error(1, 'EL ARTICULO YA EXISTE EN ESTE LISTADO');
             RETURN;
         END IF;
         INSERT INTO listas_precios_historial (idtabla, idlistaprecios, idpresentacion, idzona, precio_anterior, precio_nuevo,

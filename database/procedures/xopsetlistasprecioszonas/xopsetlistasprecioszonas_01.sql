@@ -10,7 +10,7 @@ BEGIN
     LOCK TABLE zonas IN SHARE ROW EXCLUSIVE MODE;
     v_motivo := motivo_zona(v_usuario, NULL, p_codigozona, p_nombrezona, p_estado);
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     INSERT INTO zonas (idzona, codigozona, nombrezona, descripcion, estado, idusuariocrea)

@@ -9,12 +9,12 @@ DECLARE
 BEGIN
     LOCK TABLE zonas IN SHARE ROW EXCLUSIVE MODE;
     IF coalesce(p_idzona, 0) = 0 OR NOT EXISTS (SELECT 1 FROM zonas z WHERE z.idzona = p_idzona) THEN
-        RETURN QUERY SELECT 'LA REGION NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA REGION NO EXISTE');
         RETURN;
     END IF;
     v_motivo := motivo_zona(v_usuario, p_idzona, p_codigozona, p_nombrezona, p_estado);
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     UPDATE zonas

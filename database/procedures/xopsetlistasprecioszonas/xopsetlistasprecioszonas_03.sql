@@ -8,15 +8,15 @@ DECLARE
     v_motivo text := motivo_zona_detalle(v_usuario, p_idzona);
 BEGIN
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM familias f WHERE f.idfamilia = p_idfamilia) THEN
-        RETURN QUERY SELECT 'LA FAMILIA NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA FAMILIA NO EXISTE');
         RETURN;
     END IF;
     IF incremento_zona(p_incremento) IS NULL THEN
-        RETURN QUERY SELECT 'Monto inválido'::text;
+        RETURN QUERY SELECT * FROM rechazo('Monto inválido');
         RETURN;
     END IF;
     INSERT INTO zonas_familias (idzona, idfamilia, incremento, idusuario)

@@ -6,17 +6,17 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'VC2') THEN
-        RETURN QUERY SELECT texto_sin_permiso('VC2');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso('VC2'));
         RETURN;
     END IF;
     IF incremento_zona(p_incremento) IS NULL THEN
-        RETURN QUERY SELECT 'Monto inválido'::text;
+        RETURN QUERY SELECT * FROM rechazo('Monto inválido');
         RETURN;
     END IF;
     UPDATE zonas_familias SET incremento = incremento_zona(p_incremento), idusuario = v_usuario, fecha = localtimestamp
      WHERE idtabla = p_idtabla;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA FAMILIA YA NO PERTENECE A LA REGION'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA FAMILIA YA NO PERTENECE A LA REGION');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

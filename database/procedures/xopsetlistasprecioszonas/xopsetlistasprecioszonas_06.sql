@@ -7,11 +7,11 @@ DECLARE
     v_motivo text := motivo_zona_detalle(v_usuario, p_idzona);
 BEGIN
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT v_motivo;
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM series_pedidos s WHERE s.serie = p_serie) THEN
-        RETURN QUERY SELECT 'LA SERIE DE PEDIDOS NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA SERIE DE PEDIDOS NO EXISTE');
         RETURN;
     END IF;
     INSERT INTO zonas_series (idzona, serie, idusuario)

@@ -5,7 +5,7 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'VC2') THEN
-        RETURN QUERY SELECT texto_sin_permiso('VC2');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso('VC2'));
         RETURN;
     END IF;
     DELETE FROM zonas_series WHERE idtabla = p_idtabla;

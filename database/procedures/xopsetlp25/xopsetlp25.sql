@@ -19,33 +19,33 @@ DECLARE
     d listas_precios_det%ROWTYPE;
 BEGIN
     IF NOT permiso_usuario(v_usuario, 'VC2') THEN
-        RETURN QUERY SELECT texto_sin_permiso('VC2');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_permiso('VC2'));
         RETURN;
     END IF;
     SELECT * INTO c FROM clientes WHERE idcliente = btrim(coalesce(p_idcliente, ''));
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE NO EXISTE');
         RETURN;
     END IF;
     SELECT * INTO p FROM presentaciones WHERE idpresentacion = p_idpresentacion;
     IF NOT FOUND OR p.estado <> 'A' THEN
-        RETURN QUERY SELECT 'LA PRESENTACION NO EXISTE O NO ESTA ACTIVA'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA PRESENTACION NO EXISTE O NO ESTA ACTIVA');
         RETURN;
     END IF;
     IF p_desde IS NULL OR p_vence IS NULL OR p_vence < p_desde THEN
-        RETURN QUERY SELECT 'EL RANGO DE FECHAS ES INCORRECTO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL RANGO DE FECHAS ES INCORRECTO');
         RETURN;
     END IF;
     IF coalesce(p_precioau, 0) <= 0 THEN
-        RETURN QUERY SELECT 'NO VIENE EL PRECIO AUTORIZADO'::text;
+        RETURN QUERY SELECT * FROM rechazo('NO VIENE EL PRECIO AUTORIZADO');
         RETURN;
     END IF;
     IF coalesce(p_kgmensual, 0) < 0 OR coalesce(p_kgtotal, 0) < 0 OR coalesce(p_precioan, 0) < 0 OR coalesce(p_costor, 0) < 0 THEN
-        RETURN QUERY SELECT 'LOS VOLUMENES Y PRECIOS NO PUEDEN SER NEGATIVOS'::text;
+        RETURN QUERY SELECT * FROM rechazo('LOS VOLUMENES Y PRECIOS NO PUEDEN SER NEGATIVOS');
         RETURN;
     END IF;
     IF coalesce(p.peso, 0) <= 0 THEN
-        RETURN QUERY SELECT 'LA PRESENTACION NO TIENE PESO, NO SE PUEDE CALCULAR SU PRECIO'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA PRESENTACION NO TIENE PESO, NO SE PUEDE CALCULAR SU PRECIO');
         RETURN;
     END IF;
     v_precio := round(p_precioau * p.peso, 6);

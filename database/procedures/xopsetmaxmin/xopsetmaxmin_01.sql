@@ -6,25 +6,25 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC16'));
         RETURN;
     END IF;
     PERFORM 1 FROM ventasagencias WHERE idagencia = p_idagencia;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA AGENCIA NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA AGENCIA NO EXISTE');
         RETURN;
     END IF;
     PERFORM 1 FROM presentaciones WHERE idpresentacion = p_idpresentacion;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA PRESENTACION NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA PRESENTACION NO EXISTE');
         RETURN;
     END IF;
     IF p_minimo IS NULL OR p_maximo IS NULL OR p_minimo < 0 THEN
-        RETURN QUERY SELECT 'EL MINIMO Y EL MAXIMO DEBEN SER CANTIDADES POSITIVAS'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL MINIMO Y EL MAXIMO DEBEN SER CANTIDADES POSITIVAS');
         RETURN;
     END IF;
     IF p_maximo < p_minimo THEN
-        RETURN QUERY SELECT 'El maximo debe ser mayor al minimo'::text;
+        RETURN QUERY SELECT * FROM rechazo('El maximo debe ser mayor al minimo');
         RETURN;
     END IF;
     INSERT INTO ventasagencias_maxmin (idagencia, idpresentacion, minimo, maximo, idusuario)

@@ -5,7 +5,7 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM menu_opciones WHERE idtabla = p_idtabla) THEN
-        RETURN QUERY SELECT 'OPCION DE MENU INVALIDA'::text;
+        RETURN QUERY SELECT * FROM rechazo('OPCION DE MENU INVALIDA');
         RETURN;
     END IF;
     INSERT INTO menu_favoritos (idusuario, idtabla) VALUES (v_usuario, p_idtabla)

@@ -15,18 +15,18 @@ DECLARE
     v_falta boolean;
 BEGIN
     IF NOT usuario_tiene_acceso(p_usuario, v_opcion) THEN
-        RETURN QUERY SELECT 1, texto_sin_acceso(v_opcion);
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_acceso(v_opcion));
         RETURN;
     END IF;
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie AND p.numero = p_numero FOR UPDATE;
     v_motivo := CASE p_que WHEN 'P' THEN motivo_no_pendiente_precio(v_p) ELSE motivo_no_pendiente_credito(v_p) END;
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT 1, v_motivo;
+        RETURN QUERY SELECT * FROM rechazo_error(1, v_motivo);
         RETURN;
     END IF;
     IF p_autoriza AND coalesce(p_sello, '') <> sello_pedido(v_p) THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_p.serie || '-' || v_p.numero
-                               || ' CAMBIO DESPUES DE CONSULTARLO, REVISELO DE NUEVO ANTES DE AUTORIZARLO';
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PEDIDO ' || v_p.serie || '-' || v_p.numero
+                               || ' CAMBIO DESPUES DE CONSULTARLO, REVISELO DE NUEVO ANTES DE AUTORIZARLO');
         RETURN;
     END IF;
 

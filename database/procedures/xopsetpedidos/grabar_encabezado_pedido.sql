@@ -39,8 +39,8 @@ BEGIN
         PERFORM 1 FROM pedidos_numeros n
          WHERE n.serie = p_serie AND n.numero = p_numero AND n.idusuario = v_usuario FOR UPDATE;
         IF NOT FOUND THEN
-            RETURN QUERY SELECT 1, ('EL NUMERO DE PEDIDO ' || coalesce(p_serie, '') || '-' || coalesce(p_numero::text, '')
-                                    || ' NO FUE ASIGNADO A ESTE USUARIO')::text;
+            RETURN QUERY SELECT * FROM rechazo_error(1, 'EL NUMERO DE PEDIDO ' || coalesce(p_serie, '') || '-' || coalesce(p_numero::text, '')
+                                    || ' NO FUE ASIGNADO A ESTE USUARIO');
             RETURN;
         END IF;
         v_fecha := current_date;
@@ -48,7 +48,7 @@ BEGIN
         SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie AND p.numero = p_numero FOR UPDATE;
         v_motivo := pedido_no_modificable(v_p, v_usuario);
         IF v_motivo <> '' THEN
-            RETURN QUERY SELECT 1, v_motivo;
+            RETURN QUERY SELECT * FROM rechazo_error(1, v_motivo);
             RETURN;
         END IF;
         -- An order keeps its kind.
@@ -57,119 +57,119 @@ BEGIN
     END IF;
 
     IF v_tipo NOT IN ('', 'B') THEN
-        RETURN QUERY SELECT 1, 'TIPO DE PEDIDO INVALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'TIPO DE PEDIDO INVALIDO');
         RETURN;
     END IF;
     v_opcion := CASE v_tipo WHEN 'B' THEN 'VM28' ELSE 'VM0' END;
     IF NOT usuario_tiene_permiso(v_usuario, v_opcion) THEN
-        RETURN QUERY SELECT 1, ('NO POSEE ACCESO A ESTA OPCION [' || v_opcion || '], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA')::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'NO POSEE ACCESO A ESTA OPCION [' || v_opcion || '], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA');
         RETURN;
     END IF;
 
     SELECT * INTO v_c FROM clientes c WHERE c.idcliente = p_idcliente;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'DEBE DE INGRESAR UN CLIENTE VALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'DEBE DE INGRESAR UN CLIENTE VALIDO');
         RETURN;
     END IF;
     IF cliente_bloqueado(v_c) THEN
-        RETURN QUERY SELECT 1, 'CLIENTE BLOQUEADO NO SE PUEDE FACTURAR'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'CLIENTE BLOQUEADO NO SE PUEDE FACTURAR');
         RETURN;
     END IF;
     IF NOT p_nuevo AND v_c.idcliente <> v_p.idcliente THEN
-        RETURN QUERY SELECT 1, 'NO SE PUEDE CAMBIAR EL CLIENTE DE UN PEDIDO GRABADO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'NO SE PUEDE CAMBIAR EL CLIENTE DE UN PEDIDO GRABADO');
         RETURN;
     END IF;
 
     IF NOT EXISTS (SELECT 1 FROM vendedores v WHERE v.idvendedor = v_vendedor) THEN
-        RETURN QUERY SELECT 1, 'DEBE DE INGRESAR UN VENDEDOR VALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'DEBE DE INGRESAR UN VENDEDOR VALIDO');
         RETURN;
     END IF;
     -- Only users with VX01 choose the seller: the others keep the customer's (or the order's).
     v_vendedor_antes := CASE WHEN p_nuevo THEN v_c.idvendedor ELSE coalesce(v_p.idvendedor, '') END;
     IF v_vendedor <> v_vendedor_antes AND NOT usuario_tiene_permiso(v_usuario, 'VX01') THEN
-        RETURN QUERY SELECT 1, 'NO POSEE ACCESO A ESTA OPCION [VX01], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'NO POSEE ACCESO A ESTA OPCION [VX01], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA');
         RETURN;
     END IF;
 
     SELECT * INTO v_pago FROM tipo_pago t WHERE t.idtipopago = p_idtipopago;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'FORMA DE PAGO INVALIDA'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'FORMA DE PAGO INVALIDA');
         RETURN;
     END IF;
     IF v_pago.dias > v_c.dias AND (p_nuevo OR v_pago.idtipopago <> v_p.idtipopago) THEN
-        RETURN QUERY SELECT 1, ('LA FORMA DE PAGO ' || v_pago.descripcion || ' EXCEDE LOS DIAS DE CREDITO DEL CLIENTE ('
-                                || v_c.dias || ')')::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'LA FORMA DE PAGO ' || v_pago.descripcion || ' EXCEDE LOS DIAS DE CREDITO DEL CLIENTE ('
+                                || v_c.dias || ')');
         RETURN;
     END IF;
 
     IF v_precio NOT IN ('I', 'V', 'N') THEN
-        RETURN QUERY SELECT 1, 'Debe Seleccionar un tipo de precio'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'Debe Seleccionar un tipo de precio');
         RETURN;
     END IF;
     IF p_pimpuesto IS NULL OR p_pimpuesto < 0 OR p_pimpuesto > 100 THEN
-        RETURN QUERY SELECT 1, 'EL PORCENTAJE DE IMPUESTO DEBE ESTAR ENTRE 0 Y 100'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PORCENTAJE DE IMPUESTO DEBE ESTAR ENTRE 0 Y 100');
         RETURN;
     END IF;
     IF v_exportacion AND (v_precio <> 'N' OR v_moneda <> 'USD') THEN
-        RETURN QUERY SELECT 1, 'LA SERIE ' || p_serie || ' ES DE EXPORTACION: EL PEDIDO VA SIN IMPUESTO Y EN DOLARES';
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'LA SERIE ' || p_serie || ' ES DE EXPORTACION: EL PEDIDO VA SIN IMPUESTO Y EN DOLARES');
         RETURN;
     END IF;
     IF NOT v_exportacion AND (p_nuevo OR v_moneda <> v_p.idmoneda)
        AND NOT EXISTS (SELECT 1 FROM monedas_serie_pedido(p_serie) m WHERE m.idmoneda = v_moneda) THEN
-        RETURN QUERY SELECT 1, ('LA MONEDA ' || v_moneda || ' NO ESTA PERMITIDA EN LA SERIE ' || p_serie)::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'LA MONEDA ' || v_moneda || ' NO ESTA PERMITIDA EN LA SERIE ' || p_serie);
         RETURN;
     END IF;
     -- The lines were priced on the order's currency, price type and tax.
     IF NOT p_nuevo AND (v_moneda <> v_p.idmoneda OR v_precio <> v_p.idtipoprecio OR p_pimpuesto <> v_p.pimpuesto)
        AND EXISTS (SELECT 1 FROM pedidos_det d WHERE d.serie = p_serie AND d.numero = p_numero) THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO YA TIENE PRODUCTOS: NO SE PUEDE CAMBIAR SU MONEDA, TIPO DE PRECIO NI IMPUESTO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PEDIDO YA TIENE PRODUCTOS: NO SE PUEDE CAMBIAR SU MONEDA, TIPO DE PRECIO NI IMPUESTO');
         RETURN;
     END IF;
     v_tasa := tasa_general(v_moneda);
     IF v_tasa IS NULL THEN
-        RETURN QUERY SELECT 1, ('NO EXISTE TASA DE CAMBIO PARA LA MONEDA ' || v_moneda)::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'NO EXISTE TASA DE CAMBIO PARA LA MONEDA ' || v_moneda);
         RETURN;
     END IF;
     IF p_nuevo AND (SELECT p.valor FROM parametros p WHERE p.parametro = 'FEL') = 'S' THEN
         v_exencion := motivo_exencion(p_serie, v_c.idcliente, v_precio);
         IF v_exencion <> 0 THEN
-            RETURN QUERY SELECT 1, texto_exencion(v_exencion);
+            RETURN QUERY SELECT * FROM rechazo_error(1, texto_exencion(v_exencion));
             RETURN;
         END IF;
     END IF;
 
     v_entrega := coalesce(p_fecha_entrega, current_date);
     IF v_entrega < v_fecha THEN
-        RETURN QUERY SELECT 1, 'La fecha de entrega debe ser mayor o igual a la del pedido'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'La fecha de entrega debe ser mayor o igual a la del pedido');
         RETURN;
     END IF;
     IF v_tipoentrega IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tipo_entrega t WHERE t.idtipoentrega = v_tipoentrega) THEN
-        RETURN QUERY SELECT 1, 'TIPO DE ENTREGA INVALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'TIPO DE ENTREGA INVALIDO');
         RETURN;
     END IF;
     IF v_tran IS NOT NULL AND NOT EXISTS (SELECT 1 FROM transporte_cliente t WHERE t.idtran = v_tran) THEN
-        RETURN QUERY SELECT 1, 'Debe seleccionar un transporte'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'Debe seleccionar un transporte');
         RETURN;
     END IF;
     IF v_direccion IS NOT NULL AND NOT EXISTS (SELECT 1 FROM clientes_direcciones d
                                                 WHERE d.iddireccion = v_direccion AND d.idcliente = v_c.idcliente) THEN
-        RETURN QUERY SELECT 1, 'LA DIRECCION DE ENTREGA NO PERTENECE AL CLIENTE'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'LA DIRECCION DE ENTREGA NO PERTENECE AL CLIENTE');
         RETURN;
     END IF;
     IF v_tc IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tc_compra t WHERE t.idtc = v_tc) THEN
-        RETURN QUERY SELECT 1, 'INCOTERM INVALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'INCOTERM INVALIDO');
         RETURN;
     END IF;
     IF cliente_intercompania(v_c.idcliente) THEN
         IF v_bodegaic IS NULL OR NOT EXISTS (SELECT 1 FROM bodegasic b WHERE b.idcliente = v_c.idcliente AND b.idbodega = v_bodegaic) THEN
-            RETURN QUERY SELECT 1, 'Debe seleccionar una bodega destino'::text;
+            RETURN QUERY SELECT * FROM rechazo_error(1, 'Debe seleccionar una bodega destino');
             RETURN;
         END IF;
     ELSE
         v_bodegaic := NULL;
     END IF;
     IF coalesce(p_desglozar, '') NOT IN ('S', 'N') THEN
-        RETURN QUERY SELECT 1, 'DESGLOCE INVALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'DESGLOCE INVALIDO');
         RETURN;
     END IF;
 

@@ -7,7 +7,7 @@ BEGIN
     UPDATE pedidos_enc SET checklist = localtimestamp, idusuariochecklist = v_usuario
      WHERE serie = p_serie AND numero = p_numero;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL PEDIDO ' || coalesce(p_serie, '') || '-' || coalesce(p_numero::text, '') || ' NO EXISTE';
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ' || coalesce(p_serie, '') || '-' || coalesce(p_numero::text, '') || ' NO EXISTE');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

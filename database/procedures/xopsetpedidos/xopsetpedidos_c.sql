@@ -47,26 +47,26 @@ BEGIN
      WHERE p.serie = p_serie AND p.numero = p_numero
        FOR UPDATE OF p;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 0, 'EL PEDIDO NO EXISTE'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'EL PEDIDO NO EXISTE'); RETURN;
     END IF;
     v_motivo := v_r.motivo;
     IF v_motivo = '' AND v_r.estado <> 'P' THEN
         v_motivo := 'EL PEDIDO YA NO ESTA EN INGRESO, NO SE LE PUEDEN AGREGAR LINEAS';
     END IF;
-    IF v_motivo <> '' THEN RETURN QUERY SELECT 0, v_motivo; RETURN; END IF;
+    IF v_motivo <> '' THEN RETURN QUERY SELECT * FROM rechazo_error(0, v_motivo); RETURN; END IF;
 
     IF coalesce(p_cantidad, 0) <= 0 THEN
-        RETURN QUERY SELECT 0, 'LA CANTIDAD DEBE SER MAYOR QUE CERO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'LA CANTIDAD DEBE SER MAYOR QUE CERO'); RETURN;
     END IF;
     IF coalesce(p_precio_final, 0) <= 0 THEN
-        RETURN QUERY SELECT 0, 'EL PRECIO DEBE SER MAYOR QUE CERO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'EL PRECIO DEBE SER MAYOR QUE CERO'); RETURN;
     END IF;
 
     IF v_r.idarticulo IS NULL OR v_r.idarticulo <> coalesce(p_idarticulo, '') THEN
-        RETURN QUERY SELECT 0, 'LA PRESENTACION NO EXISTE O NO ESTA ACTIVA'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'LA PRESENTACION NO EXISTE O NO ESTA ACTIVA'); RETURN;
     END IF;
     IF v_r.costo <= 0 AND coalesce(p_iddua, 0) = 0 THEN
-        RETURN QUERY SELECT 0, 'LA PRESENTACION SELECCIONADA CARECE DE COSTO Y NO PUEDE SER OPERADA'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'LA PRESENTACION SELECCIONADA CARECE DE COSTO Y NO PUEDE SER OPERADA'); RETURN;
     END IF;
 
     IF v_r.tipo = 'B' THEN
@@ -94,7 +94,7 @@ BEGIN
         v_en_pedido := 0;
     END IF;
     IF v_lineas >= v_r.lineas THEN
-        RETURN QUERY SELECT 0, 'HA ALCANZADO EL MAXIMO DE LINEAS POR PEDIDO, DEBE GENERAR UN NUEVO PEDIDO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'HA ALCANZADO EL MAXIMO DE LINEAS POR PEDIDO, DEBE GENERAR UN NUEVO PEDIDO'); RETURN;
     END IF;
 
     IF v_r.pos THEN
@@ -110,38 +110,38 @@ BEGIN
          WHERE c.idlistaprecios = p_idlistaprecios;
     END IF;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 0, 'EL LISTADO DE PRECIOS SELECCIONADO NO APLICA A ESTE CLIENTE Y PRESENTACION'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'EL LISTADO DE PRECIOS SELECCIONADO NO APLICA A ESTE CLIENTE Y PRESENTACION'); RETURN;
     END IF;
     IF v_c.final <= 0 THEN
-        RETURN QUERY SELECT 0, 'NO HAY PRECIO DEFINIDO PARA EL LISTADO SELECCIONADO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'NO HAY PRECIO DEFINIDO PARA EL LISTADO SELECCIONADO'); RETURN;
     END IF;
     IF p_precio_sistema IS DISTINCT FROM v_c.precio THEN
-        RETURN QUERY SELECT 0, 'EL PRECIO DEL LISTADO CAMBIO, SELECCIONE DE NUEVO EL LISTADO DE PRECIOS'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'EL PRECIO DEL LISTADO CAMBIO, SELECCIONE DE NUEVO EL LISTADO DE PRECIOS'); RETURN;
     END IF;
     IF v_r.pos AND p_precio_final < v_c.finalm THEN
         IF coalesce((SELECT upper(btrim(x.valor)) FROM parametros x WHERE x.parametro = 'DescuentoPOS'), '') <> 'S' THEN
-            RETURN QUERY SELECT 0, 'NO SE PUEDE VENDER ABAJO DEL MINIMO ESTABLECIDO'::text; RETURN;
+            RETURN QUERY SELECT * FROM rechazo_error(0, 'NO SE PUEDE VENDER ABAJO DEL MINIMO ESTABLECIDO'); RETURN;
         END IF;
     END IF;
     IF v_r.maxdenabled = 'S' THEN
         -- The dialog rounds a discounted price to cents; a discount of exactly MaxD may land a part of a cent lower.
         v_minimo := trunc(v_c.final - v_c.final * v_r.maxd / 100, 2);
         IF p_precio_final < v_minimo THEN
-            RETURN QUERY SELECT 0, ('EL PRECIO ' || to_char(p_precio_final, 'FM999,999,990.00') || ' EXCEDE EL DESCUENTO MAXIMO DE LA SERIE ('
+            RETURN QUERY SELECT * FROM rechazo_error(0, 'EL PRECIO ' || to_char(p_precio_final, 'FM999,999,990.00') || ' EXCEDE EL DESCUENTO MAXIMO DE LA SERIE ('
                                     || to_char(v_r.maxd, 'FM990.00') || '%), EL PRECIO MINIMO ES '
-                                    || to_char(v_minimo, 'FM999,999,990.00'))::text;
+                                    || to_char(v_minimo, 'FM999,999,990.00'));
             RETURN;
         END IF;
     END IF;
 
     IF v_r.tipo <> 'B' THEN
         IF v_bodega IS NULL OR v_lote IS NULL OR NOT v_r.bodega_serie THEN
-            RETURN QUERY SELECT 0, 'DEBE SELECCIONAR UNA BODEGA Y UN LOTE DE LA SERIE DEL PEDIDO'::text; RETURN;
+            RETURN QUERY SELECT * FROM rechazo_error(0, 'DEBE SELECCIONAR UNA BODEGA Y UN LOTE DE LA SERIE DEL PEDIDO'); RETURN;
         END IF;
         IF v_disponible IS NULL OR p_cantidad + v_en_pedido > v_disponible THEN
-            RETURN QUERY SELECT 0, ('LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE ('
+            RETURN QUERY SELECT * FROM rechazo_error(0, 'LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE ('
                                     || to_char(greatest(coalesce(v_disponible, 0) - v_en_pedido, 0), 'FM999,999,990.00')
-                                    || ')')::text;
+                                    || ')');
             RETURN;
         END IF;
     END IF;
@@ -150,7 +150,7 @@ BEGIN
     IF v_r.regulado THEN
         v_motivo := regulado_motivo(v_r.idcliente, p_idpresentacion, p_cantidad);
         IF v_motivo IS NOT NULL THEN
-            RETURN QUERY SELECT 0, v_motivo; RETURN;
+            RETURN QUERY SELECT * FROM rechazo_error(0, v_motivo); RETURN;
         END IF;
     END IF;
 

@@ -17,25 +17,25 @@ BEGIN
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie AND p.numero = p_numero FOR UPDATE;
     v_motivo := pedido_no_modificable(v_p, v_usuario);
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT 1, v_motivo;
+        RETURN QUERY SELECT * FROM rechazo_error(1, v_motivo);
         RETURN;
     END IF;
     v_opcion := CASE v_p.tipo WHEN 'B' THEN 'VM28' ELSE 'VM0' END;
     IF NOT usuario_tiene_acceso(v_usuario, v_opcion) THEN
-        RETURN QUERY SELECT 1, texto_sin_acceso(v_opcion);
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_acceso(v_opcion));
         RETURN;
     END IF;
     IF v_p.estado <> 'P' THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_clave || ' YA FUE PRE-FACTURADO';
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PEDIDO ' || v_clave || ' YA FUE PRE-FACTURADO');
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM pedidos_det d WHERE d.serie = p_serie AND d.numero = p_numero) THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_clave || ' NO TIENE PRODUCTOS';
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL PEDIDO ' || v_clave || ' NO TIENE PRODUCTOS');
         RETURN;
     END IF;
     SELECT * INTO v_c FROM clientes c WHERE c.idcliente = v_p.idcliente;
     IF NOT FOUND OR cliente_bloqueado(v_c) THEN
-        RETURN QUERY SELECT 1, 'CLIENTE BLOQUEADO NO SE PUEDE FACTURAR'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'CLIENTE BLOQUEADO NO SE PUEDE FACTURAR');
         RETURN;
     END IF;
 

@@ -37,31 +37,31 @@ BEGIN
     IF v_caja THEN
         IF coalesce(p_pos, 0) <> 1 OR btrim(coalesce(p_idcaja, '')) !~ '^[0-9]{1,9}$'
            OR coalesce(p_docfactura, 'F') NOT IN ('F', 'C') THEN
-            RETURN QUERY SELECT 1, 'LOS DATOS DE LA CAJA NO SON VALIDOS'::text, NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, 'LOS DATOS DE LA CAJA NO SON VALIDOS');
             RETURN;
         END IF;
         v_idcaja := btrim(p_idcaja)::integer;
         IF NOT usuario_tiene_acceso(v_usuario, 'VM4', 'VX05') THEN
-            RETURN QUERY SELECT 1, texto_sin_acceso('VM4'), NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, texto_sin_acceso('VM4'));
             RETURN;
         END IF;
         IF NOT EXISTS (SELECT 1 FROM cajas c WHERE c.idcaja = v_idcaja AND c.estado = 'A') THEN
-            RETURN QUERY SELECT 1, 'LA CAJA ' || v_idcaja || ' NO EXISTE O ESTA INACTIVA', NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, 'LA CAJA ' || v_idcaja || ' NO EXISTE O ESTA INACTIVA');
             RETURN;
         END IF;
     ELSIF NOT usuario_tiene_acceso(v_usuario, 'VX05') THEN
-        RETURN QUERY SELECT 1, texto_sin_acceso('VX05'), NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, texto_sin_acceso('VX05'));
         RETURN;
     END IF;
 
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie AND p.numero = p_numero FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_pedido || ' NO EXISTE', NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, 'EL PEDIDO ' || v_pedido || ' NO EXISTE');
         RETURN;
     END IF;
 
     IF v_caja AND NOT v_p.pos THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_pedido || ' NO ES DEL PUNTO DE VENTA', NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, 'EL PEDIDO ' || v_pedido || ' NO ES DEL PUNTO DE VENTA');
         RETURN;
     END IF;
     -- Read after the lock: a session that invoiced it meanwhile has committed its invoice.
@@ -71,16 +71,15 @@ BEGIN
             RETURN QUERY SELECT 0, ''::text, v_f.serie, v_f.numero;
             RETURN;
         END IF;
-        RETURN QUERY SELECT 2, 'EL PEDIDO ' || v_pedido || ' YA FUE FACTURADO CON LA FACTURA ' || v_f.serie || '-' || v_f.numero,
-                            NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(2, 'EL PEDIDO ' || v_pedido || ' YA FUE FACTURADO CON LA FACTURA ' || v_f.serie || '-' || v_f.numero);
         RETURN;
     END IF;
     IF v_p.pos AND NOT v_caja THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_pedido || ' ES DEL PUNTO DE VENTA, SE FACTURA EN CAJA', NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, 'EL PEDIDO ' || v_pedido || ' ES DEL PUNTO DE VENTA, SE FACTURA EN CAJA');
         RETURN;
     END IF;
     IF v_p.estado <> 'A' THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_pedido || ' NO ESTA AUTORIZADO PARA FACTURAR', NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, 'EL PEDIDO ' || v_pedido || ' NO ESTA AUTORIZADO PARA FACTURAR');
         RETURN;
     END IF;
 
@@ -88,60 +87,59 @@ BEGIN
       INTO v_lineas, v_subtotal, v_total
       FROM pedidos_det d WHERE d.serie = p_serie AND d.numero = p_numero;
     IF v_lineas = 0 THEN
-        RETURN QUERY SELECT 1, 'EL PEDIDO ' || v_pedido || ' NO TIENE PRODUCTOS', NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, 'EL PEDIDO ' || v_pedido || ' NO TIENE PRODUCTOS');
         RETURN;
     END IF;
     -- Read under the order's lock, which every payment write takes too.
     IF v_caja AND cobrado_pedido(p_serie, p_numero) < v_p.total THEN
-        RETURN QUERY SELECT 1, 'EL DOCUMENTO TIENE SALDO PENDIENTE'::text, NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, 'EL DOCUMENTO TIENE SALDO PENDIENTE');
         RETURN;
     END IF;
 
     SELECT * INTO v_s FROM series_facturas s WHERE s.serie = serie_factura_pedido(v_p.serie, v_p.idmoneda);
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'NO HAY SERIE DE FACTURAS ACTIVA PARA LOS PEDIDOS DE LA SERIE ' || v_p.serie, NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, 'NO HAY SERIE DE FACTURAS ACTIVA PARA LOS PEDIDOS DE LA SERIE ' || v_p.serie);
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM series_facturas_usuarios u WHERE u.serie = v_s.serie AND u.idusuario = v_usuario) THEN
-        RETURN QUERY SELECT 1, 'NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || v_s.serie, NULL::text, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_factura(1, 'NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || v_s.serie);
         RETURN;
     END IF;
 
     IF v_manual THEN
         IF coalesce((SELECT valor FROM parametros WHERE parametro = 'cManu-' || v_p.serie), '') <> 'T' THEN
-            RETURN QUERY SELECT 1, 'LOS PEDIDOS DE LA SERIE ' || v_p.serie || ' NO SE FACTURAN CON NUMERO MANUAL', NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, 'LOS PEDIDOS DE LA SERIE ' || v_p.serie || ' NO SE FACTURAN CON NUMERO MANUAL');
             RETURN;
         END IF;
         IF p_nxfactura < 1 OR p_nxfactura > 2147483647 OR p_nxfactura <> trunc(p_nxfactura) THEN
-            RETURN QUERY SELECT 1, 'Ingrese un numero valildo'::text, NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, 'Ingrese un numero valildo');
             RETURN;
         END IF;
         v_fecha := fecha_iso(p_fechafactura);
         IF v_fecha IS NULL THEN
-            RETURN QUERY SELECT 1, 'Ingrese una fecha valida'::text, NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, 'Ingrese una fecha valida');
             RETURN;
         END IF;
         IF v_fecha::date > current_date THEN
-            RETURN QUERY SELECT 1, 'LA FECHA DE LA FACTURA NO PUEDE SER POSTERIOR A HOY'::text, NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, 'LA FECHA DE LA FACTURA NO PUEDE SER POSTERIOR A HOY');
             RETURN;
         END IF;
         IF p_nxfactura < coalesce(v_s.hncorrelativoinicial, 1)
            OR (coalesce(v_s.hncorrelativofinal, 0) <> 0 AND p_nxfactura > v_s.hncorrelativofinal) THEN
-            RETURN QUERY SELECT 1, 'EL NUMERO ' || p_nxfactura::integer || ' ESTA FUERA DEL RANGO AUTORIZADO DE LA SERIE ' || v_s.serie,
-                                NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, 'EL NUMERO ' || p_nxfactura::integer || ' ESTA FUERA DEL RANGO AUTORIZADO DE LA SERIE ' || v_s.serie);
             RETURN;
         END IF;
         -- The series row lock orders this check against every other take of the series.
         PERFORM 1 FROM series_facturas s WHERE s.serie = v_s.serie FOR UPDATE;
         IF EXISTS (SELECT 1 FROM facturas_enc f WHERE f.serie = v_s.serie AND f.numero = p_nxfactura) THEN
-            RETURN QUERY SELECT 1, 'LA FACTURA ' || v_s.serie || '-' || p_nxfactura::integer || ' YA EXISTE', NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, 'LA FACTURA ' || v_s.serie || '-' || p_nxfactura::integer || ' YA EXISTE');
             RETURN;
         END IF;
         v_numero := p_nxfactura::integer;
     ELSE
         v_numero := tomar_numero_factura(v_s.serie);
         IF v_numero IS NULL THEN
-            RETURN QUERY SELECT 1, motivo_serie_factura(v_s.serie), NULL::text, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_factura(1, motivo_serie_factura(v_s.serie));
             RETURN;
         END IF;
     END IF;

@@ -10,15 +10,15 @@ DECLARE
 BEGIN
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = v_k.serie AND p.numero = v_k.numero FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL PEDIDO NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO NO EXISTE');
         RETURN;
     END IF;
     IF NOT puede_ver_instrucciones(v_usuario, v_p) THEN
-        RETURN QUERY SELECT pedido_no_modificable(v_p, v_usuario);
+        RETURN QUERY SELECT * FROM rechazo(pedido_no_modificable(v_p, v_usuario));
         RETURN;
     END IF;
     IF v_p.estado IN ('F', 'X') THEN
-        RETURN QUERY SELECT pedido_no_modificable(v_p, v_p.idusuario);
+        RETURN QUERY SELECT * FROM rechazo(pedido_no_modificable(v_p, v_p.idusuario));
         RETURN;
     END IF;
     UPDATE pedidos_enc p SET instrucciones = p_instrucciones WHERE p.serie = v_p.serie AND p.numero = v_p.numero;

@@ -17,10 +17,10 @@ DECLARE
     v_motivo text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VM4') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VM4'); RETURN;
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VM4')); RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM tipo_pago t WHERE t.idtipopago = p_idtipopago) THEN
-        RETURN QUERY SELECT 'LA FORMA DE PAGO NO EXISTE'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('LA FORMA DE PAGO NO EXISTE'); RETURN;
     END IF;
     SELECT v.idvendedor INTO v_vendedor FROM vendedores v WHERE v.idvendedor = nullif(btrim(coalesce(p_idvendedor, '')), '');
 
@@ -39,14 +39,14 @@ BEGIN
             RETURNING * INTO v_p;
         END IF;
         v_motivo := pos_no_modificable(v_p, p_lockcode);
-        IF v_motivo <> '' THEN RETURN QUERY SELECT v_motivo; RETURN; END IF;
+        IF v_motivo <> '' THEN RETURN QUERY SELECT * FROM rechazo(v_motivo); RETURN; END IF;
         UPDATE pedidos_enc p SET idvendedor = coalesce(v_vendedor, p.idvendedor), idtipopago = p_idtipopago
          WHERE p.serie = v_serie AND p.numero = p_numero;
         RETURN QUERY SELECT ''::text;
         RETURN;
     END IF;
     IF v_n.serie IS NULL THEN
-        RETURN QUERY SELECT 'EL PEDIDO ESTA SIENDO MODIFICADO EN OTRO EQUIPO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ESTA SIENDO MODIFICADO EN OTRO EQUIPO'); RETURN;
     END IF;
 
     SELECT * INTO v_pos FROM ventas_pos v WHERE v.idpos = v_n.idpos;

@@ -21,36 +21,36 @@ DECLARE
     v_ahora timestamp := clock_timestamp()::timestamp;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VM4') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VM4'); RETURN;
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VM4')); RETURN;
     END IF;
     IF p_boton IS NULL OR p_boton NOT IN ('F', 'G') THEN
-        RETURN QUERY SELECT 'EL BOTON DE CIERRE NO ES VALIDO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL BOTON DE CIERRE NO ES VALIDO'); RETURN;
     END IF;
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = v_serie AND p.numero = p_numero FOR UPDATE;
     IF v_p.serie IS NULL OR NOT v_p.pos THEN
-        RETURN QUERY SELECT ('EL PEDIDO ' || v_clave || ' NO EXISTE')::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ' || v_clave || ' NO EXISTE'); RETURN;
     END IF;
     IF v_p.estado = 'F' THEN
-        RETURN QUERY SELECT ('EL PEDIDO ' || v_clave || ' YA FUE FACTURADO')::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ' || v_clave || ' YA FUE FACTURADO'); RETURN;
     END IF;
     IF v_p.lockcode IS NULL OR v_p.lockcode IS DISTINCT FROM p_lockcode THEN
-        RETURN QUERY SELECT 'EL PEDIDO ESTA SIENDO MODIFICADO EN OTRO EQUIPO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ESTA SIENDO MODIFICADO EN OTRO EQUIPO'); RETURN;
     END IF;
     IF pos_en_caja(v_p) THEN
-        RETURN QUERY SELECT ('EL PEDIDO ' || v_clave || ' YA FUE ENVIADO A CAJA')::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ' || v_clave || ' YA FUE ENVIADO A CAJA'); RETURN;
     END IF;
     IF v_p.estado = 'X' THEN
-        RETURN QUERY SELECT ('EL PEDIDO ' || v_clave || ' ESTA ANULADO')::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ' || v_clave || ' ESTA ANULADO'); RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM pedidos_det d WHERE d.serie = v_serie AND d.numero = p_numero) THEN
-        RETURN QUERY SELECT 'NO SE PUEDE INGRESAR UN PEDIDO SIN ARTICULOS'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('NO SE PUEDE INGRESAR UN PEDIDO SIN ARTICULOS'); RETURN;
     END IF;
     SELECT * INTO v_c FROM clientes c WHERE c.tcliente = p_tcliente AND c.pos;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'SELECCIONE UN CLIENTE VALIDO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('SELECCIONE UN CLIENTE VALIDO'); RETURN;
     END IF;
     IF v_tipo IS NOT NULL AND NOT EXISTS (SELECT 1 FROM fe_tipos_documento t WHERE t.idtipodocumento = v_tipo) THEN
-        RETURN QUERY SELECT ('EL TIPO DE DOCUMENTO ' || v_tipo || ' NO EXISTE')::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('EL TIPO DE DOCUMENTO ' || v_tipo || ' NO EXISTE'); RETURN;
     END IF;
 
     UPDATE pedidos_enc p SET
@@ -72,7 +72,7 @@ BEGIN
             fecha_prefactura = CASE WHEN v_p.estado = 'E' THEN p.fecha_prefactura ELSE v_ahora END,
             idusuarioprefactura = CASE WHEN v_p.estado = 'E' THEN p.idusuarioprefactura ELSE v_usuario END
          WHERE p.serie = v_serie AND p.numero = p_numero;
-        RETURN QUERY SELECT 'V'::text;
+        RETURN QUERY SELECT * FROM rechazo('V');
         RETURN;
     END IF;
 

@@ -8,9 +8,9 @@ DECLARE
 BEGIN
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = btrim(coalesce(p_serie, '')) AND p.numero = p_numero FOR UPDATE;
     v_motivo := pos_no_modificable(v_p, p_lockcode);
-    IF v_motivo <> '' THEN RETURN QUERY SELECT v_motivo; RETURN; END IF;
+    IF v_motivo <> '' THEN RETURN QUERY SELECT * FROM rechazo(v_motivo); RETURN; END IF;
     IF NOT EXISTS (SELECT 1 FROM tipo_pago t WHERE t.idtipopago = p_idtipopago) THEN
-        RETURN QUERY SELECT 'LA FORMA DE PAGO NO EXISTE'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('LA FORMA DE PAGO NO EXISTE'); RETURN;
     END IF;
     UPDATE pedidos_enc p SET idtipopago = p_idtipopago, idusuariomodifica = v_usuario, fechamodifica = localtimestamp
      WHERE p.serie = v_p.serie AND p.numero = v_p.numero;

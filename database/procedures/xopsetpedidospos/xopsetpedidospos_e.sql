@@ -12,15 +12,15 @@ DECLARE
     v_motivo text;
 BEGIN
     SELECT * INTO v_d FROM pedidos_det d WHERE d.idtabla = p_idtabla;
-    IF NOT FOUND THEN RETURN QUERY SELECT 'LA LINEA NO EXISTE'::text; RETURN; END IF;
+    IF NOT FOUND THEN RETURN QUERY SELECT * FROM rechazo('LA LINEA NO EXISTE'); RETURN; END IF;
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = v_d.serie AND p.numero = v_d.numero FOR UPDATE;
     v_motivo := pos_no_modificable(v_p, p_lockcode);
-    IF v_motivo <> '' THEN RETURN QUERY SELECT v_motivo; RETURN; END IF;
+    IF v_motivo <> '' THEN RETURN QUERY SELECT * FROM rechazo(v_motivo); RETURN; END IF;
     -- Read again under the order's lock: another call may have changed or removed it meanwhile.
     SELECT * INTO v_d FROM pedidos_det d WHERE d.idtabla = p_idtabla;
-    IF NOT FOUND THEN RETURN QUERY SELECT 'LA LINEA NO EXISTE'::text; RETURN; END IF;
+    IF NOT FOUND THEN RETURN QUERY SELECT * FROM rechazo('LA LINEA NO EXISTE'); RETURN; END IF;
     IF coalesce(p_ncantidad, 0) <= 0 THEN
-        RETURN QUERY SELECT 'LA CANTIDAD DEBE SER MAYOR QUE CERO'::text; RETURN;
+        RETURN QUERY SELECT * FROM rechazo('LA CANTIDAD DEBE SER MAYOR QUE CERO'); RETURN;
     END IF;
     IF v_d.idlote IS NOT NULL THEN
         SELECT * INTO v_e FROM existencias e
@@ -29,9 +29,9 @@ BEGIN
          WHERE d.serie = v_d.serie AND d.numero = v_d.numero AND d.idtabla <> v_d.idtabla
            AND d.idpresentacion = v_d.idpresentacion AND d.idbodega = v_d.idbodega AND d.idlote = v_d.idlote;
         IF v_e.idlote IS NULL OR p_ncantidad + v_otras > v_e.existencia - v_e.reserva THEN
-            RETURN QUERY SELECT ('LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE ('
+            RETURN QUERY SELECT * FROM rechazo('LA CANTIDAD SOLICITADA EXCEDE LA EXISTENCIA DISPONIBLE DEL LOTE ('
                                  || to_char(greatest(coalesce(v_e.existencia - v_e.reserva, 0) - v_otras, 0), 'FM999,999,990.00')
-                                 || ')')::text;
+                                 || ')');
             RETURN;
         END IF;
     END IF;

@@ -7,7 +7,7 @@ DECLARE
 BEGIN
     SELECT * INTO v_doc FROM clientes_precursores_documentos WHERE iddocumento = p_iddocumento FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL DOCUMENTO NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL DOCUMENTO NO EXISTE');
         RETURN;
     END IF;
     PERFORM precursores_cliente(v_usuario, v_doc.idcliente, true);

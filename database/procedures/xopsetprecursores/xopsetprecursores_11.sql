@@ -8,16 +8,16 @@ BEGIN
     PERFORM precursores_cliente(v_usuario, p_idcliente, true);
     PERFORM 1 FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE NO EXISTE');
         RETURN;
     END IF;
     PERFORM 1 FROM articulos WHERE idarticulo = p_idarticulo AND regulado;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL ARTICULO NO ES UN PRECURSOR'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL ARTICULO NO ES UN PRECURSOR');
         RETURN;
     END IF;
     IF p_cuota IS NULL OR p_cuota < 0 THEN
-        RETURN QUERY SELECT 'LA CUOTA NO PUEDE SER NEGATIVA'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA CUOTA NO PUEDE SER NEGATIVA');
         RETURN;
     END IF;
     INSERT INTO clientes_precursores (idcliente, idarticulo, cuota, idusuariocrea)

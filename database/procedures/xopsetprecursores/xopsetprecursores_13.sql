@@ -7,7 +7,7 @@ BEGIN
     PERFORM precursores_cliente(v_usuario, p_idcliente, true);
     DELETE FROM clientes_precursores WHERE idcliente = p_idcliente AND idarticulo = p_idarticulo;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE NO TIENE CUOTA DE ESE ARTICULO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE NO TIENE CUOTA DE ESE ARTICULO');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

@@ -6,19 +6,19 @@ DECLARE
 BEGIN
     PERFORM precursores_cliente(v_usuario, p_idcliente, true);
     IF length(btrim(coalesce(p_rep, ''))) <= 5 THEN
-        RETURN QUERY SELECT 'El nombre del Representante / Propietario es Obligatorio'::text;
+        RETURN QUERY SELECT * FROM rechazo('El nombre del Representante / Propietario es Obligatorio');
         RETURN;
     END IF;
     IF length(btrim(p_rep)) > 150 THEN
-        RETURN QUERY SELECT 'EL NOMBRE DEL REPRESENTANTE ADMITE 150 CARACTERES'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL NOMBRE DEL REPRESENTANTE ADMITE 150 CARACTERES');
         RETURN;
     END IF;
     IF p_vence IS NULL THEN
-        RETURN QUERY SELECT 'La fecha de Vencimiento es Obligatoria'::text;
+        RETURN QUERY SELECT * FROM rechazo('La fecha de Vencimiento es Obligatoria');
         RETURN;
     END IF;
     IF p_estado IS NULL OR p_estado NOT IN (0, 1) THEN
-        RETURN QUERY SELECT 'EL ESTADO DE LA AUTORIZACION NO ES VALIDO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL ESTADO DE LA AUTORIZACION NO ES VALIDO');
         RETURN;
     END IF;
     INSERT INTO clientes_precursores_autorizacion AS a (idcliente, representante, vencimiento, estado, idusuariocrea)

@@ -8,21 +8,21 @@ DECLARE
 BEGIN
     PERFORM precursores_cliente(v_usuario, p_idcliente, true);
     IF length(btrim(coalesce(p_descripcion, ''))) <= 2 THEN
-        RETURN QUERY SELECT 'La descripcion es obligatoria'::text;
+        RETURN QUERY SELECT * FROM rechazo('La descripcion es obligatoria');
         RETURN;
     END IF;
     IF length(btrim(p_descripcion)) > 50 THEN
-        RETURN QUERY SELECT 'LA DESCRIPCION ADMITE 50 CARACTERES'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA DESCRIPCION ADMITE 50 CARACTERES');
         RETURN;
     END IF;
     IF p_iddocumento IS NULL OR p_iddocumento <= 0
        OR p_iddocumento >= (SELECT siguiente FROM documentos_correlativos WHERE tipo = 'DocPR') THEN
-        RETURN QUERY SELECT 'EL NUMERO DE DOCUMENTO NO FUE ASIGNADO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL NUMERO DE DOCUMENTO NO FUE ASIGNADO');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM clientes_precursores_documentos WHERE iddocumento = p_iddocumento)
        OR EXISTS (SELECT 1 FROM clientes_precursores_documentos_bajas WHERE iddocumento = p_iddocumento) THEN
-        RETURN QUERY SELECT 'EL DOCUMENTO YA ESTA REGISTRADO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL DOCUMENTO YA ESTA REGISTRADO');
         RETURN;
     END IF;
     INSERT INTO clientes_precursores_documentos (iddocumento, idcliente, descripcion, vence, idusuario)

@@ -35,15 +35,15 @@ DECLARE
     v_numero integer;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VM15') THEN
-        RETURN QUERY SELECT 1, texto_sin_acceso('VM15'), NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, texto_sin_acceso('VM15'));
         RETURN;
     END IF;
     IF v_a = 'N' AND v_b = 'N' AND v_c = 'N' THEN
-        RETURN QUERY SELECT 1, 'DEBE SELECCIONAR AL MENOS UN MOTIVO DE RE FACTURACION'::text, NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'DEBE SELECCIONAR AL MENOS UN MOTIVO DE RE FACTURACION');
         RETURN;
     END IF;
     IF length(v_obser) > 500 THEN
-        RETURN QUERY SELECT 1, 'LAS NOTAS NO PUEDEN PASAR DE 500 CARACTERES'::text, NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'LAS NOTAS NO PUEDEN PASAR DE 500 CARACTERES');
         RETURN;
     END IF;
 
@@ -54,28 +54,26 @@ BEGIN
         IF r.idsesion = v_sesion THEN
             RETURN QUERY SELECT 0, ''::text, r.serie_n, r.numero_n, r.idncr;
         ELSE
-            RETURN QUERY SELECT 2, 'LA FACTURA ' || v_factura || ' YA FUE REFACTURADA CON LA FACTURA ' || r.serie_n || '-' || r.numero_n,
-                                NULL::text, NULL::integer, NULL::integer;
+            RETURN QUERY SELECT * FROM rechazo_refactura(2, 'LA FACTURA ' || v_factura || ' YA FUE REFACTURADA CON LA FACTURA ' || r.serie_n || '-' || r.numero_n);
         END IF;
         RETURN;
     END IF;
     v_motivo := nota_motivo_factura(v_serie, p_numero);
     IF v_motivo <> '' THEN
-        RETURN QUERY SELECT 1, v_motivo, NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, v_motivo);
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM series_facturas_usuarios u WHERE u.serie = f.serie AND u.idusuario = v_usuario) THEN
-        RETURN QUERY SELECT 1, 'NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || f.serie, NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || f.serie);
         RETURN;
     END IF;
     -- The note takes back the whole invoice: one that other notes changed is settled by hand.
     IF EXISTS (SELECT 1 FROM ventasnotacredito n WHERE n.serie_f = f.serie AND n.numero_f = f.numero AND n.estado = 'E') THEN
-        RETURN QUERY SELECT 1, 'LA FACTURA ' || v_factura || ' TIENE NOTAS DE CREDITO O DEBITO EMITIDAS, NO SE PUEDE REFACTURAR',
-                            NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'LA FACTURA ' || v_factura || ' TIENE NOTAS DE CREDITO O DEBITO EMITIDAS, NO SE PUEDE REFACTURAR');
         RETURN;
     END IF;
     IF f.total <= 0 THEN
-        RETURN QUERY SELECT 1, 'El Valor de la nota de credito/debito no puede ser cero.'::text, NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'El Valor de la nota de credito/debito no puede ser cero.');
         RETURN;
     END IF;
     SELECT * INTO t FROM sistema_xop.cxc_transacciones x
@@ -83,8 +81,7 @@ BEGIN
        AND x.codigo = coalesce((SELECT s.ccnc FROM series_facturas s WHERE s.serie = f.serie), x.codigo)
      ORDER BY x.codigo LIMIT 1;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'NO HAY TRANSACCION ACTIVA DE NOTA DE CREDITO EN ' || f.idmoneda || ' PARA LA SERIE ' || f.serie,
-                            NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'NO HAY TRANSACCION ACTIVA DE NOTA DE CREDITO EN ' || f.idmoneda || ' PARA LA SERIE ' || f.serie);
         RETURN;
     END IF;
     IF v_b = 'S' THEN
@@ -94,11 +91,11 @@ BEGIN
     SELECT count(*) FILTER (WHERE l.total < 0), sum(l.subtotal), sum(l.total) INTO v_negativas, v_subtotal, v_total
       FROM lineas_refactura(f.serie, f.numero, v_sesion, v_c = 'S') l;
     IF v_negativas > 0 THEN
-        RETURN QUERY SELECT 1, 'EL DESCUENTO DE UNA LINEA ES MAYOR QUE SU NUEVO VALOR'::text, NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'EL DESCUENTO DE UNA LINEA ES MAYOR QUE SU NUEVO VALOR');
         RETURN;
     END IF;
     IF v_total <= 0 THEN
-        RETURN QUERY SELECT 1, 'EL TOTAL DE LA NUEVA FACTURA DEBE SER MAYOR QUE CERO'::text, NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'EL TOTAL DE LA NUEVA FACTURA DEBE SER MAYOR QUE CERO');
         RETURN;
     END IF;
 
@@ -109,12 +106,12 @@ BEGIN
                OR NOT EXISTS (SELECT 1 FROM ventasnotacredito n WHERE n.cxc_transaccion = t.codigo AND n.numero = v_nota);
     END LOOP;
     IF v_nota IS NULL THEN
-        RETURN QUERY SELECT 1, 'LA TRANSACCION ' || t.codigo || ' NO ESTA ACTIVA', NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, 'LA TRANSACCION ' || t.codigo || ' NO ESTA ACTIVA');
         RETURN;
     END IF;
     v_numero := tomar_numero_factura(f.serie);
     IF v_numero IS NULL THEN
-        RETURN QUERY SELECT 1, motivo_serie_factura(f.serie), NULL::text, NULL::integer, NULL::integer;
+        RETURN QUERY SELECT * FROM rechazo_refactura(1, motivo_serie_factura(f.serie));
         RETURN;
     END IF;
 

@@ -5,17 +5,17 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC13') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC13');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC13'));
         RETURN;
     END IF;
     PERFORM 1 FROM segmentoventa WHERE idsegmentoventa = p_idsegmentoventa FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL SEGMENTO NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL SEGMENTO NO EXISTE');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM clientes WHERE idsegmentoventa = p_idsegmentoventa)
        OR EXISTS (SELECT 1 FROM vendedores WHERE idsegmentovta = p_idsegmentoventa) THEN
-        RETURN QUERY SELECT 'EL SEGMENTO ESTA ASIGNADO A CLIENTES O VENDEDORES Y NO PUEDE ELIMINARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL SEGMENTO ESTA ASIGNADO A CLIENTES O VENDEDORES Y NO PUEDE ELIMINARSE');
         RETURN;
     END IF;
     DELETE FROM segmentoventa WHERE idsegmentoventa = p_idsegmentoventa;

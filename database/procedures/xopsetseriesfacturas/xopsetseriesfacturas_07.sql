@@ -6,17 +6,17 @@ DECLARE
     r series_facturas_resoluciones%ROWTYPE;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC9') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC9');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC9'));
         RETURN;
     END IF;
     SELECT * INTO r FROM series_facturas_resoluciones WHERE idresolucionhn = p_resolucion AND serie = p_serie FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT ('LA RESOLUCION ' || coalesce(p_resolucion::text, '') || ' NO EXISTE EN LA SERIE '
-                             || coalesce(p_serie, ''))::text;
+        RETURN QUERY SELECT * FROM rechazo('LA RESOLUCION ' || coalesce(p_resolucion::text, '') || ' NO EXISTE EN LA SERIE '
+                             || coalesce(p_serie, ''));
         RETURN;
     END IF;
     IF resolucion_hn_usada(r) THEN
-        RETURN QUERY SELECT ('LA RESOLUCION ' || p_resolucion || ' YA TIENE FACTURAS EMITIDAS, NO SE PUEDE ELIMINAR')::text;
+        RETURN QUERY SELECT * FROM rechazo('LA RESOLUCION ' || p_resolucion || ' YA TIENE FACTURAS EMITIDAS, NO SE PUEDE ELIMINAR');
         RETURN;
     END IF;
     DELETE FROM series_facturas_resoluciones WHERE idresolucionhn = p_resolucion;

@@ -17,6 +17,6 @@ BEGIN
         RETURN QUERY SELECT ''::text;
         RETURN;
     END IF;
-    RETURN QUERY SELECT ('LA SERIE DE PEDIDOS ' || btrim(p_serie_pedido) || ' YA ESTA ASIGNADA A LA SERIE DE FACTURAS '
-                         || v_otras || '; SUS PEDIDOS PODRAN FACTURARSE CON AMBAS SERIES')::text;
+    RETURN QUERY SELECT * FROM rechazo('LA SERIE DE PEDIDOS ' || btrim(p_serie_pedido) || ' YA ESTA ASIGNADA A LA SERIE DE FACTURAS '
+                         || v_otras || '; SUS PEDIDOS PODRAN FACTURARSE CON AMBAS SERIES');
 END $$;

@@ -5,5 +5,5 @@ DECLARE
     v_usuario text;
 BEGIN
     v_usuario := sesion_usuario(p_idusuariopermiso);
-    RETURN QUERY SELECT serie_usuario_acceso('series_pedidos', false, p_serie, p_idusuario, v_usuario);
+    RETURN QUERY SELECT * FROM rechazo(serie_usuario_acceso('series_pedidos', false, p_serie, p_idusuario, v_usuario));
 END $$;

@@ -8,11 +8,11 @@ DECLARE
 BEGIN
     SELECT clave INTO actual FROM usuarios WHERE idusuario = v_usuario AND activo FOR UPDATE;
     IF NOT FOUND OR NOT clave_valida(actual, p_clave) THEN
-        RETURN QUERY SELECT 0, 'CLAVE ACTUAL INVALIDA'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'CLAVE ACTUAL INVALIDA');
         RETURN;
     END IF;
     IF coalesce(btrim(p_nueva), '') = '' THEN
-        RETURN QUERY SELECT 0, 'LA NUEVA CLAVE NO PUEDE ESTAR VACIA'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(0, 'LA NUEVA CLAVE NO PUEDE ESTAR VACIA');
         RETURN;
     END IF;
     UPDATE usuarios

@@ -6,17 +6,17 @@ DECLARE
 BEGIN
     v_usuario := sesion_usuario(p_idusuario);
     IF NOT usuario_tiene_acceso(v_usuario, 'VC18') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC18');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC18'));
         RETURN;
     END IF;
     PERFORM 1 FROM usuarios WHERE idusuario = p_idbo AND activo FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL USUARIO NO EXISTE O ESTA INACTIVO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL USUARIO NO EXISTE O ESTA INACTIVO');
         RETURN;
     END IF;
     INSERT INTO backoffice (idbo, idusuariocrea) VALUES (p_idbo, v_usuario) ON CONFLICT DO NOTHING;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL USUARIO YA ES BACK OFFICE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL USUARIO YA ES BACK OFFICE');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

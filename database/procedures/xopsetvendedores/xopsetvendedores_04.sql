@@ -5,12 +5,12 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC18') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC18');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC18'));
         RETURN;
     END IF;
     DELETE FROM backoffice_vendedores WHERE idbo = p_idbo AND idvendedor = p_idvendedor;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL VENDEDOR NO ESTA ASIGNADO A ESTE BACK OFFICE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL VENDEDOR NO ESTA ASIGNADO A ESTE BACK OFFICE');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

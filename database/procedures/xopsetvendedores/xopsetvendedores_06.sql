@@ -6,16 +6,16 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC15') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC15');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC15'));
         RETURN;
     END IF;
     PERFORM 1 FROM clientes WHERE idcliente = p_idcliente FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE NO EXISTE');
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM vendedores WHERE idvendedor = p_idvendedor AND estado = 'A') THEN
-        RETURN QUERY SELECT 'EL VENDEDOR NO EXISTE O ESTA INACTIVO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL VENDEDOR NO EXISTE O ESTA INACTIVO');
         RETURN;
     END IF;
     UPDATE clientes SET idvendedor = p_idvendedor, idusuariomodifica = v_usuario, fechamodifica = localtimestamp

@@ -5,7 +5,7 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC15') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC15');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC15'));
         RETURN;
     END IF;
     DELETE FROM clientes_vendedores_adicionales WHERE idcliente = p_idcliente AND idvendedor = p_idvendedor;

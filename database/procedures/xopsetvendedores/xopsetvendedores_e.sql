@@ -6,26 +6,26 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC0') THEN
-        RETURN QUERY SELECT 1, texto_sin_acceso('VC0');
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_acceso('VC0'));
         RETURN;
     END IF;
     PERFORM 1 FROM vendedores WHERE idvendedor = p_idvendedor FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'EL VENDEDOR NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL VENDEDOR NO EXISTE');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM clientes WHERE idvendedor = p_idvendedor) THEN
-        RETURN QUERY SELECT 1, 'EL VENDEDOR TIENE CLIENTES ASIGNADOS Y NO PUEDE ELIMINARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL VENDEDOR TIENE CLIENTES ASIGNADOS Y NO PUEDE ELIMINARSE');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM pedidos_enc WHERE idvendedor = p_idvendedor)
        OR EXISTS (SELECT 1 FROM facturas_enc WHERE idvendedor = p_idvendedor)
        OR EXISTS (SELECT 1 FROM comisiones_cortes WHERE idvendedor = p_idvendedor) THEN
-        RETURN QUERY SELECT 1, 'EL VENDEDOR TIENE PEDIDOS O FACTURAS Y NO PUEDE ELIMINARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL VENDEDOR TIENE PEDIDOS O FACTURAS Y NO PUEDE ELIMINARSE');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM usuarios WHERE idvendedor = p_idvendedor) THEN
-        RETURN QUERY SELECT 1, 'EL VENDEDOR ESTA ASIGNADO A UN USUARIO Y NO PUEDE ELIMINARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL VENDEDOR ESTA ASIGNADO A UN USUARIO Y NO PUEDE ELIMINARSE');
         RETURN;
     END IF;
     DELETE FROM vendedores_metas WHERE idvendedor = p_idvendedor;

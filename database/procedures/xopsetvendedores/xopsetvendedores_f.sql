@@ -5,13 +5,13 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC1') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC1');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC1'));
         RETURN;
     END IF;
     UPDATE vendedores SET supervisor = true, idusuariomodifica = v_usuario, fechamodifica = localtimestamp
     WHERE idvendedor = p_idvendedor AND estado = 'A' AND NOT supervisor;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL VENDEDOR NO EXISTE, ESTA INACTIVO O YA ES SUPERVISOR'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL VENDEDOR NO EXISTE, ESTA INACTIVO O YA ES SUPERVISOR');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

@@ -5,16 +5,16 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC1') THEN
-        RETURN QUERY SELECT 1, texto_sin_acceso('VC1');
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_acceso('VC1'));
         RETURN;
     END IF;
     PERFORM 1 FROM vendedores WHERE idvendedor = p_idvendedor AND supervisor FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'EL SUPERVISOR NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL SUPERVISOR NO EXISTE');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM supervisores_vendedores WHERE idsupervisor = p_idvendedor) THEN
-        RETURN QUERY SELECT 1, 'EL SUPERVISOR TIENE VENDEDORES ASIGNADOS, QUITELOS PRIMERO'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL SUPERVISOR TIENE VENDEDORES ASIGNADOS, QUITELOS PRIMERO');
         RETURN;
     END IF;
     UPDATE vendedores SET supervisor = false, idusuariomodifica = v_usuario, fechamodifica = localtimestamp

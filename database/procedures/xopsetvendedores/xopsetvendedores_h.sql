@@ -5,12 +5,12 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC1') THEN
-        RETURN QUERY SELECT 1, texto_sin_acceso('VC1');
+        RETURN QUERY SELECT * FROM rechazo_error(1, texto_sin_acceso('VC1'));
         RETURN;
     END IF;
     DELETE FROM supervisores_vendedores WHERE idsupervisor = p_idsupervisor AND idvendedor = p_idvendedor;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 1, 'EL VENDEDOR NO ESTA ASIGNADO A ESTE SUPERVISOR'::text;
+        RETURN QUERY SELECT * FROM rechazo_error(1, 'EL VENDEDOR NO ESTA ASIGNADO A ESTE SUPERVISOR');
         RETURN;
     END IF;
     RETURN QUERY SELECT 0, ''::text;

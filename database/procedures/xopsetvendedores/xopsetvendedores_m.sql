@@ -6,16 +6,16 @@ DECLARE
     v_estado  text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC0') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC0');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC0'));
         RETURN;
     END IF;
     SELECT estado INTO v_estado FROM vendedores_metas WHERE idmeta = p_idmeta FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA META NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA META NO EXISTE');
         RETURN;
     END IF;
     IF v_estado <> 'P' THEN
-        RETURN QUERY SELECT 'SOLO SE PUEDEN ELIMINAR METAS PENDIENTES'::text;
+        RETURN QUERY SELECT * FROM rechazo('SOLO SE PUEDEN ELIMINAR METAS PENDIENTES');
         RETURN;
     END IF;
     DELETE FROM vendedores_metas WHERE idmeta = p_idmeta;

@@ -5,12 +5,12 @@ DECLARE
     v_usuario text := sesion_usuario();
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC23') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC23');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC23'));
         RETURN;
     END IF;
     DELETE FROM motivos_ventaperdida WHERE idmotivovp = p_idmotivovp;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL MOTIVO NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL MOTIVO NO EXISTE');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

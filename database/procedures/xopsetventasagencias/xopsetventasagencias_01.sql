@@ -9,12 +9,12 @@ DECLARE
     v_error text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC16'));
         RETURN;
     END IF;
     v_error := revisar_agencia(p_nombre, p_inicial, p_estado, p_web, p_latitud, p_longitud, p_idregion, p_idencargado);
     IF v_error IS NOT NULL THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     INSERT INTO ventasagencias (nombre, direccion, telefonos, encargado, idencargado, inicial, estado, web, latitud, longitud,

@@ -9,17 +9,17 @@ DECLARE
     v_error text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC16'));
         RETURN;
     END IF;
     PERFORM 1 FROM ventasagencias WHERE idagencia = p_idagencia FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA AGENCIA NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA AGENCIA NO EXISTE');
         RETURN;
     END IF;
     v_error := revisar_agencia(p_nombre, p_inicial, p_estado, p_web, p_latitud, p_longitud, p_idregion, p_idencargado);
     IF v_error IS NOT NULL THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     UPDATE ventasagencias a

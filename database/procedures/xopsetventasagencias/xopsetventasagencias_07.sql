@@ -6,18 +6,18 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC16'));
         RETURN;
     END IF;
     PERFORM 1 FROM ventasagencias WHERE idagencia = p_idagencia FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA AGENCIA NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA AGENCIA NO EXISTE');
         RETURN;
     END IF;
     BEGIN
         DELETE FROM ventasagencias WHERE idagencia = p_idagencia;
     EXCEPTION WHEN foreign_key_violation THEN
-        RETURN QUERY SELECT 'LA AGENCIA TIENE BODEGAS, VENDEDORES, USUARIOS O DOCUMENTOS Y NO PUEDE ELIMINARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA AGENCIA TIENE BODEGAS, VENDEDORES, USUARIOS O DOCUMENTOS Y NO PUEDE ELIMINARSE');
         RETURN;
     END;
     RETURN QUERY SELECT ''::text;

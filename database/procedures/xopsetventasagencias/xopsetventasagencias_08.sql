@@ -5,15 +5,15 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC16'));
         RETURN;
     END IF;
     IF length(coalesce(p_nombreplaza, '')) <= 4 THEN
-        RETURN QUERY SELECT 'Ingrese un nombre valido'::text;
+        RETURN QUERY SELECT * FROM rechazo('Ingrese un nombre valido');
         RETURN;
     END IF;
     IF coalesce(p_tipoplaza, 0) NOT BETWEEN 1 AND 3 THEN
-        RETURN QUERY SELECT 'Seleccione un tipo de Plaza'::text;
+        RETURN QUERY SELECT * FROM rechazo('Seleccione un tipo de Plaza');
         RETURN;
     END IF;
     INSERT INTO ventasagencias_plazas (nombre, tipo, idusuariocrea) VALUES (p_nombreplaza, p_tipoplaza, v_usuario);

@@ -7,28 +7,28 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC16'));
         RETURN;
     END IF;
     PERFORM 1 FROM ventasagencias_plazas WHERE idplazaagencia = p_idplazaagencia FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA PLAZA NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA PLAZA NO EXISTE');
         RETURN;
     END IF;
     IF length(coalesce(p_nombreplaza, '')) <= 4 THEN
-        RETURN QUERY SELECT 'Ingrese un nombre valido'::text;
+        RETURN QUERY SELECT * FROM rechazo('Ingrese un nombre valido');
         RETURN;
     END IF;
     IF coalesce(p_tipoplaza, 0) NOT BETWEEN 1 AND 3 THEN
-        RETURN QUERY SELECT 'Seleccione un tipo de Plaza'::text;
+        RETURN QUERY SELECT * FROM rechazo('Seleccione un tipo de Plaza');
         RETURN;
     END IF;
     IF p_tipoplaza <> 1 AND EXISTS (SELECT 1 FROM regiones WHERE idsupervisor = p_idplazaagencia) THEN
-        RETURN QUERY SELECT 'LA PLAZA SUPERVISA UNA REGION Y DEBE SER SUPERVISOR DE REGION'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA PLAZA SUPERVISA UNA REGION Y DEBE SER SUPERVISOR DE REGION');
         RETURN;
     END IF;
     IF p_tipoplaza = 1 AND EXISTS (SELECT 1 FROM ventasagencias WHERE idencargado = p_idplazaagencia) THEN
-        RETURN QUERY SELECT 'LA PLAZA ESTA A CARGO DE UNA AGENCIA Y NO PUEDE SER SUPERVISOR DE REGION'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA PLAZA ESTA A CARGO DE UNA AGENCIA Y NO PUEDE SER SUPERVISOR DE REGION');
         RETURN;
     END IF;
     UPDATE ventasagencias_plazas

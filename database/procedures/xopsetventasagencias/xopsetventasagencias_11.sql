@@ -5,15 +5,15 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC16'));
         RETURN;
     END IF;
     IF length(coalesce(p_region, '')) <= 4 THEN
-        RETURN QUERY SELECT 'Ingrese una descripcion valida.'::text;
+        RETURN QUERY SELECT * FROM rechazo('Ingrese una descripcion valida.');
         RETURN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM ventasagencias_plazas WHERE idplazaagencia = p_idsupervisor AND tipo = 1) THEN
-        RETURN QUERY SELECT 'Seleccione un Supervisor'::text;
+        RETURN QUERY SELECT * FROM rechazo('Seleccione un Supervisor');
         RETURN;
     END IF;
     INSERT INTO regiones (region, idsupervisor, idusuariocrea) VALUES (p_region, p_idsupervisor, v_usuario);

@@ -5,22 +5,22 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC16') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC16');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC16'));
         RETURN;
     END IF;
     PERFORM 1 FROM regiones WHERE idregion = p_idregion FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA REGION NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA REGION NO EXISTE');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM ventasagencias WHERE idregion = p_idregion) THEN
-        RETURN QUERY SELECT 'LA REGION ESTA ASIGNADA A UNA AGENCIA Y NO PUEDE ELIMINARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA REGION ESTA ASIGNADA A UNA AGENCIA Y NO PUEDE ELIMINARSE');
         RETURN;
     END IF;
     BEGIN
         DELETE FROM regiones WHERE idregion = p_idregion;
     EXCEPTION WHEN foreign_key_violation THEN
-        RETURN QUERY SELECT 'LA REGION ESTA EN USO Y NO PUEDE ELIMINARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA REGION ESTA EN USO Y NO PUEDE ELIMINARSE');
         RETURN;
     END;
     RETURN QUERY SELECT ''::text;

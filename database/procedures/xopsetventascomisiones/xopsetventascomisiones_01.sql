@@ -6,26 +6,26 @@ DECLARE
     v_anio    integer;
 BEGIN
     IF NOT comisiones_puede(v_usuario, ARRAY['VM16']) THEN
-        RETURN QUERY SELECT 'NO TIENE PERMISO PARA REGISTRAR TASAS DE COMISIONES'::text;
+        RETURN QUERY SELECT * FROM rechazo('NO TIENE PERMISO PARA REGISTRAR TASAS DE COMISIONES');
         RETURN;
     END IF;
     IF coalesce(p_ano, '') !~ '^[0-9]{4}$' THEN
-        RETURN QUERY SELECT 'Ingrese el año con 4 digitos'::text;
+        RETURN QUERY SELECT * FROM rechazo('Ingrese el año con 4 digitos');
         RETURN;
     END IF;
     v_anio := p_ano::integer;
     IF p_mes IS NULL OR NOT EXISTS (SELECT 1 FROM meses m WHERE m.idmes = p_mes) THEN
-        RETURN QUERY SELECT 'Seleccione un mes'::text;
+        RETURN QUERY SELECT * FROM rechazo('Seleccione un mes');
         RETURN;
     END IF;
     IF p_tasa IS NULL OR p_tasa <= 0 THEN
-        RETURN QUERY SELECT 'Ingrese una Tasa VALIDA'::text;
+        RETURN QUERY SELECT * FROM rechazo('Ingrese una Tasa VALIDA');
         RETURN;
     END IF;
     INSERT INTO ventascomisiones_tasas (mes, anio, tasa, idusuario) VALUES (p_mes, v_anio, p_tasa, v_usuario)
     ON CONFLICT DO NOTHING;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA TASA DE ESE MES YA FUE REGISTRADA'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA TASA DE ESE MES YA FUE REGISTRADA');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

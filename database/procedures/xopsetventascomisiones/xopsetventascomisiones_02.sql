@@ -4,5 +4,5 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
-    RETURN QUERY SELECT comisiones_eliminar(v_usuario, p_idcorte, 'CLASICO');
+    RETURN QUERY SELECT * FROM rechazo(comisiones_eliminar(v_usuario, p_idcorte, 'CLASICO'));
 END $$;

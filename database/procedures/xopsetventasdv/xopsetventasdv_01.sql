@@ -5,11 +5,11 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC14') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC14');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC14'));
         RETURN;
     END IF;
     IF revisar_grupo_dv(p_descripcion, p_estado) IS NOT NULL THEN
-        RETURN QUERY SELECT revisar_grupo_dv(p_descripcion, p_estado);
+        RETURN QUERY SELECT * FROM rechazo(revisar_grupo_dv(p_descripcion, p_estado));
         RETURN;
     END IF;
     -- Numbers are taken one at a time.

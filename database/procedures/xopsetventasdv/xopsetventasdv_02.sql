@@ -7,20 +7,20 @@ DECLARE
     v_sistema text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC14') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC14');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC14'));
         RETURN;
     END IF;
     SELECT sistema INTO v_sistema FROM ventasdv_grupos WHERE idgrupodescripcion = p_idgrupodescripcion FOR UPDATE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL GRUPO NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL GRUPO NO EXISTE');
         RETURN;
     END IF;
     IF v_sistema = 'S' THEN
-        RETURN QUERY SELECT 'EL GRUPO ES DEL SISTEMA Y NO PUEDE MODIFICARSE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL GRUPO ES DEL SISTEMA Y NO PUEDE MODIFICARSE');
         RETURN;
     END IF;
     IF revisar_grupo_dv(p_descripcion, p_estado) IS NOT NULL THEN
-        RETURN QUERY SELECT revisar_grupo_dv(p_descripcion, p_estado);
+        RETURN QUERY SELECT * FROM rechazo(revisar_grupo_dv(p_descripcion, p_estado));
         RETURN;
     END IF;
     UPDATE ventasdv_grupos SET descripcion = p_descripcion, estado = p_estado, idusuariomodifica = v_usuario,

@@ -6,13 +6,13 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC14') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC14');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC14'));
         RETURN;
     END IF;
     DELETE FROM ventasdv_clientes
      WHERE idcliente = p_idcliente AND (p_idgrupodescripcion IS NULL OR idgrupodescripcion = p_idgrupodescripcion);
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL CLIENTE YA NO ESTA EN EL GRUPO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL CLIENTE YA NO ESTA EN EL GRUPO');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

@@ -7,7 +7,7 @@ DECLARE
     v_error text := pos_motivo_definicion(v_usuario, p_descripcion, p_tipo, p_negativos, p_aumento, p_estado);
 BEGIN
     IF v_error <> '' THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     INSERT INTO pos_definiciones (descripcion, tipo, negativos, aumento, estado, idusuariocrea)

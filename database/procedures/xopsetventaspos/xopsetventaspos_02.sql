@@ -7,7 +7,7 @@ DECLARE
     v_error text := pos_motivo_definicion(v_usuario, p_descripcion, p_tipo, p_negativos, p_aumento, p_estado);
 BEGIN
     IF v_error <> '' THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     UPDATE pos_definiciones d
@@ -15,7 +15,7 @@ BEGIN
            estado = p_estado, idusuariomodifica = v_usuario, fechamodifica = localtimestamp(0)
      WHERE d.idpos = p_idpos;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA DEFINICION DE POS NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA DEFINICION DE POS NO EXISTE');
         RETURN;
     END IF;
     RETURN QUERY SELECT ''::text;

@@ -5,12 +5,12 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC17') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC17');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC17'));
         RETURN;
     END IF;
     PERFORM 1 FROM pos_definiciones d WHERE d.idpos = p_idpos FOR UPDATE;
     IF EXISTS (SELECT 1 FROM ventas_pos v WHERE v.iddefinicion = p_idpos) THEN
-        RETURN QUERY SELECT 'LA DEFINICION DE POS TIENE EQUIPOS, ELIMINELOS PRIMERO'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA DEFINICION DE POS TIENE EQUIPOS, ELIMINELOS PRIMERO');
         RETURN;
     END IF;
     DELETE FROM pos_definiciones d WHERE d.idpos = p_idpos;

@@ -9,29 +9,29 @@ DECLARE
     v_error text;
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC17') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC17');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC17'));
         RETURN;
     END IF;
     IF v_equipo = '' THEN
-        RETURN QUERY SELECT 'INGRESE EL NOMBRE DEL EQUIPO'::text;
+        RETURN QUERY SELECT * FROM rechazo('INGRESE EL NOMBRE DEL EQUIPO');
         RETURN;
     END IF;
     v_error := pos_revisar_equipo(p_idcaja, p_estado);
     IF v_error <> '' THEN
-        RETURN QUERY SELECT v_error;
+        RETURN QUERY SELECT * FROM rechazo(v_error);
         RETURN;
     END IF;
     SELECT * INTO v_def FROM pos_definiciones d WHERE d.idpos = p_idpos FOR SHARE;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'LA DEFINICION DE POS NO EXISTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA DEFINICION DE POS NO EXISTE');
         RETURN;
     END IF;
     IF v_def.serie IS NULL OR v_def.idbodega IS NULL THEN
-        RETURN QUERY SELECT 'LA DEFINICION DE POS NO TIENE SERIE DE PEDIDOS NI BODEGA, CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'::text;
+        RETURN QUERY SELECT * FROM rechazo('LA DEFINICION DE POS NO TIENE SERIE DE PEDIDOS NI BODEGA, CONSULTE CON EL ADMINISTRADOR DEL SISTEMA');
         RETURN;
     END IF;
     IF EXISTS (SELECT 1 FROM ventas_pos v WHERE upper(v.idequipo) = v_equipo) THEN
-        RETURN QUERY SELECT ('EL EQUIPO ' || v_equipo || ' YA ESTA DEFINIDO COMO PUNTO DE VENTA')::text;
+        RETURN QUERY SELECT * FROM rechazo('EL EQUIPO ' || v_equipo || ' YA ESTA DEFINIDO COMO PUNTO DE VENTA');
         RETURN;
     END IF;
     INSERT INTO ventas_pos (idequipo, nombre, serie, idbodega, idcaja, estado, iddefinicion, idusuariocrea, fechacrea)

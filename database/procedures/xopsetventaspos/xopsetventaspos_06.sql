@@ -5,13 +5,13 @@ DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
 BEGIN
     IF NOT usuario_tiene_acceso(v_usuario, 'VC17') THEN
-        RETURN QUERY SELECT texto_sin_acceso('VC17');
+        RETURN QUERY SELECT * FROM rechazo(texto_sin_acceso('VC17'));
         RETURN;
     END IF;
     -- A terminal that has sold keeps its row (its sale numbers name it); it is made inactive instead.
     IF EXISTS (SELECT 1 FROM pedidos_numeros n JOIN ventas_pos v ON v.idpos = n.idpos
                 WHERE upper(v.idequipo) = upper(btrim(coalesce(p_idequipo, '')))) THEN
-        RETURN QUERY SELECT 'EL EQUIPO YA REGISTRO VENTAS, DESACTIVELO EN LUGAR DE ELIMINARLO'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL EQUIPO YA REGISTRO VENTAS, DESACTIVELO EN LUGAR DE ELIMINARLO');
         RETURN;
     END IF;
     DELETE FROM ventas_pos v WHERE upper(v.idequipo) = upper(btrim(coalesce(p_idequipo, '')));

@@ -7,11 +7,11 @@ DECLARE
 BEGIN
     SELECT * INTO v_p FROM pedidos_enc p WHERE p.serie = p_serie AND p.numero = p_numero;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 'EL PEDIDO ' || coalesce(p_serie, '') || '-' || coalesce(p_numero::text, '') || ' NO EXISTE';
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ' || coalesce(p_serie, '') || '-' || coalesce(p_numero::text, '') || ' NO EXISTE');
     ELSIF v_p.estado = 'F' THEN
-        RETURN QUERY SELECT 'EL PEDIDO ' || p_serie || '-' || p_numero || ' YA FUE FACTURADO';
+        RETURN QUERY SELECT * FROM rechazo('EL PEDIDO ' || p_serie || '-' || p_numero || ' YA FUE FACTURADO');
     ELSIF cobrado_pedido(p_serie, p_numero) < v_p.total THEN
-        RETURN QUERY SELECT 'EL DOCUMENTO TIENE SALDO PENDIENTE'::text;
+        RETURN QUERY SELECT * FROM rechazo('EL DOCUMENTO TIENE SALDO PENDIENTE');
     ELSE
         RETURN QUERY SELECT ''::text;
     END IF;

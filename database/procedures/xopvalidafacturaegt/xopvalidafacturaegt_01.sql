@@ -7,6 +7,6 @@ BEGIN
     IF EXISTS (SELECT 1 FROM cajas c WHERE c.idcaja = p_idcaja AND c.estado = 'A') THEN
         RETURN QUERY SELECT ''::text;
     ELSE
-        RETURN QUERY SELECT 'LA CAJA ' || coalesce(p_idcaja::text, '') || ' NO EXISTE O ESTA INACTIVA';
+        RETURN QUERY SELECT * FROM rechazo('LA CAJA ' || coalesce(p_idcaja::text, '') || ' NO EXISTE O ESTA INACTIVA');
     END IF;
 END $$;
