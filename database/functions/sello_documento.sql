@@ -81,43 +81,43 @@ BEGIN
     END IF;
     RETURN NULL;
 END $$;
-CREATE OR REPLACE TRIGGER facturas_enc_sello BEFORE UPDATE OR DELETE ON facturas_enc
+SELECT pg_temp.disparador('facturas_enc_sello', $$BEFORE UPDATE OR DELETE ON facturas_enc
     FOR EACH ROW WHEN (OLD.estadofel <> 0 OR OLD.cae IS NOT NULL)
     EXECUTE FUNCTION sello_documento('facturas_enc', 'LA FACTURA', 'serie,numero',
-                                     'estado,fechaanulacion,idusuarioanula,motivoanulacion,estadofel,saldo,enviada', 'refacturaciones');
-CREATE OR REPLACE TRIGGER facturas_det_sello_i AFTER INSERT ON facturas_det REFERENCING NEW TABLE AS lineas_nuevas
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'LA FACTURA', 'serie,numero', 'serie,numero');
-CREATE OR REPLACE TRIGGER facturas_det_sello_u AFTER UPDATE ON facturas_det REFERENCING OLD TABLE AS lineas_viejas NEW TABLE AS lineas_nuevas
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'LA FACTURA', 'serie,numero', 'serie,numero');
-CREATE OR REPLACE TRIGGER facturas_det_sello_d AFTER DELETE ON facturas_det REFERENCING OLD TABLE AS lineas_viejas
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'LA FACTURA', 'serie,numero', 'serie,numero');
+                                     'estado,fechaanulacion,idusuarioanula,motivoanulacion,estadofel,saldo,enviada', 'refacturaciones')$$);
+SELECT pg_temp.disparador('facturas_det_sello_i', $$AFTER INSERT ON facturas_det REFERENCING NEW TABLE AS lineas_nuevas
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'LA FACTURA', 'serie,numero', 'serie,numero')$$);
+SELECT pg_temp.disparador('facturas_det_sello_u', $$AFTER UPDATE ON facturas_det REFERENCING OLD TABLE AS lineas_viejas NEW TABLE AS lineas_nuevas
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'LA FACTURA', 'serie,numero', 'serie,numero')$$);
+SELECT pg_temp.disparador('facturas_det_sello_d', $$AFTER DELETE ON facturas_det REFERENCING OLD TABLE AS lineas_viejas
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'LA FACTURA', 'serie,numero', 'serie,numero')$$);
 
-CREATE OR REPLACE TRIGGER ventasnotacredito_sello BEFORE UPDATE OR DELETE ON ventasnotacredito
+SELECT pg_temp.disparador('ventasnotacredito_sello', $$BEFORE UPDATE OR DELETE ON ventasnotacredito
     FOR EACH ROW WHEN (OLD.estadofel <> 0 OR OLD.cae IS NOT NULL)
-    EXECUTE FUNCTION sello_documento('ventasnotacredito', 'LA NOTA', 'cxc_transaccion,numero', 'estado,estadofel');
-CREATE OR REPLACE TRIGGER ventasnotacreditodet1_sello_i AFTER INSERT ON ventasnotacreditodet1 REFERENCING NEW TABLE AS lineas_nuevas
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('ventasnotacredito', 'LA NOTA', 'cxc_transaccion,numero', 'idncr');
-CREATE OR REPLACE TRIGGER ventasnotacreditodet1_sello_u AFTER UPDATE ON ventasnotacreditodet1
+    EXECUTE FUNCTION sello_documento('ventasnotacredito', 'LA NOTA', 'cxc_transaccion,numero', 'estado,estadofel')$$);
+SELECT pg_temp.disparador('ventasnotacreditodet1_sello_i', $$AFTER INSERT ON ventasnotacreditodet1 REFERENCING NEW TABLE AS lineas_nuevas
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('ventasnotacredito', 'LA NOTA', 'cxc_transaccion,numero', 'idncr')$$);
+SELECT pg_temp.disparador('ventasnotacreditodet1_sello_u', $$AFTER UPDATE ON ventasnotacreditodet1
     REFERENCING OLD TABLE AS lineas_viejas NEW TABLE AS lineas_nuevas
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('ventasnotacredito', 'LA NOTA', 'cxc_transaccion,numero', 'idncr');
-CREATE OR REPLACE TRIGGER ventasnotacreditodet1_sello_d AFTER DELETE ON ventasnotacreditodet1 REFERENCING OLD TABLE AS lineas_viejas
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('ventasnotacredito', 'LA NOTA', 'cxc_transaccion,numero', 'idncr');
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('ventasnotacredito', 'LA NOTA', 'cxc_transaccion,numero', 'idncr')$$);
+SELECT pg_temp.disparador('ventasnotacreditodet1_sello_d', $$AFTER DELETE ON ventasnotacreditodet1 REFERENCING OLD TABLE AS lineas_viejas
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('ventasnotacredito', 'LA NOTA', 'cxc_transaccion,numero', 'idncr')$$);
 
-CREATE OR REPLACE TRIGGER facturas_especiales_sello BEFORE UPDATE OR DELETE ON facturas_especiales
+SELECT pg_temp.disparador('facturas_especiales_sello', $$BEFORE UPDATE OR DELETE ON facturas_especiales
     FOR EACH ROW WHEN (OLD.estadofel <> 0 OR OLD.cae IS NOT NULL)
-    EXECUTE FUNCTION sello_documento('facturas_especiales', 'LA FACTURA ESPECIAL', 'serie,numero', 'estado,estadofel');
-CREATE OR REPLACE TRIGGER facturas_especiales_det_sello AFTER INSERT OR UPDATE OR DELETE ON facturas_especiales_det
-    FOR EACH ROW EXECUTE FUNCTION sello_documento('facturas_especiales', 'LA FACTURA ESPECIAL', 'serie,numero', 'serie,numero');
+    EXECUTE FUNCTION sello_documento('facturas_especiales', 'LA FACTURA ESPECIAL', 'serie,numero', 'estado,estadofel')$$);
+SELECT pg_temp.disparador('facturas_especiales_det_sello', $$AFTER INSERT OR UPDATE OR DELETE ON facturas_especiales_det
+    FOR EACH ROW EXECUTE FUNCTION sello_documento('facturas_especiales', 'LA FACTURA ESPECIAL', 'serie,numero', 'serie,numero')$$);
 
-CREATE OR REPLACE TRIGGER facturas_enc_sello_t BEFORE TRUNCATE ON facturas_enc
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'ventasnotacredito');
-CREATE OR REPLACE TRIGGER facturas_det_sello_t BEFORE TRUNCATE ON facturas_det
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'ventasnotacredito');
-CREATE OR REPLACE TRIGGER ventasnotacredito_sello_t BEFORE TRUNCATE ON ventasnotacredito
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'ventasnotacredito');
-CREATE OR REPLACE TRIGGER ventasnotacreditodet1_sello_t BEFORE TRUNCATE ON ventasnotacreditodet1
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'ventasnotacredito');
-CREATE OR REPLACE TRIGGER facturas_especiales_sello_t BEFORE TRUNCATE ON facturas_especiales
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_especiales');
-CREATE OR REPLACE TRIGGER facturas_especiales_det_sello_t BEFORE TRUNCATE ON facturas_especiales_det
-    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_especiales');
+SELECT pg_temp.disparador('facturas_enc_sello_t', $$BEFORE TRUNCATE ON facturas_enc
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'ventasnotacredito')$$);
+SELECT pg_temp.disparador('facturas_det_sello_t', $$BEFORE TRUNCATE ON facturas_det
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'ventasnotacredito')$$);
+SELECT pg_temp.disparador('ventasnotacredito_sello_t', $$BEFORE TRUNCATE ON ventasnotacredito
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'ventasnotacredito')$$);
+SELECT pg_temp.disparador('ventasnotacreditodet1_sello_t', $$BEFORE TRUNCATE ON ventasnotacreditodet1
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_enc', 'ventasnotacredito')$$);
+SELECT pg_temp.disparador('facturas_especiales_sello_t', $$BEFORE TRUNCATE ON facturas_especiales
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_especiales')$$);
+SELECT pg_temp.disparador('facturas_especiales_det_sello_t', $$BEFORE TRUNCATE ON facturas_especiales_det
+    FOR EACH STATEMENT EXECUTE FUNCTION sello_documento('facturas_especiales')$$);

@@ -1,9 +1,9 @@
 -- Run by the loader after database/functions and database/procedures, in the same transaction: what no
--- file made again in it is gone from the files, so it goes from the database too. A trigger simply goes;
--- a function kept by code-before.sql because a table uses it goes once nothing uses it any more, and
--- stops the load while something still does (a column default, a check or an index that must change
--- first, with a schema migration). Two functions of one name stop the load as well: an overload is
--- a changed signature that left its old one behind.
+-- file made again (or declared, for a trigger) is gone from the files, so it goes from the database too.
+-- A trigger simply goes; a function kept by code-before.sql because a table uses it goes once nothing
+-- uses it any more, and stops the load while something still does (a column default, a check or an
+-- index that must change first, with a schema migration). Two functions of one name stop the load as
+-- well: an overload is a changed signature that left its old one behind.
 DO $$
 DECLARE
     r record;
@@ -13,7 +13,7 @@ BEGIN
     FOR r IN SELECT t.tgname, t.tgrelid::regclass AS tabla
                FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid JOIN pg_namespace n ON n.oid = c.relnamespace
               WHERE n.nspname IN ('public', 'sistema_xop', 'imagenes') AND NOT t.tgisinternal
-                AND t.xmin <> pg_current_xact_id()::xid
+                AND NOT EXISTS (SELECT 1 FROM carga_disparadores d WHERE d.tabla = t.tgrelid AND d.nombre = t.tgname)
     LOOP
         EXECUTE format('DROP TRIGGER %I ON %s', r.tgname, r.tabla);
     END LOOP;

@@ -6,6 +6,8 @@
 -- is kept and replaced in place by its file's CREATE OR REPLACE (a trigger's function, above all: dropping
 -- it would drop its triggers and lock their tables). Nothing is dropped by cascade that a file does not make
 -- again; anything else in the way stops the load. code-after.sql then removes what no file made again.
+-- A trigger is declared with pg_temp.disparador() below, which leaves an unchanged trigger alone: replacing
+-- it would lock its table against writes until the load commits.
 CREATE TEMP TABLE carga_rutinas ON COMMIT DROP AS
 SELECT p.oid, p.oid::regprocedure AS firma
   FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
@@ -60,4 +62,23 @@ BEGIN
     SELECT 'DROP ROUTINE ' || string_agg(r.firma::text, ', ') || ' CASCADE' INTO v_sentencia
       FROM carga_rutinas r JOIN pg_proc p ON p.oid = r.oid WHERE r.oid NOT IN (SELECT oid FROM carga_fijas);
     IF v_sentencia IS NOT NULL THEN EXECUTE v_sentencia; END IF;
+END $$;
+
+-- The triggers the files declare, by table and name; code-after.sql drops the others.
+CREATE TEMP TABLE carga_disparadores (tabla regclass, nombre name) ON COMMIT DROP;
+
+-- pg_temp.disparador('facturas_enc_sello', 'BEFORE UPDATE ... ON facturas_enc ... EXECUTE FUNCTION ...'):
+-- a trigger as CREATE OR REPLACE TRIGGER <name> <definition> makes it, made only when it is not there as
+-- the same text made it last (kept in the trigger's comment) and enabled.
+CREATE FUNCTION pg_temp.disparador(p_nombre name, p_definicion text) RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    v_tabla regclass := substring(p_definicion FROM '\mON\s+([a-z_0-9.]+)')::regclass;
+    v_huella text := 'declared by database/functions, ' || md5(p_definicion);
+BEGIN
+    INSERT INTO carga_disparadores VALUES (v_tabla, p_nombre);
+    IF NOT EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = v_tabla AND t.tgname = p_nombre AND t.tgenabled = 'O'
+                      AND obj_description(t.oid, 'pg_trigger') = v_huella) THEN
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I %s', p_nombre, p_definicion);
+        EXECUTE format('COMMENT ON TRIGGER %I ON %s IS %L', p_nombre, v_tabla, v_huella);
+    END IF;
 END $$;

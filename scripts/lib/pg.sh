@@ -177,5 +177,5 @@ mv_load_code() {
     done
     printf '\\i %s\n' "'$lib/code-after.sql'"
     printf '\\i %s\n' "'$root/database/privileges.sql'"
-  } | mv_psql "$host" "$port" "$db" -1 -v login="$(mv_login)" -f - || { echo "failed: functions and procedures" >&2; return 1; }
+  } | mv_psql "$host" "$port" "$db" -1 -v login="$(mv_login)" -f - >/dev/null || { echo "failed: functions and procedures" >&2; return 1; }
 }

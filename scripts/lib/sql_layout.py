@@ -63,7 +63,7 @@ def statements(text):
 
 
 CREATE = re.compile(r'CREATE (?:OR REPLACE )?(FUNCTION|PROCEDURE|VIEW)\s+(?:[a-z_]+\.)?([a-z_0-9]+)', re.I)
-TRIGGER = re.compile(r'CREATE (?:OR REPLACE )?TRIGGER\b.*?EXECUTE FUNCTION\s+([a-z_0-9]+)', re.I | re.S)
+TRIGGER = re.compile(r'(?:CREATE (?:OR REPLACE )?TRIGGER\b|SELECT pg_temp\.disparador\().*?EXECUTE FUNCTION\s+([a-z_0-9]+)', re.I | re.S)
 
 
 def family(name):
