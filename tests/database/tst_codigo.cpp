@@ -157,31 +157,6 @@ private slots:
                 > 500);
     }
 
-    // What an older load left, or what a file no longer makes, goes at the next load: an old signature
-    // of a helper, a helper and a trigger no file makes, a view. The triggers the files make stay.
-    void aLoadLeavesNothingOfTheLoadBefore()
-    {
-        for (const char* sentencia : {
-                 "CREATE FUNCTION sesion_usuario(p_usuario text, p_modulo integer) RETURNS text LANGUAGE sql AS $$ SELECT 'viejo' $$",
-                 "CREATE FUNCTION ayuda_vieja() RETURNS text LANGUAGE sql AS $$ SELECT 'viejo' $$",
-                 "CREATE FUNCTION sello_viejo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NEW; END $$",
-                 "CREATE TRIGGER facturas_enc_viejo BEFORE UPDATE ON facturas_enc FOR EACH ROW EXECUTE FUNCTION sello_viejo()",
-                 "CREATE VIEW vista_vieja AS SELECT ayuda_vieja() AS x",
-                 "CREATE FUNCTION xopvieja_01() RETURNS TABLE (\"Error\" text) LANGUAGE sql AS $$ SELECT ''::text $$"})
-            testsupport::sql(QString::fromUtf8(sentencia));
-        QVERIFY(cargar());
-        QCOMPARE(testsupport::sql(QStringLiteral("SELECT string_agg(p.oid::regprocedure::text, ', ' ORDER BY 1) ") + propias
-                                  + QStringLiteral(" AND p.proname IN ('sesion_usuario', 'ayuda_vieja', 'sello_viejo', 'xopvieja_01')")),
-                 QStringLiteral("sesion_usuario(text)"));
-        QCOMPARE(testsupport::sql(QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = 'vista_vieja'")), QStringLiteral("0"));
-        QCOMPARE(testsupport::sql(QStringLiteral("SELECT string_agg(tgname, ',' ORDER BY tgname) FROM pg_trigger "
-                                                 "WHERE tgrelid = 'facturas_enc'::regclass AND NOT tgisinternal")),
-                 QStringLiteral("facturas_enc_sello,facturas_enc_sello_t"));
-        // The seal still holds: certified FEL-1 of the test company.
-        QVERIFY_THROWS_EXCEPTION(db::Error,
-                                 testsupport::sql(QStringLiteral("UPDATE facturas_enc SET total = 1 WHERE serie = 'FEL' AND numero = 1")));
-    }
-
     // A function a table still uses (here a column default) is neither dropped with what uses it nor
     // left behind: the load stops, names both and changes nothing, until a migration changes the table.
     void aLoadDropsNothingATableUses()
@@ -194,15 +169,26 @@ private slots:
         QVERIFY2(salida.contains(QStringLiteral("valor_viejo()")) && salida.contains(QStringLiteral("bancos")), qPrintable(salida));
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT 'xoppermisos'::regproc::oid")), antes);
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname = 'valor_viejo'")), QStringLiteral("1"));
+        // The migration; the next load (below) drops the function nothing uses any more.
         testsupport::sql(QStringLiteral("ALTER TABLE bancos DROP COLUMN prueba"));
-        QVERIFY(cargar());
-        QCOMPARE(testsupport::sql(QStringLiteral("SELECT count(*) FROM pg_proc WHERE proname = 'valor_viejo'")), QStringLiteral("0"));
     }
 
-    // Workstations keep calling while the procedures are loaded again: each call meets the old
-    // procedure with its rights or the new one with its rights, never one without them.
-    void aLoadUnderCallsRefusesNone()
+    // Workstations keep calling while the code is loaded again: each call meets the old procedure with
+    // its rights or the new one with its rights, never one without them (the previous loader refused
+    // thousands of calls with "permission denied for function sesion_usuario"). And what an older load
+    // left, or what a file no longer makes, goes: an old signature of a helper, a helper, a procedure, a
+    // trigger and a view no file makes. The triggers the files declare stay.
+    void aLoadUnderCallsRefusesNoneAndLeavesNothingBehind()
     {
+        for (const char* sentencia : {
+                 "CREATE FUNCTION sesion_usuario(p_usuario text, p_modulo integer) RETURNS text LANGUAGE sql AS $$ SELECT 'viejo' $$",
+                 "CREATE FUNCTION ayuda_vieja() RETURNS text LANGUAGE sql AS $$ SELECT 'viejo' $$",
+                 "CREATE FUNCTION sello_viejo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NEW; END $$",
+                 "CREATE TRIGGER facturas_enc_viejo BEFORE UPDATE ON facturas_enc FOR EACH ROW EXECUTE FUNCTION sello_viejo()",
+                 "CREATE VIEW vista_vieja AS SELECT ayuda_vieja() AS x",
+                 "CREATE FUNCTION xopvieja_01() RETURNS TABLE (\"Error\" text) LANGUAGE sql AS $$ SELECT ''::text $$"})
+            testsupport::sql(QString::fromUtf8(sentencia));
+
         testsupport::entrar(QStringLiteral("ventas1"));
         const db::Statement permisos = db::Statement::procedure(QStringLiteral("xopPermisos"))
                                            .text(QStringLiteral("USUARIO"), QStringLiteral("ventas1"))
@@ -235,6 +221,17 @@ private slots:
         rechazos.removeDuplicates();
         QVERIFY2(refusados == 0, qPrintable(QStringLiteral("%1 of %2 calls refused:\n").arg(refusados).arg(llamadas)
                                             + rechazos.join(QLatin1Char('\n'))));
+
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT string_agg(p.oid::regprocedure::text, ', ' ORDER BY 1) ") + propias
+                                  + QStringLiteral(" AND p.proname IN ('sesion_usuario', 'ayuda_vieja', 'sello_viejo', 'xopvieja_01', 'valor_viejo')")),
+                 QStringLiteral("sesion_usuario(text)"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = 'vista_vieja'")), QStringLiteral("0"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT string_agg(tgname, ',' ORDER BY tgname) FROM pg_trigger "
+                                                 "WHERE tgrelid = 'facturas_enc'::regclass AND NOT tgisinternal")),
+                 QStringLiteral("facturas_enc_sello,facturas_enc_sello_t"));
+        // The seal still holds: certified FEL-1 of the test company.
+        QVERIFY_THROWS_EXCEPTION(db::Error,
+                                 testsupport::sql(QStringLiteral("UPDATE facturas_enc SET total = 1 WHERE serie = 'FEL' AND numero = 1")));
     }
 };
 
