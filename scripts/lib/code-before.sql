@@ -8,6 +8,7 @@
 -- again; anything else in the way stops the load. code-after.sql then removes what no file made again.
 -- A trigger is declared with pg_temp.disparador() below, which leaves an unchanged trigger alone: replacing
 -- it would lock its table against writes until the load commits.
+
 -- Catalog queries over small temporary tables: compiling them (JIT, for their unanalyzed estimates) took
 -- longer than the whole load.
 SET LOCAL jit = off;
