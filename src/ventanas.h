@@ -21,7 +21,6 @@ inline void RegistrarVentanas()
     edocs::Registrar();
     invoicing::Registrar();
     printing::Registrar();
-    invoicing::Registrar();
     reprint::Registrar();
     orders::Registrar();
     pos::Registrar();

@@ -20,15 +20,7 @@
 
 namespace invoicing {
 
-namespace {
-
-template <typename W>
-void registrar(const char* nombre)
-{
-    shell::RegistrarVentana(QLatin1String(nombre), [](const shell::ArgumentosVentana& a) -> QWidget* { return new W(a); });
-}
-
-}  // namespace
+using shell::registrar;
 
 void Registrar()
 {
