@@ -11,8 +11,8 @@
 #include "print/report/report.h"
 #include "printing/formatosfacturas.h"
 #include "printing/impresionfacturas.h"
+#include "printing/impresionrefacturacion.h"
 #include "reprint/frmcon_facturasimprimir.h"
-#include "reprint/impresionrefacturacion.h"
 #include "reprint/reimpresionfacturas.h"
 
 #include <QtTest>
