@@ -129,7 +129,13 @@ private slots:
             ImpresionRefacturacion::ImprimirFactura(kSerie, kNumero);
             anotar(QStringLiteral("refacturacion_") + n);
         }
-        QVERIFY(!log.isEmpty());
+        QFile f(QStringLiteral(MV_FIXTURES_DIR "/impresion/paginas_demo.log"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        // The log's lines hold line feeds of their own (the announcement); compared as the file reads.
+        const QStringList visto = (log.join(QLatin1Char('\n')) + QLatin1Char('\n')).split(QLatin1Char('\n'));
+        for (qsizetype k = 0; k < std::min(visto.size(), esperado.size()); ++k) QCOMPARE(visto.at(k), esperado.at(k));
+        QCOMPARE(visto.size(), esperado.size());
     }
 };
 
