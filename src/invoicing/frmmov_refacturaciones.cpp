@@ -5,7 +5,7 @@
 #include "db/respuesta.h"
 #include "invoicing/despachonotas.h"
 #include "invoicing/frmmov_refacturaciones_logica.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/impresionrefacturacion.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
 #include "ui/controles.h"

@@ -2,6 +2,7 @@
 // the second of three invoices leaves that invoice stored and unsigned, unprinted, and the run goes on.
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "certificadores.h"
 #include "edocs/fel/felv2.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
@@ -41,6 +42,7 @@ private slots:
         www::setTiemposHttp({2000, 3000});
         invoicing::Registrar();
         printing::Registrar();
+        ConectarCertificadores();
     }
 
     void init()

@@ -3,6 +3,7 @@
 // writes into the designer.
 #include "base/ini.h"
 #include "base/sesion.h"
+#include "certificadores.h"
 #include "edocs/fixturassv.h"
 #include "edocs/simuladordte.h"
 #include "layouts/arsvdte.h"
@@ -105,6 +106,7 @@ private slots:
     {
         testsupport::freshDatabase();
         fixturassv::cargarEmpresa();
+        ConectarCertificadores();
         testsupport::entrar(QStringLiteral("factura1"));
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         Sesion::gNomCorp = QStringLiteral("EMPRESA DE PRUEBA SV, S.A. DE C.V.");
