@@ -1,7 +1,7 @@
 #include "printing/facturasfel.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/report/output.h"
 #include "printing/impresion.h"
