@@ -1,6 +1,7 @@
 #include "print/report/excel.h"
 
 #include "platform/xlsx.h"
+#include "base/decimal.h"
 #include "print/report/report.h"
 
 #include <QFileDialog>
@@ -28,6 +29,7 @@ OpenDialog& openDialog()
 
 bool isNumber(const QVariant& v)
 {
+    if (v.metaType() == QMetaType::fromType<base::Decimal>()) return true;
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
@@ -105,7 +107,9 @@ void pagesToSheet(const Pages& pages, platform::Xlsx& sheet)
                     const QString text = itemText(*it, p + 1, count);
                     if (text.isEmpty()) continue;
                     if (it->special == Item::Special::None && isNumber(it->value)) {
-                        sheet.set(row, c, it->value.toDouble());
+                        // An amount goes as the Decimal it is: the workbook writes its every digit.
+                        const bool exacto = it->value.metaType() == QMetaType::fromType<base::Decimal>();
+                        sheet.set(row, c, exacto ? it->value : QVariant(it->value.toDouble()));
                         const QString f = sheetFormat(it->format);
                         if (!f.isEmpty()) sheet.columnFormat(c, c, f);
                     } else {
