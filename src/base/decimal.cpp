@@ -188,6 +188,16 @@ Decimal Decimal::dividido(const Decimal& d, int decimales, Redondeo r) const
     return Decimal(dividirRedondeando(num, den, r), decimales);
 }
 
+Decimal Decimal::normalizado() const
+{
+    Decimal d = *this;
+    while (d.e_ > 0 && d.m_ % 10 == 0) {
+        d.m_ /= 10;
+        --d.e_;
+    }
+    return d;
+}
+
 QString Decimal::texto() const
 {
     std::string s = digitos(m_);
@@ -213,12 +223,7 @@ QString Decimal::conMiles(int decimales, Redondeo r) const
 
 QString Decimal::textoCorto() const
 {
-    QString t = texto();
-    if (e_ > 0) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    }
-    return t;
+    return normalizado().texto();
 }
 
 double Decimal::aDouble() const

@@ -49,6 +49,9 @@ public:
     // this / d rounded to `decimales` places; d = 0 throws std::domain_error.
     Decimal dividido(const Decimal& d, int decimales, Redondeo r = Redondeo::MitadArriba) const;
 
+    // The same value at the smallest scale that holds it: 40.00 is 40, 1.50 is 1.5.
+    Decimal normalizado() const;
+
     // Plain text with its scale and a point: "-1234.50", "0.125", "7".
     QString texto() const;
     // The same without the fraction's trailing zeros: "1234.5", "0.25", "7".

@@ -157,7 +157,8 @@ private slots:
         QTEST(v.toBool(), "marca");
         QCOMPARE(v.toDouble(), valor.toDouble());
         if (qAbs(entero) < 1000000000000LL) QCOMPARE(v.toString(), QVariant(valor.toDouble()).toString());
-        QVERIFY(v == QVariant::fromValue(dec(qPrintable(d.textoCorto()))));
+        QCOMPARE(d.normalizado().texto(), v.toString());
+        QVERIFY(v == QVariant::fromValue(d.normalizado()));
         QVERIFY(v != QVariant::fromValue(d + dec("0.01")));
     }
 
