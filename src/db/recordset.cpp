@@ -172,7 +172,8 @@ QVariant Field::toVariant() const
     case kInt2: case kInt4: case kInt8: return toInt();
     // A float column is binary on the server already; an exact one stays exact.
     case kFloat4: case kFloat8: return toDouble();
-    case kNumeric: case kMoney: return QVariant::fromValue(toDecimal());
+    // The number, not the column's scale, which is the layout's to show: a workbook gets 40, not 40.00.
+    case kNumeric: case kMoney: return QVariant::fromValue(toDecimal().normalizado());
     case kBool: return toBool();
     case kDate: return toDate();
     case kTimestamp: case kTimestampTz: return toDateTime();

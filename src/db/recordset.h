@@ -33,8 +33,9 @@ public:
     QDate toDate() const;
     QDateTime toDateTime() const;
     QByteArray toBytes() const;
-    // Whole numbers as qint64, numeric and money as base::Decimal, float columns as double, dates,
-    // times, bool and bytes as themselves, anything else as text; Null as an invalid QVariant.
+    // Whole numbers as qint64, numeric and money as base::Decimal (at the smallest scale that holds the
+    // value: toDecimal() keeps the column's), float columns as double, dates, times, bool and bytes as
+    // themselves, anything else as text; Null as an invalid QVariant.
     QVariant toVariant() const;
     unsigned typeOid() const { return type_; }
     bool isNumeric() const;

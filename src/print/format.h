@@ -37,8 +37,8 @@ QString plainNumber(double value);
 // amount a double holds (up to 15 significant digits, from 0.0001 to 10^15).
 QString plainNumber(const base::Decimal& value);
 
-// A value joined to a text ("CANTIDAD: " + Cantidad): numbers with up to 15 significant digits and no
-// padding ("3", "2.5", "0.5"), dates as printable, Null as "".
+// A value joined to a text ("CANTIDAD: " + Cantidad): numbers with up to 15 significant digits (a
+// Decimal with every digit it has) and no padding ("3", "2.5", "0.5"), dates as printable, Null as "".
 QString text(const QVariant& value);
 
 // How a value given to a placing or ticket routine is written: numbers as plainNumber, dates as

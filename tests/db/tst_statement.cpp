@@ -241,7 +241,10 @@ private slots:
         const QVariant v = rs.field(0).toVariant();
         QTEST(v.typeId(), "kind");
         QCOMPARE(rs.field(0).toDecimal().texto(), exact);
-        if (v.typeId() == QMetaType::fromType<base::Decimal>().id()) QCOMPARE(v.value<base::Decimal>().texto(), exact);
+        if (v.typeId() == QMetaType::fromType<base::Decimal>().id()) {
+            QCOMPARE(v.value<base::Decimal>(), rs.field(0).toDecimal());
+            QCOMPARE(v.value<base::Decimal>().texto(), rs.field(0).toDecimal().normalizado().texto());
+        }
         QTEST(rs.field(0).toInt(), "whole");
     }
 

@@ -1,7 +1,7 @@
 #include "print/report/excel.h"
 
-#include "platform/xlsx.h"
 #include "base/decimal.h"
+#include "platform/xlsx.h"
 #include "print/report/report.h"
 
 #include <QFileDialog>

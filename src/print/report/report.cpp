@@ -239,7 +239,7 @@ void Report::bind(Section& s, const QVariantList* row)
             switch (c.summary) {
             case Summary::Sum:
             case Summary::RunningSum:
-                c.value = QVariant::fromValue(c.accumulator);
+                c.value = QVariant::fromValue(c.accumulator.normalizado());
                 break;
             case Summary::Count:
             case Summary::RunningCount:
