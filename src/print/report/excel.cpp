@@ -107,9 +107,8 @@ void pagesToSheet(const Pages& pages, platform::Xlsx& sheet)
                     const QString text = itemText(*it, p + 1, count);
                     if (text.isEmpty()) continue;
                     if (it->special == Item::Special::None && isNumber(it->value)) {
-                        // An amount goes as the Decimal it is: the workbook writes its every digit.
-                        const bool exacto = it->value.metaType() == QMetaType::fromType<base::Decimal>();
-                        sheet.set(row, c, exacto ? it->value : QVariant(it->value.toDouble()));
+                        // As the value itself: an amount is a Decimal, and the workbook writes its every digit.
+                        sheet.set(row, c, it->value);
                         const QString f = sheetFormat(it->format);
                         if (!f.isEmpty()) sheet.columnFormat(c, c, f);
                     } else {

@@ -51,7 +51,7 @@ base::Decimal toNumber(const QVariant& v)
         return base::Decimal(v.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = v.toDouble();
+        const double d = v.value<double>();
         return std::isfinite(d) ? base::Decimal::deDouble(d) : base::Decimal();
     }
     default:
