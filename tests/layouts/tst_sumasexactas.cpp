@@ -4,11 +4,13 @@
 #include "print/recorder.h"
 #include "print/report/builders.h"
 #include "print/report/excel.h"
+#include "print/report/output.h"
 #include "support/decimaltest.h"
 #include "support/testdb.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <poppler-qt6.h>
 
 using namespace print::report;
 using testsupport::dec;
@@ -124,10 +126,20 @@ private slots:
         for (int g = 1; g < kFilas / kPorGrupo; ++g) subtotales << otroGrupo;
         QCOMPARE(impresos(*r, QStringLiteral("sGrupo")), subtotales);
         QCOMPARE(impresos(*r, QStringLiteral("sTotal")), QStringList{total});
-        // And drawn so.
+        // And drawn so, on the screen and in a PDF file of the last page, which holds the last group's
+        // subtotal and the total (every page is drawn the same way; one keeps the file small).
         print::Recorder hoja;
         paint(r->pages(), hoja);
         QVERIFY(hoja.findText(total));
+        Pages cierre = r->pages();
+        cierre.pages.erase(cierre.pages.begin(), cierre.pages.end() - 1);
+        const QString pdf = tmp.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(exportPdf(cierre, pdf));
+        const std::unique_ptr<Poppler::Document> documento = Poppler::Document::load(pdf);
+        QVERIFY(documento && documento->numPages() == 1);
+        const QString ultima = documento->page(0)->text(QRectF());
+        for (const QString& t : {QStringLiteral("SUBTOTAL"), otroGrupo, QStringLiteral("TOTAL"), total})
+            QVERIFY2(ultima.contains(t), qPrintable(t + QStringLiteral(" not in: ") + ultima.right(400)));
 
         // The workbook holds the numbers themselves, every digit of them.
         const QString libro = tmp.filePath(QStringLiteral("%1.xlsx").arg(QTest::currentDataTag()));
