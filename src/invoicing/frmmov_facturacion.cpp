@@ -63,7 +63,7 @@ QList<ui::ColumnaFila<LineaPedido>> columnasLineas()
 
 }  // namespace
 
-frmMov_Facturacion::frmMov_Facturacion(const shell::ArgumentosVentana& argumentos) : lvProductos_(this, "lvProductos", columnasLineas())
+frmMov_Facturacion::frmMov_Facturacion(const shell::ArgumentosVentana& argumentos)
 {
     setObjectName(QStringLiteral("frmMov_Facturacion"));
     setWindowTitle(kTitulo);
@@ -126,9 +126,8 @@ void frmMov_Facturacion::construir()
     lNotas_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lNotas_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    ui::VistaLista* productos = lvProductos_.vista();
-    // Made with the window; in the focus chain it stands after the queue.
-    QWidget::setTabOrder(lvData_, productos);
+    lvProductos_ = std::make_unique<ui::Lista<LineaPedido>>(this, "lvProductos", columnasLineas());
+    ui::VistaLista* productos = lvProductos_->vista();
     productos->setAlternatingRowColors(true);
     productos->installEventFilter(this);
     connect(productos, &QAbstractItemView::doubleClicked, this, &frmMov_Facturacion::DocumentosLote);
@@ -238,7 +237,7 @@ void frmMov_Facturacion::construir()
     raiz->addLayout(filtro);
     raiz->addWidget(lvData_, 3);
     raiz->addLayout(notasFila);
-    raiz->addWidget(lvProductos_.vista(), 2);
+    raiz->addWidget(lvProductos_->vista(), 2);
     raiz->addLayout(pistas);
     raiz->addLayout(botones);
 }
@@ -283,7 +282,7 @@ bool frmMov_Facturacion::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == lvData_ && evento->type() == QEvent::FocusIn) {
         CargarProductos();
-    } else if (objeto == lvProductos_.vista() && evento->type() == QEvent::KeyRelease) {
+    } else if (lvProductos_ && objeto == lvProductos_->vista() && evento->type() == QEvent::KeyRelease) {
         if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F10) {
             CambiarLote();
             return true;
@@ -296,7 +295,7 @@ void frmMov_Facturacion::CargarPedidos()
 {
     lvData_->setRowCount(0);
     cola_.clear();
-    lvProductos_.mostrar({});
+    lvProductos_->mostrar({});
     lNotas_->clear();
     std::optional<std::vector<PedidoCola>> cola = ListarCola(shell::Llamadas::Reales(), cbMoneda_->currentText(), Sesion::gIdUsuario);
     if (!cola) return;
@@ -328,14 +327,14 @@ const PedidoCola* frmMov_Facturacion::seleccionado() const
 
 void frmMov_Facturacion::CargarProductos()
 {
-    lvProductos_.mostrar({});
+    lvProductos_->mostrar({});
     const PedidoCola* p = seleccionado();
     if (!p) return;
     lNotas_->setText(p->instrucciones);
     std::optional<std::vector<LineaPedido>> lineas = ListarLineas(shell::Llamadas::Reales(), p->serie, p->numero);
     if (!lineas) return;
-    lvProductos_.mostrar(std::move(*lineas));
-    Funciones::AjustarColumnas(lvProductos_.vista());
+    lvProductos_->mostrar(std::move(*lineas));
+    Funciones::AjustarColumnas(lvProductos_->vista());
 }
 
 void frmMov_Facturacion::alMarcar(int fila, bool)
@@ -450,7 +449,7 @@ void frmMov_Facturacion::CambiarLote()
 {
     tTiempo_->stop();
     if (!PuedeCambiarLote(shell::Llamadas::Reales())) return;
-    const LineaPedido* l = lvProductos_.elegida();
+    const LineaPedido* l = lvProductos_->elegida();
     if (!l) return;
     auto* w = frmMov_FacturacionAju::Abrir(this, {.idTabla = l->idTabla,
                                                   .idArticulo = l->idArticulo,
@@ -469,7 +468,7 @@ void frmMov_Facturacion::CambiarLote()
 void frmMov_Facturacion::DocumentosLote()
 {
     if (Sesion::gIdInstalacion == 23) return;
-    const LineaPedido* l = lvProductos_.elegida();
+    const LineaPedido* l = lvProductos_->elegida();
     if (!l) return;
     const std::optional<QString> lote = LoteDe(shell::Llamadas::Reales(), l->idTabla);
     if (!lote) return;

@@ -5,6 +5,8 @@
 #include "ui/ventana.h"
 #include "ui/ventanalista.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -67,7 +69,8 @@ private:
 
     QTableWidget* lvData_ = nullptr;
     ui::ColumnaMarca* marca_ = nullptr;
-    ui::Lista<frmMov_FacturacionLogica::LineaPedido> lvProductos_;
+    // Made where the form is laid out, so the focus chain runs as the form reads.
+    std::unique_ptr<ui::Lista<frmMov_FacturacionLogica::LineaPedido>> lvProductos_;
     QLabel* lNotas_ = nullptr;
     // The developer buttons, and the hints installation 23 hides.
     QList<QWidget*> desarrollo_;

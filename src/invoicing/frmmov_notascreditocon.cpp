@@ -70,7 +70,7 @@ bool esEnter(const QKeyEvent* k)
 
 }  // namespace
 
-frmMov_NotasCreditoCon::frmMov_NotasCreditoCon(const shell::ArgumentosVentana&) : lvData_(this, "lvData", columnas())
+frmMov_NotasCreditoCon::frmMov_NotasCreditoCon(const shell::ArgumentosVentana&)
 {
     setObjectName(QStringLiteral("frmMov_NotasCreditoCon"));
     setWindowTitle(QStringLiteral("Nota de Credito/Debito"));
@@ -100,9 +100,8 @@ void frmMov_NotasCreditoCon::construir()
     IdNC_ = valor(this, "IdNC", 110);
     IdNC_->setText(kAutomatico);
 
-    ui::VistaLista* lista = lvData_.vista();
-    // Made with the window; in the focus chain it stands after the note's transaction.
-    QWidget::setTabOrder(SerieNC_, lista);
+    lvData_ = std::make_unique<ui::Lista<Linea>>(this, "lvData", columnas());
+    ui::VistaLista* lista = lvData_->vista();
     lista->header()->setStretchLastSection(false);
     lista->header()->resizeSection(0, 70);
     lista->header()->resizeSection(1, 90);
@@ -150,7 +149,7 @@ void frmMov_NotasCreditoCon::construir()
     botones->addWidget(cSalida);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(factura);
-    layout->addWidget(lvData_.vista(), 1);
+    layout->addWidget(lvData_->vista(), 1);
     layout->addLayout(total);
     layout->addLayout(botones);
     resize(760, 480);
@@ -185,7 +184,7 @@ bool frmMov_NotasCreditoCon::eventFilter(QObject* watched, QEvent* event)
         RevisarFactura(true);
         return true;
     }
-    if (watched == lvData_.vista() && event->type() == QEvent::KeyPress) {
+    if (lvData_ && watched == lvData_->vista() && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Insert) {
             AgregarLinea();
@@ -252,13 +251,13 @@ bool frmMov_NotasCreditoCon::AsignarNumeroNota()
 void frmMov_NotasCreditoCon::GetNCRDet()
 {
     TotalNC_->setText(QStringLiteral("0.00"));
-    lvData_.mostrar({});
+    lvData_->mostrar({});
     const int id = idNota();
     if (id == 0) return;
     std::optional<std::vector<Linea>> filas = ListarLineas(shell::Llamadas::Reales(), id);
     if (!filas) return;
     TotalNC_->setText(Monto(Total(*filas)));
-    lvData_.mostrar(std::move(*filas));
+    lvData_->mostrar(std::move(*filas));
 }
 
 void frmMov_NotasCreditoCon::AgregarLinea()
@@ -272,7 +271,7 @@ void frmMov_NotasCreditoCon::AgregarLinea()
 void frmMov_NotasCreditoCon::ModificarLinea()
 {
     if (emitida_) return;
-    const Linea* l = lvData_.elegida();
+    const Linea* l = lvData_->elegida();
     if (!l) return;
     frmMov_NotasCreditoDet1::Abrir(this, {.nueva = false,
                                           .idNota = idNota(),
@@ -285,7 +284,7 @@ void frmMov_NotasCreditoCon::ModificarLinea()
 void frmMov_NotasCreditoCon::EliminarLinea()
 {
     if (emitida_) return;
-    const Linea* l = lvData_.elegida();
+    const Linea* l = lvData_->elegida();
     if (!l) return;
     if (QuitarLinea(shell::Llamadas::Reales(), l->idTabla)) GetNCRDet();
 }
@@ -311,7 +310,7 @@ void frmMov_NotasCreditoCon::LimpiarNota()
     Valor_->clear();
     Funciones::PrepararCombo(SerieNC_);
     ui::setTag(SerieNC_, QString());
-    lvData_.mostrar({});
+    lvData_->mostrar({});
     TotalNC_->setText(QStringLiteral("0.00"));
     emitida_ = false;
     facturaValida_ = false;

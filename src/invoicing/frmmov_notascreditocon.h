@@ -4,6 +4,8 @@
 #include "ui/ventana.h"
 #include "ui/ventanalista.h"
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,7 +56,8 @@ private:
     QLabel* Valor_ = nullptr;
     QComboBox* SerieNC_ = nullptr;
     QLabel* IdNC_ = nullptr;
-    ui::Lista<frmMov_NotasCreditoConLogica::Linea> lvData_;
+    // Made where the form is laid out, so the focus chain runs as the form reads.
+    std::unique_ptr<ui::Lista<frmMov_NotasCreditoConLogica::Linea>> lvData_;
     QLabel* TotalNC_ = nullptr;
 
     bool facturaValida_ = false;    // set by the last invoice check that found the invoice

@@ -24,7 +24,7 @@ QList<ui::ColumnaFila<ui::Fila>> columnas()
 
 }  // namespace
 
-frmMov_POSCon::frmMov_POSCon(ui::ProtocoloConsulta protocolo) : p_(std::move(protocolo)), lvData_(this, "lvData", columnas())
+frmMov_POSCon::frmMov_POSCon(ui::ProtocoloConsulta protocolo) : p_(std::move(protocolo))
 {
     setObjectName(QStringLiteral("frmMov_POSCon"));
     setWindowTitle(kTitulo);
@@ -40,8 +40,8 @@ frmMov_POSCon::frmMov_POSCon(ui::ProtocoloConsulta protocolo) : p_(std::move(pro
     QFont f(QStringLiteral("Arial Narrow"), 9);
     tConsulta_->setFont(f);
     ui::FiltrarMayusculas(tConsulta_);
-    ui::VistaLista* lista = lvData_.vista();
-    QWidget::setTabOrder(tConsulta_, lista);
+    lvData_ = std::make_unique<ui::Lista<ui::Fila>>(this, "lvData", columnas());
+    ui::VistaLista* lista = lvData_->vista();
     lista->setAutoFillBackground(true);
     lista->viewport()->setAutoFillBackground(true);
     lista->setColumnHidden(8, true);
@@ -86,19 +86,19 @@ void frmMov_POSCon::leerAjustes()
 {
     ajustes_ = LeerAjustes(shell::Llamadas::Reales());
     // Columns the settings leave empty are not shown; "Giro" is never filled.
-    for (int c : {7, 9, 13, 14, 15, 16}) lvData_.vista()->setColumnHidden(c, !ajustes_.ccf);
-    for (int c : {10, 11, 12}) lvData_.vista()->setColumnHidden(c, !ajustes_.feDocumentos);
+    for (int c : {7, 9, 13, 14, 15, 16}) lvData_->vista()->setColumnHidden(c, !ajustes_.ccf);
+    for (int c : {10, 11, 12}) lvData_->vista()->setColumnHidden(c, !ajustes_.feDocumentos);
 }
 
 void frmMov_POSCon::Buscar()
 {
     const std::optional<std::vector<ui::Fila>> filas = ListarClientes(shell::Llamadas::Reales(), tConsulta_->text(), ajustes_);
-    lvData_.mostrar(filas.value_or(std::vector<ui::Fila>{}));
+    lvData_->mostrar(filas.value_or(std::vector<ui::Fila>{}));
 }
 
 void frmMov_POSCon::Elegir()
 {
-    const ui::Fila* fila = lvData_.elegida();
+    const ui::Fila* fila = lvData_->elegida();
     if (!fila) return;
     if (ui::devolver(p_, *fila)) close();
 }

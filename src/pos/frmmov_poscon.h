@@ -3,6 +3,8 @@
 #include "ui/consulta.h"
 #include "ui/ventanalista.h"
 
+#include <memory>
+
 class QLineEdit;
 
 // "Consulta de Clientes Mostrador": finds a counter customer by part of the name or tax number and
@@ -24,5 +26,5 @@ private:
     ui::ProtocoloConsulta p_;
     frmMov_POSConLogica::Ajustes ajustes_;
     QLineEdit* tConsulta_ = nullptr;
-    ui::Lista<ui::Fila> lvData_;
+    std::unique_ptr<ui::Lista<ui::Fila>> lvData_;
 };

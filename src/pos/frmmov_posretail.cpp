@@ -90,7 +90,7 @@ QLabel* valor(QWidget* padre, const char* nombre, int ancho = 110)
 
 }  // namespace
 
-frmMov_POSRetail::frmMov_POSRetail(const shell::ArgumentosVentana&) : lvData_(this, "lvData", columnas())
+frmMov_POSRetail::frmMov_POSRetail(const shell::ArgumentosVentana&)
 {
     setObjectName(QStringLiteral("frmMov_POSRetail"));
     setWindowTitle(kTitulo);
@@ -194,9 +194,8 @@ void frmMov_POSRetail::construir()
     fila->addWidget(new QLabel(QStringLiteral("Cantidad:"), productos));
     fila->addWidget(bCantidad_);
     lp->addLayout(fila);
-    ui::VistaLista* lista = lvData_.vista();
-    // The list is made with the window; in the focus chain it stands after the quantity, as it always has.
-    QWidget::setTabOrder(bCantidad_, lista);
+    lvData_ = std::make_unique<ui::Lista<Linea>>(productos, "lvData", columnas());
+    ui::VistaLista* lista = lvData_->vista();
     for (const auto& [c, ancho] : {std::pair{0, 60}, {1, 80}, {2, 260}, {3, 170}, {4, 90}, {5, 100}}) lista->setColumnWidth(c, ancho);
     lista->setAutoFillBackground(true);
     lp->addWidget(lista, 1);
@@ -293,7 +292,7 @@ void frmMov_POSRetail::construir()
         ui::SeleccionarAlEntrar(w);
 
     connect(Barra_, &QLineEdit::returnPressed, this, &frmMov_POSRetail::LeerBarra);
-    connect(lvData_.vista(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+    connect(lvData_->vista(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) CambiarCantidad();
     });
     connect(chkNuevo_, &QCheckBox::toggled, this, &frmMov_POSRetail::ClienteNuevo);
@@ -343,7 +342,7 @@ void frmMov_POSRetail::ponerPago(const Pago& pago)
 
 void frmMov_POSRetail::Limpiar()
 {
-    lvData_.mostrar({});
+    lvData_->mostrar({});
     IdVendedor_->clear();
     Vendedor_->clear();
     Lineas_->setText(QStringLiteral("0"));
@@ -363,7 +362,7 @@ void frmMov_POSRetail::Limpiar()
     Percepcion_->setText(QStringLiteral("0.00"));
     SubTotal_->setText(QStringLiteral("0.00"));
     IVA_->setText(QStringLiteral("0.00"));
-    lvData_.vista()->setStyleSheet(QString());
+    lvData_->vista()->setStyleSheet(QString());
     bCantidad_->setText(QStringLiteral("1"));
     ponerPago(PagoTarjeta());
     Funciones::PrepararCombo(FEIdTipoDocumento_);
@@ -387,7 +386,7 @@ void frmMov_POSRetail::Limpiar()
     limiteLineas_ = v.terminal->lineas;
     idCaja_ = v.terminal->idCaja;
 
-    lvData_.mostrar({});
+    lvData_->mostrar({});
     TabMain_->setCurrentIndex(0);
     // The lock code is the server's: a token per sale, never the clock (two counters may start in one second).
     lockCode_->setText(v.terminal->lockCode);
@@ -420,7 +419,7 @@ void frmMov_POSRetail::activar()
 {
     if (primeraActivacion_) {
         ponerPago(PagoTarjeta());
-        lvData_.vista()->setFocus();
+        lvData_->vista()->setFocus();
         primeraActivacion_ = false;
     }
     if (serie().isEmpty()) return;
@@ -433,15 +432,15 @@ void frmMov_POSRetail::CargarLineas()
     Lineas_->clear();
     Total_->clear();
     Items_->clear();
-    const Linea* actual = lvData_.elegida();
+    const Linea* actual = lvData_->elegida();
     const std::optional<qint64> idActual = actual ? std::optional<qint64>(actual->idTabla) : std::nullopt;
     std::vector<Linea> filas = LeerLineas(shell::Llamadas::Reales(), serie(), numero()).value_or(std::vector<Linea>{});
     const Totales t = Sumar(filas);
-    lvData_.mostrar(std::move(filas));
+    lvData_->mostrar(std::move(filas));
     Lineas_->setText(print::format(t.lineas, QStringLiteral("##,##")));
     Items_->setText(numeroSimple(t.items));
     Total_->setText(print::format(t.total, kFormatoMonto));
-    if (idActual) lvData_.elegir([&](const Linea& l) { return l.idTabla == *idActual; });
+    if (idActual) lvData_->elegir([&](const Linea& l) { return l.idTabla == *idActual; });
     if (ajustes_.ccf) CalcularPercepcion();
 }
 
@@ -480,17 +479,17 @@ void frmMov_POSRetail::AgregarProducto()
 
 void frmMov_POSRetail::CambiarCantidad()
 {
-    const Linea* l = lvData_.elegida();
+    const Linea* l = lvData_->elegida();
     if (!l) return;
-    const int posicion = lvData_.vista()->filaActual();
+    const int posicion = lvData_->vista()->filaActual();
     if (!ModificarCantidad(shell::Llamadas::Reales(), l->idTabla, print::format(l->cantidad, kFormatoMonto), lockCode())) return;
     CargarLineas();
-    if (posicion < int(lvData_.filas().size())) lvData_.vista()->seleccionar(posicion);
+    if (posicion < int(lvData_->filas().size())) lvData_->vista()->seleccionar(posicion);
 }
 
 void frmMov_POSRetail::BorrarLinea()
 {
-    const Linea* l = lvData_.elegida();
+    const Linea* l = lvData_->elegida();
     if (!l) return;
     switch (QuitarLinea(shell::Llamadas::Reales(), l->idTabla, lockCode())) {
     case Borrado::Recargar: CargarLineas(); break;
@@ -589,7 +588,7 @@ void frmMov_POSRetail::closeEvent(QCloseEvent* event)
 
 bool frmMov_POSRetail::eventFilter(QObject* objeto, QEvent* evento)
 {
-    QAbstractItemView* lista = lvData_.vista();
+    QAbstractItemView* lista = lvData_ ? lvData_->vista() : nullptr;
     if (evento->type() == QEvent::FocusIn && objeto == lista) {
         lista->setStyleSheet(QStringLiteral("QTreeView { background-color: rgb(255, 255, 192); }"));
     } else if (evento->type() == QEvent::FocusOut && objeto == lista) {
@@ -739,12 +738,12 @@ bool frmMov_POSRetail::CerrarPedido()
     cierre.numeroDocumento = FENumeroDocumento_->text();
     cierre.lockCode = lockCode();
     cierre.boton = boton_;
-    switch (CerrarVenta(shell::Llamadas::Reales(), cierre, lvData_.vacia(), ajustes_.ccf && opCCF_->isChecked(), idCaja_)) {
+    switch (CerrarVenta(shell::Llamadas::Reales(), cierre, lvData_->vacia(), ajustes_.ccf && opCCF_->isChecked(), idCaja_)) {
     case FinCierre::Cerrado:
         return true;
     case FinCierre::Autorizacion:
         Limpiar();
-        lvData_.vista()->setFocus();
+        lvData_->vista()->setFocus();
         return false;
     case FinCierre::Detenido:
         return false;
@@ -765,7 +764,7 @@ void frmMov_POSRetail::abrirCaja()
     connect(caja, &ui::Ventana::cerrada, this, [this] {
         setEnabled(true);
         activateWindow();
-        lvData_.vista()->setFocus();
+        lvData_->vista()->setFocus();
     });
 }
 
@@ -788,7 +787,7 @@ void frmMov_POSRetail::cGrabar_Click()
     if (!revisarReceptor()) return;
     if (!GrabarCliente() || !CerrarPedido()) return;
     Limpiar();
-    lvData_.vista()->setFocus();
+    lvData_->vista()->setFocus();
 }
 
 void frmMov_POSRetail::AbrirPedido(int numero)

@@ -5,6 +5,8 @@
 #include "ui/ventana.h"
 #include "ui/ventanalista.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -109,7 +111,8 @@ private:
     QTabWidget* TabMain_ = nullptr;
     QLineEdit* Barra_ = nullptr;
     QLineEdit* bCantidad_ = nullptr;
-    ui::Lista<frmMov_POSRetailLogica::Linea> lvData_;
+    // Made where the form is laid out, so the focus chain runs as the form reads.
+    std::unique_ptr<ui::Lista<frmMov_POSRetailLogica::Linea>> lvData_;
     QLineEdit* tCliente_ = nullptr;
     QCheckBox* chkNuevo_ = nullptr;
     QLineEdit* tNombre_ = nullptr;

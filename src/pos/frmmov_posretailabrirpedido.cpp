@@ -94,8 +94,9 @@ void frmMov_POSRetailAbrirPedido::CargarLineas()
     std::vector<LineaAbierta> filas;
     if (const PedidoAbierto* p = vsPE_.elegida())
         filas = LineasAbiertas(shell::Llamadas::Reales(), p->serie, p->numero).value_or(std::vector<LineaAbierta>{});
-    // The lines are only shown: none of them becomes current.
-    vsPD_.modelo()->reemplazar(std::move(filas));
+    // The lines are only shown: none of them stays current.
+    vsPD_.mostrar(std::move(filas));
+    vsPD_.vista()->selectionModel()->clear();
     vsPD_.vista()->resizeColumnsToContents();
 }
 
