@@ -63,7 +63,7 @@ void frmAdm_Facturacion::construir()
     for (QPushButton* b : {btActualizar, btRegresar, cInterface}) b->setAutoDefault(false);
     connect(btActualizar, &QPushButton::clicked, this, &frmAdm_Facturacion::Grabar);
     connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
-    // The fiscal printer's settings are a later part's window: the registry opens its stand-in.
+    // The fiscal printer's settings window is not built yet: the registry opens its stand-in.
     connect(cInterface, &QPushButton::clicked, this, [this] {
         if (QWidget* w = shell::CrearVentana(QStringLiteral("frmAdm_FiscalPanama"), shell::ArgumentosVentana{this}))
             ui::abrirHija(this, w);

@@ -184,8 +184,8 @@ void frmMov_POSRetailArtCon::abrir(const QString& ventana, const QVariantMap& va
     if (!deshabilitar) w->activateWindow();
 }
 
-// The side windows are built by the catalog and by later parts of the counter: they open through the
-// registry with the values they read.
+// The side windows are the catalog's, or not built yet: they open through the registry with the values
+// they read.
 void frmMov_POSRetailArtCon::VerImagenes()
 {
     const ArticuloBuscado* a = articulo();
