@@ -1,6 +1,6 @@
 #include "invoicing/frmmov_cobrosdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/creacionfactura.h"
 #include "invoicing/frmmov_cobrosche.h"
 #include "invoicing/frmmov_cobrosefe.h"

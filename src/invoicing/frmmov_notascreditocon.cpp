@@ -1,6 +1,6 @@
 #include "invoicing/frmmov_notascreditocon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "print/format.h"
 #include "shell/combosdb.h"

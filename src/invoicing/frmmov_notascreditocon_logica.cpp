@@ -4,7 +4,7 @@
 #include "db/respuesta.h"
 #include "invoicing/despachonotas.h"
 #include "print/format.h"
-#include "reprint/impresionnotas.h"
+#include "printing/impresionnotas.h"
 #include "shell/llamadas.h"
 #include "ui/messages.h"
 
@@ -219,7 +219,7 @@ void RegenerarNota(shell::Llamadas& db)
     if (!nota) return;
     const auto regenera = Funciones::PedirTexto(QStringLiteral("Regenera"), QStringLiteral("Regenera"), QStringLiteral("N"));
     if (!regenera) return;
-    const reprint::RegeneracionNota regenerar = reprint::RegeneracionDeNota();
+    const ImpresionNotas::RegeneracionNota regenerar = ImpresionNotas::RegeneracionDeNota();
     if (!regenerar) {
         Funciones::MostrarError(DespachoNotas::TextoNoDisponible(shell::LeerParametro(db, QStringLiteral("GFACE"))));
         return;

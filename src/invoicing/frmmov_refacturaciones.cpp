@@ -1,9 +1,9 @@
 #include "invoicing/frmmov_refacturaciones.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "invoicing/frmmov_refacturaciones_logica.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/impresionrefacturacion.h"
 #include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"

@@ -1,6 +1,6 @@
 #include "pos/frmadm_pos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/printercontrol.h"
 #include "shell/llamadas.h"
 #include "ui/controles.h"
