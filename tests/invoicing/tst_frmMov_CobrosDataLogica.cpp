@@ -1,8 +1,11 @@
+#include "base/ini.h"
+#include "base/texto.h"
 #include "invoicing/frmmov_cobros_logica.h"
 #include "invoicing/frmmov_cobrosdata_logica.h"
 #include "support/llamadasmemoria.h"
 #include "support/messagerecorder.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace frmMov_CobrosDataLogica;
@@ -188,6 +191,74 @@ private slots:
         db.responder(QStringLiteral("xopsetcajas_13"), error(QStringLiteral("EL SALDO DEL DOCUMENTO CAMBIO, VERIFIQUE")));
         QVERIFY(!Aplicar(db, Tarjeta(d, std::nullopt, base::Decimal(12), QStringLiteral("caja1"), QStringLiteral("4455"), base::Decimal(112))));
         QCOMPARE(mensajes.lastText(), QStringLiteral("EL SALDO DEL DOCUMENTO CAMBIO, VERIFIQUE"));
+    }
+    // "Aplicar" of each form: which check refuses first, its text, its box's title and the box that
+    // takes the focus; nothing when the payment may go.
+    void thePaymentFormsChecks_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("numeroCh");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("saldo");
+        QTest::addColumn<QString>("autorizacion");
+        QTest::addColumn<QString>("rechazo");   // "text|title|focus", "" when accepted
+        const int efe = int(CobrosLogica::Forma::Efectivo), che = int(CobrosLogica::Forma::Cheque), tc = int(CobrosLogica::Forma::Tarjeta);
+        QTest::newRow("cash of nothing") << efe << "" << "0.00" << "" << "" << "EL COBRO NO PUEDE SER CERO|ERROR|CobroC";
+        QTest::newRow("cash taken") << efe << "" << "0.01" << "" << "" << "";
+        QTest::newRow("cheque without number before its value") << che << " " << "0" << "10" << "" << "DEBE INGRESAR UN NUMERO DE CHEQUE|ERROR|Numero_Ch";
+        QTest::newRow("cheque of nothing") << che << "12" << "0" << "10" << "9" << "EL VALOR DEL CHEQUE NO PUEDE SER CERO|ERROR|Valor";
+        QTest::newRow("cheque over the balance") << che << "12" << "10.01" << "10" << "9" << "EL VALOR DEL CHEQUE NO PUEDE SER MAYOR AL SALDO|ERROR|Valor";
+        QTest::newRow("cheque unauthorised") << che << "12" << "10" << "10" << "0" << "La autorización es Obligatoria|Error|Autorizacion";
+        QTest::newRow("cheque of the whole balance") << che << "12" << "10" << "10" << "9" << "";
+        QTest::newRow("card over the balance before nothing") << tc << "" << "10.01" << "10" << "" << "No puede cobrar mas del saldo actual en esta forma de pago|Error|Valor";
+        QTest::newRow("card of nothing") << tc << "" << "0" << "10" << "77" << "EL COBRO NO PUEDE SER CERO|Error|Valor";
+        QTest::newRow("card unauthorised") << tc << "" << "5" << "10" << "" << "El numero de autorizacion es obligatorio|Error|TCAutorizacion";
+        QTest::newRow("card authorised") << tc << "" << "5" << "10" << "77" << "";
+    }
+    void thePaymentFormsChecks()
+    {
+        using namespace CobrosLogica;
+        QFETCH(int, forma);
+        QFETCH(QString, numeroCh);
+        QFETCH(QString, valor);
+        QFETCH(QString, saldo);
+        QFETCH(QString, autorizacion);
+        QFETCH(QString, rechazo);
+        const base::Decimal v = Funciones::ADecimal(valor), s = Funciones::ADecimal(saldo);
+        std::optional<Rechazo> r;
+        switch (Forma(forma)) {
+        case Forma::Efectivo: r = RevisarEfectivo(v); break;
+        case Forma::Cheque: r = RevisarCheque(numeroCh, v, s, autorizacion); break;
+        case Forma::Tarjeta: r = RevisarTarjeta(v, s, autorizacion); break;
+        }
+        QCOMPARE(r ? r->texto + QLatin1Char('|') + r->titulo + QLatin1Char('|') + r->foco : QString(), rechazo);
+    }
+
+    // The workstation's cash box goes with a payment in installation 23 only; the cheque and card forms
+    // send it for an order of the invoicing queue, not for the counter's sale.
+    void theCashBoxSentWithAPayment()
+    {
+        using namespace CobrosLogica;
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("Vexa.ini"));
+        QVERIFY(Funciones::EscribirIni(ini, QStringLiteral("CAJA"), QStringLiteral("CAJA"), QStringLiteral("4")));
+        QCOMPARE(CajaDelPago(Forma::Efectivo, 23, QStringLiteral("POS"), ini), std::optional<int>(4));
+        QCOMPARE(CajaDelPago(Forma::Cheque, 23, QString(), ini), std::optional<int>(4));
+        QCOMPARE(CajaDelPago(Forma::Tarjeta, 23, QStringLiteral("POS"), ini), std::nullopt);
+        QCOMPARE(CajaDelPago(Forma::Efectivo, 1, QString(), ini), std::nullopt);
+        // No box in the settings: box 0 is sent, as the desk always did.
+        QCOMPARE(CajaDelPago(Forma::Efectivo, 23, QString(), dir.filePath(QStringLiteral("otro.ini"))), std::optional<int>(0));
+
+        const CobrosLogica::Documento d{QStringLiteral("PF"), 10, QString()};
+        LlamadasMemoria db;
+        db.responder(QStringLiteral("xopsetcajas_07"), error(QString()));
+        QVERIFY(Aplicar(db, Efectivo(d, 4, QStringLiteral("Q"), base::Decimal(1), base::Decimal(100), base::Decimal(120), base::Decimal(20),
+                                     QStringLiteral("caja1"))));
+        QVERIFY(Aplicar(db, Efectivo(d, std::nullopt, QStringLiteral("Q"), base::Decimal(1), base::Decimal(100), base::Decimal(120),
+                                     base::Decimal(20), QStringLiteral("caja1"))));
+        QCOMPARE(LlamadasMemoria::parametro(db.enviadas()[0], QStringLiteral("NUMERO")), QStringLiteral("4"));
+        QVERIFY(!LlamadasMemoria::tieneParametro(db.enviadas()[1], QStringLiteral("NUMERO")));
+        QCOMPARE(LlamadasMemoria::parametro(db.enviadas()[1], QStringLiteral("NUMERO_F")), QStringLiteral("10"));
     }
 };
 
