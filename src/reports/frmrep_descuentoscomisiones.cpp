@@ -3,7 +3,7 @@
 #include "base/texto.h"
 #include "reports/arrep_descuentoscomisiones.h"
 #include "reports/comisiones.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/menuprincipal.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -64,13 +64,7 @@ void frmRep_DescuentosComisiones::Imprimir()
         Funciones::Mensaje(p.aviso, p.titulo);
         return;
     }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(reports::comisiones::descuentosCorte(p.corte), rs)) return;
-    if (rs.eof()) {
-        Funciones::Mensaje(QStringLiteral("NO HAY DESCUENTOS PARA ESTE CORTE"), QStringLiteral("CORTE COMISIONES"));
-        return;
-    }
-    reports::VerDescuentosComisiones(p.corte);
+    if (reports::comisiones::HayDescuentos(shell::Llamadas::Reales(), p.corte)) reports::VerDescuentosComisiones(p.corte);
 }
 
 void frmRep_DescuentosComisiones::closeEvent(QCloseEvent* event)

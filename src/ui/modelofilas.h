@@ -11,8 +11,8 @@
 namespace ui {
 
 // A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
-// colour, an alignment, the value a workbook gets (a number stays a number) and the key it sorts by
-// (its text when none).
+// colour, an alignment, the value a workbook gets (a number stays a number), the key it sorts by
+// (its text when none), the alignment of its header and a background.
 template <typename Fila>
 struct ColumnaFila {
     QString titulo;
@@ -22,6 +22,8 @@ struct ColumnaFila {
     Qt::Alignment alineacion{};
     std::function<QVariant(const Fila&)> valor{};
     std::function<QVariant(const Fila&)> orden{};
+    Qt::Alignment alineacionTitulo{};
+    std::function<QVariant(const Fila&)> fondo{};
 };
 
 // The rows a window lists and edits, kept as values of its own row type: the window changes the
@@ -51,6 +53,7 @@ public:
         if (role == Qt::DisplayRole) return c.texto(*f);
         if (role == Qt::DecorationRole && c.icono) return c.icono(*f);
         if (role == Qt::ForegroundRole && c.color) return c.color(*f);
+        if (role == Qt::BackgroundRole && c.fondo) return c.fondo(*f);
         if (role == Qt::TextAlignmentRole && c.alineacion) return QVariant::fromValue(c.alineacion | Qt::AlignVCenter);
         if (role == kRolValor) return c.valor ? c.valor(*f) : QVariant(c.texto(*f));
         return {};
@@ -60,6 +63,9 @@ public:
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && seccion >= 0 && seccion < columnas_.size())
             return columnas_[seccion].titulo;
+        if (o == Qt::Horizontal && role == Qt::TextAlignmentRole && seccion >= 0 && seccion < columnas_.size()
+            && columnas_[seccion].alineacionTitulo)
+            return QVariant::fromValue(columnas_[seccion].alineacionTitulo | Qt::AlignVCenter);
         // Rows carry no numbers in their header.
         if (o == Qt::Vertical && role == Qt::DisplayRole) return QString();
         return QAbstractTableModel::headerData(seccion, o, role);
