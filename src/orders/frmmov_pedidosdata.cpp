@@ -837,6 +837,21 @@ Entorno frmMov_PedidosData::entorno() const
     return e;
 }
 
+QWidget* frmMov_PedidosData::campo(Foco foco) const
+{
+    switch (foco) {
+    case Foco::Ninguno: return nullptr;
+    case Foco::IdCliente: return IdCliente_;
+    case Foco::IdVendedor: return IdVendedor_;
+    case Foco::TasaRef: return TasaRef_;
+    case Foco::Banco: return Banco_;
+    case Foco::Boleta: return Boleta_;
+    case Foco::fVencimiento: return fVencimiento_;
+    case Foco::IdBodegaIC: return IdBodegaIC_;
+    }
+    return nullptr;
+}
+
 bool frmMov_PedidosData::GrabaEnc()
 {
     const Grabacion g = frmMov_PedidosDataLogica::GrabaEnc(shell::Llamadas::Reales(), formulario(), entorno());
@@ -847,20 +862,7 @@ bool frmMov_PedidosData::GrabaEnc()
     if (g.tipoPrecio) ponerTexto(cbTipoPrecio_, *g.tipoPrecio);
     if (g.moneda) ponerTexto(cbMoneda_, *g.moneda);
     if (g.entrega) Entrega_->setText(*g.entrega);
-    if (g.tab) {
-        QWidget* foco = nullptr;
-        switch (g.foco) {
-        case Foco::Ninguno: break;
-        case Foco::IdCliente: foco = IdCliente_; break;
-        case Foco::IdVendedor: foco = IdVendedor_; break;
-        case Foco::TasaRef: foco = TasaRef_; break;
-        case Foco::Banco: foco = Banco_; break;
-        case Foco::Boleta: foco = Boleta_; break;
-        case Foco::fVencimiento: foco = fVencimiento_; break;
-        case Foco::IdBodegaIC: foco = IdBodegaIC_; break;
-        }
-        irATab(*g.tab, foco);
-    }
+    if (g.tab) irATab(*g.tab, campo(g.foco));
     if (!g.grabado) return false;
     nuevo_ = false;
     cambiado_ = false;

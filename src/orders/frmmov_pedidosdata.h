@@ -99,6 +99,8 @@ private:
     // Shows what a customer check answered; true when the customer is valid.
     bool mostrar(const frmMov_PedidosDataLogica::ValidacionCliente& v);
     void mostrar(const frmMov_PedidosDataLogica::RevisionVendedor& v);
+    // The control a refusal points the user to.
+    QWidget* campo(frmMov_PedidosDataLogica::Foco foco) const;
     void limpiarCliente();
     void mostrarTiposPrecio(const QStringList& tipos);
     void mostrarIntercompania(bool mostrar);
