@@ -151,10 +151,7 @@ void frmMov_PedidosCon::Modificar()
     if (!p) return;
     const Pedido pedido = *p;
     if (!PedidoModificable(pedido.serie, pedido.numero)) return;
-    if (PideConfirmacion(pedido.estado)
-        && ui::messages().box(QStringLiteral("ERROR"), kConfirmarModificacion, ui::Icon::Information, ui::Buttons::YesNo)
-               != ui::Answer::Yes)
-        return;
+    if (!ConfirmarModificacion(pedido.estado)) return;
     frmMov_PedidosData::Abrir(this, {.serie = pedido.serie, .numero = pedido.numero});
 }
 
@@ -164,9 +161,7 @@ void frmMov_PedidosCon::Eliminar()
     if (!p) return;
     const Pedido pedido = *p;
     if (!PedidoModificable(pedido.serie, pedido.numero)) return;
-    if (ui::messages().box(QStringLiteral("ERROR"), kConfirmarEliminacion, ui::Icon::Information, ui::Buttons::YesNo)
-        != ui::Answer::Yes)
-        return;
+    if (!ConfirmarEliminacion()) return;
     // A refusal (the order changed meanwhile) is shown; the list shows what is left either way.
     EliminarPedido(shell::Llamadas::Reales(), pedido.serie, pedido.numero, Sesion::gIdUsuario);
     CargarPedidos();

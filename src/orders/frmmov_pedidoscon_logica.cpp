@@ -51,6 +51,19 @@ db::Statement Eliminar(const QString& serie, int numero, const QString& usuario)
 
 bool PideConfirmacion(const QString& estado) { return estado != QLatin1String("P"); }
 
+namespace {
+
+bool preguntar(const QString& texto)
+{
+    return ui::messages().box(QStringLiteral("ERROR"), texto, ui::Icon::Information, ui::Buttons::YesNo) == ui::Answer::Yes;
+}
+
+}  // namespace
+
+bool ConfirmarModificacion(const QString& estado) { return !PideConfirmacion(estado) || preguntar(kConfirmarModificacion); }
+
+bool ConfirmarEliminacion() { return preguntar(kConfirmarEliminacion); }
+
 bool CheckListPermitido(const QString& estado) { return estado == QLatin1String("A"); }
 
 bool MuestraCargaMasiva(const QString& tag, bool existeParametro) { return tag.isEmpty() && existeParametro; }

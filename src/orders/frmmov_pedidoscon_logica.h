@@ -46,6 +46,10 @@ db::Statement Eliminar(const QString& serie, int numero, const QString& usuario)
 
 // An order past entry loses its approvals when it is changed: the user is asked first.
 bool PideConfirmacion(const QString& estado);
+// The questions before a change (only of an order past entry) and before a delete; true when the user
+// goes on.
+bool ConfirmarModificacion(const QString& estado);
+bool ConfirmarEliminacion();
 // Only an authorized order has a check list.
 bool CheckListPermitido(const QString& estado);
 // "Carga Masiva" belongs to the ordinary list, and only where Parametros has the key CargaMasiva.
