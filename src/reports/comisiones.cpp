@@ -1,5 +1,6 @@
 #include "reports/comisiones.h"
 
+#include "base/texto.h"
 #include "db/respuesta.h"
 #include "platform/xlsx.h"
 #include "shell/llamadas.h"
@@ -183,6 +184,14 @@ bool GrabarTasa(shell::Llamadas& db, const QString& mes, const QString& anio, co
     if (error.isEmpty()) return true;
     Funciones::MostrarError(error);
     return false;
+}
+
+std::optional<int> RevisarNumeroCorte(const QString& texto)
+{
+    const int corte = int(Funciones::ANumero(texto));
+    if (corte > 0) return corte;
+    Funciones::Mensaje(QStringLiteral("EL NUMERO DE CORTE DEBE SER MAYOR QUE CERO"), QStringLiteral("ERROR"));
+    return std::nullopt;
 }
 
 std::optional<std::vector<Corte>> LeerCortes(shell::Llamadas& db, const QString& inicial, const QString& final_, const QString& tipo,

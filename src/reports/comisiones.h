@@ -79,6 +79,10 @@ std::optional<std::vector<VendedorMes>> LeerVendedoresDelMes(shell::Llamadas& db
 // A month's sales rate; a refusal in Error has been shown. True when it was recorded.
 bool GrabarTasa(shell::Llamadas& db, const QString& mes, const QString& anio, const QString& tasa, const QString& usuario);
 
+// The cut number typed to preview its discounts; a number of 0 or less is refused (said) and answers
+// nothing.
+std::optional<int> RevisarNumeroCorte(const QString& texto);
+
 // A row of the list of cuts.
 struct Corte {
     QString idCorte;

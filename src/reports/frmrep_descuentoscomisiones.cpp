@@ -50,21 +50,11 @@ frmRep_DescuentosComisiones::frmRep_DescuentosComisiones(const shell::Argumentos
     resize(360, 110);
 }
 
-frmRep_DescuentosComisiones::Paso frmRep_DescuentosComisiones::Revisar(const QString& texto)
-{
-    const int corte = int(Funciones::ANumero(texto));
-    if (corte <= 0) return {QStringLiteral("EL NUMERO DE CORTE DEBE SER MAYOR QUE CERO"), QStringLiteral("ERROR"), 0};
-    return {{}, {}, corte};
-}
-
 void frmRep_DescuentosComisiones::Imprimir()
 {
-    const Paso p = Revisar(Corte_->text());
-    if (!p.aviso.isEmpty()) {
-        Funciones::Mensaje(p.aviso, p.titulo);
-        return;
-    }
-    if (reports::comisiones::HayDescuentos(shell::Llamadas::Reales(), p.corte)) reports::VerDescuentosComisiones(p.corte);
+    const std::optional<int> corte = reports::comisiones::RevisarNumeroCorte(Corte_->text());
+    if (!corte) return;
+    if (reports::comisiones::HayDescuentos(shell::Llamadas::Reales(), *corte)) reports::VerDescuentosComisiones(*corte);
 }
 
 void frmRep_DescuentosComisiones::closeEvent(QCloseEvent* event)
