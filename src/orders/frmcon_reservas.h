@@ -17,8 +17,8 @@ class frmCon_Reservas : public ui::Ventana {
     Q_OBJECT
 public:
     struct Apertura {
-        QString idPresentacion{};   // sent as it is: the server answers for what is not a presentation
-        QString producto{};         // the heading
+        QString idPresentacion{};  // sent as it is: the server answers for what is not a presentation
+        QString producto{};        // the heading
     };
     static frmCon_Reservas* Abrir(QWidget* origen, const Apertura& apertura);
     explicit frmCon_Reservas(const Apertura& apertura);

@@ -33,7 +33,7 @@ public:
         QString serie{};
         int numero = 0;
         bool nuevo = false;   // a new order: the form starts empty and the first save creates it
-        QString tipo{};         // the order's kind: "" or "B" (back order)
+        QString tipo{};       // the order's kind: "" or "B" (back order)
     };
     static frmMov_PedidosData* Abrir(QWidget* origen, const Apertura& apertura);
     explicit frmMov_PedidosData(const Apertura& apertura);

@@ -15,7 +15,8 @@ class Llamadas;
 
 // What the order form decides for its header, apart from its widgets: how its combos' rows read and
 // what they give back, the field rules, which delivery controls a delivery type shows, the messages
-// of the save and the statements it sends.
+// of the save, the statements it sends and the actions that send them (the header read, the customer
+// and seller checks, the save).
 namespace frmMov_PedidosDataLogica {
 
 // The form's tabs.

@@ -17,7 +17,7 @@ class frmCon_Notas : public ui::Ventana {
     Q_OBJECT
 public:
     struct Apertura {
-        QString clave{};    // "SERIE-NUMERO"
+        QString clave{};  // "SERIE-NUMERO"
         QString titulo{};
     };
     static frmCon_Notas* Abrir(QWidget* origen, const Apertura& apertura);
