@@ -1,6 +1,6 @@
 #include "orders/frmmov_pedidosartcon2.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "orders/frmcon_reservas.h"
 #include "print/format.h"
 #include "shell/combosdb.h"

@@ -1,6 +1,6 @@
 #include "orders/frmmov_pedidosartdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "orders/frmmov_pedidosdata_logica.h"
 #include "print/format.h"
 #include "shell/llamadas.h"

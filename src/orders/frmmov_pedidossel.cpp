@@ -1,6 +1,6 @@
 #include "orders/frmmov_pedidossel.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "orders/frmmov_pedidosdata.h"
 #include "shell/llamadas.h"
 

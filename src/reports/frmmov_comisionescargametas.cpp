@@ -1,6 +1,6 @@
 #include "reports/frmmov_comisionescargametas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "platform/xlsx.h"
 #include "print/report/excel.h"
