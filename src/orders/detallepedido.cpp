@@ -1,16 +1,9 @@
 #include "orders/detallepedido.h"
 
-#include "base/globales.h"
-#include "db/respuesta.h"
-#include "orders/frmmov_autorizaciones.h"
 #include "orders/frmmov_autorizaciones_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
-#include "shell/permisos.h"
 #include "shell/registro.h"
-#include "shell/sesion.h"
 #include "ui/controles.h"
-#include "ui/messages.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -35,22 +28,6 @@ QPushButton* boton(QWidget* vista, const char* nombre, const QString& texto, QSt
     b->setAutoDefault(false);
     return b;
 }
-
-bool claveDeCola(const QWidget* cola, const QString& serie, int numero, QString& s, int& n)
-{
-    if (const auto* c = qobject_cast<const ColaAutorizaciones*>(cola)) {
-        const auto k = c->Seleccionado();
-        if (!k) return false;
-        s = k->serie;
-        n = k->numero;
-        return true;
-    }
-    s = serie;
-    n = numero;
-    return !serie.isEmpty();
-}
-
-bool conPermiso(const QString& opcion) { return Funciones::TienePermiso(opcion, Sesion::gIdUsuario); }
 
 void abrirInfo(QWidget* origen, const QString& idCliente, const QString& nombre)
 {
@@ -87,22 +64,14 @@ void Cabecera::par(int fila, int col, const QString& titulo, QLabel* valor)
     datos->addWidget(valor, fila, col + 1);
 }
 
-bool Cabecera::leer(QWidget* vista, const QString& selector, const QString& serie, int numero, db::RecordSet& rs)
+void Cabecera::mostrar(const AutorizacionesLogica::CabeceraVista& c)
 {
-    if (!Funciones::Consultar(AutorizacionesLogica::Encabezado(selector, serie, numero), rs)) return false;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (r.codigo == 0) {
-        Funciones::Mensaje(r.descripcion, QStringLiteral("ERROR"));
-        vista->close();
-        return false;
-    }
-    Cliente->setText(rs.text(QStringLiteral("IdCliente")));
-    Nombre->setText(rs.text(QStringLiteral("Nombre")));
-    Moneda->setText(rs.text(QStringLiteral("Moneda")));
-    Total->setText(print::format(rs.field(QStringLiteral("Total")).toDecimal(), QStringLiteral("##,##0.00")));
-    Pago->setText(rs.text(QStringLiteral("Pago")));
-    Precio->setText(rs.text(QStringLiteral("Precio")));
-    return true;
+    Cliente->setText(c.idCliente);
+    Nombre->setText(c.nombre);
+    Moneda->setText(c.moneda);
+    Total->setText(print::format(c.total, QStringLiteral("##,##0.00")));
+    Pago->setText(c.pago);
+    Precio->setText(c.precio);
 }
 
 }  // namespace detallepedido

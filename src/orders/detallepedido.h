@@ -6,8 +6,8 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
-namespace db {
-class RecordSet;
+namespace AutorizacionesLogica {
+struct CabeceraVista;
 }
 
 // The parts the price and credit views of an order share.
@@ -17,10 +17,6 @@ namespace detallepedido {
 QLabel* etiqueta(QWidget* padre, const char* nombre);
 // A button of the view's bottom row, named `nombre`, that never takes Enter for itself.
 QPushButton* boton(QWidget* vista, const char* nombre, const QString& texto, QStyle::StandardPixmap icono);
-// The queue's selected entry, else the values the view opened with.
-bool claveDeCola(const QWidget* cola, const QString& serie, int numero, QString& s, int& n);
-// Asks the right again before a decision; false (after the refusal) when the user lost it.
-bool conPermiso(const QString& opcion);
 // Opens the customer information window, the view staying enabled.
 void abrirInfo(QWidget* origen, const QString& idCliente, const QString& nombre);
 
@@ -37,9 +33,8 @@ struct Cabecera {
 
     explicit Cabecera(QWidget* vista);
     void par(int fila, int col, const QString& titulo, QLabel* valor);
-    // The header read with `selector` into the labels, `rs` left on it for the view's own fields; false
-    // when it could not be read, or when the server has no such order (said, and the view closed).
-    bool leer(QWidget* vista, const QString& selector, const QString& serie, int numero, db::RecordSet& rs);
+    // The header a view read, into the labels.
+    void mostrar(const AutorizacionesLogica::CabeceraVista& c);
 };
 
 }  // namespace detallepedido

@@ -1,64 +1,83 @@
 #include "orders/frmcon_reservas.h"
 
 #include "print/format.h"
-#include "shell/conexion.h"
-#include "ui/consulta.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
-frmCon_Reservas::frmCon_Reservas(const shell::ArgumentosVentana& a)
+namespace {
+
+QList<ui::ColumnaFila<frmCon_Reservas::Reserva>> columnas()
+{
+    using R = frmCon_Reservas::Reserva;
+    const auto col = [](const char* titulo, QString R::*campo) {
+        return ui::ColumnaFila<R>{QLatin1String(titulo), [campo](const R& r) { return r.*campo; }};
+    };
+    return {col("Tipo", &R::tipo),
+            col("Serie", &R::serie),
+            col("Numero", &R::numero),
+            {QStringLiteral("Fecha"), [](const R& r) { return print::format(r.fecha, QStringLiteral("dd-MMM-yyyy")); }},
+            col("Usuario", &R::usuario),
+            col("Bodega", &R::bodega),
+            col("Lote", &R::lote),
+            {.titulo = QStringLiteral("Cantidad"),
+             .texto = [](const R& r) { return print::format(r.cantidad, QStringLiteral("##,##0.00")); },
+             .alineacion = Qt::AlignRight,
+             .alineacionTitulo = Qt::AlignRight},
+            col("Presentacion", &R::presentacion),
+            col("Cliente", &R::cliente)};
+}
+
+}  // namespace
+
+frmCon_Reservas* frmCon_Reservas::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCon_Reservas(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCon_Reservas::frmCon_Reservas(const Apertura& a) : lvData_(this, "lvData", columnas())
 {
     setObjectName(QStringLiteral("frmCon_Reservas"));
     setWindowTitle(QStringLiteral("Integracion de Reservas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    auto* producto = ui::control<QLabel>(this, "Producto", a.valores.value(QStringLiteral("Producto")).toString());
+    setTag(a.idPresentacion);
+    auto* producto = ui::control<QLabel>(this, "Producto", a.producto);
     producto->setAlignment(Qt::AlignCenter);
     QFont f = producto->font();
     f.setPointSizeF(f.pointSizeF() * 1.5);
     f.setBold(true);
     producto->setFont(f);
-    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
-    lvData_->setColumnCount(10);
-    lvData_->setHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Serie"), QStringLiteral("Numero"), QStringLiteral("Fecha"),
-                              QStringLiteral("Usuario"), QStringLiteral("Bodega"), QStringLiteral("Lote"), QStringLiteral("Cantidad"),
-                              QStringLiteral("Presentacion"), QStringLiteral("Cliente")});
-    lvData_->headerItem()->setTextAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
+    connect(lvData_.vista(), &ui::VistaLista::escape, this, &QWidget::close);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(producto);
-    lay->addWidget(lvData_, 1);
+    lay->addWidget(lvData_.vista(), 1);
     resize(900, 420);
 }
 
-void frmCon_Reservas::showEvent(QShowEvent* event)
+std::optional<std::vector<frmCon_Reservas::Reserva>> frmCon_Reservas::Leer(shell::Llamadas& db, const QString& idPresentacion)
 {
-    ui::Ventana::showEvent(event);
-    Cargar();
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::procedure(QStringLiteral("xopGetReservas")).text(QStringLiteral("IDPRESENTACION"), idPresentacion), rs))
+        return std::nullopt;
+    std::vector<Reserva> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.text(QStringLiteral("TIPO")), rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("NUMERO")),
+                         rs.field(QStringLiteral("FECHA")).toDateTime(), rs.text(QStringLiteral("IDUSUARIO")), rs.text(QStringLiteral("BODEGA")),
+                         rs.text(QStringLiteral("LOTE")), rs.field(QStringLiteral("CANTIDAD")).toDecimal(),
+                         rs.text(QStringLiteral("PRESENTACION")), rs.text(QStringLiteral("CLIENTE"))});
+    return filas;
 }
-
-void frmCon_Reservas::alReactivar() { Cargar(); }
 
 void frmCon_Reservas::Cargar()
 {
-    lvData_->clear();
-    db::RecordSet rs;
-    // The Tag goes as it is: the server answers for what is not a presentation.
-    if (!Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetReservas")).text(QStringLiteral("IDPRESENTACION"), tag()), rs))
-        return;
-    for (; !rs.eof(); rs.next()) {
-        auto* item = new QTreeWidgetItem(
-            lvData_, {rs.text(QStringLiteral("TIPO")), rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("NUMERO")),
-                      print::format(rs.field(QStringLiteral("FECHA")).toDateTime(), QStringLiteral("dd-MMM-yyyy")),
-                      rs.text(QStringLiteral("IDUSUARIO")), rs.text(QStringLiteral("BODEGA")), rs.text(QStringLiteral("LOTE")),
-                      print::format(rs.field(QStringLiteral("CANTIDAD")).toDecimal(), QStringLiteral("##,##0.00")),
-                      rs.text(QStringLiteral("PRESENTACION")), rs.text(QStringLiteral("CLIENTE"))});
-        item->setTextAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    for (int c = 0; c < lvData_->columnCount(); ++c) lvData_->resizeColumnToContents(c);
+    // A failed read leaves the list empty.
+    lvData_.modelo()->reemplazar(Leer(shell::Llamadas::Reales(), tag()).value_or(std::vector<Reserva>{}));
+    lvData_.vista()->ajustarColumnas();
 }
 
 void frmCon_Reservas::keyPressEvent(QKeyEvent* event)

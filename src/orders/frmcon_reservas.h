@@ -1,24 +1,46 @@
 #pragma once
-#include "shell/registro.h"
+#include "base/decimal.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
-class QTreeWidget;
+#include <QDateTime>
+#include <optional>
+#include <vector>
 
-// "Integracion de Reservas": who holds reserved stock of one presentation. Opened with the
-// presentation id as its Tag and the heading "Producto"; the opener stays disabled until it closes.
-// Esc closes it.
+namespace shell {
+class Llamadas;
+}
+
+// "Integracion de Reservas": who holds reserved stock of one presentation. Its Tag is the presentation;
+// the opener stays disabled until it closes. Esc closes it.
 class frmCon_Reservas : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCon_Reservas(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idPresentacion{};  // sent as it is: the server answers for what is not a presentation
+        QString producto{};        // the heading
+    };
+    static frmCon_Reservas* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCon_Reservas(const Apertura& apertura);
+
+    // One holder of the presentation's stock, as xopGetReservas answers it.
+    struct Reserva {
+        QString tipo, serie, numero;
+        QDateTime fecha;
+        QString usuario, bodega, lote;
+        base::Decimal cantidad;
+        QString presentacion, cliente;
+    };
+    // The holders; nothing when the read failed.
+    static std::optional<std::vector<Reserva>> Leer(shell::Llamadas& db, const QString& idPresentacion);
 
     void Cargar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void alReactivar() override;
+    void alAbrir() override { Cargar(); }
+    void alReactivar() override { Cargar(); }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<Reserva> lvData_;
 };

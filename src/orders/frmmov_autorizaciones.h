@@ -1,15 +1,15 @@
 #pragma once
+#include "orders/frmmov_autorizaciones_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 #include <QStringList>
 #include <optional>
 
-class QTreeWidget;
-
 // The approvers' queues: a list rebuilt from the server every time the user comes back to it, whose
 // chosen entry opens its detail view. While the detail is open the queue is disabled, so the entry it
-// reads cannot change under it. Esc anywhere on the queue closes it.
+// shows cannot change under it. Esc anywhere on the queue closes it.
 class ColaAutorizaciones : public ui::Ventana {
     Q_OBJECT
 public:
@@ -25,19 +25,22 @@ public:
     void AbrirDetalle();
 
 protected:
-    ColaAutorizaciones(const char* nombre, const QString& titulo, const QStringList& columnas, const QString& detalle);
-    // Fills the list; false when the statement failed (the list is then left as it was).
-    virtual bool Cargar(QTreeWidget* lista) = 0;
-    void showEvent(QShowEvent* event) override;
-    void alReactivar() override;
+    using Columnas = QList<ui::ColumnaFila<AutorizacionesLogica::FilaCola>>;
+    ColaAutorizaciones(const char* nombre, const QString& titulo, Columnas columnas);
+    // The queue's rows; nothing when the statement failed (the list is then left as it was).
+    virtual std::optional<std::vector<AutorizacionesLogica::FilaCola>> Cargar() = 0;
+    virtual void abrirDetalle(const Clave& clave) = 0;
+    // A quotation is keyed by its number alone.
+    virtual bool porNumero() const { return false; }
+    void alAbrir() override { Refrescar(); }
+    void alReactivar() override { Refrescar(); }
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     // The quotation queue does not see Esc pressed in its list or button.
     bool previsualizaTeclas_ = true;
 
 private:
-    QTreeWidget* lvData_ = nullptr;
-    QString detalle_;
+    ui::Lista<AutorizacionesLogica::FilaCola> lvData_;
 };
 
 // "Autorizacion de Pedidos" (VM1): the orders waiting for their prices to be approved.
@@ -48,7 +51,8 @@ public:
     void CargarPedidos() { Refrescar(); }
 
 protected:
-    bool Cargar(QTreeWidget* lista) override;
+    std::optional<std::vector<AutorizacionesLogica::FilaCola>> Cargar() override;
+    void abrirDetalle(const Clave& clave) override;
 };
 
 // "Autorizacion de Pedidos" (VM2): the orders waiting for their credit to be approved.
@@ -59,7 +63,8 @@ public:
     void CargarPedidos() { Refrescar(); }
 
 protected:
-    bool Cargar(QTreeWidget* lista) override;
+    std::optional<std::vector<AutorizacionesLogica::FilaCola>> Cargar() override;
+    void abrirDetalle(const Clave& clave) override;
 };
 
 // "Autorizacion de Cotizaciones" (VM20, installation 23): the telemarketing quotations waiting for
@@ -71,5 +76,7 @@ public:
     void CargarCotizaciones() { Refrescar(); }
 
 protected:
-    bool Cargar(QTreeWidget* lista) override;
+    std::optional<std::vector<AutorizacionesLogica::FilaCola>> Cargar() override;
+    void abrirDetalle(const Clave& clave) override;
+    bool porNumero() const override { return true; }
 };

@@ -1,6 +1,9 @@
 #include "orders/frmmov_autorizaciones_logica.h"
 
+#include "db/respuesta.h"
 #include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace AutorizacionesLogica {
 
@@ -127,6 +130,136 @@ QString ClaveNotas(const QString& serie, int numero) { return serie.trimmed() + 
 QString TituloPendientes(const QString& idCliente, const QString& nombre)
 {
     return QLatin1Char('[') + idCliente + QStringLiteral("] - [") + nombre + QLatin1Char(']');
+}
+
+std::optional<std::vector<FilaCola>> LeerCola(shell::Llamadas& db, bool credito)
+{
+    db::RecordSet rs;
+    if (!db.consultar(credito ? ColaCredito() : ColaPrecios(), rs)) return std::nullopt;
+    return FilasCola(rs, credito);
+}
+
+std::optional<std::vector<FilaCola>> LeerCotizaciones(shell::Llamadas& db)
+{
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::opcion(QStringLiteral("xopGetTMKCotizaciones"), QStringLiteral("03")), rs)) return std::nullopt;
+    std::vector<FilaCola> filas;
+    for (; !rs.eof(); rs.next()) {
+        FilaCola f;
+        f.numero = int(rs.field(QStringLiteral("Numero")).toInt());
+        f.fecha = Fecha(rs.field(QStringLiteral("FECHA")).toDateTime());
+        f.cliente = rs.text(QStringLiteral("NOMBRE"));
+        f.usuario = rs.text(QStringLiteral("IDUSUARIO"));
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+std::optional<LecturaVista> LeerVista(shell::Llamadas& db, const QString& selector, const QString& serie, int numero)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Encabezado(selector, serie, numero), rs)) return std::nullopt;
+    LecturaVista l;
+    const db::Respuesta r = db::leerRespuesta(rs);
+    // This reading answers ERROR 0 for an order it cannot show.
+    if (r.codigo == 0) {
+        Funciones::Mensaje(r.descripcion, QStringLiteral("ERROR"));
+        l.cerrar = true;
+        return l;
+    }
+    CabeceraVista& c = l.cabecera;
+    c.idCliente = rs.text(QStringLiteral("IdCliente"));
+    c.nombre = rs.text(QStringLiteral("Nombre"));
+    c.moneda = rs.text(QStringLiteral("Moneda"));
+    c.total = rs.field(QStringLiteral("Total")).toDecimal();
+    c.pago = rs.text(QStringLiteral("Pago"));
+    c.precio = rs.text(QStringLiteral("Precio"));
+    if (selector == QLatin1String("F")) {
+        c.maxD = rs.field(QStringLiteral("MaxD")).toDecimal();
+    } else {
+        c.idMoneda = rs.text(QStringLiteral("IdMoneda"));
+        c.limite = rs.field(QStringLiteral("Limite")).toDecimal();
+        c.pendienteF = rs.field(QStringLiteral("PendienteF")).toDecimal();
+    }
+    c.sello = rs.text(QStringLiteral("MODIFICADO"));
+    return l;
+}
+
+std::optional<std::vector<LineaPrecio>> LeerLineasPrecio(shell::Llamadas& db, const QString& serie, int numero)
+{
+    db::RecordSet rs;
+    if (!db.consultar(LineasPrecio(shell::LeerParametro(db, QStringLiteral("EAN")), serie, numero), rs)) return std::nullopt;
+    std::vector<LineaPrecio> lineas;
+    for (; !rs.eof(); rs.next()) lineas.push_back(LeerLineaPrecio(rs));
+    return lineas;
+}
+
+std::optional<std::vector<LineaCredito>> LeerLineasCredito(shell::Llamadas& db, const QString& serie, int numero)
+{
+    db::RecordSet rs;
+    if (!db.consultar(LineasCredito(serie, numero), rs)) return std::nullopt;
+    std::vector<LineaCredito> lineas;
+    for (; !rs.eof(); rs.next())
+        lineas.push_back({rs.text(QStringLiteral("IDARTICULO")), rs.text(QStringLiteral("ARTICULO")), rs.text(QStringLiteral("PRESENTACION")),
+                          rs.field(QStringLiteral("CANTIDAD")).toDecimal(), rs.field(QStringLiteral("PRECIO_FINAL")).toDecimal(),
+                          rs.field(QStringLiteral("LINEA")).toDecimal()});
+    return lineas;
+}
+
+namespace {
+
+// A decision's answer: ERROR 0 is done.
+std::optional<db::Respuesta> decidir(shell::Llamadas& db, const QString& permiso, const db::Statement& sentencia)
+{
+    if (!shell::TienePermiso(db, permiso)) return std::nullopt;
+    db::RecordSet rs;
+    if (!db.consultar(sentencia, rs)) return std::nullopt;
+    return db::leerRespuesta(rs);
+}
+
+}  // namespace
+
+bool AutorizarPrecios(shell::Llamadas& db, const QString& serie, int numero, const QString& usuario, const QString& sello)
+{
+    const auto r = decidir(db, QStringLiteral("VM1"), Decidir(QStringLiteral("F"), serie, numero, usuario, sello));
+    if (!r) return false;
+    Funciones::Mensaje(r->codigo == 0 ? kAutorizado : r->descripcion, QStringLiteral("Info"));
+    return r->codigo == 0;
+}
+
+bool RechazarPrecios(shell::Llamadas& db, const QString& serie, int numero, const QString& usuario)
+{
+    const auto r = decidir(db, QStringLiteral("VM1"), Decidir(QStringLiteral("H"), serie, numero, usuario));
+    if (!r) return false;
+    if (r->codigo != 0) {
+        Funciones::MostrarError(r->descripcion);
+        return false;
+    }
+    Funciones::Mensaje(kDenegado, QStringLiteral("Denegado"));
+    return true;
+}
+
+bool DecidirCredito(shell::Llamadas& db, bool autoriza, const QString& serie, int numero, const QString& usuario, const QString& sello)
+{
+    const auto r = decidir(db, QStringLiteral("VM2"), Decidir(autoriza ? QStringLiteral("G") : QStringLiteral("I"), serie, numero, usuario, sello));
+    if (!r) return false;
+    if (r->codigo != 0) {
+        Funciones::MostrarError(r->descripcion);
+        return false;
+    }
+    Funciones::Mensaje(autoriza ? kAutorizado : kDenegado, autoriza ? QStringLiteral("Autorizado") : QStringLiteral("Denegado"));
+    return true;
+}
+
+std::optional<std::vector<Pendiente>> LeerPendientes(shell::Llamadas& db, const QString& idCliente)
+{
+    db::RecordSet rs;
+    if (!db.consultar(PendientesCliente(idCliente), rs)) return std::nullopt;
+    std::vector<Pendiente> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.text(QStringLiteral("PED_ID")), Fecha(rs.field(QStringLiteral("FECHA")).toDateTime()), rs.text(QStringLiteral("IDMONEDA")),
+                         rs.field(QStringLiteral("VALOR")).toDecimal(), rs.text(QStringLiteral("VENDEDOR")), rs.text(QStringLiteral("USUARIO"))});
+    return filas;
 }
 
 }  // namespace AutorizacionesLogica

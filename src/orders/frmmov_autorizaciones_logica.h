@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace shell {
+class Llamadas;
+}
+
 // What the approval queues and their detail views decide, apart from their widgets: the statements
 // they send, the rows they show, the discount, profit and margin of a line and its colour.
 namespace AutorizacionesLogica {
@@ -35,6 +39,7 @@ struct FilaCola {
     int numero = 0;
     QString fecha, cliente, vendedor, liberado;
     QString pago, banco, boleta, entrega;
+    QString usuario;   // the quotation queue's
 };
 db::Statement ColaPrecios();    // xopGetPedidos 'E'
 db::Statement ColaCredito();    // xopGetPedidos 'H'
@@ -71,5 +76,51 @@ QStringList Textos(const LineaPrecio& l);
 QString ClaveNotas(const QString& serie, int numero);
 // "[code] - [name]", the caption of the customer's pending orders.
 QString TituloPendientes(const QString& idCliente, const QString& nombre);
+
+// The actions of the queues and views.
+// A queue's rows (price or credit; the quotations, '03'); nothing when the read failed, and the list
+// stays as it was.
+std::optional<std::vector<FilaCola>> LeerCola(shell::Llamadas& db, bool credito);
+std::optional<std::vector<FilaCola>> LeerCotizaciones(shell::Llamadas& db);
+
+// The header of a view as 'F' (prices) or 'I' (credit) answers it, with each view's own fields and
+// the stamp a decision sends back.
+struct CabeceraVista {
+    QString idCliente, nombre, moneda, pago, precio;
+    base::Decimal total;
+    base::Decimal maxD;               // 'F'
+    QString idMoneda;                 // 'I'
+    base::Decimal limite, pendienteF; // 'I'
+    QString sello;                    // MODIFICADO
+};
+// Nothing when the read failed; `cerrar` when the server has no such order (its text shown, the view
+// closes).
+struct LecturaVista {
+    bool cerrar = false;
+    CabeceraVista cabecera;
+};
+std::optional<LecturaVista> LeerVista(shell::Llamadas& db, const QString& selector, const QString& serie, int numero);
+// The price view's lines, by Parametros EAN; nothing when the read failed.
+std::optional<std::vector<LineaPrecio>> LeerLineasPrecio(shell::Llamadas& db, const QString& serie, int numero);
+// A line of the credit view.
+struct LineaCredito {
+    QString codigo, articulo, presentacion;
+    base::Decimal cantidad, precio, total;
+};
+std::optional<std::vector<LineaCredito>> LeerLineasCredito(shell::Llamadas& db, const QString& serie, int numero);
+
+// The decisions, each after asking the right again (VM1 prices, VM2 credit; a refusal is told). True
+// when the server took it and the view closes; its message has been shown either way.
+bool AutorizarPrecios(shell::Llamadas& db, const QString& serie, int numero, const QString& usuario, const QString& sello);
+bool RechazarPrecios(shell::Llamadas& db, const QString& serie, int numero, const QString& usuario);
+bool DecidirCredito(shell::Llamadas& db, bool autoriza, const QString& serie, int numero, const QString& usuario, const QString& sello);
+
+// A pending order of the customer, as its grid shows it.
+struct Pendiente {
+    QString pedido, fecha, moneda;
+    base::Decimal valor;
+    QString vendedor, usuario;
+};
+std::optional<std::vector<Pendiente>> LeerPendientes(shell::Llamadas& db, const QString& idCliente);
 
 }  // namespace AutorizacionesLogica

@@ -1,16 +1,11 @@
 #include "orders/frmmov_autorizacionescredata.h"
 
 #include "base/globales.h"
-#include "db/respuesta.h"
 #include "layouts/arinfo_antik.h"
-#include "orders/frmmov_autorizaciones_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
-#include "ui/consulta.h"
+#include "reports/ventanas.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
-#include "ui/grilla.h"
-#include "ui/messages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,21 +14,55 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace AutorizacionesLogica;
 using namespace detallepedido;
 
 namespace {
+
 const QString kMonto = QStringLiteral("##,##0.00");
+
+QString monto(const base::Decimal& d) { return print::format(d, kMonto); }
+
+QList<ui::ColumnaFila<LineaCredito>> columnasLineas()
+{
+    using L = LineaCredito;
+    const auto texto = [](const char* titulo, QString L::*campo) {
+        return ui::ColumnaFila<L>{QLatin1String(titulo), [campo](const L& l) { return l.*campo; }};
+    };
+    const auto numero = [](const char* titulo, base::Decimal L::*campo) {
+        return ui::ColumnaFila<L>{.titulo = QLatin1String(titulo),
+                                  .texto = [campo](const L& l) { return monto(l.*campo); },
+                                  .alineacion = Qt::AlignRight,
+                                  .alineacionTitulo = Qt::AlignRight};
+    };
+    return {texto("Codigo", &L::codigo), texto("Articulo", &L::articulo), texto("Presentacion", &L::presentacion),
+            numero("Cantidad", &L::cantidad), numero("Precio", &L::precio), numero("Total", &L::total)};
 }
 
-frmMov_AutorizacionesCreData::frmMov_AutorizacionesCreData(const shell::ArgumentosVentana& a)
-    : cola_(a.origen),
-      serie_(a.valores.value(QStringLiteral("Serie")).toString()),
-      numero_(a.valores.value(QStringLiteral("Numero")).toInt()),
-      cab_(this)
+QList<ui::ColumnaFila<Pendiente>> columnasPendientes()
+{
+    using P = Pendiente;
+    const auto texto = [](const char* titulo, QString P::*campo) {
+        return ui::ColumnaFila<P>{QLatin1String(titulo), [campo](const P& p) { return p.*campo; }};
+    };
+    return {texto("Pedido", &P::pedido), texto("Fecha", &P::fecha), texto("Moneda", &P::moneda),
+            {.titulo = QStringLiteral("Valor"), .texto = [](const P& p) { return monto(p.valor); }, .alineacion = Qt::AlignRight},
+            texto("Vendedor", &P::vendedor), texto("Usuario", &P::usuario)};
+}
+
+}  // namespace
+
+frmMov_AutorizacionesCreData* frmMov_AutorizacionesCreData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_AutorizacionesCreData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_AutorizacionesCreData::frmMov_AutorizacionesCreData(const Apertura& a)
+    : apertura_(a), cab_(this), lvData_(this, "lvData", columnasLineas())
 {
     setObjectName(QStringLiteral("frmMov_AutorizacionesCreData"));
     setWindowTitle(kTituloDetalle);
@@ -50,11 +79,6 @@ frmMov_AutorizacionesCreData::frmMov_AutorizacionesCreData(const shell::Argument
     cab_.datos->setColumnStretch(1, 1);
     cab_.datos->setColumnStretch(4, 1);
 
-    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
-    lvData_->setColumnCount(6);
-    lvData_->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Articulo"), QStringLiteral("Presentacion"), QStringLiteral("Cantidad"),
-                              QStringLiteral("Precio"), QStringLiteral("Total")});
-    for (int c = 3; c < 6; ++c) lvData_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 
     auto* saldo = boton(this, "cSaldo", QStringLiteral("Saldo"), QStyle::SP_FileDialogContentsView);
     auto* notas = boton(this, "Instrucciones", QStringLiteral("Notas"), QStyle::SP_FileDialogDetailedView);
@@ -77,67 +101,43 @@ frmMov_AutorizacionesCreData::frmMov_AutorizacionesCreData(const shell::Argument
     for (QPushButton* b : {autorizar, rechazar, regresar}) botones->addWidget(b);
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(cab_.datos);
-    raiz->addWidget(lvData_, 1);
+    raiz->addWidget(lvData_.vista(), 1);
     raiz->addLayout(botones);
     resize(900, 480);
 }
 
-void frmMov_AutorizacionesCreData::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    Cargar();
-}
-
-void frmMov_AutorizacionesCreData::alReactivar() { Cargar(); }
-
-bool frmMov_AutorizacionesCreData::clave(QString& serie, int& numero) const { return claveDeCola(cola_, serie_, numero_, serie, numero); }
-
 void frmMov_AutorizacionesCreData::Cargar()
 {
-    QString serie;
-    int numero = 0;
-    if (!clave(serie, numero)) return;
-    db::RecordSet rs;
-    if (!cab_.leer(this, QStringLiteral("I"), serie, numero, rs)) return;
-    ui::setTag(cab_.Moneda, rs.text(QStringLiteral("IdMoneda")));
-    LIMITE_->setText(print::format(rs.field(QStringLiteral("Limite")).toDecimal(), kMonto));
-    PendienteF_->setText(print::format(rs.field(QStringLiteral("PendienteF")).toDecimal(), kMonto));
-    sello_ = rs.text(QStringLiteral("MODIFICADO"));
-
-    lvData_->clear();
-    db::RecordSet lineas;
-    if (!Funciones::Consultar(LineasCredito(serie, numero), lineas)) return;
-    for (; !lineas.eof(); lineas.next()) {
-        auto* i = new QTreeWidgetItem(lvData_, {lineas.text(QStringLiteral("IDARTICULO")), lineas.text(QStringLiteral("ARTICULO")),
-                                                lineas.text(QStringLiteral("PRESENTACION")),
-                                                print::format(lineas.field(QStringLiteral("CANTIDAD")).toDecimal(), kMonto),
-                                                print::format(lineas.field(QStringLiteral("PRECIO_FINAL")).toDecimal(), kMonto),
-                                                print::format(lineas.field(QStringLiteral("LINEA")).toDecimal(), kMonto)});
-        for (int c = 3; c < 6; ++c) i->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    for (int c = 0; c < lvData_->columnCount(); ++c) lvData_->resizeColumnToContents(c);
-}
-
-void frmMov_AutorizacionesCreData::decidir(const QString& selector)
-{
-    QString serie;
-    int numero = 0;
-    if (!clave(serie, numero) || !conPermiso(QStringLiteral("VM2"))) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Decidir(selector, serie, numero, Sesion::gIdUsuario, sello_), rs)) return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (r.codigo != 0) {
-        Funciones::MostrarError(r.descripcion);
+    if (apertura_.serie.isEmpty()) return;
+    const auto l = LeerVista(shell::Llamadas::Reales(), QStringLiteral("I"), apertura_.serie, apertura_.numero);
+    if (!l) return;
+    if (l->cerrar) {
+        close();
         return;
     }
-    const bool autoriza = selector == QLatin1String("G");
-    Funciones::Mensaje(autoriza ? kAutorizado : kDenegado, autoriza ? QStringLiteral("Autorizado") : QStringLiteral("Denegado"));
-    close();
+    const CabeceraVista& c = l->cabecera;
+    cab_.mostrar(c);
+    ui::setTag(cab_.Moneda, c.idMoneda);
+    LIMITE_->setText(monto(c.limite));
+    PendienteF_->setText(monto(c.pendienteF));
+    sello_ = c.sello;
+
+    lvData_.modelo()->reemplazar({});
+    auto lineas = LeerLineasCredito(shell::Llamadas::Reales(), apertura_.serie, apertura_.numero);
+    if (!lineas) return;
+    lvData_.modelo()->reemplazar(std::move(*lineas));
+    lvData_.vista()->ajustarColumnas();
 }
 
-void frmMov_AutorizacionesCreData::Autorizar() { decidir(QStringLiteral("G")); }
+void frmMov_AutorizacionesCreData::decidir(bool autoriza)
+{
+    if (apertura_.serie.isEmpty()) return;
+    if (DecidirCredito(shell::Llamadas::Reales(), autoriza, apertura_.serie, apertura_.numero, Sesion::gIdUsuario, sello_)) close();
+}
 
-void frmMov_AutorizacionesCreData::Rechazar() { decidir(QStringLiteral("I")); }
+void frmMov_AutorizacionesCreData::Autorizar() { decidir(true); }
+
+void frmMov_AutorizacionesCreData::Rechazar() { decidir(false); }
 
 void frmMov_AutorizacionesCreData::Saldo()
 {
@@ -147,30 +147,15 @@ void frmMov_AutorizacionesCreData::Saldo()
 
 void frmMov_AutorizacionesCreData::Notas()
 {
-    QString serie;
-    int numero = 0;
-    if (!clave(serie, numero)) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = ClaveNotas(serie, numero);
-    a.valores = {{QStringLiteral("Titulo"), kTituloNotas}};
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCon_Notas"), a);
-    if (!w) return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    if (apertura_.serie.isEmpty()) return;
+    frmCon_Notas::Abrir(this, {.clave = ClaveNotas(apertura_.serie, apertura_.numero), .titulo = kTituloNotas});
 }
 
 void frmMov_AutorizacionesCreData::Pendientes()
 {
     if (cab_.Cliente->text().isEmpty()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = cab_.Cliente->text();
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_AutorizacionesCrePed"), a);
-    if (!w) return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowTitle(TituloPendientes(cab_.Cliente->text(), cab_.Nombre->text()));
-    abrirHija(w);
+    frmMov_AutorizacionesCrePed::Abrir(this, {.idCliente = cab_.Cliente->text(),
+                                              .titulo = TituloPendientes(cab_.Cliente->text(), cab_.Nombre->text())});
 }
 
 void frmMov_AutorizacionesCreData::Info() { abrirInfo(this, cab_.Cliente->text(), cab_.Nombre->text()); }
@@ -185,40 +170,32 @@ bool frmMov_AutorizacionesCreData::eventFilter(QObject* o, QEvent* e)
     return ui::Ventana::eventFilter(o, e);
 }
 
-frmMov_AutorizacionesCrePed::frmMov_AutorizacionesCrePed(const shell::ArgumentosVentana& a)
+frmMov_AutorizacionesCrePed* frmMov_AutorizacionesCrePed::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_AutorizacionesCrePed(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_AutorizacionesCrePed::frmMov_AutorizacionesCrePed(const Apertura& a) : vsData_(this, "vsData", columnasPendientes(), true)
 {
     setObjectName(QStringLiteral("frmMov_AutorizacionesCrePed"));
+    setWindowTitle(a.titulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    vsData_ = new ui::Grilla(this);
-    vsData_->setObjectName(QStringLiteral("vsData"));
-    vsData_->setEncabezados({QStringLiteral("Pedido"), QStringLiteral("Fecha"), QStringLiteral("Moneda"), QStringLiteral("Valor"),
-                             QStringLiteral("Vendedor"), QStringLiteral("Usuario")});
-    vsData_->setAlineacion(4, Qt::AlignRight | Qt::AlignVCenter);
-    connect(vsData_, &ui::Grilla::escape, this, &QWidget::close);
+    setTag(a.idCliente);
+    connect(vsData_.vista(), &ui::VistaTabla::escape, this, &QWidget::close);
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(vsData_);
+    raiz->addWidget(vsData_.vista());
     resize(640, 320);
 }
 
-void frmMov_AutorizacionesCrePed::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    Cargar();
-}
-
-void frmMov_AutorizacionesCrePed::alReactivar() { Cargar(); }
-
 void frmMov_AutorizacionesCrePed::Cargar()
 {
-    vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(PendientesCliente(tag()), rs)) return;
-    for (; !rs.eof(); rs.next())
-        vsData_->agregarFila({rs.text(QStringLiteral("PED_ID")), Fecha(rs.field(QStringLiteral("FECHA")).toDateTime()),
-                              rs.text(QStringLiteral("IDMONEDA")), print::format(rs.field(QStringLiteral("VALOR")).toDecimal(), kMonto),
-                              rs.text(QStringLiteral("VENDEDOR")), rs.text(QStringLiteral("USUARIO"))});
-    vsData_->ajustarColumnas();
+    vsData_.mostrar({});
+    auto filas = LeerPendientes(shell::Llamadas::Reales(), tag());
+    if (!filas) return;
+    vsData_.mostrar(std::move(*filas));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmMov_AutorizacionesCrePed::keyPressEvent(QKeyEvent* e)

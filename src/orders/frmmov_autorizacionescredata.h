@@ -1,15 +1,10 @@
 #pragma once
 #include "orders/detallepedido.h"
-#include "shell/registro.h"
+#include "orders/frmmov_autorizaciones_logica.h"
 #include "ui/ventana.h"
-
-#include <QPointer>
+#include "ui/ventanalista.h"
 
 class QLabel;
-class QTreeWidget;
-namespace ui {
-class Grilla;
-}
 
 // "Desgloce del Pedido" of the credit queue: the order with the customer's limit and what it has on
 // its way to an invoice, approved with 'G' or refused with 'I'. From it: the balance by age ("Saldo"),
@@ -19,7 +14,12 @@ class Grilla;
 class frmMov_AutorizacionesCreData : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_AutorizacionesCreData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString serie{};
+        int numero = 0;
+    };
+    static frmMov_AutorizacionesCreData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_AutorizacionesCreData(const Apertura& apertura);
 
     void Cargar();
     void Autorizar();
@@ -30,36 +30,38 @@ public:
     void Info();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void alReactivar() override;
+    void alAbrir() override { Cargar(); }
+    void alReactivar() override { Cargar(); }
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    bool clave(QString& serie, int& numero) const;
-    void decidir(const QString& selector);
+    void decidir(bool autoriza);
 
-    QPointer<QWidget> cola_;
-    QString serie_;
-    int numero_ = 0;
+    Apertura apertura_;
     QString sello_;
     detallepedido::Cabecera cab_;
     QLabel* LIMITE_ = nullptr;
     QLabel* PendienteF_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<AutorizacionesLogica::LineaCredito> lvData_;
 };
 
 // The customer's orders on their way to an invoice; its Tag is the customer, its caption the caller's.
 class frmMov_AutorizacionesCrePed : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_AutorizacionesCrePed(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente{};
+        QString titulo{};
+    };
+    static frmMov_AutorizacionesCrePed* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_AutorizacionesCrePed(const Apertura& apertura);
     void Cargar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void alReactivar() override;
+    void alAbrir() override { Cargar(); }
+    void alReactivar() override { Cargar(); }
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    ui::Grilla* vsData_ = nullptr;
+    ui::Lista<AutorizacionesLogica::Pendiente, ui::VistaTabla> vsData_;
 };

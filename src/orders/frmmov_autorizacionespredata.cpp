@@ -1,14 +1,11 @@
 #include "orders/frmmov_autorizacionespredata.h"
 
 #include "base/globales.h"
-#include "db/respuesta.h"
 #include "orders/frmmov_autorizaciones_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
-#include "ui/messages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,11 +19,14 @@ using namespace AutorizacionesLogica;
 
 using namespace detallepedido;
 
-frmMov_AutorizacionesPreData::frmMov_AutorizacionesPreData(const shell::ArgumentosVentana& a)
-    : cola_(a.origen),
-      serie_(a.valores.value(QStringLiteral("Serie")).toString()),
-      numero_(a.valores.value(QStringLiteral("Numero")).toInt()),
-      cab_(this)
+frmMov_AutorizacionesPreData* frmMov_AutorizacionesPreData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_AutorizacionesPreData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_AutorizacionesPreData::frmMov_AutorizacionesPreData(const Apertura& a) : apertura_(a), cab_(this)
 {
     setObjectName(QStringLiteral("frmMov_AutorizacionesPreData"));
     setWindowTitle(kTituloDetalle);
@@ -85,33 +85,25 @@ frmMov_AutorizacionesPreData::frmMov_AutorizacionesPreData(const shell::Argument
     resize(1180, 520);
 }
 
-void frmMov_AutorizacionesPreData::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    Cargar();
-}
-
-void frmMov_AutorizacionesPreData::alReactivar() { Cargar(); }
-
-bool frmMov_AutorizacionesPreData::clave(QString& serie, int& numero) const { return claveDeCola(cola_, serie_, numero_, serie, numero); }
-
 void frmMov_AutorizacionesPreData::Cargar()
 {
-    QString serie;
-    int numero = 0;
-    if (!clave(serie, numero)) return;
-    db::RecordSet rs;
-    if (!cab_.leer(this, QStringLiteral("F"), serie, numero, rs)) return;
-    MaxD_->setText(print::format(rs.field(QStringLiteral("MaxD")).toDecimal(), QStringLiteral("##,##0.00")) + QStringLiteral(" %"));
-    sello_ = rs.text(QStringLiteral("MODIFICADO"));
+    if (apertura_.serie.isEmpty()) return;
+    const auto l = LeerVista(shell::Llamadas::Reales(), QStringLiteral("F"), apertura_.serie, apertura_.numero);
+    if (!l) return;
+    if (l->cerrar) {
+        close();
+        return;
+    }
+    cab_.mostrar(l->cabecera);
+    MaxD_->setText(print::format(l->cabecera.maxD, QStringLiteral("##,##0.00")) + QStringLiteral(" %"));
+    sello_ = l->cabecera.sello;
 
     vsData_->vaciar();
-    db::RecordSet lineas;
-    if (!Funciones::Consultar(LineasPrecio(Funciones::LeerParametro(QStringLiteral("EAN")), serie, numero), lineas)) return;
-    for (; !lineas.eof(); lineas.next()) {
-        const LineaPrecio l = LeerLineaPrecio(lineas);
-        const int fila = vsData_->agregarFila(Textos(l));
-        const QColor color = Color(l);
+    const auto lineas = LeerLineasPrecio(shell::Llamadas::Reales(), apertura_.serie, apertura_.numero);
+    if (!lineas) return;
+    for (const LineaPrecio& linea : *lineas) {
+        const int fila = vsData_->agregarFila(Textos(linea));
+        const QColor color = Color(linea);
         if (color.isValid()) vsData_->setColorFila(fila, color, 1, 13);
     }
     vsData_->ajustarColumnas();
@@ -119,30 +111,14 @@ void frmMov_AutorizacionesPreData::Cargar()
 
 void frmMov_AutorizacionesPreData::Autorizar()
 {
-    QString serie;
-    int numero = 0;
-    if (!clave(serie, numero) || !conPermiso(QStringLiteral("VM1"))) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Decidir(QStringLiteral("F"), serie, numero, Sesion::gIdUsuario, sello_), rs)) return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    Funciones::Mensaje(r.codigo == 0 ? kAutorizado : r.descripcion, QStringLiteral("Info"));
-    if (r.codigo == 0) close();
+    if (apertura_.serie.isEmpty()) return;
+    if (AutorizarPrecios(shell::Llamadas::Reales(), apertura_.serie, apertura_.numero, Sesion::gIdUsuario, sello_)) close();
 }
 
 void frmMov_AutorizacionesPreData::Rechazar()
 {
-    QString serie;
-    int numero = 0;
-    if (!clave(serie, numero) || !conPermiso(QStringLiteral("VM1"))) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Decidir(QStringLiteral("H"), serie, numero, Sesion::gIdUsuario), rs)) return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (r.codigo != 0) {
-        Funciones::MostrarError(r.descripcion);
-        return;
-    }
-    Funciones::Mensaje(kDenegado, QStringLiteral("Denegado"));
-    close();
+    if (apertura_.serie.isEmpty()) return;
+    if (RechazarPrecios(shell::Llamadas::Reales(), apertura_.serie, apertura_.numero, Sesion::gIdUsuario)) close();
 }
 
 void frmMov_AutorizacionesPreData::Info() { abrirInfo(this, cab_.Cliente->text(), cab_.Nombre->text()); }

@@ -1,9 +1,6 @@
 #pragma once
 #include "orders/detallepedido.h"
-#include "shell/registro.h"
 #include "ui/ventana.h"
-
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -13,12 +10,17 @@ class Grilla;
 
 // "Desgloce del Pedido" of the price queue: the order's lines against system price, minimum and cost
 // (red at or under cost, blue under the minimum), approved with 'F' or refused with 'H'. Re-reads the
-// order on every activation; the order is the queue's selected entry, read at each statement. Closes
+// order on every activation. Closes
 // after a decision the server accepted; a refusal is shown and the view stays.
 class frmMov_AutorizacionesPreData : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_AutorizacionesPreData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString serie{};
+        int numero = 0;
+    };
+    static frmMov_AutorizacionesPreData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_AutorizacionesPreData(const Apertura& apertura);
 
     void Cargar();
     void Autorizar();
@@ -26,16 +28,11 @@ public:
     void Info();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void alReactivar() override;
+    void alAbrir() override { Cargar(); }
+    void alReactivar() override { Cargar(); }
 
 private:
-    // The queue's selected entry (the opening values when the queue is gone).
-    bool clave(QString& serie, int& numero) const;
-
-    QPointer<QWidget> cola_;
-    QString serie_;
-    int numero_ = 0;
+    Apertura apertura_;
     QString sello_;
     detallepedido::Cabecera cab_;
     QLabel* MaxD_ = nullptr;

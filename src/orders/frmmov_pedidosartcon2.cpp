@@ -1,23 +1,19 @@
 #include "orders/frmmov_pedidosartcon2.h"
 
 #include "base/globales.h"
-#include "db/respuesta.h"
-#include "orders/frmmov_pedidosartcon2_logica.h"
-#include "orders/frmmov_pedidosdata.h"
+#include "orders/frmcon_reservas.h"
 #include "print/format.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/zusosarticulos.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace frmMov_PedidosArtCon2Logica;
@@ -26,50 +22,108 @@ namespace {
 
 const QColor kDescontinuado(255, 192, 192);
 
-QString fecha(const db::Field& f)
+QString cantidad(const base::Decimal& d) { return print::format(d, QStringLiteral("#,###.##")); }
+
+QList<ui::ColumnaFila<Articulo>> columnasArticulos()
 {
-    return f.isNull() ? QStringLiteral("N/A") : print::format(QDateTime(f.toDate(), QTime()), QStringLiteral("dd-MMM-yyyy"));
+    // A discontinued article shows pink across its data columns.
+    const auto fondo = [](const Articulo& a) { return a.descontinuado ? QVariant(kDescontinuado) : QVariant(); };
+    const auto col = [&](const char* titulo, QString Articulo::*campo) {
+        return ui::ColumnaFila<Articulo>{.titulo = QLatin1String(titulo),
+                                         .texto = [campo](const Articulo& a) { return a.*campo; },
+                                         .fondo = fondo};
+    };
+    const auto vacia = [](const char* titulo) {
+        return ui::ColumnaFila<Articulo>{QLatin1String(titulo), [](const Articulo&) { return QString(); }};
+    };
+    return {col("SKU", &Articulo::sku),
+            col("Codigo", &Articulo::idArticulo),
+            col("Articulo", &Articulo::descripcion),
+            col("Presentacion", &Articulo::presentacion),
+            col("Marca", &Articulo::marca),
+            col("Proveedor", &Articulo::proveedor),
+            col("Descripcion Proveedor", &Articulo::descripcionP),
+            vacia("Codigo SAP"),
+            vacia("Precio")};
 }
 
-void vaciar(QTableWidget* g)
+QList<ui::ColumnaFila<Existencia>> columnasExistencias()
 {
-    g->setRowCount(0);
-    g->resizeColumnsToContents();
+    const auto col = [](const char* titulo, QString Existencia::*campo) {
+        return ui::ColumnaFila<Existencia>{QLatin1String(titulo), [campo](const Existencia& e) { return e.*campo; }};
+    };
+    const auto monto = [](const char* titulo, base::Decimal Existencia::*campo) {
+        return ui::ColumnaFila<Existencia>{.titulo = QLatin1String(titulo),
+                                           .texto = [campo](const Existencia& e) { return cantidad(e.*campo); },
+                                           .alineacion = Qt::AlignRight};
+    };
+    return {col("IdBodega", &Existencia::idBodega),
+            col("Bodega", &Existencia::bodega),
+            col("IdLote", &Existencia::idLote),
+            col("Lote", &Existencia::lote),
+            col("F. Produccion", &Existencia::produccion),
+            col("F. Vencimiento", &Existencia::vencimiento),
+            monto("Reservado", &Existencia::reserva),
+            monto("Disponible", &Existencia::disponible),
+            col("Dua", &Existencia::dua),
+            col("Fecha Emision", &Existencia::produccion),
+            col("Fecha Vence", &Existencia::vencimiento),
+            col("IdDua", &Existencia::idDua),
+            col("LineaDua", &Existencia::lineaDua)};
+}
+
+// Back to no rows, no row chosen, as the search starts.
+template <typename Fila>
+void vaciar(ui::Lista<Fila, ui::VistaTabla>& lista)
+{
+    lista.modelo()->reemplazar({});
+    lista.vista()->resizeColumnsToContents();
 }
 
 }  // namespace
 
-frmMov_PedidosArtCon2::frmMov_PedidosArtCon2(const shell::ArgumentosVentana& a)
-    : param1_(a.valores.value(QStringLiteral("Param1")).toString().trimmed()),
-      serie_(a.valores.value(QStringLiteral("Serie")).toString())
+frmMov_PedidosArtCon2* frmMov_PedidosArtCon2::Abrir(QWidget* origen, const Apertura& apertura)
 {
+    auto* w = new frmMov_PedidosArtCon2(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_PedidosArtCon2::frmMov_PedidosArtCon2(const Apertura& a)
+    : apertura_(a), vsArticulos_(this, "vsArticulos", columnasArticulos(), true), vsData_(this, "vsData", columnasExistencias(), true)
+{
+    apertura_.tipo = a.tipo.trimmed();
     setObjectName(QStringLiteral("frmMov_PedidosArtCon2"));
     setWindowTitle(kTitulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    pedido_ = qobject_cast<frmMov_PedidosData*>(a.origen.data());
 
-    auto* param1 = ui::control<QLabel>(this, "Param1", param1_);
+    auto* param1 = ui::control<QLabel>(this, "Param1", apertura_.tipo);
     param1->hide();
-    auto* serie = ui::control<QLabel>(this, "Serie", serie_);
+    auto* serie = ui::control<QLabel>(this, "Serie", apertura_.pedido.serie);
     serie->hide();
     auto* lblBuscar = ui::control<QLabel>(
         this, "lblBuscar", QStringLiteral(" Ingrese un criterio de Busqueda y presione Enter o F5 Para listar solo productos con existencia"));
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     ui::SeleccionarAlEntrar(Consulta_);
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { BuscarArticulos(QLatin1Char('N')); }, .lista = vsArticulos_.vista()});
+    // F2 and F5 search in the other two modes.
     Consulta_->installEventFilter(this);
 
-    vsArticulos_ = ui::nuevaGrid(this, QStringLiteral("vsArticulos"), 9, true);
-    vsArticulos_->setHorizontalHeaderLabels({QStringLiteral("SKU"), QStringLiteral("Codigo"), QStringLiteral("Articulo"),
-                                             QStringLiteral("Presentacion"), QStringLiteral("Marca"), QStringLiteral("Proveedor"),
-                                             QStringLiteral("Descripcion Proveedor"), QStringLiteral("Codigo SAP"),
-                                             QStringLiteral("Precio")});
-    vsArticulos_->setColumnHidden(4, true);
-    vsArticulos_->setColumnHidden(6, true);
-    vsArticulos_->setColumnHidden(8, true);
-    vsArticulos_->installEventFilter(this);
-    connect(vsArticulos_, &QTableWidget::currentCellChanged, this, [this](int fila) {
-        if (param1_.isEmpty() && fila >= 0 && vsArticulos_->rowCount() > 0) CargarExistencias();
+    ui::VistaTabla* articulos = vsArticulos_.vista();
+    for (int c : {4, 6, 8}) articulos->setColumnHidden(c, true);
+    articulos->installEventFilter(this);
+    connect(articulos->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& actual) {
+        if (!sinLote() && actual.isValid() && !vsArticulos_.vacia()) CargarExistencias();
     });
+    connect(articulos, &ui::VistaTabla::elegida, this, [this] {
+        if (sinLote())
+            AbrirLineaSinLote();
+        else if (!vsData_.vacia()) {
+            vsData_.vista()->setFocus();
+            vsData_.vista()->seleccionar(0);
+        }
+    });
+    connect(articulos, &ui::VistaTabla::escape, this, [this] { Consulta_->setFocus(); });
 
     auto* legendas = new QHBoxLayout;
     legendas->addWidget(ui::control<QLabel>(this, "Label5", QStringLiteral("[F8] Usos de Artículo")));
@@ -78,14 +132,10 @@ frmMov_PedidosArtCon2::frmMov_PedidosArtCon2(const shell::ArgumentosVentana& a)
 
     Label1_ = ui::control<QLabel>(this, "Label1", QStringLiteral(" Detalle de Existencias"));
     Label1_->setStyleSheet(QStringLiteral("font-weight: bold"));
-    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 13, true);
-    vsData_->setHorizontalHeaderLabels({QStringLiteral("IdBodega"), QStringLiteral("Bodega"), QStringLiteral("IdLote"),
-                                        QStringLiteral("Lote"), QStringLiteral("F. Produccion"), QStringLiteral("F. Vencimiento"),
-                                        QStringLiteral("Reservado"), QStringLiteral("Disponible"), QStringLiteral("Dua"),
-                                        QStringLiteral("Fecha Emision"), QStringLiteral("Fecha Vence"), QStringLiteral("IdDua"),
-                                        QStringLiteral("LineaDua")});
-    for (int c = 8; c < 13; ++c) vsData_->setColumnHidden(c, true);
-    vsData_->installEventFilter(this);
+    ui::VistaTabla* existencias = vsData_.vista();
+    for (int c = 8; c < 13; ++c) existencias->setColumnHidden(c, true);
+    connect(existencias, &ui::VistaTabla::elegida, this, &frmMov_PedidosArtCon2::AbrirLinea);
+    connect(existencias, &ui::VistaTabla::escape, this, [this] { vsArticulos_.vista()->setFocus(); });
     Label4_ = ui::control<QLabel>(this, "Label4", QStringLiteral("DISPONIBLE: "));
     lDisponible_ = ui::control<QLabel>(this, "lDisponible", QStringLiteral("0.00"));
     auto* disponible = new QHBoxLayout;
@@ -96,203 +146,140 @@ frmMov_PedidosArtCon2::frmMov_PedidosArtCon2(const shell::ArgumentosVentana& a)
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(lblBuscar);
     raiz->addWidget(Consulta_);
-    raiz->addWidget(vsArticulos_, 3);
+    raiz->addWidget(articulos, 3);
     raiz->addLayout(legendas);
     raiz->addWidget(Label1_);
-    raiz->addWidget(vsData_, 2);
+    raiz->addWidget(existencias, 2);
     raiz->addLayout(disponible);
     resize(900, 600);
 }
 
-void frmMov_PedidosArtCon2::showEvent(QShowEvent* event)
+void frmMov_PedidosArtCon2::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
     vaciar(vsArticulos_);
     vaciar(vsData_);
     activar();
     Consulta_->setFocus();
 }
 
-void frmMov_PedidosArtCon2::alReactivar()
-{
-    if (mostrada_) activar();
-}
+void frmMov_PedidosArtCon2::alReactivar() { activar(); }
 
-bool frmMov_PedidosArtCon2::sinLote() const { return !param1_.isEmpty(); }
+bool frmMov_PedidosArtCon2::sinLote() const { return !apertura_.tipo.isEmpty(); }
 
 // A back order shows no stock: the article list takes the whole window.
 void frmMov_PedidosArtCon2::activar()
 {
     if (!sinLote()) return;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1_, vsData_, Label4_, lDisponible_}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1_, vsData_.vista(), Label4_, lDisponible_}) w->hide();
     resize(width(), ui::twips(this, 8025));
-}
-
-QString frmMov_PedidosArtCon2::articulo(int col) const
-{
-    const int f = ui::filaElegida(vsArticulos_);
-    const QTableWidgetItem* i = f >= 0 ? vsArticulos_->item(f, col) : nullptr;
-    return i ? i->text() : QString();
 }
 
 void frmMov_PedidosArtCon2::BuscarArticulos(QChar modo)
 {
     vaciar(vsArticulos_);
     vaciar(vsData_);
-    vsArticulos_->setColumnHidden(6, modo == QLatin1Char('N'));
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Buscar(modo, Consulta_->text(), serie_), rs)) return;
-    const QStringList campos{QStringLiteral("IdPresentacion"), QStringLiteral("IdArticulo"), QStringLiteral("Descripcion"),
-                             QStringLiteral("Presentacion"), QStringLiteral("Marca"), QStringLiteral("Proveedor"),
-                             QStringLiteral("DescripcionP")};
-    QSignalBlocker bloqueo(vsArticulos_);
-    for (; !rs.eof(); rs.next()) {
-        const int r = vsArticulos_->rowCount();
-        vsArticulos_->insertRow(r);
-        const bool descontinuado = rs.field(QStringLiteral("Descontinuado")).toBool();
-        for (int c = 0; c < 9; ++c) {
-            auto* item = new QTableWidgetItem(c < campos.size() ? rs.text(campos[c]) : QString());
-            if (descontinuado && c < 7) item->setBackground(kDescontinuado);
-            vsArticulos_->setItem(r, c, item);
-        }
-    }
-    vsArticulos_->resizeColumnsToContents();
+    vsArticulos_.vista()->setColumnHidden(6, modo == QLatin1Char('N'));
+    auto filas = frmMov_PedidosArtCon2Logica::BuscarArticulos(shell::Llamadas::Reales(), modo, Consulta_->text(), apertura_.pedido.serie);
+    if (!filas) return;
+    // No row is chosen: the stock is read when the user moves to one.
+    vsArticulos_.modelo()->reemplazar(std::move(*filas));
+    vsArticulos_.vista()->resizeColumnsToContents();
 }
 
 void frmMov_PedidosArtCon2::CargarExistencias()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Existencias(articulo(0).toLongLong(), serie_), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int r = vsData_->rowCount();
-        vsData_->insertRow(r);
-        const QString produccion = fecha(rs.field(QStringLiteral("FECHA_PRODUCCION")));
-        const QString vencimiento = fecha(rs.field(QStringLiteral("FECHA_VENCIMIENTO")));
-        const QStringList valores{rs.text(QStringLiteral("IdBodega")), rs.text(QStringLiteral("Nombre")), rs.text(QStringLiteral("IdLote")),
-                                  rs.text(QStringLiteral("Numero_Lote")), produccion, vencimiento,
-                                  print::format(rs.field(QStringLiteral("Reserva")).toDecimal(), QStringLiteral("#,###.##")),
-                                  print::format(rs.field(QStringLiteral("Disponible")).toDecimal(), QStringLiteral("#,###.##")),
-                                  rs.text(QStringLiteral("DUA")), produccion, vencimiento, rs.text(QStringLiteral("IdDua")),
-                                  rs.text(QStringLiteral("LineaDua"))};
-        for (int c = 0; c < valores.size(); ++c) {
-            auto* item = new QTableWidgetItem(valores[c]);
-            if (c == 6 || c == 7) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            vsData_->setItem(r, c, item);
-        }
-    }
-    vsData_->resizeColumnsToContents();
+    vsData_.modelo()->reemplazar({});
+    const Articulo* a = vsArticulos_.elegida();
+    auto filas = LeerExistencias(shell::Llamadas::Reales(), a ? a->idPresentacion() : 0, apertura_.pedido.serie);
+    if (!filas) return;
+    vsData_.modelo()->reemplazar(std::move(*filas));
+    vsData_.vista()->resizeColumnsToContents();
 }
 
-void frmMov_PedidosArtCon2::abrirDialogo(const QVariantMap& valores)
+void frmMov_PedidosArtCon2::abrirDialogo(frmMov_PedidosArtData::Apertura a)
 {
-    QVariantMap v = valores;
-    v.insert(QStringLiteral("IdPresentacion"), articulo(0));
-    v.insert(QStringLiteral("IdArticulo"), articulo(1));
-    v.insert(QStringLiteral("Descripcion"), articulo(2));
-    v.insert(QStringLiteral("Presentacion"), articulo(3));
-    v.insert(QStringLiteral("Pedido"), QVariant::fromValue<QObject*>(pedido_.data()));
-    shell::ArgumentosVentana a{this};
-    a.valores = v;
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_PedidosArtData"), a)) abrirHija(w);
+    const Articulo* articulo = vsArticulos_.elegida();
+    if (!articulo) return;
+    a.pedido = apertura_.pedido;
+    a.idPresentacion = articulo->sku;
+    a.idArticulo = articulo->idArticulo;
+    a.descripcion = articulo->descripcion;
+    a.presentacion = articulo->presentacion;
+    auto* d = frmMov_PedidosArtData::Abrir(this, a);
+    connect(d, &frmMov_PedidosArtData::grabado, this, &QWidget::close);
 }
 
 void frmMov_PedidosArtCon2::AbrirLineaSinLote()
 {
-    if (ui::filaElegida(vsArticulos_) < 0) return;
-    abrirDialogo({{QStringLiteral("IdBodega"), QString()}, {QStringLiteral("BODEGA"), QStringLiteral("N/A")},
-                  {QStringLiteral("IdLote"), QStringLiteral("0")}, {QStringLiteral("Lote"), QStringLiteral("N/A")},
-                  {QStringLiteral("Disponible"), QStringLiteral("N/A")}, {QStringLiteral("Param1"), param1_}});
+    if (!vsArticulos_.elegida()) return;
+    abrirDialogo({.idBodega = QString(),
+                  .bodega = QStringLiteral("N/A"),
+                  .idLote = QStringLiteral("0"),
+                  .lote = QStringLiteral("N/A"),
+                  .disponible = QStringLiteral("N/A"),
+                  .tipo = apertura_.tipo});
 }
 
 void frmMov_PedidosArtCon2::AbrirLinea()
 {
-    const int f = ui::filaElegida(vsData_);
-    if (f < 0 || ui::filaElegida(vsArticulos_) < 0) return;
+    const Existencia* e = vsData_.elegida();
+    const Articulo* a = vsArticulos_.elegida();
+    if (!e || !a) return;
     const bool aduana = Sesion::gFMode == QLatin1String("F");
-    if (!aduana && !Funciones::PresentacionConCosto(articulo(0).toLongLong(), 0, 0)) return;
-    const auto celda = [&](int c) { return vsData_->item(f, c) ? vsData_->item(f, c)->text() : QString(); };
-    QVariantMap v{{QStringLiteral("IdBodega"), celda(0)}, {QStringLiteral("BODEGA"), celda(1)}, {QStringLiteral("IdLote"), celda(2)},
-                  {QStringLiteral("Lote"), celda(3)}, {QStringLiteral("Disponible"), celda(7)}};
+    if (!aduana && !Funciones::PresentacionConCosto(a->idPresentacion(), 0, 0)) return;
+    frmMov_PedidosArtData::Apertura d{.idBodega = e->idBodega,
+                                      .bodega = e->bodega,
+                                      .idLote = e->idLote,
+                                      .lote = e->lote,
+                                      .disponible = cantidad(e->disponible)};
     if (aduana) {
-        v.insert(QStringLiteral("DuaVal"), celda(8));
-        v.insert(QStringLiteral("IdDua"), celda(11));
-        v.insert(QStringLiteral("LineaDua"), celda(12));
+        d.duaVal = e->dua;
+        d.idDua = e->idDua;
+        d.lineaDua = e->lineaDua;
     }
-    abrirDialogo(v);
+    abrirDialogo(d);
 }
 
 void frmMov_PedidosArtCon2::VerUsosArticulo()
 {
-    if (ui::filaElegida(vsArticulos_) < 0) return;
-    zUsosArticulos::Mostrar(articulo(2), articulo(3), articulo(0));
+    const Articulo* a = vsArticulos_.elegida();
+    if (!a) return;
+    zUsosArticulos::Mostrar(a->descripcion, a->presentacion, a->sku);
 }
 
 void frmMov_PedidosArtCon2::VerReservas()
 {
-    if (ui::filaElegida(vsArticulos_) < 0) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = articulo(0);
-    a.valores = {{QStringLiteral("Producto"), articulo(1) + QStringLiteral(" - ") + articulo(2) + QLatin1Char(' ') + articulo(3)}};
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCon_Reservas"), a)) abrirHija(w);
+    const Articulo* a = vsArticulos_.elegida();
+    if (!a) return;
+    frmCon_Reservas::Abrir(this, {.idPresentacion = a->sku,
+                                  .producto = a->idArticulo + QStringLiteral(" - ") + a->descripcion + QLatin1Char(' ') + a->presentacion});
 }
 
 void frmMov_PedidosArtCon2::RegistrarVentaPerdida()
 {
-    if (ui::filaElegida(vsArticulos_) < 0) return;
-    const auto cantidad = CantidadPerdida(Funciones::PedirTexto(QStringLiteral("Venta Perdida"), QStringLiteral("Ingrese cantidad")));
-    if (!cantidad) {
-        Funciones::MostrarError(kNoNumerico);
-        return;
-    }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(VentaPerdida(pedido_ ? pedido_->idCliente() : QString(), *cantidad, articulo(0).toLongLong(), serie_,
-                                           Sesion::gIdUsuario),
-                              rs))
-        return;
-    const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
-    if (!error.isEmpty()) Funciones::MostrarError(error);
+    const Articulo* a = vsArticulos_.elegida();
+    if (!a) return;
+    const qint64 idPresentacion = a->idPresentacion();
+    const auto respuesta = Funciones::PedirTexto(QStringLiteral("Venta Perdida"), QStringLiteral("Ingrese cantidad"));
+    frmMov_PedidosArtCon2Logica::RegistrarVentaPerdida(shell::Llamadas::Reales(), respuesta, apertura_.pedido.idCliente, idPresentacion,
+                                                       apertura_.pedido.serie, Sesion::gIdUsuario);
 }
 
 bool frmMov_PedidosArtCon2::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() != QEvent::KeyPress) return ui::Ventana::eventFilter(objeto, evento);
     const int k = static_cast<QKeyEvent*>(evento)->key();
-    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     if (objeto == Consulta_) {
-        if (enter) BuscarArticulos(QLatin1Char('N'));
-        else if (k == Qt::Key_F2) BuscarArticulos(QLatin1Char('P'));
+        if (k == Qt::Key_F2) BuscarArticulos(QLatin1Char('P'));
         else if (k == Qt::Key_F5) BuscarArticulos(QLatin1Char('E'));
-        else if (k == Qt::Key_Escape) close();
-        else if (k == Qt::Key_Down) {
-            if (vsArticulos_->rowCount() > 0) {
-                vsArticulos_->setFocus();
-                vsArticulos_->setCurrentCell(0, 0);
-            }
-        } else
-            return false;
-        return true;
-    }
-    if (objeto == vsArticulos_) {
-        if (enter) {
-            if (sinLote()) AbrirLineaSinLote();
-            else if (vsData_->rowCount() > 0) {
-                vsData_->setFocus();
-                vsData_->setCurrentCell(0, 0);
-            }
-        } else if (k == Qt::Key_Escape) Consulta_->setFocus();
-        else if (!sinLote() && k == Qt::Key_F8) VerUsosArticulo();
-        else if (!sinLote() && k == Qt::Key_F9) RegistrarVentaPerdida();
-        else if (!sinLote() && k == Qt::Key_F10) VerReservas();
         else
             return false;
         return true;
     }
-    if (objeto == vsData_) {
-        if (enter) AbrirLinea();
-        else if (k == Qt::Key_Escape) vsArticulos_->setFocus();
+    if (objeto == vsArticulos_.vista() && !sinLote()) {
+        if (k == Qt::Key_F8) VerUsosArticulo();
+        else if (k == Qt::Key_F9) RegistrarVentaPerdida();
+        else if (k == Qt::Key_F10) VerReservas();
         else
             return false;
         return true;

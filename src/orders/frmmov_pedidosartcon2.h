@@ -1,21 +1,24 @@
 #pragma once
-#include "shell/registro.h"
+#include "orders/frmmov_pedidosartcon2_logica.h"
+#include "orders/frmmov_pedidosartdata.h"
 #include "ui/ventana.h"
-
-#include <QPointer>
+#include "ui/ventanalista.h"
 
 class QLabel;
 class QLineEdit;
-class QTableWidget;
-class frmMov_PedidosData;
 
-// "Agregar articulo al pedido": the article search of an order line. Opened by the order form's
-// Insert with the values "Param1" (the order kind, "B" for a back order) and "Serie"; the order form
-// is its opener. Enter on a stock row (or on an article of a back order) opens the line dialog.
+// "Agregar articulo al pedido": the article search of an order line, opened by the order form's Insert
+// over the disabled form. Enter on a stock row (or on an article of a back order) opens the line
+// dialog; a line saved there closes this search too.
 class frmMov_PedidosArtCon2 : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_PedidosArtCon2(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString tipo{};                                // the order's kind, "B" for a back order
+        frmMov_PedidosArtDataLogica::Pedido pedido{};  // the order the line goes to
+    };
+    static frmMov_PedidosArtCon2* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_PedidosArtCon2(const Apertura& apertura);
 
     void BuscarArticulos(QChar modo);
     void CargarExistencias();
@@ -26,24 +29,22 @@ public:
     void AbrirLinea();
 
 protected:
+    void alAbrir() override;
     void alReactivar() override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void activar();
     bool sinLote() const;
-    QString articulo(int col) const;
-    void abrirDialogo(const QVariantMap& valores);
+    // The line dialog for the chosen article and the stock row `a` states; a line saved there closes
+    // this search too.
+    void abrirDialogo(frmMov_PedidosArtData::Apertura a);
 
-    QPointer<frmMov_PedidosData> pedido_;
-    QString param1_;
-    QString serie_;
+    Apertura apertura_;
     QLineEdit* Consulta_ = nullptr;
-    QTableWidget* vsArticulos_ = nullptr;
-    QTableWidget* vsData_ = nullptr;
+    ui::Lista<frmMov_PedidosArtCon2Logica::Articulo, ui::VistaTabla> vsArticulos_;
+    ui::Lista<frmMov_PedidosArtCon2Logica::Existencia, ui::VistaTabla> vsData_;
     QLabel* Label1_ = nullptr;
     QLabel* Label4_ = nullptr;
     QLabel* lDisponible_ = nullptr;
-    bool mostrada_ = false;
 };

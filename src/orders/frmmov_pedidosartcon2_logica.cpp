@@ -1,6 +1,10 @@
 #include "orders/frmmov_pedidosartcon2_logica.h"
 
 #include "base/decimal.h"
+#include "db/respuesta.h"
+#include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -44,6 +48,72 @@ db::Statement VentaPerdida(const QString& idCliente, qint64 cantidad, qint64 idP
         .integer(QStringLiteral("IdPresentacion"), idPresentacion)
         .text(QStringLiteral("Serie"), serie)
         .text(QStringLiteral("IdUsuario"), usuario);
+}
+
+namespace {
+
+QString fecha(const db::Field& f)
+{
+    return f.isNull() ? QStringLiteral("N/A") : print::format(QDateTime(f.toDate(), QTime()), QStringLiteral("dd-MMM-yyyy"));
+}
+
+}  // namespace
+
+std::optional<std::vector<Articulo>> BuscarArticulos(shell::Llamadas& db, QChar modo, const QString& texto, const QString& serie)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Buscar(modo, texto, serie), rs)) return std::nullopt;
+    std::vector<Articulo> filas;
+    for (; !rs.eof(); rs.next()) {
+        Articulo a;
+        a.sku = rs.text(QStringLiteral("IdPresentacion"));
+        a.idArticulo = rs.text(QStringLiteral("IdArticulo"));
+        a.descripcion = rs.text(QStringLiteral("Descripcion"));
+        a.presentacion = rs.text(QStringLiteral("Presentacion"));
+        a.marca = rs.text(QStringLiteral("Marca"));
+        a.proveedor = rs.text(QStringLiteral("Proveedor"));
+        a.descripcionP = rs.text(QStringLiteral("DescripcionP"));
+        a.descontinuado = rs.field(QStringLiteral("Descontinuado")).toBool();
+        filas.push_back(a);
+    }
+    return filas;
+}
+
+std::optional<std::vector<Existencia>> LeerExistencias(shell::Llamadas& db, qint64 idPresentacion, const QString& serie)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Existencias(idPresentacion, serie), rs)) return std::nullopt;
+    std::vector<Existencia> filas;
+    for (; !rs.eof(); rs.next()) {
+        Existencia e;
+        e.idBodega = rs.text(QStringLiteral("IdBodega"));
+        e.bodega = rs.text(QStringLiteral("Nombre"));
+        e.idLote = rs.text(QStringLiteral("IdLote"));
+        e.lote = rs.text(QStringLiteral("Numero_Lote"));
+        e.produccion = fecha(rs.field(QStringLiteral("FECHA_PRODUCCION")));
+        e.vencimiento = fecha(rs.field(QStringLiteral("FECHA_VENCIMIENTO")));
+        e.reserva = rs.field(QStringLiteral("Reserva")).toDecimal();
+        e.disponible = rs.field(QStringLiteral("Disponible")).toDecimal();
+        e.dua = rs.text(QStringLiteral("DUA"));
+        e.idDua = rs.text(QStringLiteral("IdDua"));
+        e.lineaDua = rs.text(QStringLiteral("LineaDua"));
+        filas.push_back(e);
+    }
+    return filas;
+}
+
+void RegistrarVentaPerdida(shell::Llamadas& db, const std::optional<QString>& respuesta, const QString& idCliente,
+                           qint64 idPresentacion, const QString& serie, const QString& usuario)
+{
+    const auto cantidad = CantidadPerdida(respuesta);
+    if (!cantidad) {
+        Funciones::MostrarError(kNoNumerico);
+        return;
+    }
+    db::RecordSet rs;
+    if (!db.consultar(VentaPerdida(idCliente, *cantidad, idPresentacion, serie, usuario), rs)) return;
+    const QString error = db::leerRespuesta(rs).texto;
+    if (!error.isEmpty()) Funciones::MostrarError(error);
 }
 
 }  // namespace frmMov_PedidosArtCon2Logica

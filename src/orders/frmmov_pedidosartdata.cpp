@@ -1,13 +1,10 @@
 #include "orders/frmmov_pedidosartdata.h"
 
 #include "base/globales.h"
-#include "db/respuesta.h"
-#include "orders/frmmov_pedidosdata.h"
 #include "orders/frmmov_pedidosdata_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/sesion.h"
-#include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
@@ -18,20 +15,47 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace frmMov_PedidosArtDataLogica;
 using base::Decimal;
 using frmMov_PedidosDataLogica::Numero;
 
-frmMov_PedidosArtData::frmMov_PedidosArtData(const shell::ArgumentosVentana& a) : busqueda_(a.origen)
+namespace {
+
+// The candidates' list: only the list's name and its price in the order's currency show.
+QList<ui::ColumnaFila<Candidato>> columnasPrecios(const QString& moneda)
+{
+    const auto decimal = [](const char* titulo, Decimal Candidato::*campo) {
+        return ui::ColumnaFila<Candidato>{QLatin1String(titulo), [campo](const Candidato& c) { return (c.*campo).texto(); }};
+    };
+    return {{QStringLiteral("idListaPrecios"), [](const Candidato& c) { return QString::number(c.idListaPrecios); }},
+            decimal("Precio_S", &Candidato::precio),
+            {QStringLiteral("Moneda_P"), [](const Candidato& c) { return c.monedaP; }},
+            decimal("Tasa_T", &Candidato::tasaT),
+            decimal("Tasa_G", &Candidato::tasaG),
+            {QStringLiteral("LISTADO DE PRECIOS"), [](const Candidato& c) { return c.listado; }},
+            {.titulo = QStringLiteral("PRECIO ") + moneda,
+             .texto = [](const Candidato& c) { return print::format(c.final_, QStringLiteral("##,##0.0000")); },
+             .alineacion = Qt::AlignRight,
+             .alineacionTitulo = Qt::AlignRight}};
+}
+
+}  // namespace
+
+frmMov_PedidosArtData* frmMov_PedidosArtData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_PedidosArtData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_PedidosArtData::frmMov_PedidosArtData(const Apertura& a)
+    : pedido_(a.pedido), lvPrecios_(this, "lvPrecios", columnasPrecios(a.pedido.moneda))
 {
     setObjectName(QStringLiteral("frmMov_PedidosArtData"));
     setWindowTitle(kTitulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    pedido_ = qobject_cast<frmMov_PedidosData*>(a.valores.value(QStringLiteral("Pedido")).value<QObject*>());
-    const auto valor = [&a](const char* n) { return a.valores.value(QLatin1String(n)).toString(); };
 
     auto* grid = new QGridLayout;
     int fila = 0;
@@ -45,25 +69,25 @@ frmMov_PedidosArtData::frmMov_PedidosArtData(const shell::ArgumentosVentana& a) 
         grid->addWidget(v, fila, col + 1);
         return v;
     };
-    par(QStringLiteral("CODIGO:"), "IdPresentacion", valor("IdPresentacion"));
-    par(QStringLiteral("ARTICULO:"), "Descripcion", valor("Descripcion"), 2);
+    par(QStringLiteral("CODIGO:"), "IdPresentacion", a.idPresentacion);
+    par(QStringLiteral("ARTICULO:"), "Descripcion", a.descripcion, 2);
     ++fila;
-    auto* idArticulo = ui::control<QLabel>(this, "IdArticulo", valor("IdArticulo"));
+    auto* idArticulo = ui::control<QLabel>(this, "IdArticulo", a.idArticulo);
     idArticulo->hide();
-    par(QStringLiteral("PRESENTACION:"), "Presentacion", valor("Presentacion"), 2);
-    auto* idBodega = ui::control<QLabel>(this, "IdBodega", valor("IdBodega"));
+    par(QStringLiteral("PRESENTACION:"), "Presentacion", a.presentacion, 2);
+    auto* idBodega = ui::control<QLabel>(this, "IdBodega", a.idBodega);
     idBodega->hide();
-    par(QStringLiteral("BODEGA:"), "BODEGA", valor("BODEGA"));
+    par(QStringLiteral("BODEGA:"), "BODEGA", a.bodega);
     ++fila;
-    auto* idLote = ui::control<QLabel>(this, "IdLote", valor("IdLote"));
+    auto* idLote = ui::control<QLabel>(this, "IdLote", a.idLote);
     idLote->hide();
-    par(QStringLiteral("LOTE:"), "Lote", valor("Lote"));
-    par(QStringLiteral("DISPONIBLE:"), "Disponible", valor("Disponible"), 2);
+    par(QStringLiteral("LOTE:"), "Lote", a.lote);
+    par(QStringLiteral("DISPONIBLE:"), "Disponible", a.disponible, 2);
     ++fila;
-    auto* param1 = ui::control<QLabel>(this, "Param1", valor("Param1"));
+    auto* param1 = ui::control<QLabel>(this, "Param1", a.tipo);
     param1->hide();
     auto* lblDua = ui::control<QLabel>(this, "lblDua", QStringLiteral("DUA:"));
-    auto* lblDuaVal = ui::control<QLabel>(this, "lblDuaVal", valor("DuaVal"));
+    auto* lblDuaVal = ui::control<QLabel>(this, "lblDuaVal", a.duaVal);
     grid->addWidget(lblDua, fila, 0);
     grid->addWidget(lblDuaVal, fila, 1);
     const bool aduana = Sesion::gFMode == QLatin1String("F");
@@ -71,24 +95,19 @@ frmMov_PedidosArtData::frmMov_PedidosArtData(const shell::ArgumentosVentana& a) 
     lblDuaVal->setVisible(aduana);
     ++fila;
 
-    origen_.idPresentacion = valor("IdPresentacion").toLongLong();
-    origen_.idArticulo = valor("IdArticulo");
-    origen_.idBodega = valor("IdBodega");
-    origen_.idLote = Numero(valor("IdLote")).entero();
-    origen_.tipo = valor("Param1");
+    origen_.idPresentacion = a.idPresentacion.toLongLong();
+    origen_.idArticulo = a.idArticulo;
+    origen_.idBodega = a.idBodega;
+    origen_.idLote = Numero(a.idLote).entero();
+    origen_.tipo = a.tipo;
     origen_.aduana = aduana;
-    origen_.idDua = Numero(valor("IdDua")).entero();
-    origen_.lineaDua = Numero(valor("LineaDua")).entero();
+    origen_.idDua = Numero(a.idDua).entero();
+    origen_.lineaDua = Numero(a.lineaDua).entero();
 
-    lvPrecios_ = ui::nuevaLista(this, QStringLiteral("lvPrecios"));
-    lvPrecios_->setColumnCount(7);
-    lvPrecios_->setHeaderLabels({QStringLiteral("idListaPrecios"), QStringLiteral("Precio_S"), QStringLiteral("Moneda_P"),
-                                 QStringLiteral("Tasa_T"), QStringLiteral("Tasa_G"), QStringLiteral("LISTADO DE PRECIOS"),
-                                 QStringLiteral("PRECIO")});
-    for (int c = 0; c < 5; ++c) lvPrecios_->setColumnHidden(c, true);
-    lvPrecios_->header()->setSectionResizeMode(5, QHeaderView::Stretch);
-    lvPrecios_->headerItem()->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
-    lvPrecios_->setMinimumHeight(120);
+    ui::VistaLista* precios = lvPrecios_.vista();
+    for (int c = 0; c < 5; ++c) precios->setColumnHidden(c, true);
+    precios->header()->setSectionResizeMode(5, QHeaderView::Stretch);
+    precios->setMinimumHeight(120);
 
     auto* cajas = new QGridLayout;
     auto caja = [&](const QString& texto, const char* nombre, int r) {
@@ -111,81 +130,42 @@ frmMov_PedidosArtData::frmMov_PedidosArtData(const shell::ArgumentosVentana& a) 
     Descuento_ = d;
     Precio_ = caja(QStringLiteral("PRECIO:"), "Precio", 2).second;
     cajas->setColumnStretch(2, 1);
-    lvPrecios_->installEventFilter(this);
+    // Enter takes the candidate and Esc goes back to the search; a double click does nothing.
+    precios->installEventFilter(this);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(grid);
-    raiz->addWidget(lvPrecios_, 1);
+    raiz->addWidget(precios, 1);
     raiz->addLayout(cajas);
     resize(620, 400);
 }
 
-Pedido frmMov_PedidosArtData::pedido() const
+void frmMov_PedidosArtData::alAbrir()
 {
-    Pedido p;
-    if (!pedido_) return p;
-    p.serie = pedido_->serie();
-    p.numero = pedido_->numero();
-    p.idCliente = pedido_->idCliente();
-    p.moneda = pedido_->codigoMoneda();
-    p.pago = pedido_->codigoPago();
-    p.tipoPrecio = pedido_->letraTipoPrecio();
-    p.impuesto = pedido_->impuesto().texto();
-    return p;
-}
-
-void frmMov_PedidosArtData::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
     const bool conDescuento = Funciones::LeerParametro(QStringLiteral("MaxD")) == QLatin1String("S");
     lblDescuento_->setVisible(conDescuento);
     Descuento_->setVisible(conDescuento);
     // The series' own limit, when it has one, bounds the discount; the database checks it again.
-    db::RecordSet rs;
-    if (Funciones::Consultar(LimiteDescuento(pedido().serie), rs) && !rs.eof()
-        && rs.text(QStringLiteral("MaxDEnabled")) == QLatin1String("S"))
-        maxD_ = rs.field(QStringLiteral("MaxD")).toDecimal();
+    maxD_ = LeerLimiteDescuento(shell::Llamadas::Reales(), pedido_.serie);
     CargarPrecios();
 }
 
 void frmMov_PedidosArtData::alReactivar()
 {
-    if (mostrada_ && !cerrando_) CargarPrecios();
+    if (!cerrando_) CargarPrecios();
 }
 
 void frmMov_PedidosArtData::CargarPrecios()
 {
-    lvPrecios_->clear();
-    candidatos_.clear();
-    const Pedido p = pedido();
-    db::RecordSet rs;
-    if (Funciones::Consultar(Candidatos(p, origen_), rs)) {
-        for (; !rs.eof(); rs.next()) {
-            Candidato c;
-            c.idListaPrecios = rs.field(QStringLiteral("IDLISTAPRECIOS")).toInt();
-            c.precio = rs.field(QStringLiteral("PRECIO")).toDecimal();
-            c.monedaP = rs.text(QStringLiteral("MONEDA_P"));
-            c.tasaT = rs.field(QStringLiteral("TASA_T")).toDecimal();
-            c.tasaG = rs.field(QStringLiteral("TASA_G")).toDecimal();
-            c.listado = rs.text(QStringLiteral("LISTADO"));
-            c.final_ = rs.field(QStringLiteral("FINAL")).toDecimal();
-            candidatos_ << c;
-            auto* item = new QTreeWidgetItem(lvPrecios_, {QString::number(c.idListaPrecios), c.precio.texto(), c.monedaP,
-                                                          c.tasaT.texto(), c.tasaG.texto(), c.listado,
-                                                          print::format(c.final_, QStringLiteral("##,##0.0000"))});
-            item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
-        }
-    }
-    lvPrecios_->headerItem()->setText(6, QStringLiteral("PRECIO ") + p.moneda);
-    if (candidatos_.isEmpty()) {
+    lvPrecios_.mostrar({});
+    std::vector<Candidato> candidatos = LeerCandidatos(shell::Llamadas::Reales(), pedido_, origen_);
+    if (candidatos.empty()) {
         Funciones::Mensaje(kSinPrecios, kTituloError, ui::Icon::Information);
         volverABusqueda();
         return;
     }
-    lvPrecios_->setCurrentItem(lvPrecios_->topLevelItem(0));
-    if (!Cantidad_->hasFocus() && !Precio_->hasFocus() && !Descuento_->hasFocus()) lvPrecios_->setFocus();
+    lvPrecios_.mostrar(std::move(candidatos));
+    if (!Cantidad_->hasFocus() && !Precio_->hasFocus() && !Descuento_->hasFocus()) lvPrecios_.vista()->setFocus();
 }
 
 void frmMov_PedidosArtData::volverABusqueda()
@@ -197,10 +177,11 @@ void frmMov_PedidosArtData::volverABusqueda()
 
 void frmMov_PedidosArtData::TomarCandidato()
 {
-    QTreeWidgetItem* item = ui::filaElegida(lvPrecios_);
-    if (!item) return;
-    Precio_->setText(item->text(6));
-    Precio_->setProperty("Tag", Numero(item->text(6)).texto());
+    const Candidato* c = lvPrecios_.elegida();
+    if (!c) return;
+    const QString precio = print::format(c->final_, QStringLiteral("##,##0.0000"));
+    Precio_->setText(precio);
+    Precio_->setProperty("Tag", Numero(precio).texto());
     Cantidad_->setFocus();
 }
 
@@ -214,30 +195,15 @@ void frmMov_PedidosArtData::AplicarDescuento()
 
 bool frmMov_PedidosArtData::GrabarLinea()
 {
-    const int fila = lvPrecios_->currentItem() ? lvPrecios_->indexOfTopLevelItem(lvPrecios_->currentItem()) : -1;
-    const Candidato* elegido = fila >= 0 && fila < candidatos_.size() ? &candidatos_[fila] : nullptr;
-    const QString motivo = RevisarLinea(Cantidad_->text(), elegido, Precio_->text(),
-                                        Descuento_->isVisible() ? Descuento_->text() : QString(), maxD_);
-    if (!motivo.isEmpty()) {
-        if (motivo == kPrecioMinimo)
-            Funciones::MostrarError(motivo);
-        else
-            Funciones::Mensaje(motivo, kTituloError, ui::Icon::Information);
-        return false;
-    }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_PedidosArtDataLogica::GrabarLinea(pedido(), origen_, *elegido, Cantidad_->text(),
-                                                                      Precio_->text(), Sesion::gIdUsuario),
-                              rs))
-        return false;
-    if (rs.eof() || rs.field(QStringLiteral("ERROR")).toInt() == 0) {
-        Funciones::Mensaje(rs.eof() ? QString() : rs.text(QStringLiteral("ERRDESC")), kTituloError, ui::Icon::Information);
-        return false;
-    }
+    const Captura c{.cantidad = Cantidad_->text(),
+                    .elegido = lvPrecios_.elegida(),
+                    .precio = Precio_->text(),
+                    .descuento = Descuento_->isVisible() ? Descuento_->text() : QString(),
+                    .maxD = maxD_};
+    if (!GuardarLinea(shell::Llamadas::Reales(), pedido_, origen_, c, Sesion::gIdUsuario)) return false;
     cerrando_ = true;
-    QPointer<QWidget> busqueda = busqueda_;
     close();
-    if (busqueda) busqueda->close();
+    emit grabado(QString::number(origen_.idPresentacion));
     return true;
 }
 
@@ -254,11 +220,11 @@ bool frmMov_PedidosArtData::eventFilter(QObject* objeto, QEvent* evento)
     const bool esc = k == Qt::Key_Escape;
     if (!enter && !esc) return ui::Ventana::eventFilter(objeto, evento);
     QWidget* despuesDeCantidad = Descuento_->isVisible() ? Descuento_ : Precio_;
-    if (objeto == lvPrecios_) {
+    if (objeto == lvPrecios_.vista()) {
         if (enter) TomarCandidato();
         else volverABusqueda();
     } else if (objeto == Cantidad_) {
-        (enter ? despuesDeCantidad : static_cast<QWidget*>(lvPrecios_))->setFocus();
+        (enter ? despuesDeCantidad : static_cast<QWidget*>(lvPrecios_.vista()))->setFocus();
     } else if (objeto == Descuento_) {
         if (enter) AplicarDescuento();
         else Cantidad_->setFocus();

@@ -1,27 +1,29 @@
 #pragma once
 #include "orders/frmmov_pedidosartdata_logica.h"
-#include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
-#include <QList>
-#include <QPointer>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class frmMov_PedidosData;
 
-// "Ingrese cantidad a operar": one line of the order open in the order form. Opened by the article
-// search with the values of the chosen presentation and stock row ("IdPresentacion", "IdArticulo",
-// "Descripcion", "Presentacion", "IdBodega", "BODEGA", "IdLote", "Lote", "Disponible", "Param1", and in
-// customs-document mode "DuaVal", "IdDua", "LineaDua") and "Pedido", the order form. The price
-// candidates are re-read at every activation; Enter in Precio sends the line, which the database
-// prices and checks again. A saved line closes this dialog and the search.
+// "Ingrese cantidad a operar": one line of an order, opened by the article search with the chosen
+// presentation and stock row and the order the line goes to. The price candidates are re-read at every
+// activation; Enter in Precio sends the line, which the database prices and checks again. A saved
+// line closes this dialog and tells its opener (`grabado`).
 class frmMov_PedidosArtData : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_PedidosArtData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        frmMov_PedidosArtDataLogica::Pedido pedido{};
+        QString idPresentacion{}, idArticulo{}, descripcion{}, presentacion{};   // the article
+        QString idBodega{}, bodega{}, idLote{}, lote{}, disponible{};            // the stock row, as its list shows it
+        QString tipo{};                                                          // the order's kind (a back order's line has no stock row)
+        QString duaVal{}, idDua{}, lineaDua{};                                   // customs-document mode
+    };
+    static frmMov_PedidosArtData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_PedidosArtData(const Apertura& apertura);
 
     void CargarPrecios();
     void TomarCandidato();
@@ -29,25 +31,25 @@ public:
     // True when the line was stored (and the dialog closes).
     bool GrabarLinea();
 
+signals:
+    // The database stored the line (the presentation's id).
+    void grabado(const QString& clave);
+
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
     void alReactivar() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    frmMov_PedidosArtDataLogica::Pedido pedido() const;
     void volverABusqueda();
 
-    QPointer<QWidget> busqueda_;
-    QPointer<frmMov_PedidosData> pedido_;
+    frmMov_PedidosArtDataLogica::Pedido pedido_;
     frmMov_PedidosArtDataLogica::Origen origen_;
-    QList<frmMov_PedidosArtDataLogica::Candidato> candidatos_;
     std::optional<base::Decimal> maxD_;
-    QTreeWidget* lvPrecios_ = nullptr;
+    ui::Lista<frmMov_PedidosArtDataLogica::Candidato> lvPrecios_;
     QLineEdit* Cantidad_ = nullptr;
     QLineEdit* Descuento_ = nullptr;
     QLabel* lblDescuento_ = nullptr;
     QLineEdit* Precio_ = nullptr;
-    bool mostrada_ = false;
     bool cerrando_ = false;
 };

@@ -1,6 +1,9 @@
 #include "orders/frmmov_pedidosartdata_logica.h"
 
+#include "db/respuesta.h"
 #include "orders/frmmov_pedidosdata_logica.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmMov_PedidosArtDataLogica {
 
@@ -105,6 +108,101 @@ Decimal TotalProvisional(const QList<Decimal>& totales)
     Decimal suma(0);
     for (const Decimal& t : totales) suma += t.redondeado(2, Redondeo::MitadPar);
     return suma;
+}
+
+std::optional<LineasPedido> LeerLineas(shell::Llamadas& db, const QString& serie, int numero)
+{
+    const std::unique_ptr<shell::Llamadas> cn = db.grupo();
+    if (!cn) return std::nullopt;
+    LineasPedido l;
+    QList<Decimal> totales;
+    db::RecordSet rs;
+    if (cn->consultar(Lineas(serie, numero), rs)) {
+        for (; !rs.eof(); rs.next()) {
+            LineaPedido f;
+            f.idTabla = rs.field(QStringLiteral("IDTABLA")).toInt();
+            f.idArticulo = rs.text(QStringLiteral("IDARTICULO"));
+            f.articulo = rs.text(QStringLiteral("ARTICULO"));
+            f.presentacion = rs.text(QStringLiteral("PRESENTACION"));
+            f.cantidad = rs.field(QStringLiteral("CANTIDAD")).toDecimal();
+            f.precio = rs.field(QStringLiteral("PRECIO_FINAL")).toDecimal();
+            f.total = rs.field(QStringLiteral("TOTAL")).toDecimal();
+            f.lote = rs.text(QStringLiteral("LOTE"));
+            f.bodega = rs.text(QStringLiteral("BODEGA"));
+            if (rs.hasColumn(QStringLiteral("DUA"))) f.dua = rs.text(QStringLiteral("DUA"));
+            totales << f.total;
+            l.filas.push_back(std::move(f));
+        }
+    }
+    l.lineas = int(l.filas.size());
+    if (!totales.isEmpty()) l.totalProvisional = TotalProvisional(totales);
+    if (shell::LeerParametro(*cn, QStringLiteral("EAN")) == QLatin1String("S")) {
+        db::RecordSet ean;
+        if (cn->consultar(LineasEan(serie, numero), ean) && !ean.eof()) l.lineas = int(ean.field(QStringLiteral("Lineas")).toInt());
+    }
+    db::RecordSet u;
+    if (cn->consultar(Totales(serie, numero), u) && !u.eof() && u.field(QStringLiteral("RRESULT")).toInt() == 1)
+        l.totales = LineasPedido::Totales{u.field(QStringLiteral("SUBTOTAL")).toDecimal(), u.field(QStringLiteral("OTROS")).toDecimal(),
+                                          u.field(QStringLiteral("TOTAL")).toDecimal()};
+    return l;
+}
+
+bool QuitarLinea(shell::Llamadas& db, qint64 idTabla)
+{
+    db::RecordSet rs;
+    if (!db.consultar(BorrarLinea(idTabla), rs)) return false;
+    const QString error = db::leerRespuesta(rs).texto;
+    if (error.isEmpty()) return true;
+    Funciones::MostrarError(error);
+    return false;
+}
+
+std::optional<Decimal> LeerLimiteDescuento(shell::Llamadas& db, const QString& serie)
+{
+    db::RecordSet rs;
+    if (db.consultar(LimiteDescuento(serie), rs) && !rs.eof() && rs.text(QStringLiteral("MaxDEnabled")) == QLatin1String("S"))
+        return rs.field(QStringLiteral("MaxD")).toDecimal();
+    return std::nullopt;
+}
+
+std::vector<Candidato> LeerCandidatos(shell::Llamadas& db, const Pedido& p, const Origen& o)
+{
+    std::vector<Candidato> candidatos;
+    db::RecordSet rs;
+    if (!db.consultar(Candidatos(p, o), rs)) return candidatos;
+    for (; !rs.eof(); rs.next()) {
+        Candidato c;
+        c.idListaPrecios = rs.field(QStringLiteral("IDLISTAPRECIOS")).toInt();
+        c.precio = rs.field(QStringLiteral("PRECIO")).toDecimal();
+        c.monedaP = rs.text(QStringLiteral("MONEDA_P"));
+        c.tasaT = rs.field(QStringLiteral("TASA_T")).toDecimal();
+        c.tasaG = rs.field(QStringLiteral("TASA_G")).toDecimal();
+        c.listado = rs.text(QStringLiteral("LISTADO"));
+        c.final_ = rs.field(QStringLiteral("FINAL")).toDecimal();
+        candidatos.push_back(c);
+    }
+    return candidatos;
+}
+
+bool GuardarLinea(shell::Llamadas& db, const Pedido& p, const Origen& o, const Captura& c, const QString& usuario)
+{
+    const QString motivo = RevisarLinea(c.cantidad, c.elegido, c.precio, c.descuento, c.maxD);
+    if (!motivo.isEmpty()) {
+        if (motivo == kPrecioMinimo)
+            Funciones::MostrarError(motivo);
+        else
+            Funciones::Mensaje(motivo, kTituloError, ui::Icon::Information);
+        return false;
+    }
+    db::RecordSet rs;
+    if (!db.consultar(GrabarLinea(p, o, *c.elegido, c.cantidad, c.precio, usuario), rs)) return false;
+    // This procedure answers ERROR 1 for a stored line.
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (!r.presente || r.codigo == 0) {
+        Funciones::Mensaje(r.descripcion, kTituloError, ui::Icon::Information);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace frmMov_PedidosArtDataLogica

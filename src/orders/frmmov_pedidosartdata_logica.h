@@ -3,6 +3,12 @@
 #include "db/statement.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the order line dialog and the lines tab decide apart from their widgets: the candidate
 // look-up, the discount, the checks before a save and the line save itself, the reads of the lines
@@ -78,5 +84,46 @@ db::Statement BorrarLinea(qint64 idTabla);
 
 // The provisional total: each line total to cents with ties to even, added up.
 base::Decimal TotalProvisional(const QList<base::Decimal>& totales);
+
+// A line of the order as the lines tab lists it, keyed by its IDTABLA.
+struct LineaPedido {
+    qint64 idTabla = 0;
+    QString idArticulo, articulo, presentacion;
+    base::Decimal cantidad, precio, total;
+    QString lote, bodega, dua;
+};
+// What the lines tab shows: the lines, their count (the EAN count where Parametros EAN is "S"), the
+// provisional total of the lines read, and the server's totals when it answers them (RRESULT 1).
+struct LineasPedido {
+    std::vector<LineaPedido> filas;
+    int lineas = 0;
+    std::optional<base::Decimal> totalProvisional;
+    struct Totales {
+        base::Decimal subtotal, impuestos, total;
+    };
+    std::optional<Totales> totales;
+};
+// The lines, the count and the totals on one session; nothing when no session could be opened.
+std::optional<LineasPedido> LeerLineas(shell::Llamadas& db, const QString& serie, int numero);
+// xopSetPedidos 'D2': true when the line is gone (the tab reads its lines again); a refusal in Error
+// has been shown.
+bool QuitarLinea(shell::Llamadas& db, qint64 idTabla);
+
+// The line dialog's actions.
+// The series' discount limit: MaxD when MaxDEnabled is "S", else none.
+std::optional<base::Decimal> LeerLimiteDescuento(shell::Llamadas& db, const QString& serie);
+// The price candidates of the line; none when the read failed.
+std::vector<Candidato> LeerCandidatos(shell::Llamadas& db, const Pedido& p, const Origen& o);
+// What the dialog holds when Enter is pressed in Precio.
+struct Captura {
+    QString cantidad;
+    const Candidato* elegido = nullptr;
+    QString precio;
+    QString descuento;      // "" when the discount box is hidden
+    std::optional<base::Decimal> maxD;
+};
+// The checks (RevisarLinea), then xopSetPedidos 'C'; true when the database stored the line. A
+// refusal (ERROR 0, with ERRDESC) has been shown.
+bool GuardarLinea(shell::Llamadas& db, const Pedido& p, const Origen& o, const Captura& c, const QString& usuario);
 
 }  // namespace frmMov_PedidosArtDataLogica

@@ -1,12 +1,12 @@
 #include "orders/frmmov_pedidoscon.h"
 
 #include "base/globales.h"
-#include "db/respuesta.h"
 #include "edocs/consultanit.h"
 #include "layouts/armov_checklist.h"
-#include "shell/conexion.h"
+#include "orders/frmmov_pedidosdata.h"
+#include "orders/frmmov_pedidossel.h"
+#include "shell/llamadas.h"
 #include "shell/sesion.h"
-#include "ui/columnas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
@@ -14,17 +14,31 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace frmMov_PedidosConLogica;
 
-frmMov_PedidosCon::frmMov_PedidosCon(const shell::ArgumentosVentana& argumentos)
+namespace {
+
+QList<ui::ColumnaFila<Pedido>> columnas()
+{
+    return {{QStringLiteral("SERIE"), [](const Pedido& p) { return p.serie; }},
+            {QStringLiteral("NUMERO"), [](const Pedido& p) { return QString::number(p.numero); }},
+            {QStringLiteral("FECHA"), [](const Pedido& p) { return p.fecha; }},
+            {QStringLiteral("CLIENTE"), [](const Pedido& p) { return p.cliente; }},
+            {QStringLiteral("VENDEDOR"), [](const Pedido& p) { return p.vendedor; }},
+            {QStringLiteral("ESTADO"), [](const Pedido& p) { return p.estado; }},
+            {QStringLiteral("Reserva"), [](const Pedido& p) { return p.reserva; }},
+            {QStringLiteral("IVA"), [](const Pedido& p) { return p.iva; }}};
+}
+
+}  // namespace
+
+frmMov_PedidosCon::frmMov_PedidosCon(const shell::ArgumentosVentana& argumentos) : lvData_(this, "lvData", columnas())
 {
     setObjectName(QStringLiteral("frmMov_PedidosCon"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -46,28 +60,14 @@ void frmMov_PedidosCon::construir()
     cConsulta_->setPlaceholderText(QStringLiteral("Cliente, codigo o numero de pedido; Enter para buscar"));
     cConsulta_->setClearButtonEnabled(true);
     ui::FiltrarMayusculas(cConsulta_);
-    connect(cConsulta_, &QLineEdit::returnPressed, this, &frmMov_PedidosCon::CargarPedidos);
+    // Enter searches; Esc and Down are the box's own.
+    ui::teclasBusqueda(cConsulta_, {.buscar = [this] { CargarPedidos(); }, .escape = [] {}});
 
-    filas_ = new ui::ModeloFilas<Pedido>(
-        {{QStringLiteral("SERIE"), [](const Pedido& p) { return p.serie; }},
-         {QStringLiteral("NUMERO"), [](const Pedido& p) { return QString::number(p.numero); }},
-         {QStringLiteral("FECHA"), [](const Pedido& p) { return p.fecha; }},
-         {QStringLiteral("CLIENTE"), [](const Pedido& p) { return p.cliente; }},
-         {QStringLiteral("VENDEDOR"), [](const Pedido& p) { return p.vendedor; }},
-         {QStringLiteral("ESTADO"), [](const Pedido& p) { return p.estado; }},
-         {QStringLiteral("Reserva"), [](const Pedido& p) { return p.reserva; }},
-         {QStringLiteral("IVA"), [](const Pedido& p) { return p.iva; }}},
-        this);
-    lvData_ = ui::control<QTreeView>(this, "lvData");
-    lvData_->setModel(filas_);
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
-    lvData_->setAlternatingRowColors(true);
-    lvData_->setUniformRowHeights(true);
-    lvData_->header()->setStretchLastSection(false);
-    lvData_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvData_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(lvData_, &QTreeView::doubleClicked, this, [this] { Modificar(); });
+    ui::VistaLista* lista = lvData_.vista();
+    lista->setAlternatingRowColors(true);
+    lista->header()->setStretchLastSection(false);
+    // A double click changes the order, wherever it falls; Enter in the list does nothing.
+    connect(lista, &QAbstractItemView::doubleClicked, this, [this] { Modificar(); });
 
     auto boton = [this](const char* nombre, const QString& texto, QStyle::StandardPixmap icono) {
         auto* b = ui::control<QPushButton>(this, nombre, texto);
@@ -101,20 +101,15 @@ void frmMov_PedidosCon::construir()
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(titulo);
     raiz->addWidget(cConsulta_);
-    raiz->addWidget(lvData_, 1);
+    raiz->addWidget(lista, 1);
     raiz->addLayout(botones);
 }
 
-void frmMov_PedidosCon::showEvent(QShowEvent* event)
+void frmMov_PedidosCon::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
     activar();
     cConsulta_->setFocus();
 }
-
-void frmMov_PedidosCon::alReactivar() { activar(); }
 
 void frmMov_PedidosCon::activar()
 {
@@ -124,41 +119,30 @@ void frmMov_PedidosCon::activar()
 
 void frmMov_PedidosCon::CargarPedidos()
 {
-    filas_->reemplazar({});
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Listar(tag(), Sesion::gIdUsuario, cConsulta_->text()), rs, QStringLiteral("S"))) return;
-    filas_->reemplazar(Filas(rs));
-    for (int c = 0; c < filas_->columnCount(); ++c) {
-        lvData_->resizeColumnToContents(c);
-        lvData_->setColumnWidth(c, lvData_->columnWidth(c) + 16);
+    lvData_.mostrar({});
+    auto filas = ListarPedidos(shell::Llamadas::Reales(), tag(), Sesion::gIdUsuario, cConsulta_->text());
+    if (!filas) return;
+    lvData_.mostrar(std::move(*filas));
+    ui::VistaLista* lista = lvData_.vista();
+    for (int c = 0; c < lvData_.modelo()->columnCount(); ++c) {
+        lista->resizeColumnToContents(c);
+        lista->setColumnWidth(c, lista->columnWidth(c) + 16);
     }
-    if (filas_->rowCount() > 0) lvData_->setCurrentIndex(filas_->index(0, 0));
 }
 
-const Pedido* frmMov_PedidosCon::seleccionado() const { return filas_->fila(lvData_->currentIndex().row()); }
+const Pedido* frmMov_PedidosCon::seleccionado() const { return lvData_.elegida(); }
 
 bool frmMov_PedidosCon::PedidoModificable(const QString& serie, int numero)
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Modificable(serie, numero), rs)) return false;
-    const QString error = db::leerRespuesta(rs).texto;
-    if (error.isEmpty()) return true;
-    Funciones::MostrarError(error);
-    CargarPedidos();
-    return false;
+    const Revision r = RevisarModificable(shell::Llamadas::Reales(), serie, numero);
+    if (r == Revision::Rechazado) CargarPedidos();
+    return r == Revision::Modificable;
 }
 
 void frmMov_PedidosCon::Agregar()
 {
     // The list stays enabled while a series is chosen; the order form disables it.
-    shell::ArgumentosVentana a{this};
-    a.tag = tag();
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_PedidosSel"), a);
-    if (!w) return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    frmMov_PedidosSel::Abrir(this, {.tipo = tag()});
 }
 
 void frmMov_PedidosCon::Modificar()
@@ -167,15 +151,8 @@ void frmMov_PedidosCon::Modificar()
     if (!p) return;
     const Pedido pedido = *p;
     if (!PedidoModificable(pedido.serie, pedido.numero)) return;
-    if (PideConfirmacion(pedido.estado)
-        && ui::messages().box(QStringLiteral("ERROR"), kConfirmarModificacion, ui::Icon::Information, ui::Buttons::YesNo)
-               != ui::Answer::Yes)
-        return;
-    shell::ArgumentosVentana a{this};
-    a.nuevo = false;
-    a.valores = {{QStringLiteral("Serie"), pedido.serie}, {QStringLiteral("Numero"), pedido.numero}};
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_PedidosData"), a);
-    if (w) abrirHija(w);
+    if (!ConfirmarModificacion(pedido.estado)) return;
+    frmMov_PedidosData::Abrir(this, {.serie = pedido.serie, .numero = pedido.numero});
 }
 
 void frmMov_PedidosCon::Eliminar()
@@ -184,11 +161,9 @@ void frmMov_PedidosCon::Eliminar()
     if (!p) return;
     const Pedido pedido = *p;
     if (!PedidoModificable(pedido.serie, pedido.numero)) return;
-    if (ui::messages().box(QStringLiteral("ERROR"), kConfirmarEliminacion, ui::Icon::Information, ui::Buttons::YesNo)
-        != ui::Answer::Yes)
-        return;
+    if (!ConfirmarEliminacion()) return;
     // A refusal (the order changed meanwhile) is shown; the list shows what is left either way.
-    Funciones::Grabar(frmMov_PedidosConLogica::Eliminar(pedido.serie, pedido.numero, Sesion::gIdUsuario));
+    EliminarPedido(shell::Llamadas::Reales(), pedido.serie, pedido.numero, Sesion::gIdUsuario);
     CargarPedidos();
 }
 
@@ -210,28 +185,17 @@ void frmMov_PedidosCon::PreFacturar()
     const Pedido* p = seleccionado();
     if (!p) return;
     const Pedido pedido = *p;
-    if (!PedidoModificable(pedido.serie, pedido.numero)) return;
-    if (!PreFacturable(pedido.estado)) {
-        CargarPedidos();
-        return;
-    }
-    if (ValidaNit(Sesion::gIdAgencia, Sesion::gIdInstalacion)) {
-        db::RecordSet rs;
-        if (!Funciones::Consultar(LeerNit(pedido.serie, pedido.numero), rs)) return;
-        // The look-up has told the user why it stopped.
-        if (eFactura::ConsultarNit(rs.eof() ? QString() : rs.text(QStringLiteral("Nit"))) != eFactura::kNitValido) return;
-    }
-    db::RecordSet rs;
-    if (Funciones::Consultar(frmMov_PedidosConLogica::PreFacturar(pedido.serie, pedido.numero, Sesion::gIdUsuario), rs))
-        Funciones::Mensaje(db::leerRespuesta(rs).descripcion, kTituloPreFactura);
-    CargarPedidos();
+    EntornoPreFactura e;
+    e.agencia = Sesion::gIdAgencia;
+    e.instalacion = Sesion::gIdInstalacion;
+    e.usuario = Sesion::gIdUsuario;
+    // The look-up tells the user why it stopped.
+    e.nitValido = [](const QString& nit) { return eFactura::ConsultarNit(nit) == eFactura::kNitValido; };
+    if (PreFacturarPedido(shell::Llamadas::Reales(), pedido, e)) CargarPedidos();
 }
 
 void frmMov_PedidosCon::CargaMasiva()
 {
-    shell::ArgumentosVentana a{this};
-    if (const Pedido* p = seleccionado())
-        a.valores = {{QStringLiteral("Serie"), p->serie}, {QStringLiteral("Numero"), p->numero}};
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_CargaMasiva"), a);
-    if (w) abrirHija(w);
+    // Not built yet: the registry's stand-in says so over the disabled list.
+    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_CargaMasiva"), shell::ArgumentosVentana{this})) abrirHija(w);
 }

@@ -1,12 +1,11 @@
 #pragma once
 #include "orders/frmmov_pedidoscon_logica.h"
 #include "shell/registro.h"
-#include "ui/modelofilas.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 class QLineEdit;
 class QPushButton;
-class QTreeView;
 
 // "Listado de Pedidos": the user's orders (the back orders with Tag "B", menu VM28), the entry to
 // order work: new order through the series choice, change, delete, check list, pre-invoicing and the
@@ -31,16 +30,14 @@ public:
     const frmMov_PedidosConLogica::Pedido* seleccionado() const;
 
 protected:
-    void alReactivar() override;
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
+    void alReactivar() override { activar(); }
 
 private:
     void construir();
     void activar();
 
     QLineEdit* cConsulta_ = nullptr;
-    QTreeView* lvData_ = nullptr;
-    ui::ModeloFilas<frmMov_PedidosConLogica::Pedido>* filas_ = nullptr;
+    ui::Lista<frmMov_PedidosConLogica::Pedido> lvData_;
     QPushButton* cCargaMasiva_ = nullptr;
-    bool mostrada_ = false;
 };

@@ -1,6 +1,9 @@
 #include "orders/frmmov_pedidoscon_logica.h"
 
+#include "db/respuesta.h"
 #include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmMov_PedidosConLogica {
 
@@ -48,6 +51,19 @@ db::Statement Eliminar(const QString& serie, int numero, const QString& usuario)
 
 bool PideConfirmacion(const QString& estado) { return estado != QLatin1String("P"); }
 
+namespace {
+
+bool preguntar(const QString& texto)
+{
+    return ui::messages().box(QStringLiteral("ERROR"), texto, ui::Icon::Information, ui::Buttons::YesNo) == ui::Answer::Yes;
+}
+
+}  // namespace
+
+bool ConfirmarModificacion(const QString& estado) { return !PideConfirmacion(estado) || preguntar(kConfirmarModificacion); }
+
+bool ConfirmarEliminacion() { return preguntar(kConfirmarEliminacion); }
+
 bool CheckListPermitido(const QString& estado) { return estado == QLatin1String("A"); }
 
 bool MuestraCargaMasiva(const QString& tag, bool existeParametro) { return tag.isEmpty() && existeParametro; }
@@ -82,6 +98,64 @@ db::Statement Series(const QString& usuario)
 db::Statement TomarNumero(const QString& serie)
 {
     return db::Statement::opcion(QStringLiteral("xopGetPedidos"), QStringLiteral("A")).text(QStringLiteral("SERIE"), serie);
+}
+
+std::optional<std::vector<Pedido>> ListarPedidos(shell::Llamadas& db, const QString& tag, const QString& usuario, const QString& consulta)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Listar(tag, usuario, consulta), rs)) return std::nullopt;
+    return Filas(rs);
+}
+
+Revision RevisarModificable(shell::Llamadas& db, const QString& serie, int numero)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Modificable(serie, numero), rs)) return Revision::SinLectura;
+    const QString error = db::leerRespuesta(rs).texto;
+    if (error.isEmpty()) return Revision::Modificable;
+    Funciones::MostrarError(error);
+    return Revision::Rechazado;
+}
+
+void EliminarPedido(shell::Llamadas& db, const QString& serie, int numero, const QString& usuario)
+{
+    db.grabar(Eliminar(serie, numero, usuario));
+}
+
+bool PreFacturarPedido(shell::Llamadas& db, const Pedido& p, const EntornoPreFactura& e)
+{
+    const Revision r = RevisarModificable(db, p.serie, p.numero);
+    if (r != Revision::Modificable) return r == Revision::Rechazado;
+    if (!PreFacturable(p.estado)) return true;
+    if (ValidaNit(e.agencia, e.instalacion)) {
+        db::RecordSet rs;
+        if (!db.consultar(LeerNit(p.serie, p.numero), rs)) return false;
+        if (!e.nitValido(rs.eof() ? QString() : rs.text(QStringLiteral("Nit")))) return false;
+    }
+    db::RecordSet rs;
+    if (db.consultar(PreFacturar(p.serie, p.numero, e.usuario), rs)) Funciones::Mensaje(db::leerRespuesta(rs).descripcion, kTituloPreFactura);
+    return true;
+}
+
+std::optional<std::vector<SeriePedido>> ListarSeries(shell::Llamadas& db, const QString& usuario)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Series(usuario), rs)) return std::nullopt;
+    std::vector<SeriePedido> filas;
+    for (; !rs.eof(); rs.next()) filas.push_back({rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("DESCRIPCION"))});
+    return filas;
+}
+
+std::optional<int> TomarNumeroPedido(shell::Llamadas& db, const QString& serie)
+{
+    db::RecordSet rs;
+    if (!db.consultar(TomarNumero(serie), rs)) return std::nullopt;
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (!r.presente || r.codigo != 0) {
+        Funciones::MostrarError(r.descripcion.isEmpty() ? r.rechazo() : r.descripcion);
+        return std::nullopt;
+    }
+    return int(rs.field(QStringLiteral("CORRELATIVO")).toInt());
 }
 
 }  // namespace frmMov_PedidosConLogica

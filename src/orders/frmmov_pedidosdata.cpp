@@ -1,13 +1,13 @@
 #include "orders/frmmov_pedidosdata.h"
 
 #include "base/globales.h"
-#include "db/respuesta.h"
 #include "orders/frmmov_pedidosdata_logica.h"
 #include "print/format.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
 #include "shell/frmcat_listaspreciosclinew.h"
+#include "shell/llamadas.h"
 #include "shell/permisos.h"
+#include "shell/registro.h"
 #include "shell/servidor.h"
 #include "shell/sesion.h"
 #include "shell/zconsultas.h"
@@ -38,8 +38,6 @@
 using namespace frmMov_PedidosDataLogica;
 
 namespace {
-
-constexpr int kTabCliente = 0, kTabProductos = 1, kTabEntrega = 2, kTabAdicionales = 3;
 
 QLineEdit* soloLectura(QLineEdit* caja)
 {
@@ -72,19 +70,32 @@ void ponerCodigo(QComboBox* combo, const QString& codigo, const QString& texto)
 
 QString fechaCorta(const QDate& d) { return print::format(d, QStringLiteral("dd-MMM-yyyy")); }
 
+// A data combo refilled with `filas`, nothing chosen, as Funciones::LlenarCombo leaves it.
+void llenarCombo(QComboBox* combo, const std::vector<FilaCombo>& filas)
+{
+    Funciones::PrepararCombo(combo);
+    for (const FilaCombo& f : filas) Funciones::AgregarFilaCombo(combo, f.texto, f.codigo);
+}
+
 }  // namespace
 
-frmMov_PedidosData::frmMov_PedidosData(const shell::ArgumentosVentana& argumentos)
-    : nuevo_(argumentos.nuevo), pendienteNuevo_(argumentos.nuevo || argumentos.tag == QLatin1String("N"))
+frmMov_PedidosData* frmMov_PedidosData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_PedidosData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_PedidosData::frmMov_PedidosData(const Apertura& apertura)
+    : lvData_(this, "lvData", columnasLineas()), nuevo_(apertura.nuevo), pendienteNuevo_(apertura.nuevo)
 {
     setObjectName(QStringLiteral("frmMov_PedidosData"));
     setWindowTitle(QStringLiteral("Pedidos"));
     setAttribute(Qt::WA_DeleteOnClose);
     construir();
-    Serie_->setText(argumentos.valores.value(QStringLiteral("Serie")).toString());
-    const int numero = argumentos.valores.value(QStringLiteral("Numero")).toInt();
-    Numero_->setText(numero > 0 ? QString::number(numero) : QString());
-    Param1_->setText(argumentos.valores.value(QStringLiteral("Param1")).toString());
+    Serie_->setText(apertura.serie);
+    Numero_->setText(apertura.numero > 0 ? QString::number(apertura.numero) : QString());
+    Param1_->setText(apertura.tipo);
 }
 
 frmMov_PedidosData::~frmMov_PedidosData() = default;
@@ -438,20 +449,30 @@ QString frmMov_PedidosData::letraTipoPrecio() const { return LetraTipoPrecio(cbT
 QString frmMov_PedidosData::codigoPago() const { return CodigoPago(cbPago_->currentText()); }
 QString frmMov_PedidosData::param1() const { return Param1_->text(); }
 
+frmMov_PedidosArtDataLogica::Pedido frmMov_PedidosData::pedido() const
+{
+    frmMov_PedidosArtDataLogica::Pedido p;
+    p.serie = serie();
+    p.numero = numero();
+    p.idCliente = idCliente();
+    p.moneda = codigoMoneda();
+    p.pago = codigoPago();
+    p.tipoPrecio = letraTipoPrecio();
+    p.impuesto = impuesto().texto();
+    return p;
+}
+
 bool frmMov_PedidosData::noProgramada() const { return !Funciones::LeerParametro(QStringLiteral("NoProgramada")).isEmpty(); }
 
-void frmMov_PedidosData::showEvent(QShowEvent* event)
+void frmMov_PedidosData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
     cargar();
     activar();
 }
 
 void frmMov_PedidosData::alReactivar()
 {
-    if (cargada_ && !cerrando_) activar();
+    if (!cerrando_) activar();
 }
 
 // What the form does once, when it is first shown.
@@ -486,7 +507,6 @@ void frmMov_PedidosData::activar()
     fVencimiento_->setVisible(vencimiento);
     if (pendienteNuevo_) {
         pendienteNuevo_ = false;
-        setTag(QString());
         NuevoPedido();
         return;
     }
@@ -542,22 +562,14 @@ void frmMov_PedidosData::HabilitarEncabezado(bool habilitar)
     if (Sesion::gIdInstalacion != 23) cbPago_->setEnabled(habilitar);
 }
 
-void frmMov_PedidosData::LlenarTiposPrecio()
+void frmMov_PedidosData::LlenarTiposPrecio() { mostrarTiposPrecio(TiposPrecio(shell::Llamadas::Reales(), serie(), idCliente(), Sesion::gFMode)); }
+
+// The type chosen stays chosen (a row of its own when the list lacks it); else the first.
+void frmMov_PedidosData::mostrarTiposPrecio(const QStringList& tipos)
 {
     const QString texto = cbTipoPrecio_->currentText();
     cbTipoPrecio_->clear();
-    std::optional<db::Statement> sentencia;
-    if (Funciones::LeerParametro(QStringLiteral("PedidoParametro")) == QLatin1String("S"))
-        sentencia = TiposPrecioSerie(Serie_->text());
-    else if (Sesion::gFMode != QLatin1String("F"))
-        sentencia = TiposPrecioCliente(Serie_->text(), IdCliente_->text());
-    if (sentencia) {
-        db::RecordSet rs;
-        if (Funciones::Consultar(*sentencia, rs))
-            for (; !rs.eof(); rs.next()) cbTipoPrecio_->addItem(rs.text(QStringLiteral("TipoP")));
-    } else {
-        cbTipoPrecio_->addItem(kTipoPrecioN);
-    }
+    cbTipoPrecio_->addItems(tipos);
     if (!texto.isEmpty())
         ponerTexto(cbTipoPrecio_, texto);
     else if (cbTipoPrecio_->count() > 0)
@@ -567,10 +579,7 @@ void frmMov_PedidosData::LlenarTiposPrecio()
 void frmMov_PedidosData::CargarMonedasSerie()
 {
     cbMoneda_->clear();
-    db::RecordSet rs;
-    if (Funciones::Consultar(MonedasSerie(Serie_->text()), rs))
-        for (; !rs.eof(); rs.next())
-            cbMoneda_->addItem(TextoMoneda(rs.text(QStringLiteral("IDMONEDA")), rs.text(QStringLiteral("DESCRIPCION"))));
+    cbMoneda_->addItems(Monedas(shell::Llamadas::Reales(), MonedasSerie(serie())));
     if (cbMoneda_->count() > 0) cbMoneda_->setCurrentIndex(0);
     // A new order is in its series' first currency.
     cbMoneda_->setEnabled(false);
@@ -579,10 +588,7 @@ void frmMov_PedidosData::CargarMonedasSerie()
 void frmMov_PedidosData::GetMonedasPC(QComboBox* combo)
 {
     combo->clear();
-    db::RecordSet rs;
-    if (Funciones::Consultar(MonedasPC(), rs))
-        for (; !rs.eof(); rs.next())
-            combo->addItem(TextoMoneda(rs.text(QStringLiteral("IDMONEDA")), rs.text(QStringLiteral("DESCRIPCION"))));
+    combo->addItems(Monedas(shell::Llamadas::Reales(), MonedasPC()));
     if (combo->count() > 0) combo->setCurrentIndex(0);
 }
 
@@ -615,12 +621,7 @@ void frmMov_PedidosData::GetDirEntrega()
     ponerCodigo(IdDireccion_, codigo, texto);
 }
 
-bool frmMov_PedidosData::EsClienteIntercompania()
-{
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Intercompania(IdCliente_->text()), rs) || rs.eof()) return false;
-    return rs.field(QStringLiteral("Existe")).toInt() > 0;
-}
+bool frmMov_PedidosData::EsClienteIntercompania() { return EsIntercompania(shell::Llamadas::Reales(), idCliente()); }
 
 void frmMov_PedidosData::mostrarIntercompania(bool mostrar)
 {
@@ -628,7 +629,10 @@ void frmMov_PedidosData::mostrarIntercompania(bool mostrar)
     IdBodegaIC_->setVisible(mostrar);
 }
 
-bool frmMov_PedidosData::ValidarCliente() { return validarCliente(false); }
+bool frmMov_PedidosData::ValidarCliente()
+{
+    return mostrar(frmMov_PedidosDataLogica::ValidarCliente(shell::Llamadas::Reales(), formulario(), Sesion::gFMode, false));
+}
 
 void frmMov_PedidosData::limpiarCliente()
 {
@@ -646,138 +650,116 @@ void frmMov_PedidosData::limpiarCliente()
     clienteValidado_.clear();
 }
 
-void frmMov_PedidosData::reconstruirPagos()
+bool frmMov_PedidosData::mostrar(const ValidacionCliente& v)
 {
-    // The types allowing no more credit days than the customer has; the chosen one stays if offered.
-    const QString actual = cbPago_->currentText().trimmed();
-    cbPago_->clear();
-    db::RecordSet rs;
-    if (Funciones::Consultar(FormasPago(IdCliente_->text()), rs))
-        for (; !rs.eof(); rs.next())
-            cbPago_->addItem(TextoPago(rs.text(QStringLiteral("IDTIPOPAGO")), rs.text(QStringLiteral("DESCRIPCION"))));
-    int elegida = 0;
-    for (int i = 0; i < cbPago_->count(); ++i)
-        if (cbPago_->itemText(i).trimmed() == actual) elegida = i;
-    if (cbPago_->count() > 0) cbPago_->setCurrentIndex(elegida);
-}
-
-bool frmMov_PedidosData::validarCliente(bool guardando)
-{
-    const QString codigo = IdCliente_->text();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SaldoCliente(codigo), rs)) {
-        valido_ = false;
-        return false;
-    }
-    if (rs.eof()) {
+    using Estado = ValidacionCliente::Estado;
+    if (v.estado == Estado::SinLectura) return false;
+    if (v.estado == Estado::Desconocido) {
         // The typed code stays for the user to correct; what came from another customer goes.
         limpiarCliente();
-        valido_ = false;
-        if (!guardando && !codigo.trimmed().isEmpty()) Funciones::Mensaje(kClienteInvalido, QStringLiteral("ERROR"));
         return false;
     }
-    Nit_->setText(rs.text(QStringLiteral("Nit")));
-    Nombre_->setText(rs.text(QStringLiteral("Nombre")));
-    Direccion_->setText(rs.text(QStringLiteral("Direccion")));
-    Dias_->setText(rs.text(QStringLiteral("Dias")));
-    // The customer's seller comes with a customer newly chosen; a seller chosen after it stays.
-    if (nuevo_ && (codigo != clienteValidado_ || IdVendedor_->text().isEmpty())) IdVendedor_->setText(rs.text(QStringLiteral("Vendedor")));
-    clEstado_->setText(rs.text(QStringLiteral("Estado")));
-    clLimite_->setText(rs.field(QStringLiteral("Limite")).toDecimal().conMiles(2));
-    clDisponible_->setText(rs.field(QStringLiteral("Disponible")).toDecimal().conMiles(2));
-    const bool bloqueado = rs.field(QStringLiteral("Bloqueado")).toInt() == 2;
-    clienteValidado_ = codigo;
-    if (!grabando_) LlenarTiposPrecio();
-    reconstruirPagos();
+    const DatosCliente& d = v.datos;
+    Nit_->setText(d.nit);
+    Nombre_->setText(d.nombre);
+    Direccion_->setText(d.direccion);
+    Dias_->setText(d.dias);
+    IdVendedor_->setText(v.idVendedor);
+    clEstado_->setText(d.estado);
+    clLimite_->setText(d.limite.conMiles(2));
+    clDisponible_->setText(d.disponible.conMiles(2));
+    clienteValidado_ = idCliente();
+    if (v.tiposPrecio) mostrarTiposPrecio(*v.tiposPrecio);
+    cbPago_->clear();
+    cbPago_->addItems(v.pagos);
+    if (v.pago >= 0) cbPago_->setCurrentIndex(v.pago);
     cInfo_->setEnabled(true);
-    if (bloqueado) {
-        Funciones::Mensaje(kClienteBloqueado, QStringLiteral("ERROR"));
-        valido_ = false;
+    if (v.estado == Estado::Bloqueado) {
         TabPed_->setTabEnabled(kTabProductos, false);
         TabPed_->setTabEnabled(kTabEntrega, true);
         return false;
     }
     TabPed_->setTabEnabled(kTabProductos, true);
     TabPed_->setTabEnabled(kTabEntrega, true);
-    if (nuevo_) ValidarVendedor();
-    GetDirEntrega();
-    const bool intercompania = EsClienteIntercompania();
-    mostrarIntercompania(intercompania);
-    if (intercompania) {
-        Funciones::LlenarCombo(IdBodegaIC_, QStringLiteral("BODEGA"), QStringLiteral("IDBODEGA"), BodegasIC(codigo));
+    if (v.vendedor) mostrar(*v.vendedor);
+    const QString direccion = ui::tag(IdDireccion_);
+    const QString textoDireccion = IdDireccion_->currentText();
+    llenarCombo(IdDireccion_, v.direcciones);
+    ponerCodigo(IdDireccion_, direccion, textoDireccion);
+    mostrarIntercompania(v.intercompania);
+    if (v.intercompania) {
+        llenarCombo(IdBodegaIC_, v.bodegasIC);
         ponerCodigo(IdBodegaIC_, bodegaICCodigo_, bodegaICTexto_);
     }
     return true;
 }
 
+void frmMov_PedidosData::mostrar(const RevisionVendedor& v)
+{
+    if (v.nombre)
+        NombreVendedor_->setText(*v.nombre);
+    else
+        NombreVendedor_->clear();
+}
+
 bool frmMov_PedidosData::ValidarVendedor()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Vendedor(IdVendedor_->text()), rs) || rs.eof()) {
-        NombreVendedor_->clear();
-        valido_ = false;
-        return false;
-    }
-    NombreVendedor_->setText(rs.text(QStringLiteral("NOMBRE")));
-    return true;
+    const RevisionVendedor v = frmMov_PedidosDataLogica::ValidarVendedor(shell::Llamadas::Reales(), IdVendedor_->text());
+    mostrar(v);
+    return v.nombre.has_value();
 }
 
 bool frmMov_PedidosData::CargarEncabezado()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(LeerEncabezado(Serie_->text(), numero()), rs)) return false;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (rs.eof() || r.codigo == 1) {
-        Funciones::Mensaje(r.descripcion, QStringLiteral("ERROR"), ui::Icon::Critical);
+    const auto l = frmMov_PedidosDataLogica::CargarEncabezado(shell::Llamadas::Reales(), serie(), numero());
+    if (!l) return false;
+    if (l->cerrar) {
         cerrando_ = true;
         QTimer::singleShot(0, this, &QWidget::close);
         return false;
     }
-    auto texto = [&rs](const char* columna) { return rs.text(QLatin1String(columna)); };
-    IdCliente_->setText(texto("IdCliente"));
-    IdVendedor_->setText(texto("IdVendedor"));
-    Entrega_->setText(texto("Entrega"));
-    Instrucciones_->setText(texto("Instrucciones"));
-    const QDateTime fecha = rs.field(QStringLiteral("Fecha")).toDateTime();
-    fechaPedido_ = fecha.date();
+    const EncabezadoLeido& h = l->encabezado;
+    IdCliente_->setText(h.idCliente);
+    IdVendedor_->setText(h.idVendedor);
+    Entrega_->setText(h.entrega);
+    Instrucciones_->setText(h.instrucciones);
+    fechaPedido_ = h.fecha.date();
     Fecha_->setText(fechaCorta(fechaPedido_));
-    Hora_->setText(print::format(fecha, QStringLiteral("HH:MM:SS")));
+    Hora_->setText(print::format(h.fecha, QStringLiteral("HH:MM:SS")));
     if (noProgramada()) {
         Fecha_Entrega_->setEnabled(true);
-        Fecha_Entrega_->setDate(rs.field(QStringLiteral("Fecha_Entrega")).toDate());
+        Fecha_Entrega_->setDate(h.fechaEntrega);
     } else {
         Fecha_Entrega_->setDate(Funciones::FechaServidor().date());
         Fecha_Entrega_->setEnabled(false);
     }
     if (Fecha_Entrega_->date() < fechaPedido_) Fecha_Entrega_->setDate(fechaPedido_);
-    TasaRef_->setText(rs.field(QStringLiteral("TasaRef")).toDecimal().conMiles(5));
-    ponerTexto(cbMoneda_, TextoMoneda(texto("IdMoneda"), texto("Moneda")));
-    ponerTexto(cbTipoPrecio_, TextoTipoPrecio(texto("IDTIPOPRECIO")));
-    PImpuesto_->setText(rs.field(QStringLiteral("PImpuesto")).toDecimal().conMiles(2));
-    Banco_->setText(texto("Banco"));
-    Boleta_->setText(texto("Boleta"));
-    OCCliente_->setText(texto("OCCliente"));
-    TextoA01_->setText(texto("TextoA01"));
-    TextoA02_->setText(texto("TextoA02"));
-    ui::setTag(IdEntrega_, texto("IdTipoEntrega"));
-    ponerCodigo(IdDireccion_, texto("IdDireccion"), texto("Entrega"));
-    const db::Field vence = rs.field(QStringLiteral("fVencimiento"));
-    fVencimiento_->setFecha(vence.isNull() ? QDate() : vence.toDate());
-    idTran_->setText(texto("IdTran"));
-    ponerCodigo(IdTransporte_, texto("IdTran"), texto("Transporte"));
+    TasaRef_->setText(h.tasaRef.conMiles(5));
+    ponerTexto(cbMoneda_, h.moneda);
+    ponerTexto(cbTipoPrecio_, h.tipoPrecio);
+    PImpuesto_->setText(h.impuesto.conMiles(2));
+    Banco_->setText(h.banco);
+    Boleta_->setText(h.boleta);
+    OCCliente_->setText(h.ocCliente);
+    TextoA01_->setText(h.textoA01);
+    TextoA02_->setText(h.textoA02);
+    ui::setTag(IdEntrega_, h.idTipoEntrega);
+    ponerCodigo(IdDireccion_, h.direccion.codigo, h.direccion.texto);
+    fVencimiento_->setFecha(h.vencimiento.value_or(QDate()));
+    idTran_->setText(h.transporte.codigo);
+    ponerCodigo(IdTransporte_, h.transporte.codigo, h.transporte.texto);
     // Shown as stored: the breakdown question belongs to the user's own clicks.
-    chkDetalla_->setChecked(texto("Desglozar") == QLatin1String("S"));
-    tPrensa_->setChecked(rs.field(QStringLiteral("Otros")).toDecimal() == base::Decimal(1));
-    ponerCodigo(Intcoterm_, texto("IdTC"), texto("Iniciales"));
-    bodegaICCodigo_ = texto("IdBodegaIC");
-    bodegaICTexto_ = texto("BodegaIC");
+    chkDetalla_->setChecked(h.desglozar);
+    tPrensa_->setChecked(h.prensa);
+    ponerCodigo(Intcoterm_, h.incoterm.codigo, h.incoterm.texto);
+    bodegaICCodigo_ = h.bodegaIC.codigo;
+    bodegaICTexto_ = h.bodegaIC.texto;
     ponerCodigo(IdBodegaIC_, bodegaICCodigo_, bodegaICTexto_);
-    Param1_->setText(texto("Tipo").trimmed());
-    const QString pago = TextoPago(texto("IDTIPOPAGO"), texto("Pago"));
+    Param1_->setText(h.tipo);
 
-    validarCliente(false);
+    ValidarCliente();
     ValidarVendedor();
-    ponerTexto(cbPago_, pago);
+    ponerTexto(cbPago_, h.pago);
     HabilitarEncabezado(false);
     CargarTiposEntrega();
     cambiado_ = false;
@@ -805,142 +787,83 @@ void frmMov_PedidosData::alCambiarTab(int tab)
     }
 }
 
+Formulario frmMov_PedidosData::formulario() const
+{
+    Formulario f;
+    f.nuevo = nuevo_;
+    f.serie = serie();
+    f.numero = numero();
+    f.idCliente = idCliente();
+    f.clienteValidado = clienteValidado_;
+    f.idVendedor = IdVendedor_->text();
+    f.tipoPrecio = cbTipoPrecio_->currentText();
+    f.moneda = cbMoneda_->currentText();
+    for (int i = 0; i < cbMoneda_->count(); ++i) f.monedas << cbMoneda_->itemText(i);
+    f.pago = cbPago_->currentText();
+    f.impuesto = PImpuesto_->text();
+    f.tasaRef = TasaRef_->text();
+    f.bancoHabilitado = Banco_->isEnabled();
+    f.banco = Banco_->text();
+    f.boleta = Boleta_->text();
+    f.idTipoEntrega = ui::tag(IdEntrega_);
+    f.idTransporte = ui::tag(IdTransporte_);
+    f.idTran = idTran_->text();
+    f.direccionEntrega = {ui::tag(IdDireccion_), IdDireccion_->currentText()};
+    f.entrega = Entrega_->text();
+    f.fechaEntrega = Fecha_Entrega_->date();
+    f.instrucciones = Instrucciones_->text();
+    f.desglozar = chkDetalla_->isChecked();
+    f.prensa = tPrensa_->isChecked();
+    f.ocCliente = OCCliente_->text();
+    f.textoA01 = TextoA01_->text();
+    f.textoA02 = TextoA02_->text();
+    f.idTC = ui::tag(Intcoterm_);
+    f.tipo = Param1_->text();
+    f.vencimientoVacio = fVencimiento_->vacia();
+    f.vencimiento = fVencimiento_->fecha();
+    f.bodegaIC = {bodegaICCodigo_, bodegaICTexto_};
+    return f;
+}
+
+Entorno frmMov_PedidosData::entorno() const
+{
+    Entorno e;
+    e.instalacion = Sesion::gIdInstalacion;
+    e.fMode = Sesion::gFMode;
+    e.fel = Funciones::LeerParametro(QStringLiteral("FEL")) == QLatin1String("S");
+    e.noProgramada = noProgramada();
+    e.fechaServidor = Funciones::FechaServidor().date();
+    e.usuario = Sesion::gIdUsuario;
+    return e;
+}
+
+QWidget* frmMov_PedidosData::campo(Foco foco) const
+{
+    switch (foco) {
+    case Foco::Ninguno: return nullptr;
+    case Foco::IdCliente: return IdCliente_;
+    case Foco::IdVendedor: return IdVendedor_;
+    case Foco::TasaRef: return TasaRef_;
+    case Foco::Banco: return Banco_;
+    case Foco::Boleta: return Boleta_;
+    case Foco::fVencimiento: return fVencimiento_;
+    case Foco::IdBodegaIC: return IdBodegaIC_;
+    }
+    return nullptr;
+}
+
 bool frmMov_PedidosData::GrabaEnc()
 {
-    auto alCliente = [this](QWidget* foco) {
-        TabPed_->setCurrentIndex(kTabCliente);
-        if (foco && foco->isEnabled() && foco->isVisible()) foco->setFocus();
-    };
-
-    valido_ = true;
-    grabando_ = true;
-    const bool clienteValido = validarCliente(true);
-    grabando_ = false;
-    if (cbTipoPrecio_->currentText().isEmpty()) {
-        Funciones::MostrarError(kSinTipoPrecio);
-        return false;
-    }
-    if (!clienteValido) {
-        Funciones::Mensaje(kClienteInvalido, QStringLiteral("ERROR"));
-        alCliente(IdCliente_);
-        return false;
-    }
-    if (!ValidarVendedor()) {
-        Funciones::Mensaje(kVendedorInvalido, QStringLiteral("ERROR"));
-        alCliente(IdVendedor_);
-        return false;
-    }
-    if (Sesion::gFMode == QLatin1String("F") && Numero(TasaRef_->text()).esCero()) {
-        Funciones::Mensaje(kTasaObligatoria, QStringLiteral("Error"));
-        alCliente(TasaRef_);
-        return false;
-    }
-    if (const auto caja = RevisarDeposito(Sesion::gIdInstalacion, Banco_->isEnabled(), cbPago_->currentText(), Banco_->text(),
-                                          Boleta_->text())) {
-        Funciones::Mensaje(kDepositoIncompleto, QStringLiteral("Error"));
-        alCliente(*caja == QLatin1String("Banco") ? Banco_ : Boleta_);
-        return false;
-    }
-    if (!nuevo_) {
-        const int tipo = int(Numero(Funciones::CodigoCombo(IdEntrega_)).entero());
-        if ((tipo == 4 || tipo == 5) && Numero(ui::tag(IdTransporte_)).esCero()) {
-            Funciones::MostrarError(kSinTransporte);
-            return false;
-        }
-        if (tipo == 2) {
-            if (Entrega_->text().isEmpty()) Entrega_->setText(IdDireccion_->currentText());
-            if (Entrega_->text().isEmpty()) {
-                Funciones::MostrarError(kSinDireccion);
-                return false;
-            }
-        }
-    }
-    if (!fVencimiento_->vacia() && !fVencimiento_->fecha()) {
-        Funciones::MostrarError(kVencimientoInvalido);
-        irATab(kTabAdicionales, fVencimiento_);
-        return false;
-    }
-
-    db::RecordSet rs;
-    if (!Funciones::Consultar(LineasSerie(Serie_->text()), rs)) return false;
-    if (!rs.eof()) MaxLineas_->setText(rs.text(QStringLiteral("LINEAS")));
-
-    if (!Funciones::Consultar(Tasa(CodigoMoneda(cbMoneda_->currentText()), CodigoPago(cbPago_->currentText())), rs)) return false;
-    const db::Respuesta tasa = db::leerRespuesta(rs);
-    if (tasa.codigo != 0) {
-        Funciones::Mensaje(tasa.descripcion, QStringLiteral("ERROR"));
-        return false;
-    }
-    tasaG_ = rs.field(QStringLiteral("TASA")).toDecimal();
-
-    if (!Funciones::Consultar(SerieExportacion(Serie_->text()), rs)) return false;
-    if (db::leerRespuesta(rs).codigo == 1) {
-        // An export goes without tax and in dollars, whatever was chosen.
-        ponerTexto(cbTipoPrecio_, kTipoPrecioN);
-        int usd = -1;
-        for (int i = 0; i < cbMoneda_->count(); ++i)
-            if (CodigoMoneda(cbMoneda_->itemText(i)) == QLatin1String("USD")) usd = i;
-        if (usd >= 0)
-            cbMoneda_->setCurrentIndex(usd);
-        else
-            ponerTexto(cbMoneda_, kMonedaExportacion);
-    }
-
-    if (nuevo_ && Funciones::LeerParametro(QStringLiteral("FEL")) == QLatin1String("S")) {
-        if (!Funciones::Consultar(Exencion(Serie_->text(), IdCliente_->text(), LetraTipoPrecio(cbTipoPrecio_->currentText())), rs))
-            return false;
-        const QString mensaje = MensajeExencion(db::leerRespuesta(rs).codigo);
-        if (!mensaje.isEmpty()) {
-            Funciones::MostrarError(mensaje);
-            alCliente(nullptr);
-            return false;
-        }
-    }
-
-    if (EsClienteIntercompania()) {
-        ponerCodigo(IdBodegaIC_, bodegaICCodigo_, bodegaICTexto_);
-        if (ui::tag(IdBodegaIC_).isEmpty()) {
-            Funciones::MostrarError(kSinBodegaDestino);
-            alCliente(IdBodegaIC_);
-            return false;
-        }
-    }
-
-    Encabezado e;
-    e.serie = Serie_->text();
-    e.numero = numero();
-    e.idCliente = IdCliente_->text();
-    e.nombre = Nombre_->text();
-    e.nit = Nit_->text();
-    e.direccion = Direccion_->text();
-    e.pago = cbPago_->currentText();
-    e.tasaG = tasaG_;
-    e.dias = Dias_->text();
-    e.usuario = Sesion::gIdUsuario;
-    e.entrega = Entrega_->text();
-    e.fechaEntrega = noProgramada() ? Fecha_Entrega_->date() : Funciones::FechaServidor().date();
-    e.instrucciones = Instrucciones_->text();
-    e.moneda = cbMoneda_->currentText();
-    e.tipoPrecio = cbTipoPrecio_->currentText();
-    e.impuesto = PImpuesto_->text();
-    e.idVendedor = IdVendedor_->text();
-    e.banco = Banco_->text();
-    e.boleta = Boleta_->text();
-    e.tasaRef = TasaRef_->text();
-    e.desglozar = chkDetalla_->isChecked();
-    e.prensa = tPrensa_->isChecked();
-    e.idTipoEntrega = ui::tag(IdEntrega_);
-    e.idTran = idTran_->text();
-    e.idDireccion = ui::tag(IdDireccion_);
-    e.ocCliente = OCCliente_->text();
-    e.textoA01 = TextoA01_->text();
-    e.textoA02 = TextoA02_->text();
-    e.idBodegaIC = ui::tag(IdBodegaIC_);
-    e.idTC = ui::tag(Intcoterm_);
-    e.tipo = Param1_->text();
-    e.vencimiento = fVencimiento_->fecha();
-    // A refusal has been shown; a new order stays new, so the next save creates it.
-    if (!Funciones::Grabar(Grabar(e, nuevo_))) return false;
+    const Grabacion g = frmMov_PedidosDataLogica::GrabaEnc(shell::Llamadas::Reales(), formulario(), entorno());
+    mostrar(g.cliente);
+    if (g.vendedor) mostrar(*g.vendedor);
+    if (g.maxLineas) MaxLineas_->setText(*g.maxLineas);
+    if (g.tasaG) tasaG_ = *g.tasaG;
+    if (g.tipoPrecio) ponerTexto(cbTipoPrecio_, *g.tipoPrecio);
+    if (g.moneda) ponerTexto(cbMoneda_, *g.moneda);
+    if (g.entrega) Entrega_->setText(*g.entrega);
+    if (g.tab) irATab(*g.tab, campo(g.foco));
+    if (!g.grabado) return false;
     nuevo_ = false;
     cambiado_ = false;
     HabilitarEncabezado(false);

@@ -1,7 +1,9 @@
 #pragma once
 #include "base/decimal.h"
-#include "shell/registro.h"
+#include "orders/frmmov_pedidosartdata_logica.h"
+#include "orders/frmmov_pedidosdata_logica.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 #include <QDate>
 #include <QPointer>
@@ -14,29 +16,31 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
 
 namespace ui {
 class CajaFecha;
 }
 
 // "Pedidos": the order form, its header and the frame of its tabs (the lines tab is filled by the
-// lines' own code). Opened through the registry by the series choice for a new order (nuevo, values
-// "Serie", "Numero" with the number already taken, "Param1" the kind "" or "B") or by the order list
-// for one of the user's orders (values "Serie", "Numero"); the opener (the list) stays disabled until
-// it closes. What the header decides lies in frmMov_PedidosDataLogica; the database checks the save
-// again.
-//
-// The line forms read the order through the public accessors (or the named boxes Serie, Numero,
-// IdCliente, PImpuesto and the combos cbMoneda, cbTipoPrecio, cbPago).
+// lines' own code). Opened by the series choice for a new order (its number already taken) or by the
+// order list for one of the user's orders; the opener (the list) stays disabled until it closes. What
+// the header does lies in frmMov_PedidosDataLogica: the window reads its boxes into a Formulario, runs
+// the action and shows what it answers. The database checks the save again.
 class frmMov_PedidosData : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_PedidosData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString serie{};
+        int numero = 0;
+        bool nuevo = false;   // a new order: the form starts empty and the first save creates it
+        QString tipo{};       // the order's kind: "" or "B" (back order)
+    };
+    static frmMov_PedidosData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_PedidosData(const Apertura& apertura);
     ~frmMov_PedidosData() override;
 
-    // The header save: the checks, then xopSetPedidos 'A' for a new order or 'B'. True when the
-    // database took it; every refusal has been shown and the form keeps what it held.
+    // The header save (frmMov_PedidosDataLogica::GrabaEnc). True when the database took it; every
+    // refusal has been shown and the form keeps what it held.
     bool GrabaEnc();
 
     void NuevoPedido();
@@ -68,14 +72,17 @@ public:
     QString letraTipoPrecio() const;
     QString codigoPago() const;
     QString param1() const;
+    // The order as the line forms take it.
+    frmMov_PedidosArtDataLogica::Pedido pedido() const;
 
 protected:
+    void alAbrir() override;
     void alReactivar() override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    static QList<ui::ColumnaFila<frmMov_PedidosArtDataLogica::LineaPedido>> columnasLineas();
     void construir();
     QWidget* construirCliente();
     QWidget* construirEntrega();
@@ -87,9 +94,15 @@ private:
     void borrarLinea();
     void cargar();
     void activar();
-    bool validarCliente(bool guardando);
+    frmMov_PedidosDataLogica::Formulario formulario() const;
+    frmMov_PedidosDataLogica::Entorno entorno() const;
+    // Shows what a customer check answered; true when the customer is valid.
+    bool mostrar(const frmMov_PedidosDataLogica::ValidacionCliente& v);
+    void mostrar(const frmMov_PedidosDataLogica::RevisionVendedor& v);
+    // The control a refusal points the user to.
+    QWidget* campo(frmMov_PedidosDataLogica::Foco foco) const;
     void limpiarCliente();
-    void reconstruirPagos();
+    void mostrarTiposPrecio(const QStringList& tipos);
     void mostrarIntercompania(bool mostrar);
     void irATab(int tab, QWidget* foco = nullptr);
     void alCambiarTab(int tab);
@@ -139,7 +152,7 @@ private:
     // Tab 1.
     QPushButton* cxImportar_ = nullptr;
     QPushButton* cxCargarPlantilla_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<frmMov_PedidosArtDataLogica::LineaPedido> lvData_;
     QLineEdit* Lineas_ = nullptr;
     QLineEdit* SubTotal_ = nullptr;
     QLineEdit* Impuestos_ = nullptr;
@@ -168,11 +181,8 @@ private:
     QPointer<QWidget> info_;
     bool nuevo_ = false;
     bool pendienteNuevo_ = false;     // the form's Tag "N": the first activation clears it for a new order
-    bool cargada_ = false;
     bool cerrando_ = false;
     bool saltarActivacion_ = false;   // returning from the seller look-up keeps what was typed
-    bool grabando_ = false;           // the save re-validates the customer without refilling the price types
-    bool valido_ = false;             // the last save attempt's validity flag
     bool cambiado_ = false;           // the user changed the header since it was read or saved
     int tabAnterior_ = 0;
     QDate fechaPedido_;

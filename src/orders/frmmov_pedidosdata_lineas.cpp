@@ -1,11 +1,13 @@
 // The lines tab of the order form: the list of lines and the totals, and the keys that add, delete
 // and open the other line forms.
 #include "base/globales.h"
+#include "orders/frmmov_pedidosartcon2.h"
 #include "orders/frmmov_pedidosartdata_logica.h"
 #include "orders/frmmov_pedidosdata.h"
 #include "orders/frmmov_pedidosdata_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
+#include "shell/registro.h"
 #include "shell/sesion.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
@@ -19,7 +21,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace frmMov_PedidosArtDataLogica;
@@ -28,12 +29,12 @@ using frmMov_PedidosDataLogica::Numero;
 
 namespace {
 
-constexpr int kTabProductos = 1;
+using frmMov_PedidosDataLogica::kTabProductos;
 
 // The list's own keys go to the order form.
 class TeclasLineas : public QObject {
 public:
-    TeclasLineas(QTreeWidget* lista, std::function<bool(int)> tecla) : QObject(lista), tecla_(std::move(tecla))
+    TeclasLineas(QAbstractItemView* lista, std::function<bool(int)> tecla) : QObject(lista), tecla_(std::move(tecla))
     {
         lista->installEventFilter(this);
     }
@@ -51,7 +52,39 @@ private:
 
 QString formato(const Decimal& d, const char* patron) { return print::format(d, QString::fromLatin1(patron)); }
 
+// The order's own windows of later work that the registry does not build yet: opening one opens nothing.
+void abrirPendiente(frmMov_PedidosData* pedido, const QString& ventana, const QString& tag, bool deshabilitar)
+{
+    if (QWidget* w = shell::CrearVentana(ventana, shell::ArgumentosVentana{pedido, false, tag})) ui::abrirHija(pedido, w, deshabilitar);
+}
+
 }  // namespace
+
+QList<ui::ColumnaFila<LineaPedido>> frmMov_PedidosData::columnasLineas()
+{
+    const Qt::Alignment derecha = Qt::AlignRight;
+    QList<ui::ColumnaFila<LineaPedido>> c{
+        {QStringLiteral("IDTABLA"), [](const LineaPedido& l) { return QString::number(l.idTabla); }},
+        {QStringLiteral("CODIGO"), [](const LineaPedido& l) { return l.idArticulo; }},
+        {QStringLiteral("ARTICULO"), [](const LineaPedido& l) { return l.articulo; }},
+        {QStringLiteral("PRESENTACION"), [](const LineaPedido& l) { return l.presentacion; }},
+        {.titulo = QStringLiteral("CANTIDAD"),
+         .texto = [](const LineaPedido& l) { return formato(l.cantidad, "##,##0.00"); },
+         .alineacion = derecha,
+         .alineacionTitulo = derecha},
+        {.titulo = QStringLiteral("PRECIO"),
+         .texto = [](const LineaPedido& l) { return formato(l.precio, "##,##0.0000"); },
+         .alineacion = derecha,
+         .alineacionTitulo = derecha},
+        {.titulo = QStringLiteral("TOTAL"),
+         .texto = [](const LineaPedido& l) { return formato(l.total, "##,##0.00"); },
+         .alineacion = derecha,
+         .alineacionTitulo = derecha},
+        {QStringLiteral("LOTE"), [](const LineaPedido& l) { return l.lote; }},
+        {QStringLiteral("BODEGA"), [](const LineaPedido& l) { return l.bodega; }}};
+    if (Sesion::gFMode == QLatin1String("F")) c.append({QStringLiteral("Dua"), [](const LineaPedido& l) { return l.dua; }});
+    return c;
+}
 
 QWidget* frmMov_PedidosData::construirProductos()
 {
@@ -59,18 +92,12 @@ QWidget* frmMov_PedidosData::construirProductos()
     MaxLineas_ = ui::control<QLabel>(productos, "MaxLineas");
     MaxLineas_->hide();
 
-    lvData_ = ui::nuevaLista(productos, QStringLiteral("lvData"));
-    QStringList titulos{QStringLiteral("IDTABLA"), QStringLiteral("CODIGO"), QStringLiteral("ARTICULO"), QStringLiteral("PRESENTACION"),
-                        QStringLiteral("CANTIDAD"), QStringLiteral("PRECIO"), QStringLiteral("TOTAL"), QStringLiteral("LOTE"),
-                        QStringLiteral("BODEGA")};
-    if (Sesion::gFMode == QLatin1String("F")) titulos << QStringLiteral("Dua");
-    lvData_->setColumnCount(int(titulos.size()));
-    lvData_->setHeaderLabels(titulos);
-    for (int c : {4, 5, 6}) lvData_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    if (titulos.size() > 9) lvData_->setColumnWidth(9, ui::twips(lvData_, 2000));
-    new TeclasLineas(lvData_, [this](int k) { return teclaLineas(lvData_, k); });
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (Sesion::gIdInstalacion == 23) ModificarLinea();
+    ui::VistaLista* lista = lvData_.vista();
+    lista->setParent(productos);
+    if (lvData_.modelo()->columnCount() > 9) lista->setColumnWidth(9, ui::twips(lista, 2000));
+    new TeclasLineas(lista, [this, lista](int k) { return teclaLineas(lista, k); });
+    connect(lista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid() && Sesion::gIdInstalacion == 23) ModificarLinea();
     });
 
     auto total = [&](const char* nombre) {
@@ -115,17 +142,14 @@ QWidget* frmMov_PedidosData::construirProductos()
     cxImportar_ = ui::control<QPushButton>(productos, "cxImportar", QStringLiteral("Importar de Otro Pedido"));
     for (QPushButton* b : {cxCargarPlantilla_, cxImportar_}) b->setAutoDefault(false);
     cxImportar_->hide();
-    connect(cxImportar_, &QPushButton::clicked, this, [this] {
-        shell::ArgumentosVentana a{this};
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_PedidosImp"), a)) abrirHija(w);
-    });
+    connect(cxImportar_, &QPushButton::clicked, this, [this] { abrirPendiente(this, QStringLiteral("frmMov_PedidosImp"), QString(), true); });
     auto* botones = new QHBoxLayout;
     botones->addLayout(leyenda, 1);
     botones->addWidget(cxCargarPlantilla_, 0, Qt::AlignBottom);
     botones->addWidget(cxImportar_, 0, Qt::AlignBottom);
 
     auto* lay = new QVBoxLayout(productos);
-    lay->addWidget(lvData_, 1);
+    lay->addWidget(lista, 1);
     lay->addLayout(totales);
     lay->addLayout(botones);
 
@@ -144,42 +168,35 @@ QWidget* frmMov_PedidosData::construirProductos()
 bool frmMov_PedidosData::teclaLineas(QObject* objeto, int tecla)
 {
     const bool enTab = TabPed_->currentIndex() == kTabProductos;
-    const bool conFilas = lvData_->topLevelItemCount() > 0;
-    QTreeWidgetItem* actual = ui::filaElegida(lvData_);
-    const QString idTabla = actual ? actual->text(0) : QString();
-    auto abrir = [this](const QString& ventana, shell::ArgumentosVentana a, bool deshabilitar) {
-        a.origen = this;
-        if (QWidget* w = shell::CrearVentana(ventana, a)) abrirHija(w, deshabilitar);
-    };
+    const bool conFilas = !lvData_.vacia();
+    const LineaPedido* actual = lvData_.elegida();
+    const QString idTabla = actual ? QString::number(actual->idTabla) : QString();
     switch (tecla) {
     case Qt::Key_Insert:
         if (enTab) agregarLinea();
         return true;
     case Qt::Key_F5:
-        if (enTab && Sesion::gIdInstalacion == 23) abrir(QStringLiteral("frmMov_PedidosCotImportCab"), {nullptr, false, idCliente()}, false);
+        if (enTab && Sesion::gIdInstalacion == 23) abrirPendiente(this, QStringLiteral("frmMov_PedidosCotImportCab"), idCliente(), false);
         return true;
     case Qt::Key_F8:
         if (!conFilas) return true;
         if (Funciones::LeerParametro(QStringLiteral("CteDes")) == QLatin1String("S"))
-            abrir(QStringLiteral("frmMov_PedidosDesc"), {nullptr, false, idTabla}, true);
+            abrirPendiente(this, QStringLiteral("frmMov_PedidosDesc"), idTabla, true);
         else
-            abrir(QStringLiteral("frmMov_PedidosGRP"), {nullptr, false, QStringLiteral("P"),
-                                                        {{QStringLiteral("lblSerie"), serie()}, {QStringLiteral("lblNumero"), numero()}}},
-                  false);
+            abrirPendiente(this, QStringLiteral("frmMov_PedidosGRP"), QStringLiteral("P"), false);
         return true;
     default: break;
     }
-    if (objeto != lvData_) return false;
+    if (objeto != lvData_.vista()) return false;
     switch (tecla) {
     case Qt::Key_Delete:
         if (conFilas) borrarLinea();
         return true;
     case Qt::Key_F9:
-        abrir(QStringLiteral("frmMov_OrdenesImpFiltro"), {nullptr, false, QString(), {{QStringLiteral("IdMoneda"), QStringLiteral("Q")}}},
-              true);
+        abrirPendiente(this, QStringLiteral("frmMov_OrdenesImpFiltro"), QString(), true);
         return true;
     case Qt::Key_F2:
-        if (conFilas) abrir(QStringLiteral("frmMov_PedidosRequisiciones"), {nullptr, false, idTabla}, false);
+        if (conFilas) abrirPendiente(this, QStringLiteral("frmMov_PedidosRequisiciones"), idTabla, false);
         return true;
     default: return false;
     }
@@ -191,89 +208,45 @@ void frmMov_PedidosData::agregarLinea()
         Funciones::Mensaje(kMaximoLineas, kTituloError, ui::Icon::Information);
         return;
     }
-    shell::ArgumentosVentana a{this};
     if (Funciones::LeerParametro(QStringLiteral("ConVer")) == QLatin1String("2")) {
-        a.tag = QStringLiteral("1");
-        a.valores = {{QStringLiteral("Serie"), serie()}, {QStringLiteral("Numero"), numero()}, {QStringLiteral("IdCliente"), idCliente()}};
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_ArticulosCon"), a)) abrirHija(w);
+        abrirPendiente(this, QStringLiteral("frmMov_ArticulosCon"), QStringLiteral("1"), true);
         return;
     }
-    a.valores = {{QStringLiteral("Param1"), param1()}, {QStringLiteral("Serie"), serie()}};
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_PedidosArtCon2"), a)) abrirHija(w);
+    frmMov_PedidosArtCon2::Abrir(this, {.tipo = param1(), .pedido = pedido()});
 }
 
 void frmMov_PedidosData::borrarLinea()
 {
-    QTreeWidgetItem* actual = ui::filaElegida(lvData_);
+    const LineaPedido* actual = lvData_.elegida();
     if (!actual) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(BorrarLinea(actual->text(0).toLongLong()), rs)) return;
-    const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
-    if (!error.isEmpty()) {
-        Funciones::MostrarError(error);
-        return;
-    }
-    CargarLineas();
+    if (QuitarLinea(shell::Llamadas::Reales(), actual->idTabla)) CargarLineas();
 }
 
 void frmMov_PedidosData::ModificarLinea()
 {
-    QTreeWidgetItem* actual = ui::filaElegida(lvData_);
-    if (!actual) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = QStringLiteral("5");
-    a.valores = {{QStringLiteral("IdTabla"), actual->text(0)},
-                 {QStringLiteral("Serie"), serie()},
-                 {QStringLiteral("IdCliente"), idCliente()},
-                 {QStringLiteral("Numero"), numero()}};
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_ArticulosData"), a)) abrirHija(w);
+    if (!lvData_.elegida()) return;
+    abrirPendiente(this, QStringLiteral("frmMov_ArticulosData"), QStringLiteral("5"), true);
 }
 
 void frmMov_PedidosData::CargarLineas()
 {
-    if (!lvData_) return;
     for (QLineEdit* c : {Lineas_, SubTotal_, Impuestos_, Total_}) c->clear();
     cxCargarPlantilla_->setVisible(param1().trimmed() != QLatin1String("B"));
-    const QString elegida = lvData_->currentItem() ? lvData_->currentItem()->text(0) : QString();
-    lvData_->clear();
+    const LineaPedido* antes = lvData_.elegida();
+    const std::optional<qint64> elegida = antes ? std::optional<qint64>(antes->idTabla) : std::nullopt;
+    lvData_.mostrar({});
     if (serie().isEmpty() || numero() <= 0) return;
-    Funciones::Conexion cn;
-    if (!cn) return;
-    int lineas = 0;
-    QList<Decimal> totales;
-    db::RecordSet rs;
-    if (cn.Consultar(Lineas(serie(), numero()), rs)) {
-        for (; !rs.eof(); rs.next()) {
-            const Decimal total = rs.field(QStringLiteral("TOTAL")).toDecimal();
-            QStringList fila{rs.text(QStringLiteral("IDTABLA")),
-                             rs.text(QStringLiteral("IDARTICULO")),
-                             rs.text(QStringLiteral("ARTICULO")),
-                             rs.text(QStringLiteral("PRESENTACION")),
-                             formato(rs.field(QStringLiteral("CANTIDAD")).toDecimal(), "##,##0.00"),
-                             formato(rs.field(QStringLiteral("PRECIO_FINAL")).toDecimal(), "##,##0.0000"),
-                             formato(total, "##,##0.00"),
-                             rs.text(QStringLiteral("LOTE")),
-                             rs.text(QStringLiteral("BODEGA"))};
-            if (lvData_->columnCount() > 9) fila << rs.text(QStringLiteral("DUA"));
-            auto* item = new QTreeWidgetItem(lvData_, fila);
-            for (int c : {4, 5, 6}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            if (item->text(0) == elegida) lvData_->setCurrentItem(item);
-            ++lineas;
-            totales << total;
-            Total_->setText(formato(TotalProvisional(totales), "##,##0.00"));
-        }
-    }
-    if (!lvData_->currentItem() && lvData_->topLevelItemCount() > 0) lvData_->setCurrentItem(lvData_->topLevelItem(0));
-    for (int c = 1; c < lvData_->columnCount() && c < 9; ++c) lvData_->resizeColumnToContents(c);
-    if (Funciones::LeerParametro(QStringLiteral("EAN")) == QLatin1String("S")) {
-        db::RecordSet ean;
-        if (cn.Consultar(LineasEan(serie(), numero()), ean) && !ean.eof()) lineas = int(ean.field(QStringLiteral("Lineas")).toInt());
-    }
-    Lineas_->setText(formato(Decimal(lineas), "##,##0.00"));
-    db::RecordSet u;
-    if (cn.Consultar(Totales(serie(), numero()), u) && !u.eof() && u.field(QStringLiteral("RRESULT")).toInt() == 1) {
-        SubTotal_->setText(formato(u.field(QStringLiteral("SUBTOTAL")).toDecimal(), "##,##0.00"));
-        Total_->setText(formato(u.field(QStringLiteral("TOTAL")).toDecimal(), "##,##0.00"));
-        Impuestos_->setText(formato(u.field(QStringLiteral("OTROS")).toDecimal(), "##,##0.00"));
+    const std::optional<LineasPedido> l = LeerLineas(shell::Llamadas::Reales(), serie(), numero());
+    if (!l) return;
+    lvData_.mostrar(l->filas);
+    // The line chosen before stays chosen.
+    if (elegida) lvData_.elegir([&](const LineaPedido& f) { return f.idTabla == *elegida; });
+    for (int c = 1; c < lvData_.modelo()->columnCount() && c < 9; ++c) lvData_.vista()->resizeColumnToContents(c);
+    if (l->totalProvisional) Total_->setText(formato(*l->totalProvisional, "##,##0.00"));
+    Lineas_->setText(formato(Decimal(l->lineas), "##,##0.00"));
+    if (l->totales) {
+        SubTotal_->setText(formato(l->totales->subtotal, "##,##0.00"));
+        Total_->setText(formato(l->totales->total, "##,##0.00"));
+        Impuestos_->setText(formato(l->totales->impuestos, "##,##0.00"));
     }
 }

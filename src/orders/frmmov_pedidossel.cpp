@@ -1,117 +1,66 @@
 #include "orders/frmmov_pedidossel.h"
 
 #include "base/globales.h"
-#include "db/respuesta.h"
-#include "orders/frmmov_pedidoscon_logica.h"
-#include "shell/conexion.h"
-#include "ui/consulta.h"
-#include "ui/messages.h"
+#include "orders/frmmov_pedidosdata.h"
+#include "shell/llamadas.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
+using frmMov_PedidosConLogica::SeriePedido;
 
-// Enter chooses the series and Esc closes the window, from the list.
-class TeclasSeleccion : public QObject {
-public:
-    TeclasSeleccion(QTreeWidget* lista, frmMov_PedidosSel* ventana) : QObject(lista), ventana_(ventana)
-    {
-        lista->installEventFilter(this);
-    }
+frmMov_PedidosSel* frmMov_PedidosSel::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_PedidosSel(origen, apertura);
+    ui::abrirHija(nullptr, w);
+    return w;
+}
 
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            ventana_->Elegir();
-            return true;
-        }
-        if (k == Qt::Key_Escape) {
-            ventana_->close();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    frmMov_PedidosSel* ventana_;
-};
-
-}  // namespace
-
-frmMov_PedidosSel::frmMov_PedidosSel(const shell::ArgumentosVentana& argumentos) : lista_(argumentos.origen)
+frmMov_PedidosSel::frmMov_PedidosSel(QWidget* lista, const Apertura& a)
+    : lista_(lista),
+      lvData_(this, "lvData",
+              {{QStringLiteral("SERIE"), [](const SeriePedido& s) { return s.serie; }},
+               {QStringLiteral("DESCRIPCION"), [](const SeriePedido& s) { return s.descripcion; }}})
 {
     setObjectName(QStringLiteral("frmMov_PedidosSel"));
     setWindowTitle(QStringLiteral("Seleccion de Serie"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(argumentos.tag);
-    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
-    lvData_->setColumnCount(2);
-    lvData_->setHeaderLabels({QStringLiteral("SERIE"), QStringLiteral("DESCRIPCION")});
-    lvData_->header()->setStretchLastSection(true);
+    setTag(a.tipo);
+    lvData_.vista()->header()->setStretchLastSection(true);
+    connect(lvData_.vista(), &ui::VistaLista::elegida, this, &frmMov_PedidosSel::Elegir);
+    connect(lvData_.vista(), &ui::VistaLista::escape, this, &QWidget::close);
     auto* lay = new QVBoxLayout(this);
-    lay->addWidget(lvData_);
+    lay->addWidget(lvData_.vista());
     resize(420, 260);
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { Elegir(); });
-    new TeclasSeleccion(lvData_, this);
 }
 
-void frmMov_PedidosSel::showEvent(QShowEvent* event)
+void frmMov_PedidosSel::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
     CargarSeries();
-    lvData_->setFocus();
+    lvData_.vista()->setFocus();
 }
 
 void frmMov_PedidosSel::CargarSeries()
 {
-    lvData_->clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_PedidosConLogica::Series(Sesion::gIdUsuario), rs)) return;
-    for (; !rs.eof(); rs.next())
-        new QTreeWidgetItem(lvData_, {rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("DESCRIPCION"))});
-    lvData_->resizeColumnToContents(0);
-    if (lvData_->topLevelItemCount() > 0) lvData_->setCurrentItem(lvData_->topLevelItem(0));
+    lvData_.mostrar({});
+    auto filas = frmMov_PedidosConLogica::ListarSeries(shell::Llamadas::Reales(), Sesion::gIdUsuario);
+    if (!filas) return;
+    lvData_.mostrar(std::move(*filas));
+    lvData_.vista()->resizeColumnToContents(0);
 }
 
 void frmMov_PedidosSel::Elegir()
 {
-    QTreeWidgetItem* item = ui::filaElegida(lvData_);
-    if (!item) return;
-    const QString serie = item->text(0);
+    const SeriePedido* s = lvData_.elegida();
+    if (!s) return;
+    const QString serie = s->serie;
     setEnabled(false);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_PedidosConLogica::TomarNumero(serie), rs)) {
+    const std::optional<int> numero = frmMov_PedidosConLogica::TomarNumeroPedido(shell::Llamadas::Reales(), serie);
+    if (!numero) {
         setEnabled(true);
         return;
     }
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (!r.presente || r.codigo != 0) {
-        Funciones::MostrarError(r.descripcion.isEmpty() ? r.rechazo() : r.descripcion);
-        setEnabled(true);
-        return;
-    }
-    shell::ArgumentosVentana a{lista_};
-    a.nuevo = true;
-    a.tag = QStringLiteral("N");
-    a.valores = {{QStringLiteral("Serie"), serie},
-                 {QStringLiteral("Numero"), int(rs.field(QStringLiteral("CORRELATIVO")).toInt())},
-                 {QStringLiteral("Param1"), tag()}};
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_PedidosData"), a);
-    if (w) {
-        if (lista_)
-            ui::abrirHija(lista_, w);
-        else {
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            w->show();
-        }
-    }
+    // Without the list the form stands alone.
+    frmMov_PedidosData::Abrir(lista_, {.serie = serie, .numero = *numero, .nuevo = true, .tipo = tag()});
     close();
 }

@@ -1,6 +1,6 @@
 #include "reports/frmcon_notas.h"
 
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 
 #include <QCloseEvent>
@@ -9,12 +9,20 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-frmCon_Notas::frmCon_Notas(const shell::ArgumentosVentana& a)
+frmCon_Notas* frmCon_Notas::Abrir(QWidget*, const Apertura& apertura)
+{
+    // Beside its opener, which stays enabled and is not refreshed when this closes.
+    auto* w = new frmCon_Notas(apertura);
+    ui::abrirHija(nullptr, w);
+    return w;
+}
+
+frmCon_Notas::frmCon_Notas(const Apertura& a)
 {
     setObjectName(QStringLiteral("frmCon_Notas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    Titulo_ = ui::control<QLabel>(this, "Titulo", a.valores.value(QStringLiteral("Titulo")).toString());
+    setTag(a.clave);
+    Titulo_ = ui::control<QLabel>(this, "Titulo", a.titulo);
     QFont f = Titulo_->font();
     f.setBold(true);
     Titulo_->setFont(f);
@@ -25,20 +33,24 @@ frmCon_Notas::frmCon_Notas(const shell::ArgumentosVentana& a)
     resize(520, 260);
 }
 
-void frmCon_Notas::showEvent(QShowEvent* event)
+std::optional<QString> frmCon_Notas::Leer(shell::Llamadas& db, const QString& clave)
 {
-    ui::Ventana::showEvent(event);
-    Cargar();
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::opcion(QStringLiteral("xopGetPedidos"), QStringLiteral("Q")).text(QStringLiteral("PED_ID"), clave), rs))
+        return std::nullopt;
+    return rs.eof() ? QString() : rs.text(QStringLiteral("INSTRUCCIONES"));
 }
 
-void frmCon_Notas::alReactivar() { Cargar(); }
+bool frmCon_Notas::Guardar(shell::Llamadas& db, const QString& clave, const QString& texto)
+{
+    return db.grabar(db::Statement::opcion(QStringLiteral("xopSetPedidos"), QStringLiteral("P"))
+                         .text(QStringLiteral("PED_ID"), clave)
+                         .text(QStringLiteral("INSTRUCCIONES"), texto));
+}
 
 void frmCon_Notas::Cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetPedidos"), QStringLiteral("Q")).text(QStringLiteral("PED_ID"), tag()), rs))
-        return;
-    Instrucciones_->setPlainText(rs.eof() ? QString() : rs.text(QStringLiteral("INSTRUCCIONES")));
+    if (const auto texto = Leer(shell::Llamadas::Reales(), tag())) Instrucciones_->setPlainText(*texto);
 }
 
 void frmCon_Notas::closeEvent(QCloseEvent* event)
@@ -46,9 +58,7 @@ void frmCon_Notas::closeEvent(QCloseEvent* event)
     // Saved once, whether the text changed or not; a refusal is shown by the write.
     if (!guardada_) {
         guardada_ = true;
-        Funciones::Grabar(db::Statement::opcion(QStringLiteral("xopSetPedidos"), QStringLiteral("P"))
-                              .text(QStringLiteral("PED_ID"), tag())
-                              .text(QStringLiteral("INSTRUCCIONES"), Instrucciones_->toPlainText()));
+        Guardar(shell::Llamadas::Reales(), tag(), Instrucciones_->toPlainText());
     }
     ui::Ventana::closeEvent(event);
 }

@@ -2,13 +2,13 @@
 
 #include "base/globales.h"
 #include "base/texto.h"
-#include "db/respuesta.h"
 #include "platform/xlsx.h"
 #include "print/report/excel.h"
 #include "reports/comisiones.h"
 #include "reports/frmmov_comisionesmetas.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
+#include "shell/registro.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -43,7 +43,14 @@ struct Espera {
 
 }  // namespace
 
-frmMov_ComisionesCargaMetas::frmMov_ComisionesCargaMetas(const shell::ArgumentosVentana&)
+frmMov_ComisionesCargaMetas* frmMov_ComisionesCargaMetas::Abrir(QWidget* origen)
+{
+    auto* w = new frmMov_ComisionesCargaMetas;
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_ComisionesCargaMetas::frmMov_ComisionesCargaMetas()
 {
     setObjectName(QStringLiteral("frmMov_ComisionesCargaMetas"));
     setWindowTitle(QStringLiteral("Cargar Metas"));
@@ -79,24 +86,12 @@ std::optional<QString> frmMov_ComisionesCargaMetas::Revisar(const QString& mes, 
 
 void frmMov_ComisionesCargaMetas::VerTabla()
 {
+    // A window of the customers' sellers, opened by its name until it states its own opening.
     QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_VendedoresTablas"), shell::ArgumentosVentana{this});
     if (!w) return;
     w->show();
     w->raise();
     w->activateWindow();
-}
-
-frmMov_ComisionesCargaMetas::Fila frmMov_ComisionesCargaMetas::LeerFila(const platform::XlsxSheet& hoja, int fila)
-{
-    const platform::XlsxCell& a = hoja.cell(fila, 0);
-    Fila f;
-    f.vendedor = a.text.trimmed();
-    if (a.isEmpty() || f.vendedor.isEmpty()) {
-        f.fin = true;
-        return f;
-    }
-    if (const auto meta = hoja.cell(fila, 1).number()) f.meta = meta->texto();
-    return f;
 }
 
 QString frmMov_ComisionesCargaMetas::Respaldo(const QString& archivo)
@@ -130,44 +125,27 @@ void frmMov_ComisionesCargaMetas::Cargar()
     }
 
     setEnabled(false);
-    bool errores = false, completa = true;
-    int fila = kPrimeraFila;
+    reports::comisiones::Carga carga;
     {
         Espera espera;
-        Funciones::Conexion cn;
-        for (; cn && fila <= kUltimaFila; ++fila) {
-            const Fila f = LeerFila(*hoja, fila);
-            if (f.fin) break;
-            QString rechazo;
-            if (!f.meta) {
-                // A goal that is no number is refused here rather than sent as 0.
-                rechazo = QStringLiteral("LA META NO ES UN NUMERO VALIDO");
-            } else {
-                db::RecordSet rs;
-                if (!cn.Consultar(reports::comisiones::grabarMeta(f.vendedor, mes, Ano_->text(), *f.meta, tabla, Sesion::gIdUsuario), rs)) {
-                    // The failure has been shown; the rows before it stay recorded and marked.
-                    completa = false;
-                    break;
-                }
-                rechazo = db::leerRespuesta(rs).texto;
-            }
-            errores = errores || !rechazo.isEmpty();
-            libro.fillRange(0, fila, 0, 1, rechazo.isEmpty() ? kAceptada : kRechazada);
-            if (!rechazo.isEmpty()) libro.setValue(0, fila, 2, rechazo);
-        }
-        if (!cn) completa = false;
+        // Each row is marked in the workbook itself: A:B accepted or refused, the reason in C.
+        carga = reports::comisiones::CargarMetas(shell::Llamadas::Reales(), *hoja, kPrimeraFila, kUltimaFila, mes, Ano_->text(), tabla,
+                                                 Sesion::gIdUsuario, [&libro](int fila, const QString& rechazo) {
+                                                     libro.fillRange(0, fila, 0, 1, rechazo.isEmpty() ? kAceptada : kRechazada);
+                                                     if (!rechazo.isEmpty()) libro.setValue(0, fila, 2, rechazo);
+                                                 });
     }
     const QString respaldo = Respaldo(*archivo);
     QFile::remove(respaldo);
     const bool guardado = QFile::copy(*archivo, respaldo) && libro.save();
     setEnabled(true);
     if (!guardado) Funciones::MostrarError(libro.error().isEmpty() ? QStringLiteral("No se pudo guardar ") + *archivo : libro.error());
-    if (completa) {
-        if (fila > kUltimaFila)
+    if (carga.completa) {
+        if (carga.fila > kUltimaFila)
             Funciones::Mensaje(QStringLiteral("Carga Finalizada"), QCoreApplication::applicationName());
         else
             Funciones::Mensaje(QStringLiteral("Carga finalizada"), QStringLiteral("Info"));
     }
-    if (errores) Funciones::Mensaje(QStringLiteral("Se detectaron errores en la carga, revise su plantilla"), QStringLiteral("Info"));
+    if (carga.errores) Funciones::Mensaje(QStringLiteral("Se detectaron errores en la carga, revise su plantilla"), QStringLiteral("Info"));
     close();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/registro.h"
+#include "reports/comisiones.h"
 #include "ui/ventana.h"
 
 #include <QString>
@@ -19,19 +19,16 @@ struct XlsxSheet;
 class frmMov_ComisionesCargaMetas : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_ComisionesCargaMetas(const shell::ArgumentosVentana& argumentos = {});
+    static frmMov_ComisionesCargaMetas* Abrir(QWidget* origen);
+    frmMov_ComisionesCargaMetas();
     void Cargar();
     void VerTabla();
 
     static std::optional<QString> Revisar(const QString& mes, const QString& ano, const QString& tabla);
 
     // One sheet row as the import reads it: the code, and the goal when B reads as a number.
-    struct Fila {
-        bool fin = false;
-        QString vendedor;
-        std::optional<QString> meta;
-    };
-    static Fila LeerFila(const platform::XlsxSheet& hoja, int fila);
+    using Fila = reports::comisiones::FilaMeta;
+    static Fila LeerFila(const platform::XlsxSheet& hoja, int fila) { return reports::comisiones::LeerFilaMeta(hoja, fila); }
     // The copy kept beside the user's file before the results are written into it.
     static QString Respaldo(const QString& archivo);
 

@@ -4,20 +4,22 @@
 #include "platform/xlsx.h"
 #include "print/format.h"
 #include "reports/comisiones.h"
-#include "shell/conexion.h"
+#include "reports/frmmov_comisionescargametas.h"
+#include "reports/frmmov_comisionesmetas.h"
+#include "reports/frmmov_cortescomixcon.h"
+#include "shell/llamadas.h"
 #include "shell/menuprincipal.h"
 #include "shell/servidor.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
+#include "ui/ventanalista.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -35,9 +37,9 @@ const QString kMonto = QStringLiteral("#,###.##");
 // A zero share reads "0%" rather than a bare "%".
 const QString kPorcentaje = QStringLiteral("#.##%;-#.##%;0%");
 
-void ponerNumero(ui::Grilla* g, int fila, int col, const db::Field& f, const QString& formato)
+void ponerNumero(ui::Grilla* g, int fila, int col, const C::Cifra& c, const QString& formato)
 {
-    g->setValor(fila, col, f.toVariant(), f.isNull() ? QString() : print::format(f.toDecimal(), formato));
+    g->setValor(fila, col, c.valor, c.monto ? print::format(*c.monto, formato) : QString());
 }
 
 }  // namespace
@@ -48,33 +50,17 @@ frmMov_ComisionesCon::frmMov_ComisionesCon(const shell::ArgumentosVentana& argum
     setWindowTitle(QStringLiteral("Comisiones Vendedores"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* barra = ui::control<QToolBar>(this, "Toolbar1");
-    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    barra->setIconSize(QSize(24, 24));
-    const struct {
-        const char* clave;
-        const char* texto;
-        const char* ayuda;
-        QStyle::StandardPixmap icono;
-    } kBotones[] = {
-        {"CM", "Cierre de Metas", "Genera Tabla de % de Comision", QStyle::SP_FileDialogDetailedView},
-        {"XLS", "Exportar a Excel", "", QStyle::SP_DialogSaveButton},
-        {"CO", "Cortes", "Cortes de Comisiones", QStyle::SP_FileDialogListView},
-        {"ME", "Metas", "Cargar Metas", QStyle::SP_DialogOpenButton},
-        {"S", "Salida", "", QStyle::SP_ArrowBack},
-    };
-    for (const auto& b : kBotones) {
-        const QString clave = QLatin1String(b.clave);
-        if (clave == u"S") barra->addSeparator();
-        QAction* a = barra->addAction(style()->standardIcon(b.icono), QLatin1String(b.texto));
-        a->setObjectName(clave);
-        a->setToolTip(QLatin1String(b.ayuda));
-        connect(a, &QAction::triggered, this, [this, clave] {
-            if (clave == u"XLS") ExportarExcel();
-            else if (clave == u"S") close();
-            else Abrir(clave);
-        });
-    }
+    auto* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{QStringLiteral("CM"), QStringLiteral("Cierre de Metas"), QStringLiteral("Genera Tabla de % de Comision"),
+          QStyle::SP_FileDialogDetailedView, [this] { Abrir(QStringLiteral("CM")); }},
+         {QStringLiteral("XLS"), QStringLiteral("Exportar a Excel"), QString(), QStyle::SP_DialogSaveButton, [this] { ExportarExcel(); }},
+         {QStringLiteral("CO"), QStringLiteral("Cortes"), QStringLiteral("Cortes de Comisiones"), QStyle::SP_FileDialogListView,
+          [this] { Abrir(QStringLiteral("CO")); }},
+         {QStringLiteral("ME"), QStringLiteral("Metas"), QStringLiteral("Cargar Metas"), QStyle::SP_DialogOpenButton,
+          [this] { Abrir(QStringLiteral("ME")); }},
+         {QStringLiteral("S"), QStringLiteral("Salida"), QString(), QStyle::SP_ArrowBack, [this] { close(); }, true}},
+        ui::EstiloBarra::IconoSobreTexto);
 
     SSTab1_ = ui::control<QTabWidget>(this, "SSTab1");
     auto* margenes = new QWidget(SSTab1_);
@@ -84,8 +70,9 @@ frmMov_ComisionesCon::frmMov_ComisionesCon(const shell::ArgumentosVentana& argum
     Ano_->setMaximumWidth(70);
     ui::FiltrarSoloDigitos(Ano_);
     ui::SeleccionarAlEntrar(Ano_);
-    // Installed after the digits filter, which swallows Enter, so it sees the key first.
-    Ano_->installEventFilter(this);
+    // Enter shows the year typed; installed after the digits filter, which swallows Enter, so it sees
+    // the key first. Esc and Down are the box's own.
+    ui::teclasBusqueda(Ano_, {.buscar = [this] { GetDataComisiones(); }, .escape = [] {}});
     vsData_ = ui::control<ui::Grilla>(margenes, "vsData");
     vsData_->setEncabezados({QStringLiteral("Mes"), QStringLiteral("Año"), QStringLiteral("Tasa"), QStringLiteral("Usuario"),
                              QStringLiteral("Fecha")});
@@ -121,28 +108,16 @@ frmMov_ComisionesCon::frmMov_ComisionesCon(const shell::ArgumentosVentana& argum
     SSTab1_->setCurrentIndex(0);
 }
 
-bool frmMov_ComisionesCon::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Ano_ && event->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(event)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            GetDataComisiones();
-            return true;
-        }
-    }
-    return ui::Ventana::eventFilter(watched, event);
-}
-
 void frmMov_ComisionesCon::GetDataComisiones()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(C::mesesConTasa(Ano_->text().toInt()), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int f = vsData_->agregarFila({rs.text(QStringLiteral("Mes")), rs.text(QString::fromUtf8("Año"))});
-        ponerNumero(vsData_, f, 3, rs.field(QStringLiteral("Tasa")), QStringLiteral("##,##0.00000"));
-        vsData_->setTexto(f, 4, rs.text(QStringLiteral("IdUsuario")));
-        vsData_->setTexto(f, 5, print::format(rs.field(QStringLiteral("Fecha")).toVariant(), QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM")));
+    const auto meses = C::LeerMesesConTasa(shell::Llamadas::Reales(), Ano_->text().toInt());
+    if (!meses) return;
+    for (const C::MesTasa& m : *meses) {
+        const int f = vsData_->agregarFila({m.mes, m.anio});
+        ponerNumero(vsData_, f, 3, m.tasa, QStringLiteral("##,##0.00000"));
+        vsData_->setTexto(f, 4, m.usuario);
+        vsData_->setTexto(f, 5, print::format(m.fecha, QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM")));
     }
     vsData_->ajustarColumnas();
     if (vsData_->filasDatos() > 0) vsData_->seleccionar(1);
@@ -153,18 +128,14 @@ void frmMov_ComisionesCon::GetVendedores()
     if (!vsData_->hayFilaActual()) return;
     const int mes = vsData_->filaActual();
     vsVendedores_->vaciar();
-    db::RecordSet rs;
-    if (Funciones::Consultar(C::vendedoresDelMes(vsData_->texto(mes, 1), vsData_->texto(mes, 2)), rs)) {
-        static const char* const kMontos[] = {"VentaNeta", "NotasCredito", "Meta", "VentaFinal", "Cobro"};
-        for (; !rs.eof(); rs.next()) {
-            const int f = vsVendedores_->agregarFila({rs.text(QStringLiteral("IdVendedor")), rs.text(QStringLiteral("Vendedor"))});
+    if (const auto vendedores = C::LeerVendedoresDelMes(shell::Llamadas::Reales(), vsData_->texto(mes, 1), vsData_->texto(mes, 2))) {
+        for (const C::VendedorMes& v : *vendedores) {
+            const int f = vsVendedores_->agregarFila({v.idVendedor, v.vendedor});
             int col = 3;
-            for (const char* campo : kMontos) ponerNumero(vsVendedores_, f, col++, rs.field(QLatin1String(campo)), kMonto);
-            // "Porcentaje de Meta": the share of the goal sold, or of the goal collected when nothing was sold.
-            const db::Field pMeta = rs.field(QStringLiteral("PMeta"));
-            ponerNumero(vsVendedores_, f, 8, pMeta.toDecimal().esCero() ? rs.field(QStringLiteral("PMeta2")) : pMeta, kPorcentaje);
-            ponerNumero(vsVendedores_, f, 9, rs.field(QStringLiteral("Margen")), kPorcentaje);
-            ponerNumero(vsVendedores_, f, 10, rs.field(QStringLiteral("Comision")), kMonto);
+            for (const C::Cifra* c : {&v.ventaNeta, &v.notasCredito, &v.meta, &v.ventaFinal, &v.cobro}) ponerNumero(vsVendedores_, f, col++, *c, kMonto);
+            ponerNumero(vsVendedores_, f, 8, v.porcentajeMeta, kPorcentaje);
+            ponerNumero(vsVendedores_, f, 9, v.margen, kPorcentaje);
+            ponerNumero(vsVendedores_, f, 10, v.comision, kMonto);
         }
         vsVendedores_->ajustarColumnas();
     }
@@ -193,8 +164,14 @@ void frmMov_ComisionesCon::ExportarExcel()
 
 void frmMov_ComisionesCon::Abrir(const QString& clave)
 {
-    const char* ventana = clave == u"CM" ? "frmMov_ComisionesMetas" : clave == u"CO" ? "frmMov_CortesComixCon" : "frmMov_ComisionesCargaMetas";
-    if (QWidget* w = shell::CrearVentana(QLatin1String(ventana), shell::ArgumentosVentana{this})) abrirHija(w);
+    if (clave == u"CM") {
+        // A rate recorded there shows in the month grid at once.
+        connect(frmMov_ComisionesMetas::Abrir(this), &frmMov_ComisionesMetas::grabado, this, &frmMov_ComisionesCon::GetDataComisiones);
+    } else if (clave == u"CO") {
+        frmMov_CortesComixCon::Abrir(this);
+    } else {
+        frmMov_ComisionesCargaMetas::Abrir(this);
+    }
 }
 
 void frmMov_ComisionesCon::closeEvent(QCloseEvent* event)

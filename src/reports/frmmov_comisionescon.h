@@ -30,7 +30,6 @@ public:
     QString ultimoLibro() const { return ultimoLibro_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

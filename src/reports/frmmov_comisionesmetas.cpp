@@ -2,11 +2,9 @@
 
 #include "base/globales.h"
 #include "base/texto.h"
-#include "db/respuesta.h"
 #include "reports/comisiones.h"
-#include "reports/frmmov_comisionescon.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -73,7 +71,14 @@ std::optional<QString> RevisarMesAno(const QString& mes, const QString& ano)
 
 }  // namespace reports
 
-frmMov_ComisionesMetas::frmMov_ComisionesMetas(const shell::ArgumentosVentana& argumentos) : escritorio_(argumentos.origen)
+frmMov_ComisionesMetas* frmMov_ComisionesMetas::Abrir(QWidget* origen)
+{
+    auto* w = new frmMov_ComisionesMetas;
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_ComisionesMetas::frmMov_ComisionesMetas()
 {
     setObjectName(QStringLiteral("frmMov_ComisionesMetas"));
     setWindowTitle(QStringLiteral("Seleccione Fecha"));
@@ -108,13 +113,7 @@ void frmMov_ComisionesMetas::Grabar()
         Funciones::MostrarError(*aviso);
         return;
     }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(reports::comisiones::grabarTasa(ui::tag(Mes_), Ano_->text(), Tasa_->text(), Sesion::gIdUsuario), rs)) return;
-    const QString error = db::leerRespuesta(rs).texto;
-    if (!error.isEmpty()) {
-        Funciones::MostrarError(error);
-        return;
-    }
-    if (auto* escritorio = qobject_cast<frmMov_ComisionesCon*>(escritorio_.data())) escritorio->GetDataComisiones();
+    if (!reports::comisiones::GrabarTasa(shell::Llamadas::Reales(), ui::tag(Mes_), Ano_->text(), Tasa_->text(), Sesion::gIdUsuario)) return;
+    emit grabado(ui::tag(Mes_));
     close();
 }

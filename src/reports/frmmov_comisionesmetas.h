@@ -1,8 +1,6 @@
 #pragma once
-#include "shell/registro.h"
 #include "ui/ventana.h"
 
-#include <QPointer>
 #include <optional>
 
 class QComboBox;
@@ -31,18 +29,21 @@ std::optional<QString> RevisarMesAno(const QString& mes, const QString& ano);
 }  // namespace reports
 
 // "Seleccione Fecha": records a month's sales exchange rate for dollars. Opened from the commissions
-// desk, whose month grid it reloads after a rate is recorded.
+// desk, which reloads its month grid when a rate is recorded (`grabado`, the month's code).
 class frmMov_ComisionesMetas : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_ComisionesMetas(const shell::ArgumentosVentana& argumentos = {});
+    static frmMov_ComisionesMetas* Abrir(QWidget* origen);
+    frmMov_ComisionesMetas();
     void Grabar();
 
     // The refusal of the boxes as they stand, checked in the window's order; nothing when they may go.
     static std::optional<QString> Revisar(const QString& mes, const QString& ano, const QString& tasa);
 
+signals:
+    void grabado(const QString& clave);
+
 private:
-    QPointer<QWidget> escritorio_;
     QComboBox* Mes_ = nullptr;
     QLineEdit* Ano_ = nullptr;
     QLineEdit* Tasa_ = nullptr;

@@ -5,7 +5,8 @@
 #include "reports/arrep_cortecomisiones.h"
 #include "reports/arrep_descuentoscomisiones.h"
 #include "reports/comisiones.h"
-#include "shell/conexion.h"
+#include "reports/frmrep_cortecomisiones.h"
+#include "shell/llamadas.h"
 #include "shell/sesion.h"
 #include "shell/zconsultas2.h"
 #include "ui/cajafecha.h"
@@ -32,7 +33,14 @@ enum Col { kNumero = 1, kFecha, kCorteAl, kCodigo, kVendedor, kUsuario, kMoneda,
 
 }  // namespace
 
-frmMov_CortesComixCon::frmMov_CortesComixCon(const shell::ArgumentosVentana&)
+frmMov_CortesComixCon* frmMov_CortesComixCon::Abrir(QWidget* origen)
+{
+    auto* w = new frmMov_CortesComixCon;
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_CortesComixCon::frmMov_CortesComixCon()
 {
     setObjectName(QStringLiteral("frmMov_CortesComixCon"));
     setWindowTitle(QStringLiteral("Control de Cortes de Comisiones"));
@@ -132,17 +140,12 @@ void frmMov_CortesComixCon::AplicarFiltro()
 void frmMov_CortesComixCon::GetVentasCortes()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(C::listaCortes(fInicial_->textoSQL(), fFinal_->textoSQL(), ui::tag(Tipo_), IdVendedor_->text()), rs))
-        return;
+    const auto cortes = C::LeerCortes(shell::Llamadas::Reales(), fInicial_->textoSQL(), fFinal_->textoSQL(), ui::tag(Tipo_), IdVendedor_->text());
+    if (!cortes) return;
     const QLocale c = QLocale::c();
-    for (; !rs.eof(); rs.next()) {
-        vsData_->agregarFila({rs.text(QStringLiteral("IdCorte")),
-                              c.toString(rs.field(QStringLiteral("Fecha")).toVariant().toDateTime(), QStringLiteral("dd-MMM-yyyy hh:mm:ss AP")),
-                              C::textoFecha(rs.field(QStringLiteral("CorteAl")).toVariant().toDate()), rs.text(QStringLiteral("IdVendedor")),
-                              rs.text(QStringLiteral("Vendedor")), rs.text(QStringLiteral("IdUsuarioEmite")), rs.text(QStringLiteral("Moneda")),
-                              rs.text(QStringLiteral("Tipo"))});
-    }
+    for (const C::Corte& k : *cortes)
+        vsData_->agregarFila({k.idCorte, c.toString(k.fecha, QStringLiteral("dd-MMM-yyyy hh:mm:ss AP")), C::textoFecha(k.corteAl), k.idVendedor,
+                              k.vendedor, k.usuario, k.moneda, k.tipo});
     vsData_->ajustarColumnas();
     if (vsData_->filasDatos() > 0) vsData_->seleccionar(1);
 }
@@ -155,7 +158,7 @@ int frmMov_CortesComixCon::corteSeleccionado() const
 
 void frmMov_CortesComixCon::Nuevo()
 {
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmRep_CorteComisiones"), shell::ArgumentosVentana{this})) abrirHija(w);
+    frmRep_CorteComisiones::Abrir(this);
 }
 
 void frmMov_CortesComixCon::Imprimir()
@@ -183,10 +186,7 @@ void frmMov_CortesComixCon::Eliminar()
         return;
     const QString tipo = vsData_->texto(vsData_->filaActual(), kTipo);
     // The server's refusal (no right, another scheme's cut) is shown; the list reloads either way.
-    if (Funciones::ExisteParametro(QStringLiteral("Comisiones2024")))
-        Funciones::Grabar(C::eliminarCorte2024(corte, Sesion::gIdUsuario));
-    else
-        Funciones::Grabar(C::eliminarCorte(corte, Sesion::gIdUsuario, tipo));
+    C::EliminarCorte(shell::Llamadas::Reales(), Funciones::ExisteParametro(QStringLiteral("Comisiones2024")), corte, Sesion::gIdUsuario, tipo);
     GetVentasCortes();
 }
 
@@ -194,11 +194,5 @@ void frmMov_CortesComixCon::Descuentos()
 {
     const int corte = corteSeleccionado();
     if (corte <= 0) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(C::descuentosCorte(corte), rs)) return;
-    if (rs.eof()) {
-        Funciones::Mensaje(QStringLiteral("NO HAY DESCUENTOS PARA ESTE CORTE"), QStringLiteral("CORTE COMISIONES"));
-        return;
-    }
-    reports::VerDescuentosComisiones(corte);
+    if (C::HayDescuentos(shell::Llamadas::Reales(), corte)) reports::VerDescuentosComisiones(corte);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "reports/ventanareporte.h"
-#include "shell/registro.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +15,8 @@ class Grilla;
 class frmMov_CortesComixCon : public reports::VentanaReporte {
     Q_OBJECT
 public:
-    explicit frmMov_CortesComixCon(const shell::ArgumentosVentana& argumentos = {});
+    static frmMov_CortesComixCon* Abrir(QWidget* origen);
+    frmMov_CortesComixCon();
 
     // Reloads the grid from the filter boxes as they stand.
     void GetVentasCortes();

@@ -4,7 +4,7 @@
 #include "platform/xlsx.h"
 #include "print/format.h"
 #include "reports/frmrep_comisiones_logica.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/menuprincipal.h"
 #include "shell/zseleccion.h"
 #include "ui/cajafecha.h"
@@ -28,7 +28,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -38,7 +37,6 @@ namespace {
 
 const QString kFecha = QStringLiteral("dd-mmm-yyyy");
 const QString kMonto = QStringLiteral("#,###.##");
-const QString kImporte = QStringLiteral("##,##0.00");
 
 // Grid columns [primera, last] as a new workbook in the user's cache folder, opened with the desktop's
 // program; the heading row first. Answers the file, "" after the message when it cannot be written.
@@ -66,27 +64,20 @@ QString grillaALibro(const ui::Grilla* g, int primera)
 bool llenar(ui::Grilla* g, const db::Statement& s, const QStringList& campos, const QHash<QString, QString>& formatos)
 {
     g->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(s, rs)) return false;
-    for (; !rs.eof(); rs.next()) {
+    const auto filas = LeerGrilla(shell::Llamadas::Reales(), s, campos, formatos);
+    if (!filas) return false;
+    for (const FilaGrilla& fila : *filas) {
         const int f = g->agregarFila();
-        for (int c = 0; c < campos.size(); ++c) {
-            const QVariant v = rs.field(campos[c]).toVariant();
-            const QString fmt = formatos.value(campos[c]);
-            g->setValor(f, c + 1, v, fmt.isEmpty() ? print::text(v) : print::format(v, fmt));
-        }
+        for (int c = 0; c < fila.size(); ++c) g->setValor(f, c + 1, fila[c].valor, fila[c].texto);
     }
     g->ajustarColumnas();
     return true;
 }
 
-QAction* accion(QToolBar* barra, const char* clave, const char* texto, const char* tip)
+template <typename Fila>
+ui::ColumnaFila<Fila> columna(const char* titulo, QString Fila::*campo)
 {
-    QAction* a = barra->addAction(QString::fromUtf8(texto));
-    a->setObjectName(QLatin1String(clave));
-    a->setToolTip(QString::fromUtf8(tip));
-    a->setShortcut(QKeySequence(QStringLiteral("Alt+") + QLatin1String(clave)));
-    return a;
+    return {QLatin1String(titulo), [campo](const Fila& f) { return f.*campo; }};
 }
 
 }  // namespace
@@ -97,12 +88,15 @@ frmRep_Comisiones::frmRep_Comisiones(const shell::ArgumentosVentana& argumentos)
     setWindowTitle(QStringLiteral("Reportes para Comisiones"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* barra = ui::control<QToolBar>(this, "Toolbar1");
-    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(accion(barra, "F", "Filtrar", "Filtrar por cliente, por vendedor, por nit."), &QAction::triggered, this, &frmRep_Comisiones::Filtrar);
-    connect(accion(barra, "X", "Exportar", "Exportar Listado"), &QAction::triggered, this, &frmRep_Comisiones::Exportar);
-    connect(accion(barra, "D", "Detalle", "Desgloce de Transaccion"), &QAction::triggered, this, &frmRep_Comisiones::Detalle);
-    connect(accion(barra, "S", "Salir", "Menu Principal"), &QAction::triggered, this, &QWidget::close);
+    auto* barra = ui::barraAcciones(this, "Toolbar1",
+                                    {{QStringLiteral("F"), QStringLiteral("Filtrar"), QStringLiteral("Filtrar por cliente, por vendedor, por nit."),
+                                      std::nullopt, [this] { Filtrar(); }},
+                                     {QStringLiteral("X"), QStringLiteral("Exportar"), QStringLiteral("Exportar Listado"), std::nullopt,
+                                      [this] { Exportar(); }},
+                                     {QStringLiteral("D"), QStringLiteral("Detalle"), QStringLiteral("Desgloce de Transaccion"), std::nullopt,
+                                      [this] { Detalle(); }},
+                                     {QStringLiteral("S"), QStringLiteral("Salir"), QStringLiteral("Menu Principal"), std::nullopt, [this] { close(); }}},
+                                    ui::EstiloBarra::Texto, true);
 
     SSTab1_ = ui::control<QTabWidget>(this, "SSTab1");
     vsVentas_ = new ui::Grilla(SSTab1_);
@@ -148,10 +142,13 @@ void frmRep_Comisiones::getComCobros(const db::Statement& sentencia)
 
 void frmRep_Comisiones::Filtrar()
 {
-    // The report window stays usable while its filter is open.
-    auto* f = new frmRep_ComisionesFiltro(this, SSTab1_->currentIndex() == 1 ? 2 : 1);
-    abrirHija(f, false);
-    f->activateWindow();
+    auto* f = frmRep_ComisionesFiltro::Abrir(this, {.tipo = SSTab1_->currentIndex() == 1 ? 2 : 1});
+    connect(f, &frmRep_ComisionesFiltro::aplicado, this, [this](int tipo, const db::Statement& sentencia) {
+        if (tipo == 1)
+            getComVentas(sentencia);
+        else
+            getComCobros(sentencia);
+    });
 }
 
 bool frmRep_Comisiones::Exportar()
@@ -166,18 +163,17 @@ void frmRep_Comisiones::Detalle()
     ui::Grilla* g = enFrente();
     if (!g->hayFilaActual()) return;
     const int f = g->filaActual();
-    auto* cc = new frmRep_ComisionesCC(g->texto(f, 1), g->valor(f, 3).toInt());
-    abrirHija(cc, false);
+    frmRep_ComisionesCC::Abrir(this, {.transaccion = g->texto(f, 1), .numero = g->valor(f, 3).toInt()});
 }
 
 void frmRep_Comisiones::DetalleFactura()
 {
     if (!vsVentas_->hayFilaActual()) return;
     const int f = vsVentas_->filaActual();
-    auto* d = new frmRep_ComisionesDetFac(vsVentas_->texto(f, 2), vsVentas_->valor(f, 3).toInt(), vsVentas_->texto(f, 6),
-                                          vsVentas_->texto(f, 9));
-    abrirHija(d, false);
-    d->activateWindow();
+    frmRep_ComisionesDetFac::Abrir(this, {.serie = vsVentas_->texto(f, 2),
+                                          .numero = vsVentas_->valor(f, 3).toInt(),
+                                          .cliente = vsVentas_->texto(f, 6),
+                                          .vendedor = vsVentas_->texto(f, 9)});
 }
 
 void frmRep_Comisiones::closeEvent(QCloseEvent* event)
@@ -186,8 +182,18 @@ void frmRep_Comisiones::closeEvent(QCloseEvent* event)
     if (abrirMenu_) QTimer::singleShot(0, [] { shell::MostrarMenuPrincipal(); });
 }
 
-frmRep_ComisionesFiltro::frmRep_ComisionesFiltro(frmRep_Comisiones* reporte, int tipo) : reporte_(reporte), tipo_(tipo)
+frmRep_ComisionesFiltro* frmRep_ComisionesFiltro::Abrir(QWidget* origen, const Apertura& apertura)
 {
+    // The report window stays usable while its filter is open.
+    auto* f = new frmRep_ComisionesFiltro(apertura);
+    ui::abrirHija(origen, f, false);
+    f->activateWindow();
+    return f;
+}
+
+frmRep_ComisionesFiltro::frmRep_ComisionesFiltro(const Apertura& a) : tipo_(a.tipo)
+{
+    const int tipo = a.tipo;
     setObjectName(QStringLiteral("frmRep_ComisionesFiltro"));
     setWindowTitle(tipo == 1 ? QStringLiteral("Filtrar Ventas") : QStringLiteral("Filtrar Cobros"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -202,9 +208,7 @@ frmRep_ComisionesFiltro::frmRep_ComisionesFiltro(frmRep_Comisiones* reporte, int
     for (auto* c : {fInicial_, fFinal_}) c->installEventFilter(this);
 
     IdMoneda_ = ui::control<QComboBox>(this, "IdMoneda");
-    db::RecordSet rs;
-    if (Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetMonedas"), QStringLiteral("OPCION"), QStringLiteral("A")), rs))
-        for (; !rs.eof(); rs.next()) IdMoneda_->addItem(rs.text(QStringLiteral("DESCRIPCION")), rs.text(QStringLiteral("IDMONEDA")).trimmed());
+    for (const Moneda& m : LeerMonedas(shell::Llamadas::Reales())) IdMoneda_->addItem(m.descripcion, m.codigo);
     const int q = IdMoneda_->findData(QStringLiteral("Q"));
     if (q >= 0) IdMoneda_->setCurrentIndex(q);
     ui::setTag(IdMoneda_, IdMoneda_->currentData().toString());
@@ -285,15 +289,28 @@ bool frmRep_ComisionesFiltro::Aplicar()
             c->setFocus();
             return false;
         }
-    if (reporte_) {
-        if (tipo_ == 1) reporte_->getComVentas(Sentencia());
-        else reporte_->getComCobros(Sentencia());
-    }
+    emit aplicado(tipo_, Sentencia());
     close();
     return true;
 }
 
-frmRep_ComisionesCC::frmRep_ComisionesCC(const QString& transaccion, int numero) : transaccion_(transaccion), numero_(numero)
+frmRep_ComisionesCC* frmRep_ComisionesCC::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    // Beside the report window, which stays usable.
+    auto* w = new frmRep_ComisionesCC(apertura.transaccion, apertura.numero);
+    ui::abrirHija(origen, w, false);
+    return w;
+}
+
+frmRep_ComisionesCC::frmRep_ComisionesCC(const QString& transaccion, int numero)
+    : transaccion_(transaccion),
+      numero_(numero),
+      lvAbonados_(this, "lvAbonados",
+                  {columna("Transaccion", &Abonado::transaccion), columna("Numero", &Abonado::numero), columna("Fecha", &Abonado::fecha),
+                   columna("Valor", &Abonado::valor)}),
+      lvPagos_(this, "lvPagos",
+               {columna("Tipo", &Pago::tipo), columna("Banco", &Pago::banco), columna("Numero", &Pago::numero), columna("Valor", &Pago::valor),
+                columna("Deposito", &Pago::deposito)})
 {
     setObjectName(QStringLiteral("frmRep_ComisionesCC"));
     setWindowTitle(QStringLiteral("Consulta de Documentos"));
@@ -318,18 +335,14 @@ frmRep_ComisionesCC::frmRep_ComisionesCC(const QString& transaccion, int numero)
     for (const auto& e : etiquetas) {
         g->addWidget(new QLabel(QString::fromUtf8(e.titulo), datos), f, 0);
         auto* valor = ui::control<QLabel>(datos, e.nombre);
+        datos_ << valor;
         g->addWidget(valor, f++, 1);
     }
     g->setRowStretch(f, 1);
     g->setColumnStretch(2, 1);
-    lvAbonados_ = ui::nuevaLista(TabDoc_, QStringLiteral("lvAbonados"));
-    lvAbonados_->setHeaderLabels({QStringLiteral("Transaccion"), QStringLiteral("Numero"), QStringLiteral("Fecha"), QStringLiteral("Valor")});
-    lvPagos_ = ui::nuevaLista(TabDoc_, QStringLiteral("lvPagos"));
-    lvPagos_->setHeaderLabels(
-        {QStringLiteral("Tipo"), QStringLiteral("Banco"), QStringLiteral("Numero"), QStringLiteral("Valor"), QStringLiteral("Deposito")});
     TabDoc_->addTab(datos, QStringLiteral("Datos Generales"));
-    TabDoc_->addTab(lvAbonados_, QStringLiteral("Documentos Abonados"));
-    TabDoc_->addTab(lvPagos_, QStringLiteral("Desgloce de Pagos"));
+    TabDoc_->addTab(lvAbonados_.vista(), QStringLiteral("Documentos Abonados"));
+    TabDoc_->addTab(lvPagos_.vista(), QStringLiteral("Desgloce de Pagos"));
 
     auto* cSalida = ui::control<QPushButton>(this, "cSalida", QStringLiteral("Salida"));
     cSalida->setAutoDefault(false);
@@ -344,52 +357,30 @@ frmRep_ComisionesCC::frmRep_ComisionesCC(const QString& transaccion, int numero)
     resize(560, 360);
 }
 
-void frmRep_ComisionesCC::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    Cargar();
-}
-
-void frmRep_ComisionesCC::alReactivar() { Cargar(); }
-
 void frmRep_ComisionesCC::Cargar()
 {
-    for (auto* l : findChildren<QLabel*>())
-        if (l->objectName().startsWith(QLatin1Char('l'))) l->clear();
-    lvAbonados_->clear();
-    lvPagos_->clear();
+    for (QLabel* l : datos_) l->clear();
+    lvAbonados_.modelo()->reemplazar({});
+    lvPagos_.modelo()->reemplazar({});
     TabDoc_->setCurrentIndex(0);
 
-    db::RecordSet a;
-    if (!Funciones::Consultar(Documento(QStringLiteral("A"), transaccion_, numero_), a) || a.eof()) return;
-    if (a.field(QStringLiteral("ERROR")).toInt() == 1) {
-        Funciones::Mensaje(a.text(QStringLiteral("MENSAJE")), QStringLiteral("ERROR"));
-        return;
-    }
-    auto poner = [this](const char* nombre, const QString& texto) { findChild<QLabel*>(QLatin1String(nombre))->setText(texto); };
-    poner("lFecha", print::format(a.field(QStringLiteral("Fecha")).toVariant(), kFecha));
-    poner("lCliente", a.text(QStringLiteral("Cliente")) + QStringLiteral(" - ") + a.text(QStringLiteral("Nombre")));
-    poner("lValor", print::format(a.field(QStringLiteral("Valor")).toVariant(), kImporte));
-    poner("lAbonos", print::format(a.field(QStringLiteral("ABONO")).toVariant(), kImporte));
-    poner("lSaldo", print::format(a.field(QStringLiteral("saldo")).toVariant(), kImporte));
-    poner("lProvisiones", print::format(a.field(QStringLiteral("PROVISION")).toVariant(), kImporte));
-    poner("lUsuario", a.text(QStringLiteral("Usuario")));
-    poner("lFechaOp", print::format(a.field(QStringLiteral("FECHA_INGRESO")).toVariant(), QStringLiteral("dd-mmm-yyyy  hh:mm:ss AMPM")));
+    const auto d = LeerDocumento(shell::Llamadas::Reales(), transaccion_, numero_);
+    if (!d) return;
+    const QStringList textos{d->fecha, d->cliente, d->valor, d->abonos, d->saldo, d->provisiones, d->usuario, d->fechaOp};
+    for (int i = 0; i < datos_.size(); ++i) datos_[i]->setText(textos.value(i));
+    lvAbonados_.modelo()->reemplazar(d->abonados);
+    lvPagos_.modelo()->reemplazar(d->pagos);
+    lvAbonados_.vista()->ajustarColumnas();
+    lvPagos_.vista()->ajustarColumnas();
+}
 
-    db::RecordSet b;
-    if (Funciones::Consultar(Documento(QStringLiteral("B"), transaccion_, numero_), b))
-        for (; !b.eof(); b.next())
-            new QTreeWidgetItem(lvAbonados_, {b.text(QStringLiteral("TRANSACCION")) + QStringLiteral("-") + b.text(QStringLiteral("DESCRIPCION")),
-                                              b.text(QStringLiteral("NUMERO")), print::format(b.field(QStringLiteral("FECHA")).toVariant(), kFecha),
-                                              print::format(b.field(QStringLiteral("VALOR")).toVariant(), kImporte)});
-    db::RecordSet c;
-    if (Funciones::Consultar(Documento(QStringLiteral("C"), transaccion_, numero_), c))
-        for (; !c.eof(); c.next())
-            new QTreeWidgetItem(lvPagos_, {c.text(QStringLiteral("TIPO")), c.text(QStringLiteral("BANCO")), c.text(QStringLiteral("NUMERO_EX")),
-                                           print::format(c.field(QStringLiteral("VALOR")).toVariant(), kImporte),
-                                           c.text(QStringLiteral("NUMERO_DEPOSITO"))});
-    for (QTreeWidget* l : {lvAbonados_, lvPagos_})
-        for (int i = 0; i < l->columnCount(); ++i) l->resizeColumnToContents(i);
+frmRep_ComisionesDetFac* frmRep_ComisionesDetFac::Abrir(QWidget* origen, const Apertura& a)
+{
+    // Beside the report window, which stays usable.
+    auto* d = new frmRep_ComisionesDetFac(a.serie, a.numero, a.cliente, a.vendedor);
+    ui::abrirHija(origen, d, false);
+    d->activateWindow();
+    return d;
 }
 
 frmRep_ComisionesDetFac::frmRep_ComisionesDetFac(const QString& serie, int numero, const QString& cliente, const QString& vendedor)
@@ -426,14 +417,6 @@ frmRep_ComisionesDetFac::frmRep_ComisionesDetFac(const QString& serie, int numer
     todo->addLayout(botones);
     resize(760, 360);
 }
-
-void frmRep_ComisionesDetFac::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    Cargar();
-}
-
-void frmRep_ComisionesDetFac::alReactivar() { Cargar(); }
 
 void frmRep_ComisionesDetFac::Cargar()
 {

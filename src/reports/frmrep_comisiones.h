@@ -1,16 +1,16 @@
 #pragma once
 #include "db/statement.h"
+#include "reports/frmrep_comisiones_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
-#include <QPointer>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTreeWidget;
 
 namespace ui {
 class CajaFecha;
@@ -53,22 +53,29 @@ private:
     bool abrirMenu_ = true;
 };
 
-// The filter of one tab: kind 1 sales ("Filtrar Ventas"), 2 collections ("Filtrar Cobros").
+// The filter of one tab: kind 1 sales ("Filtrar Ventas"), 2 collections ("Filtrar Cobros"). The report
+// window stays usable while it is open.
 class frmRep_ComisionesFiltro : public ui::Ventana {
     Q_OBJECT
 public:
-    frmRep_ComisionesFiltro(frmRep_Comisiones* reporte, int tipo);
-    // "Aplicar Filtro": hands the tab's statement to the report window and closes; false when a date is
-    // not one (after its message).
+    struct Apertura {
+        int tipo = 1;
+    };
+    static frmRep_ComisionesFiltro* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmRep_ComisionesFiltro(const Apertura& apertura);
+    // "Aplicar Filtro": hands the tab's statement to the report window (`aplicado`) and closes; false
+    // when a date is not one (after its message).
     bool Aplicar();
     // The statement the filter builds now.
     db::Statement Sentencia() const;
+
+signals:
+    void aplicado(int tipo, const db::Statement& sentencia);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<frmRep_Comisiones> reporte_;
     int tipo_;
     ui::CajaFecha* fInicial_ = nullptr;
     ui::CajaFecha* fFinal_ = nullptr;
@@ -82,34 +89,46 @@ private:
 class frmRep_ComisionesCC : public ui::Ventana {
     Q_OBJECT
 public:
+    struct Apertura {
+        QString transaccion{};
+        int numero = 0;
+    };
+    static frmRep_ComisionesCC* Abrir(QWidget* origen, const Apertura& apertura);
     frmRep_ComisionesCC(const QString& transaccion, int numero);
     // Clears everything and reads the document again.
     void Cargar();
 
 protected:
-    void alReactivar() override;
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Cargar(); }
+    void alReactivar() override { Cargar(); }
 
 private:
     QString transaccion_;
     int numero_;
     QTabWidget* TabDoc_ = nullptr;
-    QTreeWidget* lvAbonados_ = nullptr;
-    QTreeWidget* lvPagos_ = nullptr;
+    QList<QLabel*> datos_;   // lFecha ... lFechaOp, in the order the document fills them
+    ui::Lista<frmRep_ComisionesLogica::Abonado> lvAbonados_;
+    ui::Lista<frmRep_ComisionesLogica::Pago> lvPagos_;
 };
 
 // The lines of one invoice.
 class frmRep_ComisionesDetFac : public ui::Ventana {
     Q_OBJECT
 public:
+    struct Apertura {
+        QString serie{};
+        int numero = 0;
+        QString cliente{}, vendedor{};
+    };
+    static frmRep_ComisionesDetFac* Abrir(QWidget* origen, const Apertura& apertura);
     frmRep_ComisionesDetFac(const QString& serie, int numero, const QString& cliente, const QString& vendedor);
     void Cargar();
     bool Exportar();
     QString ultimoLibro() const { return ultimoLibro_; }
 
 protected:
-    void alReactivar() override;
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Cargar(); }
+    void alReactivar() override { Cargar(); }
 
 private:
     QString serie_;

@@ -4,8 +4,8 @@
 #include "reports/arrep_comisiones2024.h"
 #include "reports/arrep_cortecomisiones.h"
 #include "reports/comisiones.h"
-#include "shell/conexion.h"
 #include "shell/frmcat_listaspreciosclinew.h"
+#include "shell/llamadas.h"
 #include "shell/menuprincipal.h"
 #include "shell/sesion.h"
 #include "shell/validaciones.h"
@@ -23,6 +23,13 @@
 #include <QVBoxLayout>
 
 namespace C = reports::comisiones;
+
+frmRep_CorteComisiones* frmRep_CorteComisiones::Abrir(QWidget* origen)
+{
+    auto* w = new frmRep_CorteComisiones(shell::ArgumentosVentana{origen});
+    ui::abrirHija(origen, w);
+    return w;
+}
 
 frmRep_CorteComisiones::frmRep_CorteComisiones(const shell::ArgumentosVentana& argumentos) : abrirMenu_(!argumentos.origen)
 {
@@ -89,11 +96,6 @@ QString frmRep_CorteComisiones::TextoConfirmacion()
         .join(QLatin1Char('\n'));
 }
 
-void frmRep_CorteComisiones::sinPendientes()
-{
-    Funciones::Mensaje(QStringLiteral("NO HAY FACTURAS PENDIENTES DE PAGO"), QStringLiteral("CORTE COMISIONES"));
-}
-
 void frmRep_CorteComisiones::Imprimir()
 {
     const std::optional<QDate> fecha = reports::fechaDeTexto(Fecha_->text());
@@ -108,23 +110,16 @@ void frmRep_CorteComisiones::Imprimir()
     const QString dia = fecha->toString(QStringLiteral("yyyy-MM-dd"));
     const QString vendedor = IdVendedor_->text();
     const QString moneda = this->moneda(false);
-    db::RecordSet rs;
     // The cut is made by one call that answers its number; the preview reads it back by that number,
     // so refreshing or exporting the preview never cuts again.
-    if (Funciones::ExisteParametro(QStringLiteral("Comisiones2024"))) {
-        if (!Funciones::Consultar(C::efectuarCorte2024(dia, vendedor, Sesion::gIdUsuario, moneda), rs)) return;
-        if (rs.eof()) return sinPendientes();
-        reports::VerComisiones2024(rs.field(QStringLiteral("CORTE_VENTAS")).toInt());
+    const bool esquema2024 = Funciones::ExisteParametro(QStringLiteral("Comisiones2024"));
+    const std::optional<int> corte = C::Cortar(shell::Llamadas::Reales(), esquema2024, dia, vendedor, Sesion::gIdUsuario, moneda);
+    if (!corte) return;
+    if (esquema2024) {
+        reports::VerComisiones2024(*corte);
         return;
     }
-    if (!Funciones::Consultar(C::revisarCorte(dia, vendedor, Sesion::gIdUsuario, moneda), rs)) return;
-    if (rs.eof()) return sinPendientes();
-    db::RecordSet hecho;
-    if (!Funciones::Consultar(C::efectuarCorte(dia, vendedor, Sesion::gIdUsuario, moneda), hecho)) return;
-    // Another workstation took the same invoices in between.
-    if (hecho.eof()) return sinPendientes();
-    reports::VerCorteComisiones(C::reimprimirCorte(hecho.field(QStringLiteral("CORTE")).toInt()),
-                                QStringLiteral("FECHA CORTE: ") + C::textoFecha(*fecha),
+    reports::VerCorteComisiones(C::reimprimirCorte(*corte), QStringLiteral("FECHA CORTE: ") + C::textoFecha(*fecha),
                                 QStringLiteral("VENDEDOR: ") + vendedor + QStringLiteral(" - ") + Nombre_->text());
 }
 

@@ -11,6 +11,8 @@ class QLineEdit;
 class frmRep_CorteComisiones : public reports::VentanaReporte {
     Q_OBJECT
 public:
+    // From the list of cuts, which it re-enables when it closes; from the menu it takes its arguments.
+    static frmRep_CorteComisiones* Abrir(QWidget* origen);
     explicit frmRep_CorteComisiones(const shell::ArgumentosVentana& argumentos = {});
     void Imprimir();
 
@@ -22,7 +24,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void sinPendientes();
     QLineEdit* Fecha_ = nullptr;
     QLineEdit* IdVendedor_ = nullptr;
     QLabel* Nombre_ = nullptr;

@@ -3,7 +3,7 @@
 #include "base/texto.h"
 #include "reports/arrep_descuentoscomisiones.h"
 #include "reports/comisiones.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/menuprincipal.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -50,27 +50,11 @@ frmRep_DescuentosComisiones::frmRep_DescuentosComisiones(const shell::Argumentos
     resize(360, 110);
 }
 
-frmRep_DescuentosComisiones::Paso frmRep_DescuentosComisiones::Revisar(const QString& texto)
-{
-    const int corte = int(Funciones::ANumero(texto));
-    if (corte <= 0) return {QStringLiteral("EL NUMERO DE CORTE DEBE SER MAYOR QUE CERO"), QStringLiteral("ERROR"), 0};
-    return {{}, {}, corte};
-}
-
 void frmRep_DescuentosComisiones::Imprimir()
 {
-    const Paso p = Revisar(Corte_->text());
-    if (!p.aviso.isEmpty()) {
-        Funciones::Mensaje(p.aviso, p.titulo);
-        return;
-    }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(reports::comisiones::descuentosCorte(p.corte), rs)) return;
-    if (rs.eof()) {
-        Funciones::Mensaje(QStringLiteral("NO HAY DESCUENTOS PARA ESTE CORTE"), QStringLiteral("CORTE COMISIONES"));
-        return;
-    }
-    reports::VerDescuentosComisiones(p.corte);
+    const std::optional<int> corte = reports::comisiones::RevisarNumeroCorte(Corte_->text());
+    if (!corte) return;
+    if (reports::comisiones::HayDescuentos(shell::Llamadas::Reales(), *corte)) reports::VerDescuentosComisiones(*corte);
 }
 
 void frmRep_DescuentosComisiones::closeEvent(QCloseEvent* event)

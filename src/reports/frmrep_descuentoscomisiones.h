@@ -13,13 +13,6 @@ public:
     explicit frmRep_DescuentosComisiones(const shell::ArgumentosVentana& argumentos = {});
     void Imprimir();
 
-    // What "Imprimir" does with the typed number: the refusal to show, or the cut to preview.
-    struct Paso {
-        QString aviso, titulo;
-        int corte = 0;
-    };
-    static Paso Revisar(const QString& texto);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -5,7 +5,7 @@
 #include "layouts/arrep_facturacion.h"
 #include "layouts/comun.h"
 #include "platform/xlsx.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/frmbusquedas.h"
 #include "shell/validaciones.h"
 #include "ui/controles.h"
@@ -36,8 +36,8 @@ frmRep_Facturacion::frmRep_Facturacion(const shell::ArgumentosVentana&)
 void frmRep_Facturacion::construir()
 {
     const QDate hoy = QDate::currentDate();
-    auto* fInicial = crearFecha(QStringLiteral("fInicial"), QDate(hoy.year(), hoy.month(), 1));
-    auto* fFinal = crearFecha(QStringLiteral("fFinal"), hoy);
+    fInicial_ = crearFecha(QStringLiteral("fInicial"), QDate(hoy.year(), hoy.month(), 1));
+    fFinal_ = crearFecha(QStringLiteral("fFinal"), hoy);
     vInicial_ = ui::control<QLineEdit>(this, "vInicial");
     vFinal_ = ui::control<QLineEdit>(this, "vFinal");
     vInicialN_ = ui::control<QLabel>(this, "vInicialN");
@@ -67,8 +67,8 @@ void frmRep_Facturacion::construir()
         if (b) g->addWidget(b, f, 2);
         ++f;
     };
-    fila(QStringLiteral("FECHA INICIAL:"), fInicial);
-    fila(QStringLiteral("FECHA FINAL:"), fFinal);
+    fila(QStringLiteral("FECHA INICIAL:"), fInicial_);
+    fila(QStringLiteral("FECHA FINAL:"), fFinal_);
     fila(QStringLiteral("VENDEDOR INI.:"), vInicial_, vInicialN_);
     fila(QStringLiteral("VENDEDOR FIN.:"), vFinal_, vFinalN_);
     fila(QStringLiteral("MONEDA:"), cbMoneda);
@@ -76,15 +76,15 @@ void frmRep_Facturacion::construir()
     g->addWidget(cbTipo, f, 1, 1, 2);
     ++f;
     g->addWidget(cmdSeries, f, 1);
-    fInicial->setMaximumWidth(110);
-    fFinal->setMaximumWidth(110);
+    fInicial_->setMaximumWidth(110);
+    fFinal_->setMaximumWidth(110);
     vInicial_->setMaximumWidth(110);
     vFinal_->setMaximumWidth(110);
 
     auto* avance = new QHBoxLayout;
     avance->addWidget(lAvance);
-    avance->addWidget(findChild<QProgressBar*>(QStringLiteral("pbExp")), 1);
-    avance->addWidget(findChild<QLabel*>(QStringLiteral("lblExport")));
+    avance->addWidget(this->avance(), 1);
+    avance->addWidget(etiquetaAvance());
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -106,11 +106,9 @@ void frmRep_Facturacion::construir()
 
 void frmRep_Facturacion::cargar()
 {
-    db::RecordSet rs;
-    if (Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetReportLimits"), QStringLiteral("OPCION"), QStringLiteral("C")), rs)
-        && !rs.eof()) {
-        vInicial_->setText(rs.field(QStringLiteral("MINIMO")).toString());
-        vFinal_->setText(rs.field(QStringLiteral("MAXIMO")).toString());
+    if (const auto limites = LimitesVendedores(shell::Llamadas::Reales())) {
+        vInicial_->setText(limites->first);
+        vFinal_->setText(limites->second);
         if (!vInicial_->text().isEmpty()) ValidacionesDB::ValidarVendedor(vInicial_, vInicialN_);
         if (!vFinal_->text().isEmpty()) ValidacionesDB::ValidarVendedor(vFinal_, vFinalN_);
     }
@@ -119,8 +117,8 @@ void frmRep_Facturacion::cargar()
 Criterios frmRep_Facturacion::criterios() const
 {
     Criterios c;
-    c.fechaInicial = findChild<QLineEdit*>(QStringLiteral("fInicial"))->text();
-    c.fechaFinal = findChild<QLineEdit*>(QStringLiteral("fFinal"))->text();
+    c.fechaInicial = fInicial_->text();
+    c.fechaFinal = fFinal_->text();
     c.textoTipo = textoTipo();
     c.textoMoneda = textoMoneda();
     c.vInicial = vInicial_->text();
@@ -137,7 +135,8 @@ void frmRep_Facturacion::Imprimir()
     const Criterios c = criterios();
     if (const auto r = RevisarFechas(c)) {
         Funciones::MostrarError(r->mensaje);
-        if (auto* w = findChild<QWidget*>(r->control)) w->setFocus();
+        if (r->control == fInicial_->objectName()) fInicial_->setFocus();
+        else if (r->control == fFinal_->objectName()) fFinal_->setFocus();
         return;
     }
     const Plan plan = PlanImprimir(tipo(), c.instalacion, c.pais);

@@ -38,6 +38,8 @@ private:
     void cargar();
     void llenarDiseno(const frmRep_FacturacionLogica::Plan& plan, const frmRep_FacturacionLogica::Criterios& c);
 
+    QLineEdit* fInicial_ = nullptr;
+    QLineEdit* fFinal_ = nullptr;
     QLineEdit* vInicial_ = nullptr;
     QLineEdit* vFinal_ = nullptr;
     QLabel* vInicialN_ = nullptr;

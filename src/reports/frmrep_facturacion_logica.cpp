@@ -1,5 +1,7 @@
 #include "reports/frmrep_facturacion_logica.h"
 
+#include "shell/llamadas.h"
+
 #include "reports/reportecomun.h"
 
 namespace frmRep_FacturacionLogica {
@@ -143,6 +145,15 @@ QString Subtitulo(const QString& tipo, const Criterios& c)
     case 2: return c.textoTipo + QStringLiteral("         MONEDA: ") + c.textoMoneda;
     default: return c.textoTipo;
     }
+}
+
+std::optional<std::pair<QString, QString>> LimitesVendedores(shell::Llamadas& db)
+{
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::procedure(QStringLiteral("xopGetReportLimits"), QStringLiteral("OPCION"), QStringLiteral("C")), rs)
+        || rs.eof())
+        return std::nullopt;
+    return std::pair{rs.field(QStringLiteral("MINIMO")).toString(), rs.field(QStringLiteral("MAXIMO")).toString()};
 }
 
 }  // namespace frmRep_FacturacionLogica

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the invoicing report decides, apart from its window: which designer and statement a report type
 // takes, its subtitle, the date checks and the workbook copy of each type.
@@ -65,5 +70,9 @@ QString Subtitulo(const QString& tipo, const Criterios& c);
 
 // "dd-MM-yyyy" to "yyyy-MM-dd"; "" when it is not a date.
 QString FechaSql(const QString& texto);
+
+// The seller range the window starts with (xopGetReportLimits 'C': MINIMO, MAXIMO); nothing when the
+// read failed or answered no row.
+std::optional<std::pair<QString, QString>> LimitesVendedores(shell::Llamadas& db);
 
 }  // namespace frmRep_FacturacionLogica

@@ -5,7 +5,7 @@
 #include "print/format.h"
 #include "print/report/excel.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/zseriesfacturas.h"
 #include "ui/consulta.h"
 #include "ui/messages.h"
@@ -34,6 +34,7 @@ QLineEdit* VentanaReporte::crearFecha(const QString& nombre, const QDate& valor)
     caja->setInputMask(QStringLiteral("99-99-9999"));
     caja->setText(valor.toString(QStringLiteral("dd-MM-yyyy")));
     ui::SeleccionarAlEntrar(caja);
+    fechas_.insert(nombre, caja);
     return caja;
 }
 
@@ -53,6 +54,7 @@ QPushButton* VentanaReporte::crearSeries(const QString& caption, ui::MostrarCons
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QStringLiteral("cmdSeries"));
     ui::setTag(b, QString());
+    cmdSeries_ = b;
     if (!selector) selector = &zSeriesFacturas::Mostrar;
     connect(b, &QPushButton::clicked, this, [this, b, selector = std::move(selector)] {
         ui::ProtocoloConsulta p;
@@ -67,6 +69,7 @@ QComboBox* VentanaReporte::crearTipos(const QStringList& filas)
 {
     auto* c = new QComboBox(this);
     c->setObjectName(QStringLiteral("cbTipo"));
+    cbTipo_ = c;
     c->addItems(filas);
     if (c->count()) c->setCurrentIndex(0);
     return c;
@@ -76,6 +79,7 @@ QComboBox* VentanaReporte::crearMonedas()
 {
     auto* c = new QComboBox(this);
     c->setObjectName(QStringLiteral("cbMoneda"));
+    cbMoneda_ = c;
     Funciones::LlenarMonedas(c);
     return c;
 }
@@ -105,14 +109,13 @@ void VentanaReporte::moverFocoConTeclas()
 
 std::optional<QDate> VentanaReporte::fecha(const QString& nombre) const
 {
-    auto* caja = findChild<QLineEdit*>(nombre);
+    const QLineEdit* caja = fechas_.value(nombre);
     return caja ? fechaDeTexto(caja->text()) : std::nullopt;
 }
 
 QString VentanaReporte::textoTipo() const
 {
-    auto* c = findChild<QComboBox*>(QStringLiteral("cbTipo"));
-    return c ? c->currentText() : QString();
+    return cbTipo_ ? cbTipo_->currentText() : QString();
 }
 
 QString VentanaReporte::tipo() const
@@ -122,8 +125,7 @@ QString VentanaReporte::tipo() const
 
 QString VentanaReporte::textoMoneda() const
 {
-    auto* c = findChild<QComboBox*>(QStringLiteral("cbMoneda"));
-    return c ? c->currentText() : QString();
+    return cbMoneda_ ? cbMoneda_->currentText() : QString();
 }
 
 QString VentanaReporte::moneda(bool recortar) const
@@ -133,8 +135,7 @@ QString VentanaReporte::moneda(bool recortar) const
 
 QString VentanaReporte::series() const
 {
-    auto* b = findChild<QPushButton*>(QStringLiteral("cmdSeries"));
-    return b ? ui::tag(b) : QString();
+    return cmdSeries_ ? ui::tag(cmdSeries_) : QString();
 }
 
 bool VentanaReporte::eventFilter(QObject* watched, QEvent* event)
@@ -174,7 +175,7 @@ void VentanaReporte::llenarGrilla(const Tabla& t, const QHash<int, QString>& for
 bool VentanaReporte::CopiarGrillaExcel(const db::Statement& sentencia, int primera, int ultima, const QStringList& columnasTexto)
 {
     db::RecordSet rs;
-    if (!Funciones::Consultar(sentencia, rs)) return false;
+    if (!shell::Llamadas::Reales().consultar(sentencia, rs)) return false;
     const Tabla t = tablaDe(rs);
     llenarGrilla(t);
     platform::Xlsx libro;
@@ -204,7 +205,7 @@ bool VentanaReporte::ExportarCeldas(const QString& nombrePropuesto, const db::St
     if (!elegido || elegido->trimmed().isEmpty()) return false;
     const QString archivo = print::report::withExtension(*elegido, QStringLiteral(".xlsx"));
     db::RecordSet rs;
-    if (!Funciones::Consultar(sentencia, rs)) return false;
+    if (!shell::Llamadas::Reales().consultar(sentencia, rs)) return false;
     if (!pbExp_) crearAvance();
     pbExp_->setMaximum(std::max(1, rs.rowCount()));
     pbExp_->setValue(0);
@@ -239,7 +240,7 @@ bool VentanaReporte::GuardarGrilla(const QString& nombrePropuesto, const db::Sta
     }
     const QString archivo = print::report::withExtension(*elegido, QStringLiteral(".xlsx"));
     db::RecordSet rs;
-    if (!Funciones::Consultar(sentencia, rs)) return false;
+    if (!shell::Llamadas::Reales().consultar(sentencia, rs)) return false;
     const Tabla t = tablaDe(rs);
     llenarGrilla(t, formatos);
     for (int c : o.ocultas) vsData_->setColumnHidden(c, true);

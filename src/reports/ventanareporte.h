@@ -72,6 +72,9 @@ public:
     bool GuardarGrilla(const QString& nombrePropuesto, const db::Statement& sentencia, const OpcionesGrilla& opciones);
 
     QTableWidget* grilla() const { return vsData_; }
+    // The export's progress bar and its "x de xxxxx" (crearAvance), for the window's layout.
+    QProgressBar* avance() const { return pbExp_; }
+    QLabel* etiquetaAvance() const { return lblExport_; }
     // Where the grid copy was written (the last one).
     QString ultimoLibro() const { return ultimoLibro_; }
 
@@ -87,6 +90,10 @@ private:
         std::function<bool(QWidget*, QWidget*)> validar;
     };
     QHash<QLineEdit*, Codigo> codigos_;
+    QHash<QString, QLineEdit*> fechas_;
+    QComboBox* cbTipo_ = nullptr;
+    QComboBox* cbMoneda_ = nullptr;
+    QPushButton* cmdSeries_ = nullptr;
     QTableWidget* vsData_ = nullptr;
     QProgressBar* pbExp_ = nullptr;
     QLabel* lblExport_ = nullptr;

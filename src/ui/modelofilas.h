@@ -12,7 +12,7 @@ namespace ui {
 
 // A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
 // colour, an alignment, the value a workbook gets (a number stays a number), the key it sorts by
-// (its text when none) and the alignment of its header (the view's own when none).
+// (its text when none), the alignment of its header (the view's own when none) and a background.
 template <typename Fila>
 struct ColumnaFila {
     QString titulo;
@@ -23,6 +23,7 @@ struct ColumnaFila {
     std::function<QVariant(const Fila&)> valor{};
     std::function<QVariant(const Fila&)> orden{};
     Qt::Alignment alineacionTitulo{};
+    std::function<QVariant(const Fila&)> fondo{};
 };
 
 // The rows a window lists and edits, kept as values of its own row type: the window changes the
@@ -52,6 +53,7 @@ public:
         if (role == Qt::DisplayRole) return c.texto(*f);
         if (role == Qt::DecorationRole && c.icono) return c.icono(*f);
         if (role == Qt::ForegroundRole && c.color) return c.color(*f);
+        if (role == Qt::BackgroundRole && c.fondo) return c.fondo(*f);
         if (role == Qt::TextAlignmentRole && c.alineacion) return QVariant::fromValue(c.alineacion | Qt::AlignVCenter);
         if (role == kRolValor) return c.valor ? c.valor(*f) : QVariant(c.texto(*f));
         return {};

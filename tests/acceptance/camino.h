@@ -9,12 +9,14 @@
 #include "shell/sesion.h"
 #include "support/messagerecorder.h"
 #include "platform/clientehttp.h"
+#include "support/ventanas.h"
 #include "ventanas.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -146,26 +148,23 @@ public:
         QTest::keyClicks(consulta, buscar);
         QTest::keyClick(consulta, Qt::Key_Return);
         procesar();
-        auto* articulos = control<QTableWidget>(b, "vsArticulos");
-        int fila = -1;
-        for (int r = 0; r < articulos->rowCount(); ++r)
-            if (articulos->item(r, 0)->text() == sku) fila = r;
+        auto* articulos = control<QTableView>(b, "vsArticulos");
+        const int fila = int(testsupport::columna(articulos, 0).lastIndexOf(sku));
         QVERIFY2(fila >= 0, qPrintable(sku));
         articulos->setFocus();
-        articulos->setCurrentCell(fila, 0);
+        articulos->setCurrentIndex(articulos->model()->index(fila, 0));
         procesar();
         QTest::keyClick(articulos, Qt::Key_Return);
         procesar();
-        QTest::keyClick(control<QTableWidget>(b, "vsData"), Qt::Key_Return);
+        QTest::keyClick(control<QTableView>(b, "vsData"), Qt::Key_Return);
         procesar();
         QWidget* d = ventana(QStringLiteral("frmMov_PedidosArtData"));
         QVERIFY(d);
         // The general list's candidate.
-        auto* precios = control<QTreeWidget>(d, "lvPrecios");
-        for (int i = 0; i < precios->topLevelItemCount(); ++i)
-            if (precios->topLevelItem(i)->text(0) == QLatin1String("0")) precios->setCurrentItem(precios->topLevelItem(i));
-        QCOMPARE(precios->currentItem()->text(0), QStringLiteral("0"));
-        if (candidato) *candidato = precios->currentItem()->text(6);
+        auto* precios = control<QTreeView>(d, "lvPrecios");
+        testsupport::elegirFila(precios, 0, QStringLiteral("0"));
+        QCOMPARE(precios->currentIndex().siblingAtColumn(0).data().toString(), QStringLiteral("0"));
+        if (candidato) *candidato = precios->currentIndex().siblingAtColumn(6).data().toString();
         QTest::keyClick(precios, Qt::Key_Return);
         auto* caja = control(d, "Cantidad");
         QTest::keyClicks(caja, cantidad);
@@ -192,8 +191,8 @@ public:
         lista = opcion(QStringLiteral("VM0"));
         control<QPushButton>(lista, "cNuevo")->click();
         procesar();
-        auto* series = control<QTreeWidget>(ventana(QStringLiteral("frmMov_PedidosSel")), "lvData");
-        series->setCurrentItem(series->findItems(serie, Qt::MatchExactly).value(0));
+        auto* series = control<QTreeView>(ventana(QStringLiteral("frmMov_PedidosSel")), "lvData");
+        testsupport::elegirFila(series, 0, serie);
         QTest::keyClick(series, Qt::Key_Return);
         procesar();
         QPointer<QWidget> pedido = ventana(QStringLiteral("frmMov_PedidosData"));
@@ -229,13 +228,13 @@ public:
     void autorizarPrecio(const QString& serie, int numero)
     {
         QWidget* cola = opcion(QStringLiteral("VM1"));
-        auto* l = control<QTreeWidget>(cola, "lvData");
-        QTreeWidgetItem* item = nullptr;
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            if (l->topLevelItem(i)->text(0) == serie && l->topLevelItem(i)->text(1).toInt() == numero) item = l->topLevelItem(i);
-        QVERIFY(item);
-        l->setCurrentItem(item);
-        emit l->itemDoubleClicked(item, 0);
+        auto* l = control<QTreeView>(cola, "lvData");
+        QModelIndex item;
+        for (int i = 0; i < testsupport::filas(l); ++i)
+            if (testsupport::celda(l, i, 0) == serie && testsupport::celda(l, i, 1).toInt() == numero) item = l->model()->index(i, 0);
+        QVERIFY(item.isValid());
+        l->setCurrentIndex(item);
+        emit l->doubleClicked(item);
         procesar();
         QWidget* vista = ventana(QStringLiteral("frmMov_AutorizacionesPreData"));
         QVERIFY(vista);

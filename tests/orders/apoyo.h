@@ -1,37 +1,20 @@
 #pragma once
-// What the order window tests share: finding the program's windows, letting deferred closes run,
-// the rows of a list, typing into a box and leaving it as a user does, and the screenshots.
+// What the order window tests share beyond tests/support/ventanas.h: the rows of an order list, a
+// combo's rows, and typing into a box and leaving it as a user does.
+#include "support/ventanas.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QtTest>
 
 namespace pedidostest {
 
-inline void procesar()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-inline QWidget* ventana(const QString& nombre)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == nombre && w->isVisible()) return w;
-    return nullptr;
-}
-
-inline void cerrarTodo()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) w->close();
-    procesar();
-}
+using testsupport::cerrarTodo;
+using testsupport::foto;
+using testsupport::procesar;
+using testsupport::ventana;
 
 // "SERIE-NUMERO ESTADO" of every row of an order list.
 inline QStringList pedidos(QAbstractItemView* lista)
@@ -59,16 +42,6 @@ inline void teclearYSalir(QWidget* caja, const QString& texto)
     if (!texto.isEmpty()) QTest::keyClicks(caja, texto);
     QTest::keyClick(caja, Qt::Key_Tab);
     procesar();
-}
-
-// Saves a picture of the window when MV_SCREENSHOT_DIR names a folder.
-inline void foto(QWidget* w, const QString& nombre)
-{
-    const QString carpeta = qEnvironmentVariable("MV_SCREENSHOT_DIR");
-    if (carpeta.isEmpty()) return;
-    QDir().mkpath(carpeta);
-    procesar();
-    w->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
 }
 
 }  // namespace pedidostest

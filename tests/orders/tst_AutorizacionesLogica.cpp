@@ -1,12 +1,27 @@
 #include "orders/frmmov_autorizaciones_logica.h"
+#include "support/llamadasmemoria.h"
+#include "support/messagerecorder.h"
 
 #include <QtTest>
 
 using namespace AutorizacionesLogica;
+using testsupport::filas;
+using testsupport::LlamadasMemoria;
+
+namespace {
+
+db::RecordSet respuesta(const char* error, const char* desc = "")
+{
+    return filas({{QStringLiteral("ERROR"), db::tipo::int4}, {QStringLiteral("ERRDESC"), db::tipo::texto}},
+                 {{QLatin1String(error), QString::fromUtf8(desc)}});
+}
+
+}  // namespace
 
 // What the approval views compute from a line as the server sends it, without a window.
 class tst_AutorizacionesLogica : public QObject {
     Q_OBJECT
+    testsupport::MessageRecorder mensajes;
 
     static base::Decimal d(const char* t) { return *base::Decimal::leer(QString::fromLatin1(t)); }
     static LineaPrecio linea(const char* precio, const char* final, const char* minimo = "0", const char* costo = "0")
@@ -81,6 +96,67 @@ private slots:
         QCOMPARE(Fecha(t), QStringLiteral("10-dic-2026"));
         QCOMPARE(FechaHora(t), QStringLiteral("10-dic-2026  03:04:05 PM"));
         QCOMPARE(FechaHora(QDateTime()), QString());
+    }
+
+    // Each decision asks the right again first; ERROR 0 is done (its fixed message, the view closes), any
+    // other answer shows ERRDESC and the view stays. Approving prices shows the server's text under
+    // "Info" as it comes.
+    void decisionsAskTheRightFirst_data()
+    {
+        QTest::addColumn<QString>("decision");
+        QTest::addColumn<bool>("permiso");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("cierra");
+        QTest::addColumn<QString>("aviso");
+        const QString refusal = QStringLiteral("EL PEDIDO PV-7 CAMBIO DESPUES DE CONSULTARLO");
+        QTest::newRow("prices approved") << "F" << true << "0" << true << "Info: Autorizacion girada exitosamente";
+        QTest::newRow("prices approved too late") << "F" << true << "1" << false << "Info: " + refusal;
+        QTest::newRow("prices refused") << "H" << true << "0" << true << "Denegado: Denegacion girada exitosamente";
+        QTest::newRow("prices refused too late") << "H" << true << "1" << false << "Error: " + refusal;
+        QTest::newRow("credit approved") << "G" << true << "0" << true << "Autorizado: Autorizacion girada exitosamente";
+        QTest::newRow("credit refused too late") << "I" << true << "1" << false << "Error: " + refusal;
+        QTest::newRow("the right was lost") << "G" << false << "0" << false
+                                            << "ERROR: NO POSEE ACCESO A ESTA OPCION [VM2], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA";
+    }
+
+    void decisionsAskTheRightFirst()
+    {
+        QFETCH(QString, decision);
+        QFETCH(bool, permiso);
+        QFETCH(QString, error);
+        QFETCH(bool, cierra);
+        QFETCH(QString, aviso);
+        mensajes.clear();
+        LlamadasMemoria db;
+        db.responder(QStringLiteral("xoppermisos"), respuesta(permiso ? "1" : "0"));
+        const QString funcion = QStringLiteral("xopsetpedidos_") + decision.toLower();
+        db.responder(funcion, respuesta(error.toLatin1().constData(), "EL PEDIDO PV-7 CAMBIO DESPUES DE CONSULTARLO"));
+        const QString pv = QStringLiteral("PV"), sello = QStringLiteral("2026-12-10 10:30:00");
+        bool hecho = false;
+        if (decision == u"F") hecho = AutorizarPrecios(db, pv, 7, QStringLiteral("super2"), sello);
+        if (decision == u"H") hecho = RechazarPrecios(db, pv, 7, QStringLiteral("super2"));
+        if (decision == u"G" || decision == u"I") hecho = DecidirCredito(db, decision == u"G", pv, 7, QStringLiteral("super2"), sello);
+        QCOMPARE(hecho, cierra);
+        QCOMPARE(mensajes.boxes.size(), 1);
+        QCOMPARE(mensajes.lastTitle() + QStringLiteral(": ") + mensajes.lastText(), aviso);
+        QCOMPARE(db.llamadas().first(), QStringLiteral("xoppermisos"));
+        QCOMPARE(bool(db.ultima(funcion)), permiso);
+        // Only an approval sends back the stamp the header was read with.
+        if (permiso)
+            QCOMPARE(LlamadasMemoria::tieneParametro(*db.ultima(funcion), QStringLiteral("MODIFICADO")), decision == u"F" || decision == u"G");
+    }
+
+    // A view of an order the server cannot show: its text under "ERROR", and the view closes.
+    void aViewOfAnOrderTheServerCannotShowCloses()
+    {
+        mensajes.clear();
+        LlamadasMemoria db;
+        db.responder(QStringLiteral("xopgetpedidos_f"), respuesta("0", "EL PEDIDO PV-70 NO EXISTE"));
+        const auto l = LeerVista(db, QStringLiteral("F"), QStringLiteral("PV"), 70);
+        QVERIFY(l && l->cerrar);
+        QCOMPARE(mensajes.lastTitle() + QStringLiteral(": ") + mensajes.lastText(), QStringLiteral("ERROR: EL PEDIDO PV-70 NO EXISTE"));
+        db.fallar(QStringLiteral("xopgetpedidos_i"), QStringLiteral("sin servidor"));
+        QVERIFY(!LeerVista(db, QStringLiteral("I"), QStringLiteral("PV"), 70));
     }
 
     void theStatementsTheViewsSend()

@@ -10,11 +10,13 @@
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "ui/grilla.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
+#include <QTreeView>
 
 using namespace pedidostest;
 using namespace print::report;
@@ -26,7 +28,7 @@ class tst_frmMov_Autorizaciones : public QObject {
     Q_OBJECT
     testsupport::MessageRecorder messages;
 
-    static QTreeWidget* lista(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvData")); }
+    static QTreeView* lista(QWidget* w) { return w->findChild<QTreeView*>(QStringLiteral("lvData")); }
     static QPushButton* boton(QWidget* w, const char* nombre) { return w->findChild<QPushButton*>(QLatin1String(nombre)); }
     static QString texto(QWidget* w, const char* etiqueta) { return w->findChild<QLabel*>(QLatin1String(etiqueta))->text(); }
 
@@ -39,32 +41,28 @@ class tst_frmMov_Autorizaciones : public QObject {
         return w;
     }
 
-    static QStringList filas(QTreeWidget* l)
+    static QStringList filas(QTreeView* l)
     {
         QStringList out;
-        for (int i = 0; i < l->topLevelItemCount(); ++i) {
-            QStringList celdas;
-            for (int c = 0; c < l->columnCount(); ++c) celdas << l->topLevelItem(i)->text(c);
-            out << celdas.join(QLatin1Char('|'));
-        }
+        for (int i = 0; i < testsupport::filas(l); ++i) out << testsupport::fila(l, i).join(QLatin1Char('|'));
         return out;
     }
 
-    static QStringList titulos(QTreeWidget* l)
+    static QStringList titulos(QTreeView* l)
     {
         QStringList out;
-        for (int c = 0; c < l->columnCount(); ++c) out << l->headerItem()->text(c);
+        for (int c = 0; c < l->model()->columnCount(); ++c) out << l->model()->headerData(c, Qt::Horizontal).toString();
         return out;
     }
 
     // Opens the entry "SERIE-NUMERO" of a queue with a double-click.
     static QWidget* detalle(QWidget* cola, const QString& clave, const QString& vista)
     {
-        QTreeWidget* l = lista(cola);
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            if (l->topLevelItem(i)->text(0) + QLatin1Char('-') + l->topLevelItem(i)->text(1) == clave) {
-                l->setCurrentItem(l->topLevelItem(i));
-                emit l->itemDoubleClicked(l->topLevelItem(i), 0);
+        QTreeView* l = lista(cola);
+        for (int i = 0; i < testsupport::filas(l); ++i)
+            if (testsupport::celda(l, i, 0) + QLatin1Char('-') + testsupport::celda(l, i, 1) == clave) {
+                l->setCurrentIndex(l->model()->index(i, 0));
+                emit l->doubleClicked(l->model()->index(i, 0));
                 procesar();
                 return ventana(vista);
             }
@@ -151,13 +149,13 @@ private slots:
         QCOMPARE(messages.lastText(), QStringLiteral("Autorizacion girada exitosamente"));
         QVERIFY(!v);
         QVERIFY(cola->isEnabled());
-        QCOMPARE(lista(cola)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(cola)), 0);
         QCOMPARE(estado(QStringLiteral("PV"), 7, QStringLiteral("estado, autprecio, idusuarioprecio")), QStringLiteral("A/S/super2"));
         // An empty queue: Enter and double-click do nothing; "Actualizar" gives the same empty list.
         QTest::keyClick(lista(cola), Qt::Key_Return);
         boton(cola, "cmdRefresh")->click();
         procesar();
-        QCOMPARE(lista(cola)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(cola)), 0);
         QVERIFY(!ventana(QStringLiteral("frmMov_AutorizacionesPreData")));
         testsupport::sql(QStringLiteral("UPDATE pedidos_enc SET estado = 'E', autprecio = NULL, idusuarioprecio = NULL, fecha_precio = NULL, "
                                         "liberacion = NULL WHERE serie = 'PV' AND numero = 7"));
@@ -202,9 +200,9 @@ private slots:
         QStringList cabecera;
         for (const char* c : {"Cliente", "Nombre", "Pago", "Moneda", "Total", "LIMITE", "PendienteF"}) cabecera << texto(v, c);
         QCOMPARE(cabecera, (QStringList{"00362", "SUPERMERCADO HOLGADO", "DEPOSITO", "QUETZALES", "1,700.00", "100,000.00", "1,882.00"}));
-        QCOMPARE(lista(v)->topLevelItemCount(), 1);
-        QTreeWidgetItem* l = lista(v)->topLevelItem(0);
-        QCOMPARE(QStringList({l->text(0), l->text(2), l->text(3), l->text(4), l->text(5)}),
+        QCOMPARE(testsupport::filas(lista(v)), 1);
+        const QStringList l = testsupport::fila(lista(v), 0);
+        QCOMPARE(QStringList({l[0], l[2], l[3], l[4], l[5]}),
                  (QStringList{"A001", "CAJA 12 X 1 KG", "10.00", "170.00", "1,700.00"}));
         foto(v, QStringLiteral("frmMov_AutorizacionesCreData"));
 
@@ -214,9 +212,10 @@ private slots:
         QWidget* p = ventana(QStringLiteral("frmMov_AutorizacionesCrePed"));
         QVERIFY(p);
         QCOMPARE(p->windowTitle(), QStringLiteral("[00362] - [SUPERMERCADO HOLGADO]"));
-        auto* g = p->findChild<ui::Grilla*>(QStringLiteral("vsData"));
-        QCOMPARE(g->filasDatos(), 2);
-        QCOMPARE(QStringList({g->texto(2, 1), g->texto(2, 2), g->texto(2, 3), g->texto(2, 4), g->texto(2, 6)}),
+        auto* g = p->findChild<QTableView*>(QStringLiteral("vsData"));
+        QCOMPARE(testsupport::filas(g), 2);
+        const QStringList pv8 = testsupport::fila(g, 1);
+        QCOMPARE(QStringList({pv8[0], pv8[1], pv8[2], pv8[3], pv8[5]}),
                  (QStringList{"PV-8", "10-dic-2026", "Q", "1,700.00", "ventas3"}));
         QVERIFY(!v->isEnabled());
         p->close();

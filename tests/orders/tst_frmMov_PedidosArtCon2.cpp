@@ -9,12 +9,13 @@
 #include "support/messagerecorder.h"
 #include "orders/lineas_fixture.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QTreeWidget>
+#include <QTableView>
+#include <QTreeView>
 
 using namespace pedidostest;
 using namespace frmMov_PedidosArtDataLogica;
@@ -35,11 +36,7 @@ class tst_frmMov_PedidosArtCon2 : public QObject {
 
     static QPointer<frmMov_PedidosData> abrirPedido(const QString& serie, int numero)
     {
-        shell::ArgumentosVentana a;
-        a.valores = {{QStringLiteral("Serie"), serie}, {QStringLiteral("Numero"), numero}};
-        auto* w = qobject_cast<frmMov_PedidosData*>(shell::CrearVentana(QStringLiteral("frmMov_PedidosData"), a));
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
+        auto* w = frmMov_PedidosData::Abrir(nullptr, {.serie = serie, .numero = numero});
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w, 1000);
         procesar();
@@ -63,24 +60,26 @@ class tst_frmMov_PedidosArtCon2 : public QObject {
         return b;
     }
 
-    static int filaDe(QTableWidget* g, const QString& sku)
+    static int filaDe(QTableView* g, const QString& sku)
     {
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == sku) return r;
-        qFatal("no row %s", qPrintable(sku));
+        const int r = int(testsupport::columna(g, 0).indexOf(sku));
+        if (r < 0) qFatal("no row %s", qPrintable(sku));
+        return r;
     }
+
+    static void elegirCelda(QAbstractItemView* v, int fila) { v->setCurrentIndex(v->model()->index(fila, 0)); }
 
     // The article row of `sku`, then Enter to its stock and Enter on the first stock row.
     static QWidget* elegir(QWidget* busqueda, const QString& sku, bool conStock = true)
     {
-        auto* articulos = control<QTableWidget>(busqueda, "vsArticulos");
+        auto* articulos = control<QTableView>(busqueda, "vsArticulos");
         articulos->setFocus();
-        articulos->setCurrentCell(filaDe(articulos, sku), 0);
+        elegirCelda(articulos, filaDe(articulos, sku));
         procesar();
         QTest::keyClick(articulos, Qt::Key_Return);
         procesar();
         if (conStock) {
-            QTest::keyClick(control<QTableWidget>(busqueda, "vsData"), Qt::Key_Return);
+            QTest::keyClick(control<QTableView>(busqueda, "vsData"), Qt::Key_Return);
             procesar();
         }
         return ventana(QStringLiteral("frmMov_PedidosArtData"));
@@ -88,13 +87,9 @@ class tst_frmMov_PedidosArtCon2 : public QObject {
 
     static QStringList lineas(QWidget* pedido)
     {
-        auto* lv = control<QTreeWidget>(pedido, "lvData");
+        auto* lv = control<QTreeView>(pedido, "lvData");
         QStringList out;
-        for (int i = 0; i < lv->topLevelItemCount(); ++i) {
-            QStringList f;
-            for (int c = 1; c < lv->columnCount(); ++c) f << lv->topLevelItem(i)->text(c);
-            out << f.join(QLatin1Char('|'));
-        }
+        for (int i = 0; i < testsupport::filas(lv); ++i) out << testsupport::fila(lv, i).mid(1).join(QLatin1Char('|'));
         return out;
     }
 
@@ -136,13 +131,13 @@ private slots:
         QWidget* b = buscar(w, QStringLiteral("ACEITE"));
         QVERIFY(b);
         QVERIFY(!w->isEnabled());
-        auto* articulos = control<QTableWidget>(b, "vsArticulos");
-        QCOMPARE(articulos->rowCount(), 5);
+        auto* articulos = control<QTableView>(b, "vsArticulos");
+        QCOMPARE(testsupport::filas(articulos), 5);
         QVERIFY(articulos->isColumnHidden(6));
-        articulos->setCurrentCell(filaDe(articulos, QStringLiteral("2001")), 0);
+        elegirCelda(articulos, filaDe(articulos, QStringLiteral("2001")));
         procesar();
-        QCOMPARE(control<QTableWidget>(b, "vsData")->rowCount(), 1);
-        QCOMPARE(control<QTableWidget>(b, "vsData")->item(0, 7)->text(), QStringLiteral("200"));
+        QCOMPARE(testsupport::filas(control<QTableView>(b, "vsData")), 1);
+        QCOMPARE(testsupport::celda(control<QTableView>(b, "vsData"), 0, 7), QStringLiteral("200"));
         foto(b, QStringLiteral("pedido_busqueda"));
 
         QWidget* d = elegir(b, QStringLiteral("2001"));
@@ -150,10 +145,10 @@ private slots:
         QVERIFY(!b->isEnabled());
         QCOMPARE(control<QLabel>(d, "IdBodega")->text(), QStringLiteral("01"));
         QCOMPARE(control<QLabel>(d, "IdLote")->text(), QStringLiteral("4"));
-        auto* precios = control<QTreeWidget>(d, "lvPrecios");
-        QCOMPARE(precios->topLevelItemCount(), 1);
-        QCOMPARE(precios->headerItem()->text(6), QStringLiteral("PRECIO Q"));
-        QCOMPARE(precios->topLevelItem(0)->text(6), QStringLiteral("20.0000"));
+        auto* precios = control<QTreeView>(d, "lvPrecios");
+        QCOMPARE(testsupport::filas(precios), 1);
+        QCOMPARE(precios->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("PRECIO Q"));
+        QCOMPARE(testsupport::celda(precios, 0, 6), QStringLiteral("20.0000"));
         QVERIFY(!control(d, "Descuento")->isVisible());  // Parametros MaxD is not "S"
         QTest::keyClick(precios, Qt::Key_Return);
         QCOMPARE(control(d, "Precio")->text(), QStringLiteral("20.0000"));
@@ -174,9 +169,9 @@ private slots:
         foto(w, QStringLiteral("pedido_lineas"));
 
         // Delete: no question; the line goes and the totals follow.
-        auto* lv = control<QTreeWidget>(w, "lvData");
+        auto* lv = control<QTreeView>(w, "lvData");
         lv->setFocus();
-        lv->setCurrentItem(lv->topLevelItem(1));
+        elegirCelda(lv, 1);
         QTest::keyClick(lv, Qt::Key_Delete);
         procesar();
         QVERIFY(messages.boxes.isEmpty());
@@ -224,7 +219,7 @@ private slots:
         QPointer<frmMov_PedidosData> w = abrirPedido(QStringLiteral("PA"), 1);
         QWidget* d = elegir(buscar(w, QStringLiteral("DETERGENTE")), QStringLiteral("1001"));
         QVERIFY(d);
-        auto* precios = control<QTreeWidget>(d, "lvPrecios");
+        auto* precios = control<QTreeView>(d, "lvPrecios");
         QTest::keyClick(precios, Qt::Key_Return);
         auto* cantidad = control(d, "Cantidad");
         auto* descuento = control(d, "Descuento");
@@ -279,7 +274,7 @@ private slots:
     {
         QPointer<frmMov_PedidosData> w = abrirPedido(QStringLiteral("BO"), 1);
         QWidget* b = buscar(w, QStringLiteral("ACEITE"));
-        QVERIFY(!control<QTableWidget>(b, "vsData")->isVisible());
+        QVERIFY(!control<QTableView>(b, "vsData")->isVisible());
         QWidget* d = elegir(b, QStringLiteral("2002"), false);
         QVERIFY(d);
         QCOMPARE(control<QLabel>(d, "IdBodega")->text(), QString());
@@ -292,14 +287,15 @@ private slots:
     {
         QPointer<frmMov_PedidosData> w = abrirPedido(QStringLiteral("PA"), 1);
         QWidget* b = buscar(w, QStringLiteral("JABON"), Qt::Key_F2);
-        auto* articulos = control<QTableWidget>(b, "vsArticulos");
-        QCOMPARE(articulos->rowCount(), 1);
+        auto* articulos = control<QTableView>(b, "vsArticulos");
+        QCOMPARE(testsupport::filas(articulos), 1);
         QVERIFY(!articulos->isColumnHidden(6));
-        QCOMPARE(articulos->item(0, 0)->background().color(), QColor(255, 192, 192));
-        QCOMPARE(articulos->item(0, 7)->background().style(), Qt::NoBrush);
+        const auto fondo = [articulos](int c) { return articulos->model()->index(0, c).data(Qt::BackgroundRole); };
+        QCOMPARE(fondo(0).value<QColor>(), QColor(255, 192, 192));
+        QCOMPARE(fondo(7).value<QBrush>().style(), Qt::NoBrush);
         foto(b, QStringLiteral("pedido_busqueda_descontinuado"));
         articulos->setFocus();
-        articulos->setCurrentCell(0, 0);
+        elegirCelda(articulos, 0);
         messages.answerInput(QStringLiteral("abc"));
         QTest::keyClick(articulos, Qt::Key_F9);
         QCOMPARE(messages.lastText(), QStringLiteral("Debe ingresar un valor numerico"));
@@ -319,9 +315,9 @@ private slots:
     {
         QPointer<frmMov_PedidosData> w = abrirPedido(QStringLiteral("PA"), 1);
         QWidget* b = buscar(w, QStringLiteral("DETERGENTE"));
-        auto* articulos = control<QTableWidget>(b, "vsArticulos");
+        auto* articulos = control<QTableView>(b, "vsArticulos");
         articulos->setFocus();
-        articulos->setCurrentCell(filaDe(articulos, QStringLiteral("1001")), 0);
+        elegirCelda(articulos, filaDe(articulos, QStringLiteral("1001")));
         QTest::keyClick(articulos, Qt::Key_F10);
         procesar();
         QWidget* r = ventana(QStringLiteral("frmCon_Reservas"));
@@ -329,13 +325,9 @@ private slots:
         QVERIFY2(messages.boxes.isEmpty(), qPrintable(messages.lastText()));
         QVERIFY(!b->isEnabled());
         QCOMPARE(control<QLabel>(r, "Producto")->text(), QStringLiteral("A001 - DETERGENTE EN POLVO BOLSA 1 KG"));
-        auto* lv = control<QTreeWidget>(r, "lvData");
+        auto* lv = control<QTreeView>(r, "lvData");
         QStringList filas;
-        for (int i = 0; i < lv->topLevelItemCount(); ++i) {
-            QStringList f;
-            for (int c = 0; c < lv->columnCount(); ++c) f << lv->topLevelItem(i)->text(c);
-            filas << f.join(QLatin1Char('|'));
-        }
+        for (int i = 0; i < testsupport::filas(lv); ++i) filas << testsupport::fila(lv, i).join(QLatin1Char('|'));
         QCOMPARE(filas, (QStringList{"PEDIDO|PA|1|03-dic-2026|ventas1|BODEGA CENTRAL|L1001-A|1.00|BOLSA 1 KG|COMERCIAL LA ESTRELLA, S.A.",
                                      "PEDIDO|PA|4|04-dic-2026|ventas1|BODEGA CENTRAL|L1001-A|2.00|BOLSA 1 KG|COMERCIAL LA ESTRELLA, S.A.",
                                      "PEDIDO|PA|5|05-dic-2026|ventas1|BODEGA CENTRAL|L1001-A|1.00|BOLSA 1 KG|FERRETERIA O'HARA"}));

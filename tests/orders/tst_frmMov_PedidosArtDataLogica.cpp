@@ -1,17 +1,22 @@
 #include "orders/frmmov_pedidosartcon2_logica.h"
 #include "orders/frmmov_pedidosartdata_logica.h"
 #include "orders/frmmov_pedidosdata_logica.h"
+#include "support/llamadasmemoria.h"
+#include "support/messagerecorder.h"
 
 #include <QtTest>
 
 using namespace frmMov_PedidosArtDataLogica;
 using base::Decimal;
 using frmMov_PedidosDataLogica::Numero;
+using testsupport::filas;
+using testsupport::LlamadasMemoria;
 
-// The order line's rules that need no window and no database: the discount, the checks before a
-// save, the save's parameters, the provisional total and the lost-sale quantity.
+// The order line's rules and actions, with rows from memory: the discount, the checks before a save,
+// the save and its answer, the lines tab's reads, the provisional total and the lost-sale quantity.
 class tst_frmMov_PedidosArtDataLogica : public QObject {
     Q_OBJECT
+    testsupport::MessageRecorder mensajes;
 
     static Candidato candidato(const char* final_)
     {
@@ -26,6 +31,82 @@ class tst_frmMov_PedidosArtDataLogica : public QObject {
     }
 
 private slots:
+    void init() { mensajes.clear(); }
+
+    // The line procedure answers ERROR 1 for a stored line; anything else is a refusal whose ERRDESC is
+    // shown under "ERROR". The dialog's own checks refuse before anything is sent.
+    void aLineIsStoredOnlyWhenTheProcedureSaysSo_data()
+    {
+        QTest::addColumn<QString>("cantidad");
+        QTest::addColumn<db::RecordSet>("respuesta");
+        QTest::addColumn<bool>("guardada");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<bool>("enviada");
+        const auto r = [](const char* error, const char* desc) {
+            return filas({{QStringLiteral("ERROR"), db::tipo::int4}, {QStringLiteral("ERRDESC"), db::tipo::texto}},
+                         {{QLatin1String(error), QString::fromUtf8(desc)}});
+        };
+        QTest::newRow("stored") << "3" << r("1", "") << true << QString() << true;
+        QTest::newRow("refused") << "3" << r("0", "NO HAY EXISTENCIA SUFICIENTE") << false << "NO HAY EXISTENCIA SUFICIENTE" << true;
+        QTest::newRow("no answer") << "3" << filas({QStringLiteral("ERROR")}) << false << QString() << true;
+        QTest::newRow("no quantity") << "0" << r("1", "") << false << QString(kCantidadCero) << false;
+    }
+
+    void aLineIsStoredOnlyWhenTheProcedureSaysSo()
+    {
+        QFETCH(QString, cantidad);
+        QFETCH(db::RecordSet, respuesta);
+        QFETCH(bool, guardada);
+        QFETCH(QString, aviso);
+        QFETCH(bool, enviada);
+        LlamadasMemoria db;
+        db.responder(QStringLiteral("xopsetpedidos_c"), respuesta);
+        const Candidato c = candidato("20");
+        const Captura captura{.cantidad = cantidad, .elegido = &c, .precio = QStringLiteral("20.00000"), .descuento = QString(), .maxD = {}};
+        QCOMPARE(GuardarLinea(db, Pedido{}, Origen{}, captura, QStringLiteral("ventas1")), guardada);
+        QCOMPARE(bool(db.ultima(QStringLiteral("xopsetpedidos_c"))), enviada);
+        QCOMPARE(mensajes.boxes.size(), guardada ? 0 : 1);
+        if (!guardada) {
+            QCOMPARE(mensajes.lastText(), aviso);
+            QCOMPARE(mensajes.lastTitle(), kTituloError);
+        }
+    }
+
+    // The lines, the EAN count where it is kept, and the server's totals, all on one session; without
+    // the server's totals only the provisional one stands.
+    void theLinesTabReadsOnOneSession()
+    {
+        LlamadasMemoria db;
+        db.responder(QStringLiteral("xopgetpedidos_d"),
+                     filas({{QStringLiteral("IDTABLA"), db::tipo::int8}, {QStringLiteral("IDARTICULO")}, {QStringLiteral("ARTICULO")},
+                            {QStringLiteral("PRESENTACION")}, {QStringLiteral("CANTIDAD"), db::tipo::numeric},
+                            {QStringLiteral("PRECIO_FINAL"), db::tipo::numeric}, {QStringLiteral("TOTAL"), db::tipo::numeric},
+                            {QStringLiteral("LOTE")}, {QStringLiteral("BODEGA")}},
+                           {{"71", "A002", "ACEITE", "BOTELLA 1 LT", "61.728", "20", "1234.555", "L1", "CENTRAL"},
+                            {"72", "A001", "DETERGENTE", "BOLSA 1 KG", "0.03", "15", "0.445", "L2", "CENTRAL"}}));
+        db.responder(QStringLiteral("xopleerparametro"), filas({QStringLiteral("Valor")}, {{QStringLiteral("S")}}));
+        db.responder(QStringLiteral("vexalineas_01"), filas({{QStringLiteral("Lineas"), db::tipo::int4}}, {{QStringLiteral("5")}}));
+        db.responder(QStringLiteral("xopgetpedidos_u"),
+                     filas({{QStringLiteral("RRESULT"), db::tipo::int4}, {QStringLiteral("SUBTOTAL"), db::tipo::numeric},
+                            {QStringLiteral("TOTAL"), db::tipo::numeric}, {QStringLiteral("OTROS"), db::tipo::numeric}},
+                           {{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}}));
+        const std::optional<LineasPedido> l = LeerLineas(db, QStringLiteral("PB"), 1);
+        QVERIFY(l);
+        QCOMPARE(db.gruposAbiertos(), 1);
+        QCOMPARE(db.llamadas(), (QStringList{"xopgetpedidos_d", "xopleerparametro", "vexalineas_01", "xopgetpedidos_u"}));
+        QCOMPARE(int(l->filas.size()), 2);
+        QCOMPARE(l->filas[1].idTabla, 72);
+        QCOMPARE(l->lineas, 5);
+        // 1234.555 is 1234.56 and 0.445 is 0.44: ties to the even cent.
+        QCOMPARE(l->totalProvisional.value_or(Decimal(0)), Numero(QStringLiteral("1235.00")));
+        QVERIFY(!l->totales);
+
+        LlamadasMemoria sinServidor;
+        sinServidor.sinGrupos(QStringLiteral("se perdio la conexion"));
+        QVERIFY(!LeerLineas(sinServidor, QStringLiteral("PB"), 1));
+        QVERIFY(sinServidor.enviadas().empty());
+    }
+
     void theDiscountRoundsToCentsTiesToEven_data()
     {
         QTest::addColumn<QString>("base");

@@ -8,6 +8,7 @@
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -264,14 +265,13 @@ private slots:
         QVERIFY(sel);
         QCOMPARE(sel->windowTitle(), QStringLiteral("Seleccion de Serie"));
         QVERIFY(w->isEnabled());
-        auto* series = sel->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        QCOMPARE(series->headerItem()->text(0), QStringLiteral("SERIE"));
-        QCOMPARE(series->headerItem()->text(1), QStringLiteral("DESCRIPCION"));
-        QStringList filas;
-        for (int i = 0; i < series->topLevelItemCount(); ++i) filas << series->topLevelItem(i)->text(0);
+        auto* series = sel->findChild<QTreeView*>(QStringLiteral("lvData"));
+        QCOMPARE(series->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("SERIE"));
+        QCOMPARE(series->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("DESCRIPCION"));
+        QStringList filas = testsupport::columna(series, 0);
         QCOMPARE(filas, (QStringList{"BO", "PA", "PE"}));
         foto(sel, QStringLiteral("frmMov_PedidosSel"));
-        series->setCurrentItem(series->topLevelItem(1));
+        series->setCurrentIndex(series->model()->index(1, 0));
         QTest::keyClick(series, Qt::Key_Return);
         procesar();
         QVERIFY(!ventana(QStringLiteral("frmMov_PedidosSel")));
@@ -295,8 +295,8 @@ private slots:
         QPointer<frmMov_PedidosCon> w = abrir(QStringLiteral("VM28"));
         boton(w, "cNuevo")->click();
         procesar();
-        auto* series = ventana(QStringLiteral("frmMov_PedidosSel"))->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        emit series->itemDoubleClicked(series->topLevelItem(0), 0);
+        auto* series = ventana(QStringLiteral("frmMov_PedidosSel"))->findChild<QTreeView*>(QStringLiteral("lvData"));
+        emit series->doubleClicked(series->model()->index(0, 0));
         procesar();
         auto* data = qobject_cast<frmMov_PedidosData*>(ventana(QStringLiteral("frmMov_PedidosData")));
         QVERIFY(data);
@@ -310,8 +310,8 @@ private slots:
         boton(w, "cNuevo")->click();
         procesar();
         QWidget* sel = ventana(QStringLiteral("frmMov_PedidosSel"));
-        auto* series = sel->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        QCOMPARE(series->topLevelItemCount(), 0);
+        auto* series = sel->findChild<QTreeView*>(QStringLiteral("lvData"));
+        QCOMPARE(testsupport::filas(series), 0);
         QTest::keyClick(series, Qt::Key_Return);
         procesar();
         QVERIFY(ventana(QStringLiteral("frmMov_PedidosSel")));

@@ -12,6 +12,7 @@
 #include "shell/servidor.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,26 +46,17 @@ class tst_frmMov_PedidosData : public QObject {
     {
         db::RecordSet rs;
         if (!Funciones::Consultar(frmMov_PedidosConLogica::TomarNumero(serie), rs)) qFatal("no number");
-        shell::ArgumentosVentana a;
-        a.nuevo = true;
-        a.tag = QStringLiteral("N");
-        a.valores = {{QStringLiteral("Serie"), serie},
-                     {QStringLiteral("Numero"), int(rs.field(QStringLiteral("CORRELATIVO")).toInt())},
-                     {QStringLiteral("Param1"), param1}};
-        return mostrar(a);
+        return mostrar({.serie = serie, .numero = int(rs.field(QStringLiteral("CORRELATIVO")).toInt()), .nuevo = true, .tipo = param1});
     }
 
     static QPointer<frmMov_PedidosData> existente(const QString& serie, int numero)
     {
-        shell::ArgumentosVentana a;
-        a.valores = {{QStringLiteral("Serie"), serie}, {QStringLiteral("Numero"), numero}};
-        return mostrar(a);
+        return mostrar({.serie = serie, .numero = numero});
     }
 
-    static QPointer<frmMov_PedidosData> mostrar(const shell::ArgumentosVentana& a)
+    static QPointer<frmMov_PedidosData> mostrar(const frmMov_PedidosData::Apertura& a)
     {
-        auto* w = qobject_cast<frmMov_PedidosData*>(shell::CrearVentana(QStringLiteral("frmMov_PedidosData"), a));
-        w->show();
+        auto* w = frmMov_PedidosData::Abrir(nullptr, a);
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w, 1000);
         procesar();
@@ -120,8 +112,8 @@ private slots:
         procesar();
         control<QPushButton>(lista, "cNuevo")->click();
         procesar();
-        auto* series = ventana(QStringLiteral("frmMov_PedidosSel"))->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        series->setCurrentItem(series->findItems(QStringLiteral("PA"), Qt::MatchExactly).first());
+        auto* series = ventana(QStringLiteral("frmMov_PedidosSel"))->findChild<QTreeView*>(QStringLiteral("lvData"));
+        QVERIFY(testsupport::elegirFila(series, 0, QStringLiteral("PA")));
         QTest::keyClick(series, Qt::Key_Return);
         procesar();
         QPointer<frmMov_PedidosData> w = qobject_cast<frmMov_PedidosData*>(ventana(QStringLiteral("frmMov_PedidosData")));

@@ -15,12 +15,7 @@ class tst_frmCon_Notas : public QObject {
 
     static QPointer<QWidget> abrir(const QString& clave)
     {
-        shell::ArgumentosVentana a;
-        a.tag = clave;
-        a.valores = {{QStringLiteral("Titulo"), QStringLiteral("Instrucciones del pedido:")}};
-        QWidget* w = shell::CrearVentana(QStringLiteral("frmCon_Notas"), a);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
+        QWidget* w = frmCon_Notas::Abrir(nullptr, {.clave = clave, .titulo = QStringLiteral("Instrucciones del pedido:")});
         QCoreApplication::processEvents();
         return w;
     }

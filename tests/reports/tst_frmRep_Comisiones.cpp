@@ -8,6 +8,7 @@
 #include "shell/conexion.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "ui/cajafecha.h"
 #include "ui/grilla.h"
 
@@ -21,7 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -276,10 +277,10 @@ private slots:
         QVERIFY(cc);
         QCOMPARE(cc->findChild<QLabel*>(QStringLiteral("lCliente"))->text(), QStringLiteral("00001 - COMERCIAL LA ESTRELLA, S.A."));
         QCOMPARE(cc->findChild<QLabel*>(QStringLiteral("lValor"))->text(), QStringLiteral("180.00"));
-        auto* abonados = cc->findChild<QTreeWidget*>(QStringLiteral("lvAbonados"));
-        QCOMPARE(abonados->topLevelItemCount(), 1);
-        QCOMPARE(abonados->topLevelItem(0)->text(0), QStringLiteral("FAC-FACTURAS"));
-        QCOMPARE(cc->findChild<QTreeWidget*>(QStringLiteral("lvPagos"))->topLevelItemCount(), 2);
+        auto* abonados = cc->findChild<QTreeView*>(QStringLiteral("lvAbonados"));
+        QCOMPARE(testsupport::filas(abonados), 1);
+        QCOMPARE(testsupport::celda(abonados, 0, 0), QStringLiteral("FAC-FACTURAS"));
+        QCOMPARE(testsupport::filas(cc->findChild<QTreeView*>(QStringLiteral("lvPagos"))), 2);
         QVERIFY(w->isEnabled());
         guardar(cc, QStringLiteral("frmRep_ComisionesCC"));
         cc->close();
