@@ -1,5 +1,6 @@
 #pragma once
 #include "db/recordset.h"
+#include "ui/ventanadatos.h"
 
 #include <QString>
 #include <functional>
@@ -27,6 +28,10 @@ namespace customers {
 
 // "dd-MMM-yyyy HH:MM:SS AMPM" (day, month abbreviation, year, a 12-hour clock); "" for Null.
 QString FechaHora(const db::Field& f);
+
+// The record's IdUsuarioCrea, FechaCrea, IdUsuarioModifica and FechaModifica, dates written by FechaHora,
+// as the audit frame shows them.
+ui::DatosAuditoria LeerAuditoria(const db::RecordSet& rs);
 
 // An address's two lines as one text: trailing blanks of each removed, one space between them (none
 // when the second line is empty).
@@ -57,10 +62,6 @@ void armarFormulario(QWidget* ventana, QLayout* campos, QWidget* auditoria, QLay
 // Whether this show is the window's first one made by the program (a show the window system makes does
 // not count), the one its data is read at; it marks `abierta` so the window reads it only once.
 bool primeraVez(const QShowEvent* event, bool& abierta);
-
-// A box the user reads but does not type into (a code the server gives, a name a look-up fills): read
-// only, with the window's background so it does not invite typing. `bloquear` false gives it back.
-void Bloquear(QLineEdit* caja, bool bloquear = true);
 
 // A data combo whose chosen row's code goes to its Tag, which is what the window saves.
 void TagAlElegir(QComboBox* combo);
