@@ -258,7 +258,8 @@ frmCat_AgenciasSB::frmCat_AgenciasSB(const Apertura& a)
 
 void frmCat_AgenciasSB::Llenar()
 {
-    lvData_.mostrar(ListarAsignables(shell::Llamadas::Reales(), apertura_.tipo, apertura_.idAgencia).value_or(std::vector<Asignable>{}));
+    // Listed without a current row: a tick makes its row the current one.
+    lvData_.modelo()->reemplazar(ListarAsignables(shell::Llamadas::Reales(), apertura_.tipo, apertura_.idAgencia).value_or(std::vector<Asignable>{}));
     lvData_.vista()->resizeColumnToContents(0);
 }
 

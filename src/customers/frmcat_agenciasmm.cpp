@@ -44,7 +44,8 @@ void mostrar(ui::Lista<F, ui::VistaTabla>& lista, std::vector<F> filas)
 {
     lista.mostrar(std::move(filas));
     if (!lista.vacia()) lista.vista()->seleccionar(0, 1);
-    lista.vista()->ajustarColumnas();
+    // Fitted to their contents, the last one too: these grids leave the rest empty.
+    lista.vista()->resizeColumnsToContents();
 }
 
 }  // namespace
@@ -152,6 +153,9 @@ frmCat_AgenciasMM::frmCat_AgenciasMM(const Apertura& a)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(g);
     layout->addWidget(vsData_.vista(), 1);
+    // The grids follow the boxes of the suggestion in the focus order.
+    setTabOrder(PMaximo_, vsData_.vista());
+    setTabOrder(vsData_.vista(), vsExcel_.vista());
     resize(1100, 520);
 }
 
@@ -253,6 +257,8 @@ frmCat_AgenciasMMAdd::frmCat_AgenciasMMAdd(QWidget* origen, const Apertura& a)
     layout->addWidget(new QLabel(QStringLiteral("Ingrese un criterio de Busqueda y presione Enter"), this));
     layout->addWidget(Consulta_);
     layout->addWidget(vsArticulos_.vista(), 1);
+    // The search box comes first in the focus order, the grid after it.
+    setTabOrder(Consulta_, vsArticulos_.vista());
     resize(820, 420);
 }
 

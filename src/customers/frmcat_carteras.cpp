@@ -99,7 +99,8 @@ frmCat_CarterasCon::frmCat_CarterasCon(const shell::ArgumentosVentana& a) : vsDa
 
 void frmCat_CarterasCon::getCarterasVendedores(const QString& cliente, const QString& idVendedor, const QString& nit)
 {
-    vsData_.mostrar(Listar(shell::Llamadas::Reales(), cliente, idVendedor, nit).value_or(std::vector<FilaCartera>{}));
+    // Listed without a current row.
+    vsData_.modelo()->reemplazar(Listar(shell::Llamadas::Reales(), cliente, idVendedor, nit).value_or(std::vector<FilaCartera>{}));
     vsData_.vista()->ajustarColumnas();
     vsData_.vista()->setColumnWidth(0, 28);
 }

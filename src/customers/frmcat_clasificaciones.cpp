@@ -221,6 +221,8 @@ ClasificacionMiembros::ClasificacionMiembros(bool articulos, const Apertura& a)
     layout->addLayout(arriba);
     layout->addWidget(lista_.vista(), 1);
     layout->addLayout(abajo);
+    // The list follows the search box in the focus order.
+    setTabOrder(cConsulta_, lista_.vista());
     resize(620, 420);
 }
 

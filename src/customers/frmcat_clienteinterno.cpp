@@ -238,6 +238,8 @@ frmCat_ClienteInternoDet::frmCat_ClienteInternoDet(const Apertura& a)
     QVBoxLayout* layout = ui::cuerpoLista(this, barra, false);
     layout->addLayout(g);
     layout->addWidget(vsData_.vista());
+    // The grid follows the search box in the focus order.
+    setTabOrder(Consulta_, vsData_.vista());
     resize(900, 460);
 }
 
@@ -254,7 +256,8 @@ void frmCat_ClienteInternoDet::Llenar()
 {
     vsData_.mostrar(ListarProductos(shell::Llamadas::Reales(), idCliente_, Consulta_->text()).value_or(std::vector<Producto>{}));
     if (!vsData_.vacia()) vsData_.vista()->seleccionar(0, 1);
-    vsData_.vista()->ajustarColumnas();
+    // Fitted to their contents, the last one too: this list leaves the rest of the grid empty.
+    vsData_.vista()->resizeColumnsToContents();
 }
 
 void frmCat_ClienteInternoDet::Agregar()

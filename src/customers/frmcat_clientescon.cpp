@@ -93,6 +93,8 @@ frmCat_ClientesCon::frmCat_ClientesCon(const shell::ArgumentosVentana& a)
     layout->addLayout(fila);
     layout->addWidget(lvData_.vista(), 1);
     lvData_.vista()->setColumnWidth(0, 110);
+    // The list follows the search box in the focus order.
+    setTabOrder(tConsulta_, lvData_.vista());
     resize(720, 460);
 }
 
@@ -189,6 +191,8 @@ frmCon_Clientes::frmCon_Clientes(const shell::ArgumentosVentana& a)
     layout->addLayout(arriba);
     layout->addWidget(lvData_.vista(), 1);
     layout->addLayout(datos);
+    // The list follows the search box in the focus order.
+    setTabOrder(Consulta_, lvData_.vista());
     resize(900, 560);
     limpiarEtiquetas();
 }

@@ -127,6 +127,8 @@ void frmCat_ClientesData::construir()
     tab_->addTab(construirCredito(), QStringLiteral("Crédito"));
     tab_->addTab(construirFactura(), QStringLiteral("Factura Electrónica"));
     tab_->addTab(construirHistorial(), QStringLiteral("Historial"));
+    // The change list takes its place in the focus order after the electronic invoice's boxes.
+    setTabOrder(FENumeroDocumento_, lvCambios_.vista());
     connect(tab_, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == kTabHistorial) cargarHistorial();
     });

@@ -65,6 +65,8 @@ frmCat_DescripcionesVentaCon::frmCat_DescripcionesVentaCon(const shell::Argument
     auto* layout = ui::cuerpoLista(this, barra, false);
     layout->addLayout(busqueda);
     layout->addWidget(vsData_.vista());
+    // The grid follows the search box in the focus order.
+    setTabOrder(Consulta_, vsData_.vista());
     resize(720, 420);
 }
 
@@ -77,7 +79,8 @@ void frmCat_DescripcionesVentaCon::alAbrir()
 void frmCat_DescripcionesVentaCon::GetDataDV()
 {
     vsData_.mostrar(ListarGrupos(shell::Llamadas::Reales(), Consulta_->text()).value_or(std::vector<FilaGrupo>{}));
-    vsData_.vista()->ajustarColumnas();
+    // Fitted to their contents, the last one too: this list leaves the rest of the grid empty.
+    vsData_.vista()->resizeColumnsToContents();
 }
 
 void frmCat_DescripcionesVentaCon::abrirDatos(bool nuevo, qint64 id)

@@ -81,6 +81,8 @@ frmCat_VendedoresCon::frmCat_VendedoresCon(const shell::ArgumentosVentana& a)
     auto* layout = ui::cuerpoLista(this, barra, false);
     layout->addLayout(fila);
     layout->addWidget(vsData_.vista(), 1);
+    // The grid follows the search box in the focus order.
+    setTabOrder(tConsulta_, vsData_.vista());
     resize(620, 440);
 }
 
@@ -254,6 +256,9 @@ frmCat_VendedoresData::frmCat_VendedoresData(const Apertura& a)
     layout->addLayout(botones);
 
     // A new seller has no goals yet.
+    // Each list takes its place in the focus order after the controls laid out before it.
+    setTabOrder(IdCanal_, lvComisiones_.vista());
+    setTabOrder(IdAno_, vsData_.vista());
     tabs_->setTabVisible(1, !nuevo_);
     tabs_->setCurrentIndex(0);
     Funciones::LlenarCombo(IdSegmento_, QStringLiteral("SegmentoVenta"), QStringLiteral("IdSegmentoVenta"),

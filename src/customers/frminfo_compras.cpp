@@ -114,6 +114,8 @@ frmInfo_ComprasRecientes::frmInfo_ComprasRecientes(const QString& idCliente, int
     layout->addWidget(lvData_.vista(), 1);
     layout->addWidget(vsData_, 1);
     layout->addLayout(pie);
+    // The list follows the filter in the focus order.
+    setTabOrder(Filtro_, lvData_.vista());
     lvData_.vista()->setVisible(!grilla_);
     lTitulo->setVisible(!grilla_);
     lTotal_->setVisible(!grilla_);
@@ -184,6 +186,8 @@ frmInfo_Facturas::frmInfo_Facturas(const QString& idCliente, int tCliente)
     layout->addLayout(fechas);
     layout->addWidget(lvData_.vista(), 1);
     layout->addLayout(pie);
+    // The list follows the query button in the focus order.
+    setTabOrder(consultar, lvData_.vista());
     resize(900, 480);
     Consultar();
 }

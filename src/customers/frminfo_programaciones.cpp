@@ -200,6 +200,8 @@ frmInfo_ProgramacionesArt::frmInfo_ProgramacionesArt(const Apertura& a)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fila);
     layout->addWidget(lvData_.vista(), 1);
+    // The list follows the search box in the focus order.
+    setTabOrder(Consulta_, lvData_.vista());
     resize(760, 420);
     lvData_.vista()->setColumnWidth(3, 260);
 }
@@ -209,8 +211,10 @@ void frmInfo_ProgramacionesArt::Buscar()
     lvData_.modelo()->reemplazar({});
     const auto candidatos = BuscarCandidatos(shell::Llamadas::Reales(), Consulta_->text());
     if (!candidatos) return;
-    lvData_.mostrar(*candidatos);
+    lvData_.modelo()->reemplazar(*candidatos);
+    // Columns fitted first, then the first row current, so the list is not left scrolled.
     Funciones::AjustarColumnas(lvData_.vista());
+    if (!lvData_.vacia()) lvData_.vista()->seleccionar(0);
 }
 
 void frmInfo_ProgramacionesArt::Agregar()

@@ -238,7 +238,15 @@ int VistaTabla::filaActual() const { return filaDe(this); }
 
 void VistaTabla::seleccionar(int fila, int columna) { seleccionarEn(this, fila, columna); }
 
-void VistaTabla::ajustarColumnas() { resizeColumnsToContents(); }
+void VistaTabla::ajustarColumnas()
+{
+    resizeColumnsToContents();
+    // Fitting the columns fits the last one too; a stretched last one fills the rest of the grid again.
+    QHeaderView* h = horizontalHeader();
+    if (!h->stretchLastSection()) return;
+    h->setStretchLastSection(false);
+    h->setStretchLastSection(true);
+}
 
 void VistaTabla::keyPressEvent(QKeyEvent* e)
 {
