@@ -1,6 +1,6 @@
 #include "customers/frmcat_agencias.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_agenciasmm.h"
 #include "customers/frmcat_agenciasplazas.h"
 #include "platform/abrir.h"

@@ -1,6 +1,6 @@
 #include "customers/frmcat_agenciasmm.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/libros.h"
 #include "shell/llamadas.h"
 #include "ui/cajafecha.h"

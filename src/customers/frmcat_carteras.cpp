@@ -1,6 +1,6 @@
 #include "customers/frmcat_carteras.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/abrir.h"
 #include "platform/xlsx.h"
 #include "print/format.h"

@@ -1,6 +1,6 @@
 #include "customers/frmcat_clientesdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/comun.h"
 #include "customers/frmcat_clientesdirecciones.h"
 #include "shell/combosdb.h"

@@ -1,6 +1,6 @@
 #include "customers/frmcat_vendedores.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_vendedoresmetas.h"
 #include "shell/combosdb.h"
 #include "shell/llamadas.h"

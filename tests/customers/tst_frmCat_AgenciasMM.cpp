@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_agenciasmm.h"
 #include "customers/registro.h"
 #include "platform/abrir.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_clientescontactos.h"
 #include "customers/registro.h"
 #include "shell/consultahost.h"
