@@ -22,8 +22,7 @@ namespace db {
 class Statement;
 }
 
-// What the customer windows share: the audit frame, the catalog lists' toolbar and grid, and how
-// they write dates and addresses.
+// How the customer windows write dates, audit values and addresses.
 namespace customers {
 
 // "dd-MMM-yyyy HH:MM:SS AMPM" (day, month abbreviation, year, a 12-hour clock); "" for Null.
@@ -36,6 +35,9 @@ ui::DatosAuditoria LeerAuditoria(const db::RecordSet& rs);
 // An address's two lines as one text: trailing blanks of each removed, one space between them (none
 // when the second line is empty).
 QString DireccionUnida(const QString& linea1, const QString& linea2);
+
+// The builders below are kept for the point-of-sale catalogs alone, until those windows are built with
+// the ui kit; no customer window uses them, and none should: they go with the last of their callers.
 
 // The frame "Informacion de Auditoria": "Generado Por:" with the labels IdUsuarioCrea and FechaCrea,
 // "Ultima Modificación:" with IdUsuarioModifica and FechaModifica.
