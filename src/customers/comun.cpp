@@ -48,6 +48,12 @@ QString DireccionUnida(const QString& linea1, const QString& linea2)
     return b.isEmpty() ? a : a + QLatin1Char(' ') + b;
 }
 
+ui::DatosAuditoria LeerAuditoria(const db::RecordSet& rs)
+{
+    return {rs.text(QStringLiteral("IdUsuarioCrea")), FechaHora(rs.field(QStringLiteral("FechaCrea"))),
+            rs.text(QStringLiteral("IdUsuarioModifica")), FechaHora(rs.field(QStringLiteral("FechaModifica")))};
+}
+
 void Auditoria::mostrar(const db::RecordSet& rs) const
 {
     idUsuarioCrea->setText(rs.text(QStringLiteral("IdUsuarioCrea")));
@@ -117,14 +123,6 @@ void armarFormulario(QWidget* ventana, QLayout* campos, QWidget* auditoria, QLay
     layout->addLayout(botones);
     ventana->resize(ancho, alto);
     ui::EnterAvanza(ventana);
-}
-
-void Bloquear(QLineEdit* caja, bool bloquear)
-{
-    caja->setReadOnly(bloquear);
-    QPalette p = caja->palette();
-    p.setColor(QPalette::Base, bloquear ? p.color(QPalette::Window) : QApplication::palette(caja).color(QPalette::Base));
-    caja->setPalette(p);
 }
 
 void TagAlElegir(QComboBox* combo)

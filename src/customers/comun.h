@@ -1,5 +1,6 @@
 #pragma once
 #include "db/recordset.h"
+#include "ui/ventanadatos.h"
 
 #include <QString>
 #include <functional>
@@ -21,16 +22,22 @@ namespace db {
 class Statement;
 }
 
-// What the customer windows share: the audit frame, the catalog lists' toolbar and grid, and how
-// they write dates and addresses.
+// How the customer windows write dates, audit values and addresses.
 namespace customers {
 
 // "dd-MMM-yyyy HH:MM:SS AMPM" (day, month abbreviation, year, a 12-hour clock); "" for Null.
 QString FechaHora(const db::Field& f);
 
+// The record's IdUsuarioCrea, FechaCrea, IdUsuarioModifica and FechaModifica, dates written by FechaHora,
+// as the audit frame shows them.
+ui::DatosAuditoria LeerAuditoria(const db::RecordSet& rs);
+
 // An address's two lines as one text: trailing blanks of each removed, one space between them (none
 // when the second line is empty).
 QString DireccionUnida(const QString& linea1, const QString& linea2);
+
+// The builders below are kept for the point-of-sale catalogs alone, until those windows are built with
+// the ui kit; no customer window uses them, and none should: they go with the last of their callers.
 
 // The frame "Informacion de Auditoria": "Generado Por:" with the labels IdUsuarioCrea and FechaCrea,
 // "Ultima Modificación:" with IdUsuarioModifica and FechaModifica.
@@ -57,10 +64,6 @@ void armarFormulario(QWidget* ventana, QLayout* campos, QWidget* auditoria, QLay
 // Whether this show is the window's first one made by the program (a show the window system makes does
 // not count), the one its data is read at; it marks `abierta` so the window reads it only once.
 bool primeraVez(const QShowEvent* event, bool& abierta);
-
-// A box the user reads but does not type into (a code the server gives, a name a look-up fills): read
-// only, with the window's background so it does not invite typing. `bloquear` false gives it back.
-void Bloquear(QLineEdit* caja, bool bloquear = true);
 
 // A data combo whose chosen row's code goes to its Tag, which is what the window saves.
 void TagAlElegir(QComboBox* combo);

@@ -1,144 +1,118 @@
 #include "customers/frmcat_agencias.h"
 
 #include "base/globales.h"
-#include "customers/frmcat_agencias_logica.h"
+#include "customers/frmcat_agenciasmm.h"
+#include "customers/frmcat_agenciasplazas.h"
 #include "platform/abrir.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTableWidget>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-db::Statement get(const char* selector)
-{
-    return db::Statement::opcion(QStringLiteral("xopGetVentasAgencias"), QLatin1String(selector));
-}
-
-db::Statement set(const char* selector)
-{
-    return db::Statement::opcion(QStringLiteral("xopSetVentasAgencias"), QLatin1String(selector));
-}
-
-}  // namespace
+using namespace agencias;
 
 frmCat_AgenciasCon::frmCat_AgenciasCon(const shell::ArgumentosVentana& a)
+    : vsData_(this, "vsData",
+              {{QStringLiteral("IdAgencia"), [](const FilaAgencia& f) { return QString::number(f.id); }},
+               {QStringLiteral("Nombre"), [](const FilaAgencia& f) { return f.nombre; }},
+               {QStringLiteral("Estado"), [](const FilaAgencia& f) { return f.estado; }}},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_AgenciasCon"));
     setWindowTitle(QStringLiteral("Catalogo de Tiendas/Agencias"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Rango"), [this] { Nuevo(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Rango"), [this] { Modificar(); }},
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Rango"), [this] { Eliminar(); }},
-               {"B", QStringLiteral("Bodegas"), QStringLiteral("Bodegas para Existencia"), [this] { Asignar(QStringLiteral("B")); }},
-               {"F", QStringLiteral("Series"), QStringLiteral("Series Facturas"), [this] { Asignar(QStringLiteral("S")); }},
-               {"Q", QStringLiteral("Max Min"), QStringLiteral("Definicion de Maximos y Minimos"), [this] { MaxMin(); }},
-               {"P", QStringLiteral("Plazas"), QString(),
-                [this] { abrir(QStringLiteral("frmCat_AgenciasPlazasCon"), shell::ArgumentosVentana{this}); }},
-               {"R", QStringLiteral("Regiones"), QString(),
-                [this] { abrir(QStringLiteral("frmCat_AgenciasRegionesCon"), shell::ArgumentosVentana{this}); }},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("IdAgencia"), QStringLiteral("Nombre"), QStringLiteral("Estado")});
-    vsData_->setColumnHidden(0, true);
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = customers::pilaLista(this, barra);
-    layout->addWidget(vsData_);
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .ayuda = QStringLiteral("Agregar Rango"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Nuevo(); }},
+         {.clave = QStringLiteral("M"), .texto = QStringLiteral("Modificar"), .ayuda = QStringLiteral("Modificar Rango"),
+          .icono = QStyle::SP_FileDialogDetailedView, .ejecutar = [this] { Modificar(); }},
+         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .ayuda = QStringLiteral("Eliminar Rango"),
+          .icono = QStyle::SP_TrashIcon, .ejecutar = [this] { Eliminar(); }},
+         {.clave = QStringLiteral("B"), .texto = QStringLiteral("Bodegas"), .ayuda = QStringLiteral("Bodegas para Existencia"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Asignar(QStringLiteral("B")); }},
+         {.clave = QStringLiteral("F"), .texto = QStringLiteral("Series"), .ayuda = QStringLiteral("Series Facturas"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Asignar(QStringLiteral("S")); }},
+         {.clave = QStringLiteral("Q"), .texto = QStringLiteral("Max Min"), .ayuda = QStringLiteral("Definicion de Maximos y Minimos"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { MaxMin(); }},
+         {.clave = QStringLiteral("P"), .texto = QStringLiteral("Plazas"), .icono = QStyle::SP_FileIcon,
+          .ejecutar = [this] { frmCat_AgenciasPlazasCon::Abrir(this, {}); }},
+         {.clave = QStringLiteral("R"), .texto = QStringLiteral("Regiones"), .icono = QStyle::SP_FileIcon,
+          .ejecutar = [this] { frmCat_AgenciasRegionesCon::Abrir(this, {}); }},
+         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .ayuda = QStringLiteral("Menu Principal"),
+          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+        ui::EstiloBarra::IconoSobreTexto, true);
+    vsData_.vista()->setColumnHidden(0, true);
+    // A double click opens the agency; Enter on the grid does nothing of its own.
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Modificar(); });
+    ui::cuerpoLista(this, barra, false)->addWidget(vsData_.vista());
     resize(720, 420);
-}
-
-void frmCat_AgenciasCon::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    GetVentasAgencias();
 }
 
 void frmCat_AgenciasCon::GetVentasAgencias()
 {
-    customers::recargarGrilla(vsData_, get("03"),
-                              {QStringLiteral("IdAgencia"), QStringLiteral("Nombre"), QStringLiteral("Estado")});
+    vsData_.mostrar(ListarAgencias(shell::Llamadas::Reales()).value_or(std::vector<FilaAgencia>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
-void frmCat_AgenciasCon::abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo)
+void frmCat_AgenciasCon::abrirDatos(bool nuevo, qint64 idAgencia)
 {
-    QWidget* w = shell::CrearVentana(ventana, a);
-    if (!w) return;
-    if (!titulo.isEmpty()) w->setWindowTitle(titulo);
-    if (auto* d = qobject_cast<frmCat_AgenciasData*>(w)) connect(d, &frmCat_AgenciasData::grabado, this, &frmCat_AgenciasCon::GetVentasAgencias);
-    abrirHija(w);
+    auto* d = frmCat_AgenciasData::Abrir(this, {.nuevo = nuevo, .idAgencia = idAgencia});
+    connect(d, &frmCat_AgenciasData::grabado, this, &frmCat_AgenciasCon::GetVentasAgencias);
 }
 
 void frmCat_AgenciasCon::Nuevo()
 {
-    abrir(QStringLiteral("frmCat_AgenciasData"), shell::ArgumentosVentana{this, true});
+    abrirDatos(true, 0);
 }
 
 void frmCat_AgenciasCon::Modificar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    abrir(QStringLiteral("frmCat_AgenciasData"),
-          shell::ArgumentosVentana{this, false, QString(), {{QStringLiteral("IdAgencia"), customers::celda(vsData_, fila, 0)}}});
+    if (const FilaAgencia* f = vsData_.elegida()) abrirDatos(false, f->id);
 }
 
 void frmCat_AgenciasCon::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (ui::messages().box(QStringLiteral("Desea Eliminar"), agencias::AvisoEliminar(), ui::Icon::Question, ui::Buttons::YesNo)
-        != ui::Answer::Yes)
-        return;
-    if (!Funciones::Grabar(set("07")
-                               .integer(QStringLiteral("IdAgencia"), customers::celda(vsData_, fila, 0).toLongLong())
-                               .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)))
-        return;
-    GetVentasAgencias();
+    const FilaAgencia* f = vsData_.elegida();
+    if (f && EliminarAgencia(shell::Llamadas::Reales(), f->id, Sesion::gIdUsuario)) GetVentasAgencias();
 }
 
 void frmCat_AgenciasCon::Asignar(const QString& tipo)
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    abrir(QStringLiteral("frmCat_AgenciasSB"),
-          shell::ArgumentosVentana{this, false, customers::celda(vsData_, fila, 0), {{QStringLiteral("Tipo"), tipo}}});
+    if (const FilaAgencia* f = vsData_.elegida()) frmCat_AgenciasSB::Abrir(this, {.idAgencia = f->id, .tipo = tipo});
 }
 
 void frmCat_AgenciasCon::MaxMin()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    abrir(QStringLiteral("frmCat_AgenciasMM"), shell::ArgumentosVentana{this, false, customers::celda(vsData_, fila, 0)},
-          QStringLiteral("Maximos y Minimos =>") + customers::celda(vsData_, fila, 1));
+    if (const FilaAgencia* f = vsData_.elegida()) frmCat_AgenciasMM::Abrir(this, {.idAgencia = f->id, .nombre = f->nombre});
 }
 
-frmCat_AgenciasData::frmCat_AgenciasData(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_AgenciasData* frmCat_AgenciasData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_AgenciasData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_AgenciasData::frmCat_AgenciasData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_AgenciasData"));
     setWindowTitle(QStringLiteral("Agencias/Tiendas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    IdAgencia_ = ui::control<QLabel>(this, "IdAgencia", nuevo_ ? QString() : a.valores.value(QStringLiteral("IdAgencia")).toString());
+    IdAgencia_ = ui::control<QLabel>(this, "IdAgencia", a.nuevo ? QString() : QString::number(a.idAgencia));
     IdAgencia_->setFrameShape(QFrame::StyledPanel);
     IdAgencia_->setMinimumWidth(80);
     auto caja = [this](const char* nombre, int largo) {
@@ -163,17 +137,16 @@ frmCat_AgenciasData::frmCat_AgenciasData(const shell::ArgumentosVentana& a) : nu
     chkWeb_->setToolTip(QStringLiteral("Si esta chequeada aparece en consultas de la aplicacion web"));
     IdEncargado_ = ui::control<QComboBox>(this, "IdEncargado");
     IdRegion_ = ui::control<QComboBox>(this, "IdRegion");
-    for (QComboBox* c : {IdEncargado_, IdRegion_}) {
-        Funciones::LlenarCombo(c, c == IdEncargado_ ? QStringLiteral("Nombre") : QStringLiteral("Region"),
-                               c == IdEncargado_ ? QStringLiteral("IdPlazaAgencia") : QStringLiteral("IdRegion"),
-                               get(c == IdEncargado_ ? "11" : "12"));
-        customers::TagAlElegir(c);
-    }
+    Funciones::LlenarCombo(IdEncargado_, QStringLiteral("Nombre"), QStringLiteral("IdPlazaAgencia"),
+                           db::Statement::opcion(QStringLiteral("xopGetVentasAgencias"), QStringLiteral("11")));
+    Funciones::LlenarCombo(IdRegion_, QStringLiteral("Region"), QStringLiteral("IdRegion"),
+                           db::Statement::opcion(QStringLiteral("xopGetVentasAgencias"), QStringLiteral("12")));
+    ui::tagAlElegir(IdEncargado_);
+    ui::tagAlElegir(IdRegion_);
     auto* cmdMapa = ui::control<QPushButton>(this, "cmdMapa", QStringLiteral("Verificar en Google Maps"));
     cmdMapa->setAutoDefault(false);
     connect(cmdMapa, &QPushButton::clicked, this, &frmCat_AgenciasData::VerificarMapa);
-    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
-    auditoria_ = customers::crearAuditoria(this);
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Etiquetas);
 
     auto* g = new QGridLayout;
     int fila = 0;
@@ -201,130 +174,98 @@ frmCat_AgenciasData::frmCat_AgenciasData(const shell::ArgumentosVentana& a) : nu
     g->addLayout(marcas, fila++, 1, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    customers::armarFormulario(this, g, auditoria_.marco, botones, 600, 460);
+    armar(g, auditoria_, 600, 460);
 }
 
-void frmCat_AgenciasData::showEvent(QShowEvent* event)
+void frmCat_AgenciasData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
     Nombre_->setFocus();
     // Read once, when it opens: coming back keeps what the user has typed.
-    if (!nuevo_) cargar();
-}
-
-void frmCat_AgenciasData::cargar()
-{
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get("01").integer(QStringLiteral("IdAgencia"), IdAgencia_->text().toLongLong()), rs) || rs.eof()) return;
-    Nombre_->setText(rs.text(QStringLiteral("Nombre")));
-    Direccion_->setText(rs.text(QStringLiteral("Direccion")));
-    Telefonos_->setText(rs.text(QStringLiteral("Telefonos")));
-    Inicial_->setText(rs.text(QStringLiteral("Inicial")));
-    chkEstado_->setChecked(rs.text(QStringLiteral("Estado")) == QLatin1String("A"));
-    chkWeb_->setChecked(rs.text(QStringLiteral("Web")) == QLatin1String("1"));
-    Latitud_->setText(rs.text(QStringLiteral("Latitud")));
-    Longitud_->setText(rs.text(QStringLiteral("Longitud")));
-    auditoria_.mostrar(rs);
-    // A stored 0 (or none) leaves the combo empty, so the form cannot be saved until one is chosen.
-    const QString encargado = rs.text(QStringLiteral("IdEncargado"));
-    if (!encargado.isEmpty() && encargado != QLatin1String("0"))
-        customers::MostrarEnCombo(IdEncargado_, encargado, rs.text(QStringLiteral("Encargado")));
-    const QString region = rs.text(QStringLiteral("IdRegion"));
-    if (!region.isEmpty() && region != QLatin1String("0")) customers::MostrarEnCombo(IdRegion_, region, rs.text(QStringLiteral("Region")));
+    if (apertura_.nuevo) return;
+    const auto a = LeerAgencia(shell::Llamadas::Reales(), apertura_.idAgencia);
+    if (!a) return;
+    Nombre_->setText(a->nombre);
+    Direccion_->setText(a->direccion);
+    Telefonos_->setText(a->telefonos);
+    Inicial_->setText(a->inicial);
+    chkEstado_->setChecked(a->activa);
+    chkWeb_->setChecked(a->web);
+    Latitud_->setText(a->latitud);
+    Longitud_->setText(a->longitud);
+    auditoria_->mostrar(a->auditoria);
+    // No position or region leaves the combo empty, so the form cannot be saved until one is chosen.
+    if (!a->idEncargado.isEmpty()) ui::mostrarEnCombo(IdEncargado_, a->idEncargado, a->encargado);
+    if (!a->idRegion.isEmpty()) ui::mostrarEnCombo(IdRegion_, a->idRegion, a->region);
 }
 
 void frmCat_AgenciasData::VerificarMapa()
 {
-    const agencias::Mapa m = agencias::DireccionMapa(Funciones::LeerParametro(QStringLiteral("MapasBusqueda")), Latitud_->text(), Longitud_->text());
-    if (!m.error.isEmpty()) {
-        Funciones::MostrarError(m.error);
-        return;
-    }
-    if (!platform::AbrirDireccion(m.url)) Funciones::MostrarError(QStringLiteral("No se pudo abrir el mapa"));
+    const auto url = MapaAgencia(shell::Llamadas::Reales(), Latitud_->text(), Longitud_->text());
+    if (url && !platform::AbrirDireccion(*url)) Funciones::MostrarError(QStringLiteral("No se pudo abrir el mapa"));
 }
 
 void frmCat_AgenciasData::Grabar()
 {
-    const agencias::Falta f = agencias::Revisar({Nombre_->text(), Inicial_->text(), Latitud_->text(), Longitud_->text(),
-                                                 ui::tag(IdRegion_), ui::tag(IdEncargado_)});
-    if (!f.ok()) {
-        Funciones::MostrarError(f.mensaje);
-        if (auto* w = findChild<QWidget*>(f.control)) w->setFocus();
-        return;
-    }
-    db::Statement s = nuevo_ ? set("01") : set("02").integer(QStringLiteral("IdAgencia"), IdAgencia_->text().toLongLong());
-    s.text(QStringLiteral("Nombre"), Nombre_->text())
-        .text(QStringLiteral("Direccion"), Direccion_->text())
-        .text(QStringLiteral("Telefonos"), Telefonos_->text())
-        .text(QStringLiteral("Encargado"), IdEncargado_->currentText())
-        .text(QStringLiteral("Inicial"), Inicial_->text())
-        .text(QStringLiteral("Estado"), chkEstado_->isChecked() ? QStringLiteral("A") : QStringLiteral("I"))
-        .integer(QStringLiteral("Web"), chkWeb_->isChecked() ? 1 : 0)
-        .text(QStringLiteral("Longitud"), Longitud_->text().trimmed())
-        .text(QStringLiteral("Latitud"), Latitud_->text().trimmed())
-        .integer(QStringLiteral("IdRegion"), ui::tag(IdRegion_).toLongLong())
-        .integer(QStringLiteral("IdEncargado"), ui::tag(IdEncargado_).toLongLong())
-        .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-    if (!Funciones::Grabar(s)) return;
-    emit grabado();
+    DatosAgencia a;
+    a.nombre = Nombre_->text();
+    a.direccion = Direccion_->text();
+    a.telefonos = Telefonos_->text();
+    a.inicial = Inicial_->text();
+    a.latitud = Latitud_->text();
+    a.longitud = Longitud_->text();
+    a.activa = chkEstado_->isChecked();
+    a.web = chkWeb_->isChecked();
+    a.idEncargado = ui::tag(IdEncargado_);
+    a.idRegion = ui::tag(IdRegion_);
+    const Guardado g = GuardarAgencia(shell::Llamadas::Reales(), apertura_.nuevo, apertura_.idAgencia, a, IdEncargado_->currentText(),
+                                      Sesion::gIdUsuario);
+    const std::pair<const char*, QWidget*> focos[] = {{"Nombre", Nombre_},   {"Inicial", Inicial_},   {"Latitud", Latitud_},
+                                                      {"Longitud", Longitud_}, {"IdRegion", IdRegion_}, {"IdEncargado", IdEncargado_}};
+    for (const auto& [nombre, control] : focos)
+        if (g.foco == QLatin1String(nombre)) control->setFocus();
+    if (!g.grabado) return;
+    emit grabado(IdAgencia_->text());
     close();
 }
 
-frmCat_AgenciasSB::frmCat_AgenciasSB(const shell::ArgumentosVentana& a)
+frmCat_AgenciasSB* frmCat_AgenciasSB::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_AgenciasSB(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_AgenciasSB::frmCat_AgenciasSB(const Apertura& a)
+    : apertura_(a),
+      lvData_(this, "lvData",
+              {{a.tipo == QLatin1String("B") ? QStringLiteral("Bodega") : QStringLiteral("Serie"), [](const Asignable& f) { return f.codigo; },
+                {}, {}, {}, {}, {}, [](const Asignable& f) { return std::optional<bool>(f.marcado); },
+                [](Asignable& f, bool m) { f.marcado = m; }},
+               {a.tipo == QLatin1String("B") ? QStringLiteral("Nombre") : QStringLiteral("Descripcion"), [](const Asignable& f) { return f.nombre; }}})
 {
     setObjectName(QStringLiteral("frmCat_AgenciasSB"));
     setWindowTitle(QStringLiteral("Marque los pertenecientes a esta Sucursal"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    lvData_ = ui::control<QTreeWidget>(this, "lvData");
-    const bool bodegas = a.valores.value(QStringLiteral("Tipo")).toString() == QLatin1String("B");
-    ui::setTag(lvData_, bodegas ? QStringLiteral("B") : QStringLiteral("S"));
-    lvData_->setHeaderLabels({bodegas ? QStringLiteral("Bodega") : QStringLiteral("Serie"),
-                              bodegas ? QStringLiteral("Nombre") : QStringLiteral("Descripcion")});
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAlternatingRowColors(true);
-    connect(lvData_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int col) {
-        if (!llenando_ && col == 0) marcar(it);
-    });
+    setTag(QString::number(a.idAgencia));
+    ui::setTag(lvData_.vista(), a.tipo == QLatin1String("B") ? QStringLiteral("B") : QStringLiteral("S"));
+    lvData_.vista()->setAlternatingRowColors(true);
+    lvData_.modelo()->antesDeMarcar = [this](int fila, bool marcado) { return marcar(fila, marcado); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lvData_);
+    layout->addWidget(lvData_.vista());
     resize(460, 360);
-}
-
-void frmCat_AgenciasSB::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!event->spontaneous()) Llenar();
 }
 
 void frmCat_AgenciasSB::Llenar()
 {
-    llenando_ = true;
-    lvData_->clear();
-    const bool bodegas = ui::tag(lvData_) == QLatin1String("B");
-    db::RecordSet rs;
-    if (Funciones::Consultar(get(bodegas ? "02" : "04").integer(QStringLiteral("IdAgencia"), tag().toLongLong()), rs)) {
-        for (; !rs.eof(); rs.next()) {
-            auto* it = new QTreeWidgetItem(lvData_);
-            it->setText(0, rs.text(bodegas ? QStringLiteral("IdBodega") : QStringLiteral("Serie")));
-            it->setText(1, rs.text(bodegas ? QStringLiteral("Nombre") : QStringLiteral("Descripcion")));
-            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-            it->setCheckState(0, rs.text(QStringLiteral("Chk")) == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
-        }
-    }
-    lvData_->resizeColumnToContents(0);
-    llenando_ = false;
+    // Listed without a current row: a tick makes its row the current one.
+    lvData_.modelo()->reemplazar(ListarAsignables(shell::Llamadas::Reales(), apertura_.tipo, apertura_.idAgencia).value_or(std::vector<Asignable>{}));
+    lvData_.vista()->resizeColumnToContents(0);
 }
 
-void frmCat_AgenciasSB::marcar(QTreeWidgetItem* item)
+bool frmCat_AgenciasSB::marcar(int fila, bool marcado)
 {
-    lvData_->setCurrentItem(item);
-    const bool marcado = item->checkState(0) == Qt::Checked;
-    if (Funciones::Grabar(agencias::Marca(ui::tag(lvData_), marcado, tag().toInt(), item->text(0)))) return;
-    // Refused: the tick goes back to what the database keeps.
-    llenando_ = true;
-    item->setCheckState(0, marcado ? Qt::Unchecked : Qt::Checked);
-    llenando_ = false;
+    lvData_.vista()->seleccionar(fila);
+    // Refused: the tick stays as the database keeps it.
+    return Marcar(shell::Llamadas::Reales(), apertura_.tipo, marcado, apertura_.idAgencia, lvData_.filas()[size_t(fila)].codigo);
 }

@@ -1,15 +1,13 @@
 #pragma once
-#include "customers/comun.h"
+#include "customers/frmcat_agencias_logica.h"
 #include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 // "Catalogo de Tiendas/Agencias" (menu VC16): the agencies, and the doors to their form, their
 // warehouses and series, their minimums and maximums, and the staff-position and region catalogs.
@@ -19,7 +17,7 @@ public:
     explicit frmCat_AgenciasCon(const shell::ArgumentosVentana& argumentos = {});
 
 public slots:
-    // Reloads the grid; the agency form calls it after a save.
+    // Reloads the grid; the agency form's save calls it.
     void GetVentasAgencias();
     void Nuevo();
     void Modificar();
@@ -28,36 +26,34 @@ public slots:
     void MaxMin();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { GetVentasAgencias(); }
 
 private:
-    void abrir(const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo = QString());
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    void abrirDatos(bool nuevo, qint64 idAgencia);
+    ui::Lista<agencias::FilaAgencia, ui::VistaTabla> vsData_;
 };
 
-// "Agencias/Tiendas": creates or changes one agency. Opened through the registry with
-//   shell::ArgumentosVentana{catalog, nuevo, {}, {{"IdAgencia", number}}}.
-// A save the server accepts emits grabado and closes.
-class frmCat_AgenciasData : public ui::Ventana {
+// "Agencias/Tiendas": creates or changes one agency. A save the server accepts emits grabado and closes.
+class frmCat_AgenciasData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_AgenciasData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        qint64 idAgencia = 0;
+    };
+    static frmCat_AgenciasData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_AgenciasData(const Apertura& apertura);
 
 public slots:
     void Grabar();
     void VerificarMapa();
 
-signals:
-    void grabado();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
+    void alGrabar() override { Grabar(); }
 
 private:
-    void cargar();
-    bool nuevo_;
-    bool abierta_ = false;
+    Apertura apertura_;
     QLabel* IdAgencia_ = nullptr;
     QLineEdit* Nombre_ = nullptr;
     QLineEdit* Direccion_ = nullptr;
@@ -69,25 +65,30 @@ private:
     QCheckBox* chkWeb_ = nullptr;
     QComboBox* IdEncargado_ = nullptr;
     QComboBox* IdRegion_ = nullptr;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };
 
 // "Marque los pertenecientes a esta Sucursal": the warehouses ("B") or invoice series ("S") of an
-// agency, each tick written at once. The agency is the window's Tag and the kind the Tag of lvData.
+// agency, each tick written at once; a refused tick goes back. Read again on each return.
 class frmCat_AgenciasSB : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_AgenciasSB(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        qint64 idAgencia = 0;
+        QString tipo;   // "B" or "S"
+    };
+    static frmCat_AgenciasSB* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_AgenciasSB(const Apertura& apertura);
 
 public slots:
     void Llenar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Llenar(); }
     void alReactivar() override { Llenar(); }
 
 private:
-    void marcar(QTreeWidgetItem* item);
-    QTreeWidget* lvData_ = nullptr;
-    bool llenando_ = false;
+    bool marcar(int fila, bool marcado);
+    Apertura apertura_;
+    ui::Lista<agencias::Asignable> lvData_;
 };

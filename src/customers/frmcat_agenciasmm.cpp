@@ -1,10 +1,8 @@
 #include "customers/frmcat_agenciasmm.h"
 
 #include "base/globales.h"
-#include "customers/frmcat_agenciasmm_logica.h"
 #include "customers/libros.h"
-#include "print/report/excel.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/cajafecha.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -14,14 +12,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTableWidget>
 #include <QVBoxLayout>
+
+using namespace maxmin;
 
 namespace {
 
@@ -31,57 +27,70 @@ struct Espera {
     ~Espera() { QApplication::restoreOverrideCursor(); }
 };
 
-QString decimalTexto(const db::Field& f)
+constexpr Qt::Alignment kDerecha = Qt::AlignRight;
+
+QString textoNumero(const std::optional<base::Decimal>& n)
 {
-    return f.isNull() ? QString() : f.toDecimal().conMiles(2);
+    return n ? n->conMiles(2) : QString();
 }
 
-// One grid row per record: the fields named, dates as the catalogs write them, numbers with their
-// value kept for the workbook; `cortar` texts cut to 50 characters.
-void llenar(QTableWidget* grilla, db::RecordSet& rs, const QStringList& campos, const QStringList& cortar = {})
+QVariant valorNumero(const std::optional<base::Decimal>& n)
 {
-    grilla->setRowCount(0);
-    for (; !rs.eof(); rs.next()) {
-        const int r = grilla->rowCount();
-        grilla->insertRow(r);
-        for (int c = 0; c < campos.size(); ++c) {
-            const db::Field f = rs.field(campos[c]);
-            QTableWidgetItem* it = nullptr;
-            if (campos[c] == QLatin1String("Fecha")) {
-                it = new QTableWidgetItem(customers::FechaHora(f));
-            } else if (f.isNumeric() && !f.isNull() && campos[c] != QLatin1String("IdPresentacion")) {
-                it = new QTableWidgetItem(decimalTexto(f));
-                it->setData(Qt::UserRole, QVariant::fromValue(f.toDecimal()));
-                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            } else {
-                QString t = rs.text(campos[c]);
-                if (cortar.contains(campos[c])) t = t.left(50);
-                it = new QTableWidgetItem(t);
-                if (campos[c] == QLatin1String("IdPresentacion")) it->setData(Qt::UserRole, f.isNull() ? QVariant() : QVariant(rs.text(campos[c]).toLongLong()));
-            }
-            grilla->setItem(r, c, it);
-        }
-        grilla->setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
-    }
-    if (grilla->rowCount() > 0) grilla->setCurrentCell(0, 1);
-    grilla->resizeColumnsToContents();
+    return n ? QVariant::fromValue(*n) : QVariant();
 }
 
-void abrirEdicion(QWidget* ventanaMM, const QString& agencia, const QString& presentacion)
+template <typename F>
+void mostrar(ui::Lista<F, ui::VistaTabla>& lista, std::vector<F> filas)
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_AgenciasMMData"),
-                                     shell::ArgumentosVentana{ventanaMM, false, presentacion, {{QStringLiteral("IdAgencia"), agencia}}});
-    if (w) ui::abrirHija(ventanaMM, w);
+    lista.mostrar(std::move(filas));
+    if (!lista.vacia()) lista.vista()->seleccionar(0, 1);
+    // Fitted to their contents, the last one too: these grids leave the rest empty.
+    lista.vista()->resizeColumnsToContents();
 }
 
 }  // namespace
 
-frmCat_AgenciasMM::frmCat_AgenciasMM(const shell::ArgumentosVentana& a)
+frmCat_AgenciasMM* frmCat_AgenciasMM::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_AgenciasMM(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_AgenciasMM::frmCat_AgenciasMM(const Apertura& a)
+    : apertura_(a),
+      vsData_(this, "vsData",
+              {{QStringLiteral("IdPresentacion"), [](const FilaMM& f) { return QString::number(f.idPresentacion); }, {}, {}, {},
+                [](const FilaMM& f) { return QVariant(f.idPresentacion); }},
+               {QStringLiteral("Codigo"), [](const FilaMM& f) { return f.idArticulo; }},
+               {QStringLiteral("Articulo"), [](const FilaMM& f) { return f.descripcion; }},
+               {QStringLiteral("Presentacion"), [](const FilaMM& f) { return f.presentacion; }},
+               {QStringLiteral("Proveedor"), [](const FilaMM& f) { return f.proveedor; }},
+               {QStringLiteral("Minimo"), [](const FilaMM& f) { return textoNumero(f.minimo); }, {}, {}, kDerecha,
+                [](const FilaMM& f) { return valorNumero(f.minimo); }},
+               {QStringLiteral("Maximo"), [](const FilaMM& f) { return textoNumero(f.maximo); }, {}, {}, kDerecha,
+                [](const FilaMM& f) { return valorNumero(f.maximo); }},
+               {QStringLiteral("Usuario"), [](const FilaMM& f) { return f.usuario; }},
+               {QStringLiteral("Fecha"), [](const FilaMM& f) { return f.fecha; }}},
+              true),
+      vsExcel_(this, "vsExcel",
+               {{QStringLiteral("IdPresentacion"), [](const Sugerencia& f) { return QString::number(f.idPresentacion); }, {}, {}, {},
+                 [](const Sugerencia& f) { return QVariant(f.idPresentacion); }},
+                {QStringLiteral("Codigo"), [](const Sugerencia& f) { return f.idArticulo; }},
+                {QStringLiteral("Articulo"), [](const Sugerencia& f) { return f.descripcion; }},
+                {QStringLiteral("Presentacion"), [](const Sugerencia& f) { return f.presentacion; }},
+                {QStringLiteral("Proveedor"), [](const Sugerencia& f) { return f.proveedor; }},
+                {QStringLiteral("Promedio"), [](const Sugerencia& f) { return textoNumero(f.promedio); }, {}, {}, kDerecha,
+                 [](const Sugerencia& f) { return valorNumero(f.promedio); }},
+                {QStringLiteral("Minimo"), [](const Sugerencia& f) { return textoNumero(f.promedio); }, {}, {}, kDerecha,
+                 [](const Sugerencia& f) { return valorNumero(f.promedio); }},
+                {QStringLiteral("Maximo"), [](const Sugerencia& f) { return textoNumero(f.maximo); }, {}, {}, kDerecha,
+                 [](const Sugerencia& f) { return valorNumero(f.maximo); }}})
 {
     setObjectName(QStringLiteral("frmCat_AgenciasMM"));
-    setWindowTitle(QStringLiteral("Maximos y Minimos =>"));
+    setWindowTitle(QStringLiteral("Maximos y Minimos =>") + a.nombre);
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(QString::number(a.idAgencia));
     auto boton = [this](const char* nombre, const QString& texto, const QString& ayuda) {
         auto* b = ui::control<QPushButton>(this, nombre, texto);
         b->setToolTip(ayuda);
@@ -114,18 +123,13 @@ frmCat_AgenciasMM::frmCat_AgenciasMM(const shell::ArgumentosVentana& a)
     Asterisco_->setMinimumWidth(60);
     Asterisco_->hide();
 
-    const QStringList titulos{QStringLiteral("IdPresentacion"), QStringLiteral("Codigo"),  QStringLiteral("Articulo"),
-                              QStringLiteral("Presentacion"),   QStringLiteral("Proveedor"), QStringLiteral("Minimo"),
-                              QStringLiteral("Maximo"),         QStringLiteral("Usuario"),   QStringLiteral("Fecha")};
-    vsData_ = customers::crearGrilla(this, titulos);
-    vsData_->setColumnHidden(0, true);
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this](int fila) { Editar(customers::celda(vsData_, fila, 0)); });
-    vsExcel_ = new QTableWidget(0, 8, this);
-    vsExcel_->setObjectName(QStringLiteral("vsExcel"));
-    vsExcel_->setHorizontalHeaderLabels({QStringLiteral("IdPresentacion"), QStringLiteral("Codigo"), QStringLiteral("Articulo"),
-                                         QStringLiteral("Presentacion"), QStringLiteral("Proveedor"), QStringLiteral("Promedio"),
-                                         QStringLiteral("Minimo"), QStringLiteral("Maximo")});
-    vsExcel_->hide();
+    vsData_.vista()->setColumnHidden(0, true);
+    // A double click opens the row's form; Enter on the grid does nothing of its own.
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (const FilaMM* f = vsData_.modelo()->fila(i.row())) Editar(f->idPresentacion);
+    });
+    // The suggestion's rows only travel to the workbook.
+    vsExcel_.vista()->hide();
 
     auto* g = new QHBoxLayout;
     g->addWidget(cmdInsertar);
@@ -148,212 +152,149 @@ frmCat_AgenciasMM::frmCat_AgenciasMM(const shell::ArgumentosVentana& a)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(g);
-    layout->addWidget(vsData_, 1);
+    layout->addWidget(vsData_.vista(), 1);
+    // The grids follow the boxes of the suggestion in the focus order.
+    setTabOrder(PMaximo_, vsData_.vista());
+    setTabOrder(vsData_.vista(), vsExcel_.vista());
     resize(1100, 520);
-}
-
-void frmCat_AgenciasMM::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!event->spontaneous()) GetMM();
 }
 
 void frmCat_AgenciasMM::GetMM()
 {
     Asterisco_->hide();
-    db::RecordSet rs;
-    vsData_->setRowCount(0);
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetMaxMin"), QStringLiteral("01"))
-                                  .integer(QStringLiteral("IdAgencia"), tag().toLongLong()),
-                              rs))
-        return;
-    llenar(vsData_, rs,
-           {QStringLiteral("IdPresentacion"), QStringLiteral("IdArticulo"), QStringLiteral("Descripcion"), QStringLiteral("Presentacion"),
-            QStringLiteral("Proveedor"), QStringLiteral("Minimo"), QStringLiteral("Maximo"), QStringLiteral("IdUsuario"), QStringLiteral("Fecha")});
+    mostrar(vsData_, ListarMM(shell::Llamadas::Reales(), apertura_.idAgencia).value_or(std::vector<FilaMM>{}));
 }
 
-void frmCat_AgenciasMM::Editar(const QString& idPresentacion)
+void frmCat_AgenciasMM::Editar(qint64 idPresentacion)
 {
-    if (idPresentacion.isEmpty()) return;
-    abrirEdicion(this, tag(), idPresentacion);
+    frmCat_AgenciasMMData::Abrir(this, {.idAgencia = apertura_.idAgencia, .idPresentacion = idPresentacion});
 }
 
 void frmCat_AgenciasMM::Insertar()
 {
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_AgenciasMMAdd"), shell::ArgumentosVentana{this, false, tag()})) abrirHija(w);
+    frmCat_AgenciasMMAdd::Abrir(this, {.idAgencia = apertura_.idAgencia});
 }
 
 void frmCat_AgenciasMM::Descargar()
 {
-    customers::AbrirComoLibro(vsData_, 0, QStringLiteral("MaximosMinimos"));
+    customers::AbrirComoLibro(vsData_.modelo(), 0, QStringLiteral("MaximosMinimos"));
 }
 
 void frmCat_AgenciasMM::Generar()
 {
-    const maxmin::Falta f = maxmin::RevisarFechas(FechaInicial_->fecha(), FechaFinal_->fecha());
-    if (!f.ok()) {
-        Funciones::MostrarError(f.mensaje);
-        (f.control == QLatin1String("FechaInicial") ? FechaInicial_ : FechaFinal_)->setFocus();
-        return;
-    }
-    auto reporte = [this](const char* selector) {
-        return db::Statement::procedure(QStringLiteral("xopRepMaximosMinimos"), QStringLiteral("Opcion"), QLatin1String(selector))
-            .text(QStringLiteral("FInicial"), FechaInicial_->textoSQL())
-            .text(QStringLiteral("FFinal"), FechaFinal_->textoSQL())
-            .text(QStringLiteral("TipoPeriodo"), cbP_->currentText().left(1))
-            .integer(QStringLiteral("IdAgencia"), tag().toLongLong())
-            .decimal(QStringLiteral("PMaximo"), base::Decimal(PMaximo_->text().toLongLong()));
-    };
-    db::RecordSet rs;
-    if (!Funciones::Consultar(reporte("01"), rs) || rs.eof()) return;
-    const int periodos = int(rs.text(QStringLiteral("Periodos")).toLongLong());
-    Periodos_->setText(QString::number(periodos));
-    if (const QString aviso = maxmin::RevisarPeriodos(periodos); !aviso.isEmpty()) {
-        Funciones::MostrarError(aviso);
-        return;
-    }
-    Espera espera;
-    db::RecordSet sugerencia;
-    if (!Funciones::Consultar(reporte("02"), sugerencia)) return;
-    llenar(vsExcel_, sugerencia,
-           {QStringLiteral("IdPresentacion"), QStringLiteral("IdArticulo"), QStringLiteral("Descripcion"), QStringLiteral("Presentacion"),
-            QStringLiteral("Proveedor"), QStringLiteral("Promedio"), QStringLiteral("Promedio"), QStringLiteral("MaximoS")},
-           {QStringLiteral("Descripcion"), QStringLiteral("Presentacion")});
-    customers::AbrirComoLibro(vsExcel_, 0, QStringLiteral("SugeridoMaximosMinimos"));
+    Pedido p;
+    p.inicial = FechaInicial_->fecha();
+    p.final_ = FechaFinal_->fecha();
+    p.textoInicial = FechaInicial_->textoSQL();
+    p.textoFinal = FechaFinal_->textoSQL();
+    p.tipoPeriodo = cbP_->currentText().left(1);
+    p.idAgencia = apertura_.idAgencia;
+    p.pMaximo = base::Decimal(PMaximo_->text().toLongLong());
+    std::optional<Espera> espera;
+    const Generado g = maxmin::Generar(shell::Llamadas::Reales(), p, [&espera] { espera.emplace(); });
+    if (!g.foco.isEmpty()) (g.foco == QLatin1String("FechaInicial") ? FechaInicial_ : FechaFinal_)->setFocus();
+    if (g.periodos) Periodos_->setText(QString::number(*g.periodos));
+    if (!g.filas) return;
+    mostrar(vsExcel_, *g.filas);
+    customers::AbrirComoLibro(vsExcel_.modelo(), 0, QStringLiteral("SugeridoMaximosMinimos"));
 }
 
 void frmCat_AgenciasMM::avanzar()
 {
-    Asterisco_->setText(maxmin::Asterisco(paso_++));
+    Asterisco_->setText(Asterisco(paso_++));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmCat_AgenciasMM::Cargar()
 {
-    Funciones::MostrarInfo(maxmin::AvisoCarga());
+    Funciones::MostrarInfo(AvisoCarga());
     const auto hoja = customers::LeerLibroElegido();
     if (!hoja) return;
     setEnabled(false);
     paso_ = 0;
     Asterisco_->show();
-    bool completa = false;
-    bool fallo = false;
+    Carga c;
     {
         Espera espera;
-        Funciones::Conexion cn;
-        fallo = !cn;
-        for (int fila = 1; !fallo && fila < maxmin::kUltimaFila; ++fila) {
-            avanzar();
-            const maxmin::FilaCarga f = maxmin::LeerFila(*hoja, fila);
-            if (f.accion == maxmin::FilaCarga::Accion::Fin) {
-                completa = true;
-                break;
-            }
-            if (f.accion == maxmin::FilaCarga::Accion::Saltar) continue;
-            // A refusal or a failure has been shown and ends the load; the rows before it stay.
-            fallo = !cn.Grabar(db::Statement::opcion(QStringLiteral("xopSetMaxMin"), QStringLiteral("01"))
-                                   .integer(QStringLiteral("IdAgencia"), tag().toLongLong())
-                                   .integer(QStringLiteral("IdPresentacion"), f.presentacion)
-                                   .decimal(QStringLiteral("Maximo"), f.maximo)
-                                   .decimal(QStringLiteral("Minimo"), f.minimo)
-                                   .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
-        }
+        c = maxmin::Cargar(shell::Llamadas::Reales(), *hoja, apertura_.idAgencia, Sesion::gIdUsuario, [this] { avanzar(); });
     }
     setEnabled(true);
-    if (!fallo) {
-        // After the last row the notice goes without a title, as it always has.
-        Funciones::Mensaje(QStringLiteral("Carga finalizada"), completa ? QStringLiteral("Info") : QString());
-    }
+    // After the last row the notice goes without a title, as it always has.
+    if (!c.fallo) Funciones::Mensaje(QStringLiteral("Carga finalizada"), c.completa ? QStringLiteral("Info") : QString());
     GetMM();
 }
 
-frmCat_AgenciasMMAdd::frmCat_AgenciasMMAdd(const shell::ArgumentosVentana& a) : origen_(a.origen)
+frmCat_AgenciasMMAdd* frmCat_AgenciasMMAdd::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_AgenciasMMAdd(origen, apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_AgenciasMMAdd::frmCat_AgenciasMMAdd(QWidget* origen, const Apertura& a)
+    : origen_(origen),
+      apertura_(a),
+      vsArticulos_(this, "vsArticulos",
+                   {{QStringLiteral("IdPresentacion"), [](const Articulo& f) { return QString::number(f.idPresentacion); }},
+                    {QStringLiteral("Codigo"), [](const Articulo& f) { return f.idArticulo; }},
+                    {QStringLiteral("Descripcion"), [](const Articulo& f) { return f.articulo; }},
+                    {QStringLiteral("Presentacion"), [](const Articulo& f) { return f.presentacion; }},
+                    {QStringLiteral("Marca"), [](const Articulo& f) { return f.marca; }},
+                    {QStringLiteral("Proveedor"), [](const Articulo& f) { return f.proveedor; }}},
+                   true)
 {
     setObjectName(QStringLiteral("frmCat_AgenciasMMAdd"));
     setWindowTitle(QStringLiteral("Adicionar MM"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(QString::number(a.idAgencia));
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     Consulta_->setMaxLength(100);
-    Consulta_->installEventFilter(this);
-    vsArticulos_ = customers::crearGrilla(this, {QStringLiteral("IdPresentacion"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
-                                                 QStringLiteral("Presentacion"), QStringLiteral("Marca"), QStringLiteral("Proveedor")});
-    vsArticulos_->setObjectName(QStringLiteral("vsArticulos"));
-    vsArticulos_->setColumnHidden(0, true);
-    vsArticulos_->installEventFilter(this);
-    connect(vsArticulos_, &QTableWidget::cellDoubleClicked, this, &frmCat_AgenciasMMAdd::Elegir);
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .lista = vsArticulos_.vista(), .columna = 1});
+    vsArticulos_.vista()->setColumnHidden(0, true);
+    connect(vsArticulos_.vista(), &ui::VistaTabla::elegida, this, &frmCat_AgenciasMMAdd::Elegir);
+    connect(vsArticulos_.vista(), &ui::VistaTabla::escape, Consulta_, [this] { Consulta_->setFocus(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Ingrese un criterio de Busqueda y presione Enter"), this));
     layout->addWidget(Consulta_);
-    layout->addWidget(vsArticulos_, 1);
+    layout->addWidget(vsArticulos_.vista(), 1);
+    // The search box comes first in the focus order, the grid after it.
+    setTabOrder(Consulta_, vsArticulos_.vista());
     resize(820, 420);
 }
 
 void frmCat_AgenciasMMAdd::Buscar()
 {
-    vsArticulos_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetArticulos"), QStringLiteral("48"))
-                                  .text(QStringLiteral("Consulta"), Consulta_->text().left(100)),
-                              rs))
-        return;
-    customers::llenarGrilla(vsArticulos_, rs,
-                            {QStringLiteral("IdPresentacion"), QStringLiteral("IdArticulo"), QStringLiteral("Articulo"),
-                             QStringLiteral("Presentacion"), QStringLiteral("Marca"), QStringLiteral("Proveedor")});
-    vsArticulos_->resizeRowsToContents();
+    vsArticulos_.mostrar(BuscarArticulos(shell::Llamadas::Reales(), Consulta_->text()).value_or(std::vector<Articulo>{}));
+    vsArticulos_.vista()->ajustarColumnas();
+    vsArticulos_.vista()->resizeRowsToContents();
 }
 
 void frmCat_AgenciasMMAdd::Elegir()
 {
-    const int fila = customers::filaSeleccionada(vsArticulos_);
-    if (fila < 0 || !origen_) return;
-    const QString presentacion = customers::celda(vsArticulos_, fila, 0);
+    const Articulo* f = vsArticulos_.elegida();
+    if (!f || !origen_) return;
     // The edit form opens once this picker is gone, so the main window stays disabled until the form closes.
     QPointer<QWidget> origen = origen_;
-    const QString agencia = tag();
-    connect(this, &QObject::destroyed, origen, [origen, agencia, presentacion] { abrirEdicion(origen, agencia, presentacion); });
+    const frmCat_AgenciasMMData::Apertura datos{.idAgencia = apertura_.idAgencia, .idPresentacion = f->idPresentacion};
+    connect(this, &QObject::destroyed, origen, [origen, datos] {
+        if (origen) frmCat_AgenciasMMData::Abrir(origen, datos);
+    });
     close();
 }
 
-bool frmCat_AgenciasMMAdd::eventFilter(QObject* watched, QEvent* event)
+frmCat_AgenciasMMData* frmCat_AgenciasMMData::Abrir(QWidget* origen, const Apertura& apertura)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (watched == Consulta_) {
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                Buscar();
-                return true;
-            }
-            if (k == Qt::Key_Escape) {
-                close();
-                return true;
-            }
-            if (k == Qt::Key_Down && vsArticulos_->rowCount() > 0) {
-                vsArticulos_->setFocus();
-                vsArticulos_->setCurrentCell(0, 1);
-                return true;
-            }
-        } else if (watched == vsArticulos_) {
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                Elegir();
-                return true;
-            }
-            if (k == Qt::Key_Escape) {
-                Consulta_->setFocus();
-                return true;
-            }
-        }
-    }
-    return ui::Ventana::eventFilter(watched, event);
+    auto* w = new frmCat_AgenciasMMData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
 }
 
-frmCat_AgenciasMMData::frmCat_AgenciasMMData(const shell::ArgumentosVentana& a)
-    : idAgencia_(a.valores.value(QStringLiteral("IdAgencia")).toString())
+frmCat_AgenciasMMData::frmCat_AgenciasMMData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_AgenciasMMData"));
     setWindowTitle(QString::fromUtf8("Modificar Máximos y Mínimos"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(QString::number(a.idPresentacion));
     auto etiqueta = [this](const char* nombre) {
         auto* l = ui::control<QLabel>(this, nombre);
         l->setFrameShape(QFrame::StyledPanel);
@@ -371,12 +312,16 @@ frmCat_AgenciasMMData::frmCat_AgenciasMMData(const shell::ArgumentosVentana& a)
         });
         return c;
     };
-    const char* nombres[] = {"IdArticulo", "Articulo", "Presentacion", "Proveedor"};
-    const char* titulos[] = {"Codigo:", "Articulo:", "Presentacion:", "Proveedor:"};
+    IdArticulo_ = etiqueta("IdArticulo");
+    Articulo_ = etiqueta("Articulo");
+    Presentacion_ = etiqueta("Presentacion");
+    Proveedor_ = etiqueta("Proveedor");
+    const std::pair<const char*, QLabel*> filas[] = {
+        {"Codigo:", IdArticulo_}, {"Articulo:", Articulo_}, {"Presentacion:", Presentacion_}, {"Proveedor:", Proveedor_}};
     auto* g = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        g->addWidget(new QLabel(QLatin1String(titulos[i]), this), i, 0);
-        g->addWidget(etiqueta(nombres[i]), i, 1, 1, 2);
+        g->addWidget(new QLabel(QLatin1String(filas[i].first), this), i, 0);
+        g->addWidget(filas[i].second, i, 1, 1, 2);
     }
     Maximo_ = numero("Maximo");
     Minimo_ = numero("Minimo");
@@ -385,47 +330,35 @@ frmCat_AgenciasMMData::frmCat_AgenciasMMData(const shell::ArgumentosVentana& a)
     g->addWidget(new QLabel(QString::fromUtf8("Mínimo:"), this), 5, 0);
     g->addWidget(Minimo_, 5, 1, Qt::AlignLeft);
     g->addWidget(new QLabel(QStringLiteral("Generado Por:"), this), 6, 0);
-    g->addWidget(etiqueta("IdUsuario"), 6, 1);
-    g->addWidget(etiqueta("Fecha"), 6, 2);
+    IdUsuario_ = etiqueta("IdUsuario");
+    Fecha_ = etiqueta("Fecha");
+    g->addWidget(IdUsuario_, 6, 1);
+    g->addWidget(Fecha_, 6, 2);
     g->setColumnStretch(2, 1);
-    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
-    customers::armarFormulario(this, g, nullptr, botones, 520, 300);
+    armar(g, nullptr, 520, 300);
 }
 
-void frmCat_AgenciasMMData::showEvent(QShowEvent* event)
+void frmCat_AgenciasMMData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
     Maximo_->setFocus();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetAgenciasResurtido"), QStringLiteral("09"))
-                                  .integer(QStringLiteral("IdPresentacion"), tag().toLongLong())
-                                  .integer(QStringLiteral("IdAgencia"), idAgencia_.toLongLong()),
-                              rs)
-        || rs.eof())
-        return;
-    for (const char* c : {"IdArticulo", "Articulo", "Presentacion", "Proveedor", "IdUsuario"})
-        findChild<QLabel*>(QLatin1String(c))->setText(rs.text(QLatin1String(c)));
-    findChild<QLabel*>(QStringLiteral("Fecha"))->setText(customers::FechaHora(rs.field(QStringLiteral("Fecha"))));
-    Maximo_->setText(decimalTexto(rs.field(QStringLiteral("Maximo"))));
-    Minimo_->setText(decimalTexto(rs.field(QStringLiteral("Minimo"))));
+    const auto d = LeerMM(shell::Llamadas::Reales(), apertura_.idPresentacion, apertura_.idAgencia);
+    if (!d) return;
+    IdArticulo_->setText(d->idArticulo);
+    Articulo_->setText(d->articulo);
+    Presentacion_->setText(d->presentacion);
+    Proveedor_->setText(d->proveedor);
+    IdUsuario_->setText(d->usuario);
+    Fecha_->setText(d->fecha);
+    Maximo_->setText(d->maximo);
+    Minimo_->setText(d->minimo);
 }
 
 void frmCat_AgenciasMMData::Grabar()
 {
-    const base::Decimal maximo = base::Decimal::leer(Maximo_->text()).value_or(base::Decimal());
-    const base::Decimal minimo = base::Decimal::leer(Minimo_->text()).value_or(base::Decimal());
-    if (maximo < minimo) {
-        Funciones::MostrarError(QStringLiteral("El maximo debe ser mayor al minimo"));
-        Maximo_->setFocus();
-        return;
-    }
-    if (!Funciones::Grabar(db::Statement::opcion(QStringLiteral("xopSetMaxMin"), QStringLiteral("01"))
-                               .integer(QStringLiteral("IdAgencia"), idAgencia_.toLongLong())
-                               .integer(QStringLiteral("IdPresentacion"), tag().toLongLong())
-                               .decimal(QStringLiteral("Maximo"), maximo)
-                               .decimal(QStringLiteral("Minimo"), minimo)
-                               .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)))
-        return;
+    const GuardadoMM g = GuardarMM(shell::Llamadas::Reales(), apertura_.idAgencia, apertura_.idPresentacion, Maximo_->text(), Minimo_->text(),
+                                   Sesion::gIdUsuario);
+    if (g.enfocarMaximo) Maximo_->setFocus();
+    if (!g.grabado) return;
+    emit grabado(tag());
     close();
 }

@@ -1,10 +1,17 @@
 #pragma once
 #include "base/decimal.h"
+#include "db/statement.h"
 #include "platform/xlsx.h"
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the minimum and maximum windows decide apart from the widgets: the date checks of a suggestion,
 // the progress marker, and how a row of the loaded workbook reads.
@@ -45,5 +52,71 @@ struct FilaCarga {
 FilaCarga LeerFila(const platform::XlsxSheet& hoja, int fila);
 // A cell as a number: thousands separators ignored, any text that is not a number counts as 0.
 base::Decimal Numero(const platform::XlsxCell& celda);
+
+// A presentation's minimum and maximum in an agency, as the grid shows it.
+struct FilaMM {
+    qint64 idPresentacion = 0;
+    QString idArticulo, descripcion, presentacion, proveedor;
+    std::optional<base::Decimal> minimo, maximo;   // nothing for Null
+    QString usuario;
+    QString fecha;   // as the catalogs write it
+};
+db::Statement Valores(qint64 idAgencia);   // xopGetMaxMin '01'
+std::optional<std::vector<FilaMM>> ListarMM(shell::Llamadas& db, qint64 idAgencia);
+
+// "Generar": the dates checked, the periods the server counts, then the suggestion (each average as
+// the minimum, the maximum with the percentage added).
+struct Sugerencia {
+    qint64 idPresentacion = 0;
+    QString idArticulo, descripcion, presentacion, proveedor;   // texts cut to 50 characters
+    std::optional<base::Decimal> promedio, maximo;
+};
+struct Pedido {
+    std::optional<QDate> inicial, final_;
+    QString textoInicial, textoFinal;   // the dates as the server takes them
+    QString tipoPeriodo;                // "S" or "M"
+    qint64 idAgencia = 0;
+    base::Decimal pMaximo;
+};
+db::Statement Reporte(const char* selector, const Pedido& p);   // xopRepMaximosMinimos '01' / '02'
+struct Generado {
+    QString foco;                         // the date box a failed check sends the user to
+    std::optional<int> periodos;          // what the server counted, when it answered
+    std::optional<std::vector<Sugerencia>> filas;   // the suggestion, when it was made
+};
+// `antesDeSugerir` runs between the count and the suggestion (the window's hourglass).
+Generado Generar(shell::Llamadas& db, const Pedido& p, const std::function<void()>& antesDeSugerir = {});
+
+// "Cargar": every row of the sheet, on one session, until its end; a refusal or a failure has been
+// shown and ends the load (the rows before it stay). `paso` runs before each row.
+struct Carga {
+    bool completa = false;   // the sheet's end was reached
+    bool fallo = false;
+};
+db::Statement GrabarMM(qint64 idAgencia, qint64 idPresentacion, const base::Decimal& maximo, const base::Decimal& minimo,
+                       const QString& usuario);   // xopSetMaxMin '01'
+Carga Cargar(shell::Llamadas& db, const platform::XlsxSheet& hoja, qint64 idAgencia, const QString& usuario,
+             const std::function<void()>& paso = {});
+
+// The form of one presentation.
+struct DatosMM {
+    QString idArticulo, articulo, presentacion, proveedor, usuario, fecha;
+    QString maximo, minimo;   // "" for Null, else with thousands and two decimals
+};
+std::optional<DatosMM> LeerMM(shell::Llamadas& db, qint64 idPresentacion, qint64 idAgencia);
+// The form's save: the maximum not under the minimum (the focus goes to the maximum), then the write.
+struct GuardadoMM {
+    bool grabado = false;
+    bool enfocarMaximo = false;
+};
+GuardadoMM GuardarMM(shell::Llamadas& db, qint64 idAgencia, qint64 idPresentacion, const QString& maximo, const QString& minimo,
+                     const QString& usuario);
+
+// The picker's presentations.
+struct Articulo {
+    qint64 idPresentacion = 0;
+    QString idArticulo, articulo, presentacion, marca, proveedor;
+};
+std::optional<std::vector<Articulo>> BuscarArticulos(shell::Llamadas& db, const QString& consulta);
 
 }  // namespace maxmin

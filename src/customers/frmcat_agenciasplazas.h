@@ -1,49 +1,22 @@
 #pragma once
-#include "customers/comun.h"
+#include "customers/frmcat_agencias_logica.h"
 #include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
 
 // The staff-position and region catalogs the agency catalog opens. Both pairs of windows work alike;
 // a Catalogo says which calls, names and messages each uses.
 namespace agencias {
 
-struct Catalogo {
-    const char* lista;            // window names
-    const char* datos;
-    QString titulo;
-    const char* getLista;         // xopGetVentasAgencias selectors
-    const char* getUno;
-    const char* getCombo;         // "" for the fixed position types
-    const char* setNuevo;         // xopSetVentasAgencias selectors
-    const char* setCambio;
-    const char* setBorrar;
-    const char* codigo;           // key column and parameter, and the data window's code box
-    const char* caja;             // the name box, the one-record column that fills it
-    const char* parametroNombre;
-    const char* combo;            // the combo, and the parameter it sends
-    const char* parametroCombo;
-    const char* columnaCombo;     // one-record columns: the combo's code and its text
-    const char* columnaComboTexto;
-    QStringList titulos;          // list grid: hidden code, name, combo's text
-    QStringList campos;
-    QString reglaNombre;
-    QString reglaCombo;
-    QString preguntaBorrar;
-};
-const Catalogo& Plazas();
-const Catalogo& Regiones();
-
-// The three fixed position types: {number, name}.
-QList<QPair<int, QString>> TiposPlaza();
+class CatalogoData;
 
 class CatalogoCon : public ui::Ventana {
     Q_OBJECT
 public:
-    CatalogoCon(const Catalogo& c, const shell::ArgumentosVentana& a);
+    explicit CatalogoCon(const Catalogo& c);
 
 public slots:
     void Llenar();
@@ -52,62 +25,90 @@ public slots:
     void Eliminar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Llenar(); }
+    // The catalog's own data window, opened over this list.
+    virtual CatalogoData* abrirDatos(bool nuevo, qint64 codigo) = 0;
 
 private:
-    void abrirDatos(bool nuevo, const QString& codigo);
+    void abrir(bool nuevo, qint64 codigo);
     const Catalogo& c_;
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    ui::Lista<FilaCatalogo, ui::VistaTabla> vsData_;
 };
 
-class CatalogoData : public ui::Ventana {
+class CatalogoData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    CatalogoData(const Catalogo& c, const shell::ArgumentosVentana& a);
+    CatalogoData(const Catalogo& c, bool nuevo, qint64 codigo);
 
 public slots:
     void Grabar();
 
-signals:
-    void grabado();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
+    void alGrabar() override { Grabar(); }
 
 private:
     const Catalogo& c_;
     bool nuevo_;
-    bool abierta_ = false;
+    qint64 id_;
     QLineEdit* codigo_ = nullptr;
     QLineEdit* nombre_ = nullptr;
     QComboBox* combo_ = nullptr;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };
 
 }  // namespace agencias
+
+// One staff position.
+class frmCat_AgenciasPlazasData : public agencias::CatalogoData {
+    Q_OBJECT
+public:
+    struct Apertura {
+        bool nuevo = false;
+        qint64 idPlazaAgencia = 0;
+    };
+    static frmCat_AgenciasPlazasData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_AgenciasPlazasData(const Apertura& a) : CatalogoData(agencias::Plazas(), a.nuevo, a.idPlazaAgencia) {}
+};
+
+// One region.
+class frmCat_AgenciasRegionesData : public agencias::CatalogoData {
+    Q_OBJECT
+public:
+    struct Apertura {
+        bool nuevo = false;
+        qint64 idRegion = 0;
+    };
+    static frmCat_AgenciasRegionesData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_AgenciasRegionesData(const Apertura& a) : CatalogoData(agencias::Regiones(), a.nuevo, a.idRegion) {}
+};
 
 // "Asignacion de Colaboradores y Plazas": the staff positions.
 class frmCat_AgenciasPlazasCon : public agencias::CatalogoCon {
     Q_OBJECT
 public:
-    explicit frmCat_AgenciasPlazasCon(const shell::ArgumentosVentana& a = {}) : CatalogoCon(agencias::Plazas(), a) {}
+    struct Apertura {};
+    static frmCat_AgenciasPlazasCon* Abrir(QWidget* origen, const Apertura& apertura);
+    frmCat_AgenciasPlazasCon() : CatalogoCon(agencias::Plazas()) {}
+
+protected:
+    agencias::CatalogoData* abrirDatos(bool nuevo, qint64 codigo) override
+    {
+        return frmCat_AgenciasPlazasData::Abrir(this, {.nuevo = nuevo, .idPlazaAgencia = codigo});
+    }
 };
-// One staff position: {list, nuevo, {}, {{"IdPlazaAgencia", number}}}.
-class frmCat_AgenciasPlazasData : public agencias::CatalogoData {
-    Q_OBJECT
-public:
-    explicit frmCat_AgenciasPlazasData(const shell::ArgumentosVentana& a = {}) : CatalogoData(agencias::Plazas(), a) {}
-};
+
 // "Regiones": the regions and their supervising positions.
 class frmCat_AgenciasRegionesCon : public agencias::CatalogoCon {
     Q_OBJECT
 public:
-    explicit frmCat_AgenciasRegionesCon(const shell::ArgumentosVentana& a = {}) : CatalogoCon(agencias::Regiones(), a) {}
-};
-// One region: {list, nuevo, {}, {{"IdRegion", number}}}.
-class frmCat_AgenciasRegionesData : public agencias::CatalogoData {
-    Q_OBJECT
-public:
-    explicit frmCat_AgenciasRegionesData(const shell::ArgumentosVentana& a = {}) : CatalogoData(agencias::Regiones(), a) {}
+    struct Apertura {};
+    static frmCat_AgenciasRegionesCon* Abrir(QWidget* origen, const Apertura& apertura);
+    frmCat_AgenciasRegionesCon() : CatalogoCon(agencias::Regiones()) {}
+
+protected:
+    agencias::CatalogoData* abrirDatos(bool nuevo, qint64 codigo) override
+    {
+        return frmCat_AgenciasRegionesData::Abrir(this, {.nuevo = nuevo, .idRegion = codigo});
+    }
 };

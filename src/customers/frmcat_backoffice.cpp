@@ -1,51 +1,62 @@
 #include "customers/frmcat_backoffice.h"
 
 #include "base/globales.h"
-#include "shell/conexion.h"
 #include "shell/frmcon_usuarios.h"
+#include "shell/llamadas.h"
 #include "shell/zconsultas.h"
 #include "ui/consulta.h"
-#include "ui/messages.h"
 
-#include <QShowEvent>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-frmCat_BackOfficeCon::frmCat_BackOfficeCon(const shell::ArgumentosVentana& a)
+using namespace frmCat_BackOfficeLogica;
+
+namespace {
+
+QList<ui::ColumnaFila<Fila>> columnas(const QString& segunda)
+{
+    return {{QStringLiteral("Codigo"), [](const Fila& f) { return f.codigo; }}, {segunda, [](const Fila& f) { return f.nombre; }}};
+}
+
+void mostrar(ui::Lista<Fila, ui::VistaTabla>& lista, std::optional<std::vector<Fila>> filas)
+{
+    lista.mostrar(filas ? std::move(*filas) : std::vector<Fila>{});
+    lista.vista()->ajustarColumnas();
+}
+
+}  // namespace
+
+frmCat_BackOfficeCon::frmCat_BackOfficeCon(const shell::ArgumentosVentana& a) : vsData_(this, "vsData", columnas(QStringLiteral("Usuario")), true)
 {
     setObjectName(QStringLiteral("frmCat_BackOfficeCon"));
     setWindowTitle(QStringLiteral("Back Office Ventas"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(this, {{"N", QStringLiteral("Nuevo"), QString(), [this] { Nuevo(); }},
-                                                   {"E", QStringLiteral("Eliminar"), QString(), [this] { Eliminar(); }},
-                                                   {"V", QStringLiteral("Vendedores"), QString(), [this] { Vendedores(); }},
-                                                   {"S", QStringLiteral("Salir"), QString(), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Usuario")});
-    customers::pilaLista(this, barra)->addWidget(vsData_);
+    QToolBar* barra = ui::barraAcciones(this, "Toolbar1",
+                                        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .icono = QStyle::SP_FileIcon,
+                                          .ejecutar = [this] { Nuevo(); }},
+                                         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .icono = QStyle::SP_TrashIcon,
+                                          .ejecutar = [this] { Eliminar(); }},
+                                         {.clave = QStringLiteral("V"), .texto = QStringLiteral("Vendedores"), .icono = QStyle::SP_FileIcon,
+                                          .ejecutar = [this] { Vendedores(); }},
+                                         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .icono = QStyle::SP_ArrowBack,
+                                          .ejecutar = [this] { close(); }, .separadorAntes = true}},
+                                        ui::EstiloBarra::IconoSobreTexto, true);
+    ui::cuerpoLista(this, barra, false)->addWidget(vsData_.vista());
     resize(520, 380);
-}
-
-void frmCat_BackOfficeCon::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    getBO();
 }
 
 void frmCat_BackOfficeCon::getBO()
 {
-    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetVendedores"), QStringLiteral("06")),
-                              {QStringLiteral("IdBO"), QStringLiteral("Nombre")});
+    mostrar(vsData_, ListarUsuarios(shell::Llamadas::Reales()));
 }
 
 void frmCat_BackOfficeCon::Nuevo()
 {
     ui::ProtocoloPermisos p;
-    p.usuarios = db::Statement::opcion(QStringLiteral("xopGetVendedores"), QStringLiteral("07"));
+    p.usuarios = Candidatos();
     // The grant belongs to this request alone: the permission editor's own use of the picker never sees it.
-    p.darAccesoBO = db::Statement::opcion(QStringLiteral("xopSetVendedores"), QStringLiteral("02")).text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
+    p.darAccesoBO = DarAcceso(Sesion::gIdUsuario);
     p.origen = this;
     QPointer<frmCat_BackOfficeCon> yo(this);
     p.alDevolver = [yo] {
@@ -56,75 +67,60 @@ void frmCat_BackOfficeCon::Nuevo()
 
 void frmCat_BackOfficeCon::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    const QString id = customers::celda(vsData_, fila, 0);
-    const QString pregunta = QStringLiteral("Desea eliminar el Back Office: ") + id + QStringLiteral(" - ") + customers::celda(vsData_, fila, 1);
-    if (ui::messages().box(QStringLiteral("Eliminar?"), pregunta, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return;
-    Funciones::Grabar(db::Statement::opcion(QStringLiteral("xopSetVendedores"), QStringLiteral("05"))
-                          .text(QStringLiteral("IdBo"), id)
-                          .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
-    getBO();
+    const Fila* f = vsData_.elegida();
+    if (f && EliminarUsuario(shell::Llamadas::Reales(), *f, Sesion::gIdUsuario)) getBO();
 }
 
 void frmCat_BackOfficeCon::Vendedores()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    const QString id = customers::celda(vsData_, fila, 0);
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_BackOfficeVendedores"), shell::ArgumentosVentana{this, false, id});
-    if (!w) return;
-    w->setWindowTitle(QStringLiteral("Vendedores de: [") + id + QStringLiteral("] [") + customers::celda(vsData_, fila, 1) + QLatin1Char(']'));
-    abrirHija(w);
+    if (const Fila* f = vsData_.elegida()) frmCat_BackOfficeVendedores::Abrir(this, {.idBo = f->codigo, .nombre = f->nombre});
 }
 
-frmCat_BackOfficeVendedores::frmCat_BackOfficeVendedores(const shell::ArgumentosVentana& a)
+frmCat_BackOfficeVendedores* frmCat_BackOfficeVendedores::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_BackOfficeVendedores(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_BackOfficeVendedores::frmCat_BackOfficeVendedores(const Apertura& a)
+    : apertura_(a), vsData_(this, "vsData", columnas(QStringLiteral("Vendedor")), true)
 {
     setObjectName(QStringLiteral("frmCat_BackOfficeVendedores"));
-    setWindowTitle(QStringLiteral("Vendedores de: "));
+    setWindowTitle(TituloVendedores({a.idBo, a.nombre}));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(this, {{"N", QStringLiteral("Nuevo"), QString(), [this] { Nuevo(); }},
-                                                   {"E", QStringLiteral("Eliminar"), QString(), [this] { Eliminar(); }},
-                                                   {"S", QStringLiteral("Salir"), QString(), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Vendedor")});
-    customers::pilaLista(this, barra)->addWidget(vsData_);
+    setTag(a.idBo);
+    QToolBar* barra = ui::barraAcciones(this, "Toolbar1",
+                                        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .icono = QStyle::SP_FileIcon,
+                                          .ejecutar = [this] { Nuevo(); }},
+                                         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .icono = QStyle::SP_TrashIcon,
+                                          .ejecutar = [this] { Eliminar(); }},
+                                         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .icono = QStyle::SP_ArrowBack,
+                                          .ejecutar = [this] { close(); }, .separadorAntes = true}},
+                                        ui::EstiloBarra::IconoSobreTexto, true);
+    ui::cuerpoLista(this, barra, false)->addWidget(vsData_.vista());
     resize(520, 380);
-}
-
-void frmCat_BackOfficeVendedores::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!event->spontaneous()) Llenar();
 }
 
 void frmCat_BackOfficeVendedores::Llenar()
 {
-    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetVendedores"), QStringLiteral("08"))
-                                  .text(QStringLiteral("IdBo"), tag()),
-                              {QStringLiteral("IdVendedor"), QStringLiteral("Nombre")});
+    mostrar(vsData_, ListarVendedores(shell::Llamadas::Reales(), apertura_.idBo));
 }
 
 void frmCat_BackOfficeVendedores::Nuevo()
 {
     ui::ProtocoloConsulta p;
     p.tipo = 10;
-    p.modoRetorno = QStringLiteral("ESP13");
     p.origen = this;
+    // The chosen seller joins the user here; the list shows it when the user comes back.
+    p.alElegir = [idBo = apertura_.idBo](const ui::Fila& fila) {
+        return Agregar(shell::Llamadas::Reales(), idBo, fila.value(0), Sesion::gIdUsuario);
+    };
     zConsultas::Mostrar(std::move(p));
 }
 
 void frmCat_BackOfficeVendedores::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    const QString codigo = customers::celda(vsData_, fila, 0);
-    const QString pregunta = QStringLiteral("Desea eliminar el vendedor: ") + codigo + QStringLiteral(" - ") + customers::celda(vsData_, fila, 1)
-                             + QStringLiteral(" del Back Office Seleccionado?");
-    if (ui::messages().box(QStringLiteral("Eliminar?"), pregunta, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return;
-    Funciones::Grabar(db::Statement::opcion(QStringLiteral("xopSetVendedores"), QStringLiteral("04"))
-                          .text(QStringLiteral("IdVendedor"), codigo)
-                          .text(QStringLiteral("IdBO"), tag())
-                          .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
-    Llenar();
+    const Fila* f = vsData_.elegida();
+    if (f && EliminarVendedor(shell::Llamadas::Reales(), *f, apertura_.idBo, Sesion::gIdUsuario)) Llenar();
 }

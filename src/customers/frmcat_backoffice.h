@@ -1,9 +1,8 @@
 #pragma once
-#include "customers/comun.h"
+#include "customers/frmcat_backoffice_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
-
-class QTableWidget;
+#include "ui/ventanalista.h"
 
 // "Back Office Ventas" (menu VC18): the users sellers are attached to. A user becomes one through the
 // user picker, whose back-office grant travels with this window's request only.
@@ -20,19 +19,23 @@ public slots:
     void Vendedores();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { getBO(); }
 
 private:
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    ui::Lista<frmCat_BackOfficeLogica::Fila, ui::VistaTabla> vsData_;
 };
 
-// The sellers of one back-office user (its id in the Tag; the opener sets the caption
-// "Vendedores de: [id] [name]"). Sellers are added through the seller look-up.
+// The sellers of one back-office user, under the caption "Vendedores de: [id] [name]". Sellers are
+// added through the seller look-up; the list is read again on each return.
 class frmCat_BackOfficeVendedores : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_BackOfficeVendedores(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idBo;
+        QString nombre;
+    };
+    static frmCat_BackOfficeVendedores* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_BackOfficeVendedores(const Apertura& apertura);
 
 public slots:
     void Llenar();
@@ -40,9 +43,10 @@ public slots:
     void Eliminar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Llenar(); }
     void alReactivar() override { Llenar(); }
 
 private:
-    QTableWidget* vsData_ = nullptr;
+    Apertura apertura_;
+    ui::Lista<frmCat_BackOfficeLogica::Fila, ui::VistaTabla> vsData_;
 };

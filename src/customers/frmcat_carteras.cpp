@@ -1,33 +1,28 @@
 #include "customers/frmcat_carteras.h"
 
 #include "base/globales.h"
-#include "customers/comun.h"
-#include "db/respuesta.h"
-#include "customers/frmcat_carteras_logica.h"
 #include "platform/abrir.h"
 #include "platform/xlsx.h"
 #include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/validaciones.h"
 #include "shell/zconsultas.h"
-#include "ui/columnamarca.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
+#include "ui/ventanadatos.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -36,133 +31,121 @@ using namespace frmCat_CarterasLogica;
 
 namespace {
 
-const int kCodigo = 1, kCliente = 2, kIdVendedor = 4, kVendedor = 5, kDias = 13, kLimite = 14;
+using Columna = ui::ColumnaFila<FilaCartera>;
 
-void setCelda(QTableWidget* g, int fila, int col, const QString& texto, const QVariant& valor = {})
+constexpr Qt::Alignment kDerecha = Qt::AlignRight;
+
+Columna texto(const QString& titulo, QString FilaCartera::*campo)
 {
-    auto* it = new QTableWidgetItem(texto);
-    if (valor.isValid()) {
-        it->setData(Qt::UserRole, valor);
-        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    g->setItem(fila, col, it);
+    return {titulo, [campo](const FilaCartera& c) { return c.*campo; }};
+}
+
+// The tick column, then the portfolio's columns; days and limit right-aligned and kept as numbers.
+QList<Columna> columnas()
+{
+    const QStringList t = Titulos();
+    return {{QStringLiteral("*"), [](const FilaCartera&) { return QString(); }, {}, {}, {}, {}, {},
+             [](const FilaCartera& c) { return std::optional<bool>(c.marcada); }, [](FilaCartera& c, bool m) { c.marcada = m; }},
+            texto(t[0], &FilaCartera::idCliente),
+            texto(t[1], &FilaCartera::cliente),
+            texto(t[2], &FilaCartera::nit),
+            texto(t[3], &FilaCartera::idVendedor),
+            texto(t[4], &FilaCartera::vendedor),
+            texto(t[5], &FilaCartera::direccion),
+            texto(t[6], &FilaCartera::telefono),
+            texto(t[7], &FilaCartera::mail),
+            texto(t[8], &FilaCartera::contacto),
+            texto(t[9], &FilaCartera::pagos),
+            texto(t[10], &FilaCartera::financiero),
+            texto(t[11], &FilaCartera::general),
+            {t[12], [](const FilaCartera& c) { return c.dias; }, {}, {}, kDerecha, [](const FilaCartera& c) { return QVariant(c.diasNumero); }},
+            {t[13], [](const FilaCartera& c) { return print::format(c.limite, QStringLiteral("##,##0.00")); }, {}, {}, kDerecha,
+             [](const FilaCartera& c) { return QVariant::fromValue(c.limite); }},
+            texto(t[14], &FilaCartera::fax)};
 }
 
 }  // namespace
 
-frmCat_CarterasCon::frmCat_CarterasCon(const shell::ArgumentosVentana& a)
+frmCat_CarterasCon::frmCat_CarterasCon(const shell::ArgumentosVentana& a) : vsData_(this, "vsData", columnas(), true)
 {
     setObjectName(QStringLiteral("frmCat_CarterasCon"));
     setWindowTitle(QStringLiteral("Administracion de Carteras"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(
-        this, {{"F", QStringLiteral("Filtrar"), QStringLiteral("Filtrar por cliente, por vendedor, por nit."), [this] { Filtrar(); }},
-               {"D", QStringLiteral("Desmarcar"), QStringLiteral("Desmarcar Todos"), [this] { MarcarTodos(false); }},
-               {"M", QStringLiteral("Marcar"), QStringLiteral("Marcar Todos"), [this] { MarcarTodos(true); }},
-               {"R", QStringLiteral("Re Asignar"), QStringLiteral("Asigna los clientes marcados a un nuevo vendedor"), [this] { ReAsignar(); }},
-               {"X", QStringLiteral("Exportar"), QStringLiteral("Exportar Listado"), [this] { Exportar(); }},
-               {"VA", QStringLiteral("Adicionales"), QStringLiteral("Vendedores Adicionales"), [this] { Adicionales(); }},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, QStringList{QStringLiteral("*")} + Titulos());
-    vsData_->horizontalHeader()->setStretchLastSection(false);
-    vsData_->setColumnWidth(0, 28);
-    marca_ = new ui::ColumnaMarca(vsData_, 0);
-    auto* layout = customers::pilaLista(this, barra);
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{.clave = QStringLiteral("F"), .texto = QStringLiteral("Filtrar"), .ayuda = QStringLiteral("Filtrar por cliente, por vendedor, por nit."),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Filtrar(); }},
+         {.clave = QStringLiteral("D"), .texto = QStringLiteral("Desmarcar"), .ayuda = QStringLiteral("Desmarcar Todos"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { MarcarTodos(false); }},
+         {.clave = QStringLiteral("M"), .texto = QStringLiteral("Marcar"), .ayuda = QStringLiteral("Marcar Todos"),
+          .icono = QStyle::SP_FileDialogDetailedView, .ejecutar = [this] { MarcarTodos(true); }},
+         {.clave = QStringLiteral("R"), .texto = QStringLiteral("Re Asignar"),
+          .ayuda = QStringLiteral("Asigna los clientes marcados a un nuevo vendedor"), .icono = QStyle::SP_FileIcon, .ejecutar = [this] { ReAsignar(); }},
+         {.clave = QStringLiteral("X"), .texto = QStringLiteral("Exportar"), .ayuda = QStringLiteral("Exportar Listado"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Exportar(); }},
+         {.clave = QStringLiteral("VA"), .texto = QStringLiteral("Adicionales"), .ayuda = QStringLiteral("Vendedores Adicionales"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Adicionales(); }},
+         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .ayuda = QStringLiteral("Menu Principal"),
+          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+        ui::EstiloBarra::IconoSobreTexto, true);
+    vsData_.vista()->horizontalHeader()->setStretchLastSection(false);
+    vsData_.vista()->setColumnWidth(0, 28);
+    auto* layout = ui::cuerpoLista(this, barra, false);
     // The grid follows the window as it is resized.
-    layout->addWidget(vsData_, 1);
+    layout->addWidget(vsData_.vista(), 1);
     resize(980, 520);
 }
 
 void frmCat_CarterasCon::getCarterasVendedores(const QString& cliente, const QString& idVendedor, const QString& nit)
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Cartera(cliente, idVendedor, nit), rs)) return;
-    const QStringList campos = Campos();
-    for (int f = 0; !rs.eof(); rs.next(), ++f) {
-        vsData_->insertRow(f);
-        marca_->poner(f, false);
-        for (int c = 0; c < campos.size(); ++c) {
-            const int col = c + 1;
-            if (col == kLimite) {
-                const base::Decimal limite = rs.field(campos[c]).toDecimal();
-                setCelda(vsData_, f, col, print::format(limite, QStringLiteral("##,##0.00")), QVariant::fromValue(limite));
-            } else if (col == kDias) {
-                setCelda(vsData_, f, col, rs.text(campos[c]), rs.field(campos[c]).toInt());
-            } else {
-                setCelda(vsData_, f, col, rs.text(campos[c]));
-            }
-        }
-        vsData_->setVerticalHeaderItem(f, new QTableWidgetItem(QString()));
-    }
-    vsData_->resizeColumnsToContents();
-    vsData_->setColumnWidth(0, 28);
+    // Listed without a current row.
+    vsData_.modelo()->reemplazar(Listar(shell::Llamadas::Reales(), cliente, idVendedor, nit).value_or(std::vector<FilaCartera>{}));
+    vsData_.vista()->ajustarColumnas();
+    vsData_.vista()->setColumnWidth(0, 28);
 }
 
 void frmCat_CarterasCon::Filtrar()
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_CarterasFiltro"), shell::ArgumentosVentana{this});
-    if (!w) return;
-    if (auto* f = qobject_cast<frmCat_CarterasFiltro*>(w)) connect(f, &frmCat_CarterasFiltro::filtrar, this, &frmCat_CarterasCon::getCarterasVendedores);
-    // The list stays enabled while the filter is open.
-    abrirHija(w, false);
+    auto* f = frmCat_CarterasFiltro::Abrir(this, {});
+    connect(f, &frmCat_CarterasFiltro::filtrar, this, &frmCat_CarterasCon::getCarterasVendedores);
 }
 
 void frmCat_CarterasCon::MarcarTodos(bool marcar)
 {
-    for (int f = 0; f < vsData_->rowCount(); ++f) marca_->poner(f, marcar);
+    for (int f = 0; f < int(vsData_.filas().size()); ++f) {
+        FilaCartera c = vsData_.filas()[size_t(f)];
+        c.marcada = marcar;
+        vsData_.modelo()->cambiar(f, c);
+    }
 }
 
 void frmCat_CarterasCon::ReAsignar()
 {
-    bool alguna = false;
-    for (int f = 0; f < vsData_->rowCount() && !alguna; ++f) alguna = marca_->marcada(f);
-    if (!alguna) {
+    const auto& filas = vsData_.filas();
+    if (std::none_of(filas.begin(), filas.end(), [](const FilaCartera& c) { return c.marcada; })) {
         Funciones::MostrarError(QStringLiteral("Debe marcar al menos un cliente para reasignar cartera"));
         return;
     }
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_CarterasReAsignar"), shell::ArgumentosVentana{this});
-    if (!w) return;
-    if (auto* r = qobject_cast<frmCat_CarterasReAsignar*>(w)) connect(r, &frmCat_CarterasReAsignar::asignar, this, &frmCat_CarterasCon::Reasignar);
-    abrirHija(w);
+    auto* r = frmCat_CarterasReAsignar::Abrir(this, {});
+    connect(r, &frmCat_CarterasReAsignar::asignar, this, &frmCat_CarterasCon::Reasignar);
 }
 
 void frmCat_CarterasCon::Reasignar(const QString& idVendedor, const QString& vendedor)
 {
-    QStringList rechazos;
-    for (int f = 0; f < vsData_->rowCount(); ++f) {
-        if (!marca_->marcada(f)) continue;
-        const QString cliente = customers::celda(vsData_, f, kCodigo);
-        db::RecordSet rs;
-        if (!Funciones::Consultar(frmCat_CarterasLogica::Reasignar(cliente, idVendedor, Sesion::gIdUsuario), rs)) {
-            rechazos << cliente + QStringLiteral(" - ") + customers::celda(vsData_, f, kCliente);
-            continue;
-        }
-        // A refused row keeps the seller it had: the grid shows only what was stored.
-        const QString rechazo = db::leerRespuesta(rs).rechazo();
-        if (!rechazo.isEmpty()) {
-            rechazos << cliente + QStringLiteral(" - ") + customers::celda(vsData_, f, kCliente) + QStringLiteral(": ") + rechazo;
-            continue;
-        }
-        setCelda(vsData_, f, kIdVendedor, idVendedor);
-        setCelda(vsData_, f, kVendedor, vendedor);
+    // A refused row keeps the seller it had: the grid shows only what was stored.
+    for (int f : frmCat_CarterasLogica::Reasignar(shell::Llamadas::Reales(), vsData_.filas(), idVendedor, Sesion::gIdUsuario)) {
+        FilaCartera c = vsData_.filas()[size_t(f)];
+        c.idVendedor = idVendedor;
+        c.vendedor = vendedor;
+        vsData_.modelo()->cambiar(f, c);
     }
-    if (!rechazos.isEmpty()) Funciones::MostrarError(AvisoRechazos(rechazos));
 }
 
 void frmCat_CarterasCon::Exportar()
 {
     QList<QVariantList> filas;
-    for (int f = 0; f < vsData_->rowCount(); ++f) {
-        QVariantList fila;
-        for (int c = kCodigo; c < vsData_->columnCount(); ++c) {
-            const QTableWidgetItem* it = vsData_->item(f, c);
-            const QVariant valor = it ? it->data(Qt::UserRole) : QVariant();
-            fila << (valor.isValid() ? valor : QVariant(it ? it->text() : QString()));
-        }
-        filas << fila;
-    }
+    for (const FilaCartera& c : vsData_.filas()) filas << ValoresLibro(c);
     platform::Xlsx libro;
     ALibro(filas, libro);
     // A new workbook of its own in the user's cache folder, which the spreadsheet program shows.
@@ -179,13 +162,7 @@ void frmCat_CarterasCon::Exportar()
 
 void frmCat_CarterasCon::Adicionales()
 {
-    const int f = customers::filaSeleccionada(vsData_);
-    if (f < 0) return;
-    const QString codigo = customers::celda(vsData_, f, kCodigo);
-    QWidget* w = shell::CrearVentana(
-        QStringLiteral("frmCat_CarterasVA"),
-        shell::ArgumentosVentana{this, false, codigo, {{QStringLiteral("Caption"), TituloAdicionales(codigo, customers::celda(vsData_, f, kCliente))}}});
-    if (w) abrirHija(w);
+    if (const FilaCartera* c = vsData_.elegida()) frmCat_CarterasVA::Abrir(this, {.idCliente = c->idCliente, .cliente = c->cliente});
 }
 
 bool VentanaCodigoVendedor::ValidarCodigo()
@@ -210,36 +187,38 @@ void VentanaCodigoVendedor::prepararCodigo(QLineEdit* idVendedor, QLineEdit* ven
     IdVendedor_->setMaxLength(5);
     IdVendedor_->setMaximumWidth(90);
     IdVendedor_->setToolTip(QStringLiteral("F1 o doble clic para buscar el vendedor"));
+    ui::busquedaF1(IdVendedor_, [this] {
+        ui::abrirBusqueda(ui::Busqueda{[](ui::ProtocoloConsulta p) -> QWidget* { return zConsultas::Mostrar(std::move(p)); }, 10,
+                                       QStringLiteral("TXT")},
+                          this, IdVendedor_, Vendedor_);
+    });
     IdVendedor_->installEventFilter(this);
-    customers::Bloquear(Vendedor_);
+    ui::bloquear(Vendedor_);
     Vendedor_->setFocusPolicy(Qt::NoFocus);
 }
 
 bool VentanaCodigoVendedor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == IdVendedor_) {
-        const bool dobleClic = event->type() == QEvent::MouseButtonDblClick;
-        const bool f1 = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1;
-        if (dobleClic || f1) {
-            ui::abrirBusqueda(ui::Busqueda{[](ui::ProtocoloConsulta p) -> QWidget* { return zConsultas::Mostrar(std::move(p)); }, 10,
-                                           QStringLiteral("TXT")},
-                              this, IdVendedor_, Vendedor_);
-            return true;
-        }
-        // Leaving the box for another control of this window checks the code (not when a look-up or a
-        // message takes the focus away).
-        if (event->type() == QEvent::FocusOut && !validando_ && isActiveWindow() &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-            validando_ = true;
-            ValidarCodigo();
-            validando_ = false;
-        }
+    // Not when a look-up or a message takes the focus away.
+    if (watched == IdVendedor_ && event->type() == QEvent::FocusOut && !validando_ && isActiveWindow()
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        validando_ = true;
+        ValidarCodigo();
+        validando_ = false;
     }
     return ui::Ventana::eventFilter(watched, event);
 }
 
-frmCat_CarterasFiltro::frmCat_CarterasFiltro(const shell::ArgumentosVentana&)
+frmCat_CarterasFiltro* frmCat_CarterasFiltro::Abrir(QWidget* origen, const Apertura&)
+{
+    auto* w = new frmCat_CarterasFiltro;
+    // The list stays enabled while the filter is open.
+    ui::abrirHija(origen, w, false);
+    return w;
+}
+
+frmCat_CarterasFiltro::frmCat_CarterasFiltro()
 {
     setObjectName(QStringLiteral("frmCat_CarterasFiltro"));
     setWindowTitle(QStringLiteral("Aplicar Filtro"));
@@ -286,7 +265,14 @@ void frmCat_CarterasFiltro::Filtrar()
     close();
 }
 
-frmCat_CarterasReAsignar::frmCat_CarterasReAsignar(const shell::ArgumentosVentana&)
+frmCat_CarterasReAsignar* frmCat_CarterasReAsignar::Abrir(QWidget* origen, const Apertura&)
+{
+    auto* w = new frmCat_CarterasReAsignar;
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_CarterasReAsignar::frmCat_CarterasReAsignar()
 {
     setObjectName(QStringLiteral("frmCat_CarterasReAsignar"));
     setWindowTitle(QStringLiteral("Re Asignacion de Vendedor"));
@@ -322,52 +308,59 @@ void frmCat_CarterasReAsignar::Asignar()
     close();
 }
 
-frmCat_CarterasVA::frmCat_CarterasVA(const shell::ArgumentosVentana& a)
+frmCat_CarterasVA* frmCat_CarterasVA::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_CarterasVA(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_CarterasVA::frmCat_CarterasVA(const Apertura& a)
+    : apertura_(a),
+      vsData_(this, "vsData",
+              {{QStringLiteral("Codigo"), [](const Adicional& v) { return v.idVendedor; }},
+               {QStringLiteral("Vendedor"), [](const Adicional& v) { return v.nombre; }}},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_CarterasVA"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    setWindowTitle(a.valores.value(QStringLiteral("Caption")).toString());
-    QToolBar* barra = customers::crearBarra(this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Vendedor"), [this] { Nuevo(); }},
-                                                   {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Vendedor"), [this] { Eliminar(); }},
-                                                   {"S", QStringLiteral("Salir"), QStringLiteral("Salir"), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Vendedor")});
-    auto* layout = customers::pilaLista(this, barra);
-    layout->addWidget(vsData_, 1);
+    setTag(a.idCliente);
+    setWindowTitle(TituloAdicionales(a.idCliente, a.cliente));
+    QToolBar* barra = ui::barraAcciones(this, "Toolbar1",
+                                        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .ayuda = QStringLiteral("Agregar Vendedor"),
+                                          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Nuevo(); }},
+                                         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .ayuda = QStringLiteral("Eliminar Vendedor"),
+                                          .icono = QStyle::SP_TrashIcon, .ejecutar = [this] { Eliminar(); }},
+                                         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .ayuda = QStringLiteral("Salir"),
+                                          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+                                        ui::EstiloBarra::IconoSobreTexto, true);
+    ui::cuerpoLista(this, barra, false)->addWidget(vsData_.vista(), 1);
     resize(480, 320);
-}
-
-void frmCat_CarterasVA::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    llenar();
 }
 
 void frmCat_CarterasVA::llenar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Adicionales(tag()), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdVendedor"), QStringLiteral("Nombre")});
+    // A failed read leaves the list as it was.
+    const auto filas = ListarAdicionales(shell::Llamadas::Reales(), apertura_.idCliente);
+    if (!filas) return;
+    vsData_.mostrar(*filas);
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_CarterasVA::Nuevo()
 {
-    // The look-up adds the chosen seller itself; the grid shows it when the user comes back here.
-    ui::abrirBusqueda(ui::Busqueda{[](ui::ProtocoloConsulta p) -> QWidget* { return zConsultas::Mostrar(std::move(p)); }, 10,
-                                   QStringLiteral("ESP14")},
-                      this, nullptr);
+    ui::ProtocoloConsulta p;
+    p.tipo = 10;
+    p.origen = this;
+    // The chosen seller joins the customer here; the grid shows it when the user comes back.
+    p.alElegir = [idCliente = apertura_.idCliente](const ui::Fila& fila) {
+        return Agregar(shell::Llamadas::Reales(), idCliente, fila.value(0), Sesion::gIdUsuario);
+    };
+    zConsultas::Mostrar(std::move(p));
 }
 
 void frmCat_CarterasVA::Eliminar()
 {
-    const int f = customers::filaSeleccionada(vsData_);
-    if (f < 0) return;
-    const QString codigo = customers::celda(vsData_, f, 0);
-    if (ui::messages().box(QStringLiteral("Eliminar?"), PreguntaEliminar(codigo, customers::celda(vsData_, f, 1)), ui::Icon::Question,
-                           ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-    db::RecordSet rs;
-    Funciones::Consultar(QuitarAdicional(codigo, tag(), Sesion::gIdUsuario), rs);
-    llenar();
+    const Adicional* v = vsData_.elegida();
+    if (v && Quitar(shell::Llamadas::Reales(), *v, apertura_.idCliente, Sesion::gIdUsuario)) llenar();
 }

@@ -1,13 +1,10 @@
 #pragma once
+#include "customers/frmcat_carteras_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 class QLineEdit;
-class QTableWidget;
-
-namespace ui {
-class ColumnaMarca;
-}
 
 // Portfolio administration (menu VC15): customers with their seller by filter, ticked rows moved to
 // another seller in one step, the list exported to a workbook, and each customer's additional sellers.
@@ -30,8 +27,7 @@ public slots:
     void Adicionales();
 
 private:
-    QTableWidget* vsData_ = nullptr;
-    ui::ColumnaMarca* marca_ = nullptr;
+    ui::Lista<frmCat_CarterasLogica::FilaCartera, ui::VistaTabla> vsData_;
 };
 
 // The seller-code boxes of the filter and re-assignment windows: F1 or a double-click looks the seller
@@ -44,6 +40,7 @@ public:
 
 protected:
     void prepararCodigo(QLineEdit* idVendedor, QLineEdit* vendedor, bool validarVacio);
+    // Leaving the code box for another control of this window checks the code.
     bool eventFilter(QObject* watched, QEvent* event) override;
     QLineEdit* IdVendedor_ = nullptr;
     QLineEdit* Vendedor_ = nullptr;
@@ -53,11 +50,14 @@ private:
     bool validando_ = false;
 };
 
-// The portfolio filter: customer name, NIT and seller code, each blank for all. Not modal.
+// The portfolio filter: customer name, NIT and seller code, each blank for all. The list stays
+// enabled while it is open.
 class frmCat_CarterasFiltro : public VentanaCodigoVendedor {
     Q_OBJECT
 public:
-    explicit frmCat_CarterasFiltro(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {};
+    static frmCat_CarterasFiltro* Abrir(QWidget* origen, const Apertura& apertura);
+    frmCat_CarterasFiltro();
 
 public slots:
     void Filtrar();
@@ -74,7 +74,9 @@ private:
 class frmCat_CarterasReAsignar : public VentanaCodigoVendedor {
     Q_OBJECT
 public:
-    explicit frmCat_CarterasReAsignar(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {};
+    static frmCat_CarterasReAsignar* Abrir(QWidget* origen, const Apertura& apertura);
+    frmCat_CarterasReAsignar();
 
 public slots:
     void Asignar();
@@ -83,23 +85,27 @@ signals:
     void asignar(const QString& idVendedor, const QString& vendedor);
 };
 
-// A customer's additional sellers. Opened with ArgumentosVentana{list, false, customer code,
-// {{"Caption", caption}}}; it lists them again on each return.
+// A customer's additional sellers; it lists them again on each return.
 class frmCat_CarterasVA : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_CarterasVA(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente;
+        QString cliente;
+    };
+    static frmCat_CarterasVA* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_CarterasVA(const Apertura& apertura);
 
 public slots:
     void Nuevo();
     void Eliminar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { llenar(); }
     void alReactivar() override { llenar(); }
 
 private:
     void llenar();
-    bool abierta_ = false;
-    QTableWidget* vsData_ = nullptr;
+    Apertura apertura_;
+    ui::Lista<frmCat_CarterasLogica::Adicional, ui::VistaTabla> vsData_;
 };

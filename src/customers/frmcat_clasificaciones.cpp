@@ -1,62 +1,29 @@
 #include "customers/frmcat_clasificaciones.h"
 
-#include "customers/comun.h"
-#include "shell/conexion.h"
 #include "shell/frmcat_listaspreciosclinew.h"
+#include "shell/llamadas.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
-#include "ui/messages.h"
 #include "ui/teclas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace frmCat_ClasificacionesLogica;
+
 namespace {
-
-db::Statement get(const char* selector)
-{
-    return db::Statement::procedure(QStringLiteral("xopGetClasificaciones"), QStringLiteral("OPCION"), QLatin1String(selector));
-}
-
-db::Statement set(const char* selector)
-{
-    return db::Statement::procedure(QStringLiteral("xopSetClasificaciones"), QStringLiteral("OPCION"), QLatin1String(selector));
-}
 
 QPushButton* boton(QWidget* w, const char* nombre, const QString& texto)
 {
     auto* b = ui::control<QPushButton>(w, nombre, texto);
     b->setAutoDefault(false);
     return b;
-}
-
-QTreeWidget* lista(QWidget* w, const char* nombre, const QStringList& columnas)
-{
-    auto* l = ui::control<QTreeWidget>(w, nombre);
-    l->setHeaderLabels(columnas);
-    l->setRootIsDecorated(false);
-    l->setAlternatingRowColors(true);
-    l->setAllColumnsShowFocus(true);
-    return l;
-}
-
-void llenar(QTreeWidget* l, db::RecordSet& rs, const QStringList& campos)
-{
-    l->clear();
-    for (; !rs.eof(); rs.next()) {
-        auto* it = new QTreeWidgetItem(l);
-        for (int c = 0; c < campos.size(); ++c) it->setText(c, rs.text(campos[c]));
-    }
-    if (l->topLevelItemCount() > 0) l->setCurrentItem(l->topLevelItem(0));
-    for (int c = 0; c < campos.size(); ++c) l->resizeColumnToContents(c);
 }
 
 QLabel* encabezado(QWidget* w, const QString& texto)
@@ -69,97 +36,109 @@ QLabel* encabezado(QWidget* w, const QString& texto)
     return l;
 }
 
+// Shows what a read answered, the first row current and every column fitted; a failed read leaves
+// the list as it was.
+template <typename F>
+bool mostrar(ui::Lista<F>& lista, std::optional<std::vector<F>> filas)
+{
+    if (!filas) return false;
+    lista.mostrar(std::move(*filas));
+    lista.vista()->ajustarColumnas();
+    return true;
+}
+
+template <typename W>
+W* abrir(QWidget* origen, W* w)
+{
+    ui::abrirHija(origen, w);
+    return w;
+}
+
 }  // namespace
 
 frmCat_ClasificacionesCon::frmCat_ClasificacionesCon(const shell::ArgumentosVentana& a)
+    : lvData_(this, "lvData",
+              {{QStringLiteral("CODIGO"), [](const Clasificacion& c) { return QString::number(c.id); }},
+               {QStringLiteral("DESCRIPCION"), [](const Clasificacion& c) { return c.descripcion; }}})
 {
     setObjectName(QStringLiteral("frmCat_ClasificacionesCon"));
     setWindowTitle(QStringLiteral("Clasificaciones de Negocios"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    lvData_ = lista(this, "lvData", {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")});
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, &frmCat_ClasificacionesCon::Consultar);
+    lvData_.vista()->setAlternatingRowColors(true);
+    // A double click opens the classification; Enter on the list does nothing of its own.
+    connect(lvData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Consultar(); });
+    auto* cmdAgregar = boton(this, "cmdAgregar", QStringLiteral("Agregar"));
+    auto* cmdConsultar = boton(this, "cmdConsultar", QStringLiteral("Consultar"));
+    auto* cmdArticulos = boton(this, "cmdArticulos", QStringLiteral("Articulos"));
+    auto* cmdClientes = boton(this, "cmdClientes", QStringLiteral("Clientes"));
+    auto* cmdEliminar = boton(this, "cmdEliminar", QStringLiteral("Eliminar"));
+    auto* cmdSalida = boton(this, "cmdSalida", QStringLiteral("Salida"));
+    connect(cmdAgregar, &QPushButton::clicked, this, &frmCat_ClasificacionesCon::Agregar);
+    connect(cmdConsultar, &QPushButton::clicked, this, &frmCat_ClasificacionesCon::Consultar);
+    connect(cmdArticulos, &QPushButton::clicked, this, &frmCat_ClasificacionesCon::Articulos);
+    connect(cmdClientes, &QPushButton::clicked, this, &frmCat_ClasificacionesCon::Clientes);
+    connect(cmdEliminar, &QPushButton::clicked, this, &frmCat_ClasificacionesCon::Eliminar);
+    connect(cmdSalida, &QPushButton::clicked, this, &QWidget::close);
     auto* botones = new QVBoxLayout;
-    const std::pair<const char*, QString> nombres[] = {{"cmdAgregar", QStringLiteral("Agregar")},   {"cmdConsultar", QStringLiteral("Consultar")},
-                                                       {"cmdArticulos", QStringLiteral("Articulos")}, {"cmdClientes", QStringLiteral("Clientes")},
-                                                       {"cmdEliminar", QStringLiteral("Eliminar")},   {"cmdSalida", QStringLiteral("Salida")}};
-    for (const auto& [nombre, texto] : nombres) botones->addWidget(boton(this, nombre, texto));
+    for (QPushButton* b : {cmdAgregar, cmdConsultar, cmdArticulos, cmdClientes, cmdEliminar, cmdSalida}) botones->addWidget(b);
     botones->addStretch();
-    connect(findChild<QPushButton*>(QStringLiteral("cmdAgregar")), &QPushButton::clicked, this, &frmCat_ClasificacionesCon::Agregar);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdConsultar")), &QPushButton::clicked, this, &frmCat_ClasificacionesCon::Consultar);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdArticulos")), &QPushButton::clicked, this,
-            [this] { Miembros(QStringLiteral("frmCat_ClasificacionesArt")); });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdClientes")), &QPushButton::clicked, this,
-            [this] { Miembros(QStringLiteral("frmCat_ClasificacionesCli")); });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdEliminar")), &QPushButton::clicked, this, &frmCat_ClasificacionesCon::Eliminar);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdSalida")), &QPushButton::clicked, this, &QWidget::close);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     layout->addLayout(botones);
     resize(560, 380);
 }
 
-void frmCat_ClasificacionesCon::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!event->spontaneous()) Llenar();
-}
-
 void frmCat_ClasificacionesCon::Llenar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get("A"), rs)) return;
-    llenar(lvData_, rs, {QStringLiteral("IDCLASIFICACION"), QStringLiteral("DESCRIPCION")});
+    mostrar(lvData_, Listar(shell::Llamadas::Reales()));
 }
 
 void frmCat_ClasificacionesCon::Agregar()
 {
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClasificacionesData"), shell::ArgumentosVentana{this, true})) abrirHija(w);
+    frmCat_ClasificacionesData::Abrir(this, {.nuevo = true});
 }
 
 void frmCat_ClasificacionesCon::Consultar()
 {
-    QTreeWidgetItem* it = lvData_->currentItem();
-    if (!it) return;
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClasificacionesData"),
-                                         shell::ArgumentosVentana{this, false, QString(), {{QStringLiteral("IDClasificacion"), it->text(0)}}}))
-        abrirHija(w);
+    if (const Clasificacion* c = lvData_.elegida()) frmCat_ClasificacionesData::Abrir(this, {.nuevo = false, .idClasificacion = c->id});
 }
 
-void frmCat_ClasificacionesCon::Miembros(const QString& ventana)
+void frmCat_ClasificacionesCon::Articulos()
 {
-    QTreeWidgetItem* it = lvData_->currentItem();
-    if (!it) return;
-    if (QWidget* w = shell::CrearVentana(ventana, shell::ArgumentosVentana{this, false, QString(),
-                                                                           {{QStringLiteral("IDClasificacion"), it->text(0)},
-                                                                            {QStringLiteral("Descripcion"), it->text(1)}}}))
-        abrirHija(w);
+    if (const Clasificacion* c = lvData_.elegida()) frmCat_ClasificacionesArt::Abrir(this, {c->id, c->descripcion});
+}
+
+void frmCat_ClasificacionesCon::Clientes()
+{
+    if (const Clasificacion* c = lvData_.elegida()) frmCat_ClasificacionesCli::Abrir(this, {c->id, c->descripcion});
 }
 
 void frmCat_ClasificacionesCon::Eliminar()
 {
-    QTreeWidgetItem* it = lvData_->currentItem();
-    if (!it) return;
-    const QString pregunta = QStringLiteral("DESEA ELIMINAR LA CLASIFICACION  >>") + it->text(1) + QStringLiteral("<< ?");
-    if (ui::messages().box(QStringLiteral("ELIMINAR?"), pregunta, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return;
-    Funciones::Grabar(set("C").integer(QStringLiteral("IDCLASIFICACION"), it->text(0).toLongLong()));
-    Llenar();
+    const Clasificacion* c = lvData_.elegida();
+    if (c && frmCat_ClasificacionesLogica::Eliminar(shell::Llamadas::Reales(), *c)) Llenar();
 }
 
-frmCat_ClasificacionesData::frmCat_ClasificacionesData(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_ClasificacionesData* frmCat_ClasificacionesData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ClasificacionesData(apertura));
+}
+
+frmCat_ClasificacionesData::frmCat_ClasificacionesData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_ClasificacionesData"));
     setWindowTitle(QStringLiteral("Clasificaciones de Negocios"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
     IDClasificacion_ = ui::control<QLineEdit>(this, "IDClasificacion");
     IDClasificacion_->setReadOnly(true);
     IDClasificacion_->setMaximumWidth(100);
-    IDClasificacion_->setText(nuevo_ ? QStringLiteral("Auto..") : a.valores.value(QStringLiteral("IDClasificacion")).toString());
+    IDClasificacion_->setText(a.nuevo ? QStringLiteral("Auto..") : QString::number(a.idClasificacion));
     Descripcion_ = ui::control<QLineEdit>(this, "Descripcion");
     Descripcion_->setMaxLength(100);
     ui::FiltrarMayusculas(Descripcion_);
     ui::SeleccionarAlEntrar(Descripcion_);
+    // This form names its buttons cmdGrabar and cmdSalir, under a heading of its own.
     auto* btGrabar = boton(this, "cmdGrabar", QStringLiteral("Grabar"));
     auto* btSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
     connect(btGrabar, &QPushButton::clicked, this, &frmCat_ClasificacionesData::Grabar);
@@ -182,50 +161,45 @@ frmCat_ClasificacionesData::frmCat_ClasificacionesData(const shell::ArgumentosVe
     ui::EnterAvanza(this);
 }
 
-void frmCat_ClasificacionesData::showEvent(QShowEvent* event)
+void frmCat_ClasificacionesData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
     Descripcion_->setFocus();
-    if (nuevo_) return;
-    db::RecordSet rs;
-    if (Funciones::Consultar(get("B").integer(QStringLiteral("IDCLASIFICACION"), IDClasificacion_->text().toLongLong()), rs) && !rs.eof())
-        Descripcion_->setText(rs.text(QStringLiteral("DESCRIPCION")));
+    if (apertura_.nuevo) return;
+    if (const auto d = LeerDescripcion(shell::Llamadas::Reales(), apertura_.idClasificacion)) Descripcion_->setText(*d);
 }
 
 void frmCat_ClasificacionesData::Grabar()
 {
-    if (Descripcion_->text().size() <= 3) {
-        Funciones::Mensaje(QStringLiteral("INGRESE UNA DESCRIPCION VALIDA"), QStringLiteral("ERROR"));
-        Descripcion_->setFocus();
-        return;
-    }
-    db::Statement s = nuevo_ ? set("A") : set("B").integer(QStringLiteral("IDCLASIFICACION"), IDClasificacion_->text().toLongLong());
-    s.text(QStringLiteral("DESCRIPCION"), Descripcion_->text());
-    if (!Funciones::Grabar(s)) return;
+    const Resultado r = Guardar(shell::Llamadas::Reales(), apertura_.nuevo, apertura_.idClasificacion, Descripcion_->text());
+    if (r.enfocar) Descripcion_->setFocus();
+    if (!r.grabado) return;
+    emit grabado(apertura_.nuevo ? QString() : QString::number(apertura_.idClasificacion));
     close();
 }
 
-ClasificacionMiembros::ClasificacionMiembros(bool articulos, const shell::ArgumentosVentana& a) : articulos_(articulos)
+ClasificacionMiembros::ClasificacionMiembros(bool articulos, const Apertura& a)
+    : articulos_(articulos),
+      apertura_(a),
+      lista_(this, articulos ? "lvCab" : "lvData",
+             {{QStringLiteral("IDTABLA"), [](const Miembro& m) { return QString::number(m.idTabla); }},
+              {QStringLiteral("CODIGO"), [](const Miembro& m) { return m.codigo; }},
+              {articulos ? QStringLiteral("DESCRIPCION") : QStringLiteral("CLIENTE"), [](const Miembro& m) { return m.nombre; }}})
 {
     setObjectName(articulos ? QStringLiteral("frmCat_ClasificacionesArt") : QStringLiteral("frmCat_ClasificacionesCli"));
     setWindowTitle(articulos ? QStringLiteral("Articulos en Clasificacion") : QStringLiteral("Clientes en Clasificacion"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
     cConsulta_ = ui::control<QLineEdit>(this, "cConsulta");
     cConsulta_->setMaxLength(100);
     ui::FiltrarMayusculas(cConsulta_);
-    cConsulta_->installEventFilter(this);
-    lista_ = articulos ? lista(this, "lvCab", {QStringLiteral("IDTABLA"), QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")})
-                       : lista(this, "lvData", {QStringLiteral("IDTABLA"), QStringLiteral("CODIGO"), QStringLiteral("CLIENTE")});
+    ui::teclasBusqueda(cConsulta_, {.buscar = [this] { Buscar(); }, .lista = lista_.vista()});
+    lista_.vista()->setAlternatingRowColors(true);
     if (articulos) {
-        // A click on a heading sorts by it; a second click reverses the order.
-        lista_->setSortingEnabled(true);
-        lista_->header()->setSortIndicatorShown(true);
-        lista_->sortByColumn(-1, Qt::AscendingOrder);
+        // A click on a heading sorts by it; a second click reverses the order. Unsorted until then.
+        lista_.vista()->ordenarPorEncabezado(-1);
+        lista_.vista()->header()->setSortIndicator(-1, Qt::AscendingOrder);
     }
-    IDClasificacion_ = ui::control<QLabel>(this, "IDClasificacion", a.valores.value(QStringLiteral("IDClasificacion")).toString());
-    auto* descripcion = ui::control<QLabel>(this, "Descripcion", a.valores.value(QStringLiteral("Descripcion")).toString());
+    IDClasificacion_ = ui::control<QLabel>(this, "IDClasificacion", QString::number(a.idClasificacion));
+    auto* descripcion = ui::control<QLabel>(this, "Descripcion", a.descripcion);
     for (QLabel* l : {IDClasificacion_, descripcion}) l->setFrameShape(QFrame::StyledPanel);
     auto* cmdAgregar = boton(this, "cmdAgregar", QStringLiteral("Agregar"));
     auto* cmdEliminar = boton(this, "cmdEliminar", QStringLiteral("Eliminar"));
@@ -245,8 +219,10 @@ ClasificacionMiembros::ClasificacionMiembros(bool articulos, const shell::Argume
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(encabezado(this, articulos ? QString::fromUtf8("• Articulos") : QString::fromUtf8("• Clientes")));
     layout->addLayout(arriba);
-    layout->addWidget(lista_, 1);
+    layout->addWidget(lista_.vista(), 1);
     layout->addLayout(abajo);
+    // The list follows the search box in the focus order.
+    setTabOrder(cConsulta_, lista_.vista());
     resize(620, 420);
 }
 
@@ -265,16 +241,7 @@ void ClasificacionMiembros::alReactivar()
 
 void ClasificacionMiembros::Buscar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get(articulos_ ? "C" : "D")
-                                  .text(QStringLiteral("CONSULTA"), cConsulta_->text())
-                                  .integer(QStringLiteral("IDClasificacion"), IDClasificacion_->text().toLongLong()),
-                              rs))
-        return;
-    buscado_ = true;
-    llenar(lista_, rs,
-           {QStringLiteral("IDTABLA"), articulos_ ? QStringLiteral("IDARTICULO") : QStringLiteral("IDCLIENTE"),
-            articulos_ ? QStringLiteral("DESCRIPCION") : QStringLiteral("NOMBRE")});
+    if (mostrar(lista_, ListarMiembros(shell::Llamadas::Reales(), articulos_, cConsulta_->text(), apertura_.idClasificacion))) buscado_ = true;
 }
 
 void ClasificacionMiembros::Agregar()
@@ -289,32 +256,16 @@ void ClasificacionMiembros::Agregar()
 
 void ClasificacionMiembros::Eliminar()
 {
-    QTreeWidgetItem* it = lista_->currentItem();
-    if (!it) return;
-    const QString pregunta = (articulos_ ? QStringLiteral("DESEA ELIMINAR AL ARTICULO >>") : QStringLiteral("DESEA ELIMINAR AL CLIENTE >>"))
-                             + it->text(2) + QStringLiteral("<< DE ESTA CLASIFICACION?");
-    if (ui::messages().box(QStringLiteral("ELIMINAR?"), pregunta, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return;
-    Funciones::Grabar(articulos_ ? set("D").integer(QStringLiteral("IDTabla"), it->text(0).toLongLong())
-                                 : set("F").integer(QStringLiteral("IDTABLA"), it->text(0).toLongLong()));
-    Buscar();
+    const Miembro* m = lista_.elegida();
+    if (m && QuitarDe(shell::Llamadas::Reales(), articulos_, *m)) Buscar();
 }
 
-bool ClasificacionMiembros::eventFilter(QObject* watched, QEvent* event)
+frmCat_ClasificacionesArt* frmCat_ClasificacionesArt::Abrir(QWidget* origen, const Apertura& apertura)
 {
-    if (watched == cConsulta_ && event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            Buscar();
-            return true;
-        }
-        if (k == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (k == Qt::Key_Down && lista_->topLevelItemCount() > 0) {
-            lista_->setFocus();
-            return true;
-        }
-    }
-    return ui::Ventana::eventFilter(watched, event);
+    return abrir(origen, new frmCat_ClasificacionesArt(apertura));
+}
+
+frmCat_ClasificacionesCli* frmCat_ClasificacionesCli::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ClasificacionesCli(apertura));
 }

@@ -1,12 +1,14 @@
 #pragma once
+#include "customers/frmcat_clasificaciones_logica.h"
 #include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
 
 // "Clasificaciones de Negocios" (menu VC3): classifications tie a set of articles and a set of customers.
+// The list is read again on each return.
 class frmCat_ClasificacionesCon : public ui::Ventana {
     Q_OBJECT
 public:
@@ -16,44 +18,52 @@ public slots:
     void Llenar();
     void Agregar();
     void Consultar();
-    void Miembros(const QString& ventana);
+    void Articulos();
+    void Clientes();
     void Eliminar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Llenar(); }
     void alReactivar() override { Llenar(); }
 
 private:
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<frmCat_ClasificacionesLogica::Clasificacion> lvData_;
 };
 
-// One classification: {list, nuevo, {}, {{"IDClasificacion", number}}}.
-class frmCat_ClasificacionesData : public ui::Ventana {
+// One classification.
+class frmCat_ClasificacionesData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_ClasificacionesData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        qint64 idClasificacion = 0;
+    };
+    static frmCat_ClasificacionesData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClasificacionesData(const Apertura& apertura);
 
 public slots:
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
 
 private:
-    bool nuevo_;
-    bool abierta_ = false;
+    Apertura apertura_;
     QLineEdit* IDClasificacion_ = nullptr;
     QLineEdit* Descripcion_ = nullptr;
 };
 
 // The articles ("Articulos en Clasificacion") or customers ("Clientes en Clasificacion") of one
-// classification: {list, false, {}, {{"IDClasificacion", number}, {"Descripcion", text}}}. The
-// articles list stays empty until the first search and repeats it on every return; the customers list
-// loads on every activation with whatever the search box holds.
+// classification. The articles list stays empty until the first search and repeats it on every
+// return; the customers list loads on every return with whatever the search box holds.
 class ClasificacionMiembros : public ui::Ventana {
     Q_OBJECT
 public:
-    ClasificacionMiembros(bool articulos, const shell::ArgumentosVentana& argumentos);
+    struct Apertura {
+        qint64 idClasificacion = 0;
+        QString descripcion;
+    };
+    ClasificacionMiembros(bool articulos, const Apertura& apertura);
 
 public slots:
     void Buscar();
@@ -63,24 +73,26 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void alReactivar() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool articulos_;
     bool buscado_ = false;
+    Apertura apertura_;
     QLineEdit* cConsulta_ = nullptr;
-    QTreeWidget* lista_ = nullptr;
+    ui::Lista<frmCat_ClasificacionesLogica::Miembro> lista_;
     QLabel* IDClasificacion_ = nullptr;
 };
 
 class frmCat_ClasificacionesArt : public ClasificacionMiembros {
     Q_OBJECT
 public:
-    explicit frmCat_ClasificacionesArt(const shell::ArgumentosVentana& a = {}) : ClasificacionMiembros(true, a) {}
+    static frmCat_ClasificacionesArt* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClasificacionesArt(const Apertura& a) : ClasificacionMiembros(true, a) {}
 };
 
 class frmCat_ClasificacionesCli : public ClasificacionMiembros {
     Q_OBJECT
 public:
-    explicit frmCat_ClasificacionesCli(const shell::ArgumentosVentana& a = {}) : ClasificacionMiembros(false, a) {}
+    static frmCat_ClasificacionesCli* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClasificacionesCli(const Apertura& a) : ClasificacionMiembros(false, a) {}
 };

@@ -1,14 +1,13 @@
 #pragma once
-#include "customers/comun.h"
 #include "customers/frmcat_clienteinterno_logica.h"
 #include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 
 // "Cliente Interno" (menu VC22): customers priced by margins.
 class frmCat_ClienteInternoCon : public ui::Ventana {
@@ -24,51 +23,56 @@ public slots:
     void Log();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Llenar(); }
 
 private:
     void abrirDatos(bool nuevo, const QString& idCliente);
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    ui::Lista<clienteinterno::Fila, ui::VistaTabla> vsData_;
 };
 
-// One internal customer: {list, nuevo, {}, {{"IdCliente", code}}}. A new one's customer is chosen with
-// F1 or a double-click on IdCliente. A change is logged with the sentences of what changed since the
-// window opened. A save the server accepts emits grabado and closes.
-class frmCat_ClienteInternoData : public ui::Ventana {
+// One internal customer. A new one's customer is chosen with F1 or a double-click on IdCliente. A
+// change is logged with the sentences of what changed since the window opened. A save the server
+// accepts emits grabado and closes.
+class frmCat_ClienteInternoData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_ClienteInternoData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        QString idCliente;
+    };
+    static frmCat_ClienteInternoData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClienteInternoData(const Apertura& apertura);
 
 public slots:
     void Grabar();
     void BuscarCliente();
 
-signals:
-    void grabado();
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void alAbrir() override;
+    void alGrabar() override { Grabar(); }
 
 private:
     bool nuevo_;
-    bool abierta_ = false;
     clienteinterno::Guardado guardado_;
     QLineEdit* IdCliente_ = nullptr;
     QLineEdit* Cliente_ = nullptr;
     QLineEdit* Margen_ = nullptr;
     QCheckBox* chkEstado_ = nullptr;
     QComboBox* SoloLista_ = nullptr;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };
 
 // "Listado de Productos": an internal customer's presentations with their margins, kept one by one
-// or through a workbook template. {list, false, {}, {{"IdCliente", code}, {"Cliente", name}}}.
+// or through a workbook template.
 class frmCat_ClienteInternoDet : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ClienteInternoDet(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente;
+        QString cliente;
+    };
+    static frmCat_ClienteInternoDet* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClienteInternoDet(const Apertura& apertura);
 
 public slots:
     void Llenar();
@@ -80,10 +84,9 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void alReactivar() override { Llenar(); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* IdCliente_ = nullptr;
+    QString idCliente_;
     QLineEdit* Consulta_ = nullptr;
-    QTableWidget* vsData_ = nullptr;
+    ui::Lista<clienteinterno::Producto, ui::VistaTabla> vsData_;
 };

@@ -1,223 +1,141 @@
 #include "customers/frmcat_clientescon.h"
 
-#include "base/globales.h"
-#include "customers/comun.h"
-#include "base/decimal.h"
-#include "print/format.h"
-#include "shell/conexion.h"
+#include "customers/frmcat_clientescontactos.h"
+#include "customers/frmcat_clientesdata.h"
+#include "customers/frmcat_clientesdireccioneslist.h"
+#include "customers/frmcat_clientesprecursores.h"
+#include "customers/frminfo.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/teclas.h"
 
-#include <QEvent>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace customers {
-
-db::Statement BusquedaCatalogo(const QString& texto)
-{
-    return db::Statement::opcion(QStringLiteral("xopGetClientesI"), QStringLiteral("A"))
-        .text(QStringLiteral("Consulta"), QLatin1Char('%') + texto + QLatin1Char('%'));
-}
-
-db::Statement BusquedaConsulta(const QString& texto)
-{
-    return db::Statement::opcion(QStringLiteral("xopGetClientes"), QStringLiteral("J")).text(QStringLiteral("CONSULTA"), texto);
-}
-
-}  // namespace customers
+using namespace frmCat_ClientesConLogica;
 
 namespace {
 
-QTreeWidget* crearLista(QWidget* padre, const QStringList& titulos)
-{
-    auto* l = ui::control<QTreeWidget>(padre, "lvData");
-    l->setRootIsDecorated(false);
-    l->setUniformRowHeights(true);
-    l->setAlternatingRowColors(true);
-    l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->setHeaderLabels(titulos);
-    return l;
-}
-
-bool esTecla(QEvent* e, int tecla)
-{
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    if (tecla == Qt::Key_Return) return k == Qt::Key_Return || k == Qt::Key_Enter;
-    return k == tecla;
-}
-
-// The query's columns after the code, as the list heads them, and the field each shows.
-struct Columna {
-    const char* titulo;
-    const char* campo;
-};
-constexpr std::array<Columna, 13> kColumnasConsulta{{{"Direccion", "DIRECCION"},
-                                                    {"Telefono", "TELEFONO"},
-                                                    {"Fax", "FAX"},
-                                                    {"Dias", "DIAS"},
-                                                    {"Limite", "LIMITE"},
-                                                    {"Mail", "MAIL"},
-                                                    {"PAgos", "PAGOS"},
-                                                    {"Financiero", "FINANCIERO"},
-                                                    {"General", "GENERAL"},
-                                                    {"Vendedor", "VENDEDOR"},
-                                                    {"Nit", "NIT"},
-                                                    {"Nombre", "NOMBRE"},
-                                                    {"MaxD", "MAXD"}}};
-constexpr int kColLimite = 5;
-constexpr int kColNombre = 12;
-
-// The value labels: name, caption, and the list column they show.
+// The value labels: name and caption, in the order Etiquetas() gives their texts.
 struct Etiqueta {
     const char* nombre;
     const char* titulo;
-    int columna;
 };
-const std::array<Etiqueta, 12> kEtiquetas{{{"lDireccion", "Direccion:", 1},
-                                           {"lTelefono", "Telefono:", 2},
-                                           {"lFax", "Fax:", 3},
-                                           {"lDias", "Dias Credito:", 4},
-                                           {"lLimite", "Límite Credito:", kColLimite},
-                                           {"lMail", "eMail:", 6},
-                                           {"lVendedor", "Vendedor:", 10},
-                                           {"lPagos", "Enc. de Pagos:", 7},
-                                           {"lGeneral", "Gte. General", 9},
-                                           {"lFinanciero", "Gte. Financiero:", 8},
-                                           {"lNit", "Nit", 11},
-                                           {"lMaxD", "% Descuento:", 13}}};
+const std::array<Etiqueta, 12> kEtiquetas{{{"lDireccion", "Direccion:"},
+                                           {"lTelefono", "Telefono:"},
+                                           {"lFax", "Fax:"},
+                                           {"lDias", "Dias Credito:"},
+                                           {"lLimite", "Límite Credito:"},
+                                           {"lMail", "eMail:"},
+                                           {"lVendedor", "Vendedor:"},
+                                           {"lPagos", "Enc. de Pagos:"},
+                                           {"lGeneral", "Gte. General"},
+                                           {"lFinanciero", "Gte. Financiero:"},
+                                           {"lNit", "Nit"},
+                                           {"lMaxD", "% Descuento:"}}};
+
+using ColumnaConsulta = ui::ColumnaFila<Consultado>;
+
+ColumnaConsulta columna(const char* titulo, QString Consultado::*campo)
+{
+    return {QLatin1String(titulo), [campo](const Consultado& c) { return c.*campo; }};
+}
 
 }  // namespace
 
 frmCat_ClientesCon::frmCat_ClientesCon(const shell::ArgumentosVentana& a)
+    : lvData_(this, "lvData",
+              {{QStringLiteral("CODIGO"), [](const Encontrado& e) { return e.codigo; }},
+               {QStringLiteral("CLIENTE"), [](const Encontrado& e) { return e.nombre; }}})
 {
     setObjectName(QStringLiteral("frmCat_ClientesCon"));
     setWindowTitle(QStringLiteral("Catalogo de Clientes"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar cliente"), [this] { Nuevo(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Cliente"), [this] { Modificar(); }},
-               {"D", QStringLiteral("Direcciones"), QStringLiteral("Direcciones de Entrega"), [this] { Direcciones(); }},
-               // Customers are not deleted from this client: the button is there and does nothing.
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Cliente"), [] {}},
-               {"C", QStringLiteral("Contactos"), QStringLiteral("Administracion de Contactos"), [this] { Contactos(); }},
-               {"Pr", QStringLiteral("Precursores"), QStringLiteral("Autorizacion de Venta de Precursores"), [this] { Precursores(); }},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
-    barra->setObjectName(QStringLiteral("Toolbar1"));
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .ayuda = QStringLiteral("Agregar cliente"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Nuevo(); }},
+         {.clave = QStringLiteral("M"), .texto = QStringLiteral("Modificar"), .ayuda = QStringLiteral("Modificar Cliente"),
+          .icono = QStyle::SP_FileDialogDetailedView, .ejecutar = [this] { Modificar(); }},
+         {.clave = QStringLiteral("D"), .texto = QStringLiteral("Direcciones"), .ayuda = QStringLiteral("Direcciones de Entrega"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Direcciones(); }},
+         // Customers are not deleted from this client: the button is there and does nothing.
+         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .ayuda = QStringLiteral("Eliminar Cliente"),
+          .icono = QStyle::SP_TrashIcon},
+         {.clave = QStringLiteral("C"), .texto = QStringLiteral("Contactos"), .ayuda = QStringLiteral("Administracion de Contactos"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Contactos(); }},
+         {.clave = QStringLiteral("Pr"), .texto = QStringLiteral("Precursores"), .ayuda = QStringLiteral("Autorizacion de Venta de Precursores"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Precursores(); }},
+         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .ayuda = QStringLiteral("Menu Principal"),
+          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+        ui::EstiloBarra::IconoSobreTexto, true);
     tConsulta_ = ui::control<QLineEdit>(this, "tConsulta");
     tConsulta_->setMaxLength(100);
     ui::FiltrarMayusculas(tConsulta_);
-    tConsulta_->installEventFilter(this);
-    lvData_ = crearLista(this, {QStringLiteral("CODIGO"), QStringLiteral("CLIENTE")});
-    lvData_->installEventFilter(this);
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { Modificar(); });
+    ui::teclasBusqueda(tConsulta_, {.buscar = [this] { Buscar(); }, .escape = [] {}, .lista = lvData_.vista()});
+    lvData_.vista()->setAlternatingRowColors(true);
+    // A double click opens the customer; Enter on the list does nothing of its own.
+    connect(lvData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Modificar(); });
+    connect(lvData_.vista(), &ui::VistaLista::escape, tConsulta_, [this] { tConsulta_->setFocus(); });
 
     auto* fila = new QHBoxLayout;
     fila->setContentsMargins(8, 6, 8, 6);
     fila->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     fila->addWidget(tConsulta_, 1);
-    auto* layout = customers::pilaLista(this, barra);
+    auto* layout = ui::cuerpoLista(this, barra, false);
     layout->addLayout(fila);
-    layout->addWidget(lvData_, 1);
-    lvData_->setColumnWidth(0, 110);
+    layout->addWidget(lvData_.vista(), 1);
+    lvData_.vista()->setColumnWidth(0, 110);
+    // The list follows the search box in the focus order.
+    setTabOrder(tConsulta_, lvData_.vista());
     resize(720, 460);
-}
-
-bool frmCat_ClientesCon::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == tConsulta_) {
-        if (esTecla(event, Qt::Key_Return)) {
-            Buscar();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Down)) {
-            lvData_->setFocus();
-            return true;
-        }
-    } else if (watched == lvData_ && esTecla(event, Qt::Key_Escape)) {
-        tConsulta_->setFocus();
-        return true;
-    }
-    return ui::Ventana::eventFilter(watched, event);
 }
 
 void frmCat_ClientesCon::Buscar()
 {
-    lvData_->clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(customers::BusquedaCatalogo(tConsulta_->text()), rs)) return;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next())
-        filas << new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Nombre"))});
-    lvData_->addTopLevelItems(filas);
-    if (!filas.isEmpty()) lvData_->setCurrentItem(filas.first());
-}
-
-bool frmCat_ClientesCon::seleccion(QString& codigo, QString& nombre) const
-{
-    QTreeWidgetItem* i = lvData_->currentItem();
-    if (!i) return false;
-    codigo = i->text(0);
-    nombre = i->text(1);
-    return true;
-}
-
-void frmCat_ClientesCon::abrir(const QString& ventana, const shell::ArgumentosVentana& argumentos, bool deshabilitar)
-{
-    if (QWidget* w = shell::CrearVentana(ventana, argumentos)) abrirHija(w, deshabilitar);
+    lvData_.mostrar(BuscarCatalogo(shell::Llamadas::Reales(), tConsulta_->text()).value_or(std::vector<Encontrado>{}));
 }
 
 void frmCat_ClientesCon::Nuevo()
 {
     // The customer window does not disable the catalog; the list is not refreshed on return.
-    abrir(QStringLiteral("frmCat_ClientesData"), shell::ArgumentosVentana{this, true, QString(), {}}, false);
+    frmCat_ClientesData::Abrir(this, {.nuevo = true}, false);
 }
 
 void frmCat_ClientesCon::Modificar()
 {
-    QString codigo, nombre;
-    if (!seleccion(codigo, nombre)) return;
-    abrir(QStringLiteral("frmCat_ClientesData"),
-          shell::ArgumentosVentana{this, false, QStringLiteral("1"), {{QStringLiteral("Codigo"), codigo}}}, false);
+    if (const Encontrado* e = lvData_.elegida()) frmCat_ClientesData::Abrir(this, {.nuevo = false, .codigo = e->codigo, .tag = QStringLiteral("1")}, false);
 }
 
 void frmCat_ClientesCon::Direcciones()
 {
-    QString codigo, nombre;
-    if (!seleccion(codigo, nombre)) return;
-    abrir(QStringLiteral("frmCat_ClientesDireccionesList"),
-          shell::ArgumentosVentana{this, false, codigo, {{QStringLiteral("Nombre"), nombre}}}, true);
+    if (const Encontrado* e = lvData_.elegida()) frmCat_ClientesDireccionesList::Abrir(this, {.idCliente = e->codigo, .nombre = e->nombre});
 }
 
 void frmCat_ClientesCon::Contactos()
 {
-    QString codigo, nombre;
-    if (!seleccion(codigo, nombre)) return;
-    abrir(QStringLiteral("frmCat_ClientesContactosCon"),
-          shell::ArgumentosVentana{this, false, codigo, {{QStringLiteral("Nombre"), nombre}}}, true);
+    if (const Encontrado* e = lvData_.elegida()) frmCat_ClientesContactosCon::Abrir(this, {.idCliente = e->codigo, .nombre = e->nombre});
 }
 
 void frmCat_ClientesCon::Precursores()
 {
-    QString codigo, nombre;
-    if (!seleccion(codigo, nombre)) return;
-    abrir(QStringLiteral("frmCat_ClientesPrecursores"),
-          shell::ArgumentosVentana{this, false, codigo, {{QStringLiteral("Cliente"), nombre}}}, true);
+    if (const Encontrado* e = lvData_.elegida()) frmCat_ClientesPrecursores::Abrir(this, {.idCliente = e->codigo, .cliente = e->nombre});
 }
 
 frmCon_Clientes::frmCon_Clientes(const shell::ArgumentosVentana& a)
+    : lvData_(this, "lvData",
+              {columna("Codigo", &Consultado::codigo), columna("Direccion", &Consultado::direccion), columna("Telefono", &Consultado::telefono),
+               columna("Fax", &Consultado::fax), columna("Dias", &Consultado::dias), columna("Limite", &Consultado::limite),
+               columna("Mail", &Consultado::mail), columna("PAgos", &Consultado::pagos), columna("Financiero", &Consultado::financiero),
+               columna("General", &Consultado::general), columna("Vendedor", &Consultado::vendedor), columna("Nit", &Consultado::nit),
+               columna("Nombre", &Consultado::nombre), columna("MaxD", &Consultado::maxd)})
 {
     setObjectName(QStringLiteral("frmCon_Clientes"));
     setWindowTitle(QStringLiteral("Consulta de Clientes"));
@@ -226,13 +144,16 @@ frmCon_Clientes::frmCon_Clientes(const shell::ArgumentosVentana& a)
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     ui::FiltrarMayusculas(Consulta_);
     ui::SeleccionarAlEntrar(Consulta_);
-    Consulta_->installEventFilter(this);
-    QStringList titulos{QStringLiteral("Codigo")};
-    for (const Columna& c : kColumnasConsulta) titulos << QLatin1String(c.titulo);
-    lvData_ = crearLista(this, titulos);
-    lvData_->installEventFilter(this);
-    connect(lvData_, &QTreeWidget::itemClicked, this, [this] { MostrarFila(); });
-    connect(lvData_, &QTreeWidget::currentItemChanged, this, [this] { MostrarFila(); });
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .lista = lvData_.vista()});
+    lvData_.vista()->setAlternatingRowColors(true);
+    connect(lvData_.vista(), &QAbstractItemView::clicked, this, [this] { MostrarFila(); });
+    connect(lvData_.vista()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MostrarFila(); });
+    connect(lvData_.vista(), &ui::VistaLista::elegida, this, &frmCon_Clientes::Info);
+    connect(lvData_.vista(), &ui::VistaLista::escape, Consulta_, [this] { Consulta_->setFocus(); });
+    // Entering the list shows its customer: the first one when none was chosen yet.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+        if (ahora == lvData_.vista()) MostrarFila();
+    });
 
     auto* cInfo = ui::control<QPushButton>(this, "cInfo", QStringLiteral("Info"));
     cInfo->setToolTip(QStringLiteral("Zentiq Info"));
@@ -268,39 +189,12 @@ frmCon_Clientes::frmCon_Clientes(const shell::ArgumentosVentana& a)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(arriba);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     layout->addLayout(datos);
+    // The list follows the search box in the focus order.
+    setTabOrder(Consulta_, lvData_.vista());
     resize(900, 560);
     limpiarEtiquetas();
-}
-
-bool frmCon_Clientes::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Consulta_) {
-        if (esTecla(event, Qt::Key_Return)) {
-            Buscar();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Escape)) {
-            close();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Down)) {
-            if (lvData_->topLevelItemCount() > 0) lvData_->setFocus();
-            return true;
-        }
-    } else if (watched == lvData_) {
-        if (esTecla(event, Qt::Key_Escape)) {
-            Consulta_->setFocus();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Return)) {
-            Info();
-            return true;
-        }
-        if (event->type() == QEvent::FocusIn) MostrarFila();
-    }
-    return ui::Ventana::eventFilter(watched, event);
 }
 
 void frmCon_Clientes::limpiarEtiquetas()
@@ -310,54 +204,29 @@ void frmCon_Clientes::limpiarEtiquetas()
 
 void frmCon_Clientes::Buscar()
 {
-    lvData_->clear();
+    lvData_.modelo()->reemplazar({});
     limpiarEtiquetas();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(customers::BusquedaConsulta(Consulta_->text()), rs)) return;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next()) {
-        QStringList textos{rs.field(QStringLiteral("CODIGO")).toString()};
-        for (const Columna& c : kColumnasConsulta) textos << rs.field(QLatin1String(c.campo)).toString();
-        filas << new QTreeWidgetItem(textos);
-    }
     // Filled without a current row: the labels show a customer once one is clicked or the list is entered.
-    const QSignalBlocker bloqueo(lvData_);
-    lvData_->addTopLevelItems(filas);
+    if (const auto filas = BuscarConsulta(shell::Llamadas::Reales(), Consulta_->text())) lvData_.modelo()->reemplazar(*filas);
 }
 
 void frmCon_Clientes::MostrarFila()
 {
-    QTreeWidgetItem* i = lvData_->currentItem();
-    if (!i && lvData_->topLevelItemCount() > 0 && lvData_->hasFocus()) {
-        const QSignalBlocker bloqueo(lvData_);
-        lvData_->setCurrentItem(i = lvData_->topLevelItem(0));
-    }
-    if (!i) return;
-    for (size_t n = 0; n < kEtiquetas.size(); ++n) {
-        const int col = kEtiquetas[n].columna;
-        QString texto = i->text(col);
-        if (col == kColLimite) texto = print::format(base::Decimal::leer(texto).value_or(base::Decimal()), QStringLiteral("##,##0.00"));
-        valores_[n]->setText(texto);
-    }
+    if (!lvData_.elegida() && !lvData_.vacia() && lvData_.vista()->hasFocus()) lvData_.vista()->seleccionar(0);
+    const Consultado* c = lvData_.elegida();
+    if (!c) return;
+    const QStringList textos = Etiquetas(*c);
+    for (size_t n = 0; n < valores_.size(); ++n) valores_[n]->setText(textos.value(int(n)));
 }
 
 void frmCon_Clientes::Info()
 {
-    QTreeWidgetItem* i = lvData_->currentItem();
-    if (!i) return;
+    const Consultado* c = lvData_.elegida();
     // The query stays enabled while the information window is open.
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmInfo"),
-                                         shell::ArgumentosVentana{this, false, QString(),
-                                                                  {{QStringLiteral("IdCliente"), i->text(0)},
-                                                                   {QStringLiteral("Nombre"), i->text(kColNombre)}}}))
-        abrirHija(w, false);
+    if (c) frmInfo::Abrir(this, {.idCliente = c->codigo, .nombre = c->nombre});
 }
 
 void frmCon_Clientes::Contactos()
 {
-    QTreeWidgetItem* i = lvData_->currentItem();
-    if (!i) return;
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesContactosCon"),
-                                         shell::ArgumentosVentana{this, false, i->text(0), {{QStringLiteral("Nombre"), i->text(kColNombre)}}}))
-        abrirHija(w, true);
+    if (const Consultado* c = lvData_.elegida()) frmCat_ClientesContactosCon::Abrir(this, {.idCliente = c->codigo, .nombre = c->nombre});
 }

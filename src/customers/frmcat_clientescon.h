@@ -1,22 +1,13 @@
 #pragma once
-#include "db/statement.h"
+#include "customers/frmcat_clientescon_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 #include <array>
 
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-
-namespace customers {
-
-// The catalog finds the text anywhere: it wraps it in "%" itself.
-db::Statement BusquedaCatalogo(const QString& texto);
-// The query sends the text as typed; the server decides how it matches.
-db::Statement BusquedaConsulta(const QString& texto);
-
-}  // namespace customers
 
 // "Catalogo de Clientes": finds customers by text and opens the customer record and its satellites.
 // The list is refilled only by a new search (Enter in tConsulta).
@@ -33,16 +24,9 @@ public slots:
     void Contactos();
     void Precursores();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // The selected row's code and name; false when the list is empty.
-    bool seleccion(QString& codigo, QString& nombre) const;
-    void abrir(const QString& ventana, const shell::ArgumentosVentana& argumentos, bool deshabilitar);
-
     QLineEdit* tConsulta_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<frmCat_ClientesConLogica::Encontrado> lvData_;
 };
 
 // "Consulta de Clientes": a customer's main data, read-only, and the way to its information window.
@@ -58,13 +42,10 @@ public slots:
     // The value labels from the selected row.
     void MostrarFila();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void limpiarEtiquetas();
 
     QLineEdit* Consulta_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<frmCat_ClientesConLogica::Consultado> lvData_;
     std::array<QLabel*, 12> valores_{};
 };

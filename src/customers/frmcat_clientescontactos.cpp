@@ -1,96 +1,90 @@
 #include "customers/frmcat_clientescontactos.h"
 
 #include "base/globales.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
-#include "ui/messages.h"
 #include "ui/teclas.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-frmCat_ClientesContactosCon::frmCat_ClientesContactosCon(const shell::ArgumentosVentana& a)
+using namespace frmCat_ClientesContactosLogica;
+
+frmCat_ClientesContactosCon* frmCat_ClientesContactosCon::Abrir(QWidget* origen, const Apertura& apertura, bool deshabilitar)
+{
+    auto* w = new frmCat_ClientesContactosCon(apertura);
+    ui::abrirHija(origen, w, deshabilitar);
+    return w;
+}
+
+frmCat_ClientesContactosCon::frmCat_ClientesContactosCon(const Apertura& a)
+    : vsData_(this, "vsData",
+              {{QStringLiteral("ID"), [](const Contacto& c) { return QString::number(c.idContacto); }},
+               {QStringLiteral("Nombre"), [](const Contacto& c) { return c.nombre; }},
+               {QStringLiteral("Puesto"), [](const Contacto& c) { return c.puesto; }},
+               {QStringLiteral("eMail"), [](const Contacto& c) { return c.mail; }},
+               {QStringLiteral("Telefono"), [](const Contacto& c) { return c.telefono; }}},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_ClientesContactosCon"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    setWindowTitle(QStringLiteral("Contactos: [%1] [%2]").arg(a.tag, a.valores.value(QStringLiteral("Nombre")).toString()));
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Solicitud"), [this] { Nuevo(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Solicitud"), [this] { Modificar(); }},
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Solicitud"), [this] { Eliminar(); }},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("ID"), QStringLiteral("Nombre"), QStringLiteral("Puesto"),
-                                            QStringLiteral("eMail"), QStringLiteral("Telefono")});
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = customers::pilaLista(this, barra);
-    layout->addWidget(vsData_);
+    setTag(a.idCliente);
+    setWindowTitle(QStringLiteral("Contactos: [%1] [%2]").arg(a.idCliente, a.nombre));
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .ayuda = QStringLiteral("Agregar Solicitud"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Nuevo(); }},
+         {.clave = QStringLiteral("M"), .texto = QStringLiteral("Modificar"), .ayuda = QStringLiteral("Modificar Solicitud"),
+          .icono = QStyle::SP_FileDialogDetailedView, .ejecutar = [this] { Modificar(); }},
+         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .ayuda = QStringLiteral("Eliminar Solicitud"),
+          .icono = QStyle::SP_TrashIcon, .ejecutar = [this] { Eliminar(); }},
+         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .ayuda = QStringLiteral("Menu Principal"),
+          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+        ui::EstiloBarra::IconoSobreTexto, true);
+    // A double click opens the contact; Enter on the grid does nothing of its own.
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Modificar(); });
+    ui::cuerpoLista(this, barra, false)->addWidget(vsData_.vista());
     resize(760, 340);
-}
-
-void frmCat_ClientesContactosCon::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    Llenar();
-}
-
-void frmCat_ClientesContactosCon::alReactivar()
-{
-    Llenar();
 }
 
 void frmCat_ClientesContactosCon::Llenar()
 {
-    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetClientes"), QStringLiteral("08"))
-                                  .text(QStringLiteral("IdCliente"), tag()),
-                              {QStringLiteral("IdContacto"), QStringLiteral("Nombre"), QStringLiteral("Puesto"),
-                               QStringLiteral("eMail"), QStringLiteral("Telefono")});
+    vsData_.mostrar(Listar(shell::Llamadas::Reales(), tag()).value_or(std::vector<Contacto>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_ClientesContactosCon::Nuevo()
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesContactosData"),
-                                     shell::ArgumentosVentana{this, true, QString(), {{QStringLiteral("IdCliente"), tag()}}});
-    if (w) abrirHija(w);
+    frmCat_ClientesContactosData::Abrir(this, {.nuevo = true, .idCliente = tag()});
 }
 
 void frmCat_ClientesContactosCon::Modificar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesContactosData"),
-                                     shell::ArgumentosVentana{this, false, customers::celda(vsData_, fila, 0),
-                                                              {{QStringLiteral("IdCliente"), tag()}}});
-    if (w) abrirHija(w);
+    if (const Contacto* c = vsData_.elegida()) frmCat_ClientesContactosData::Abrir(this, {.nuevo = false, .idContacto = c->idContacto, .idCliente = tag()});
 }
 
 void frmCat_ClientesContactosCon::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (!Funciones::Preguntar(QStringLiteral("Desea eliminar el contacto seleccionado"), QStringLiteral("Eliminar?"))) return;
-    Funciones::Grabar(db::Statement::opcion(QStringLiteral("xopSetClientes"), QStringLiteral("04"))
-                          .integer(QStringLiteral("IdContacto"), customers::celda(vsData_, fila, 0).toLongLong())
-                          .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
-    Llenar();
+    const Contacto* c = vsData_.elegida();
+    if (c && frmCat_ClientesContactosLogica::Eliminar(shell::Llamadas::Reales(), c->idContacto, Sesion::gIdUsuario)) Llenar();
 }
 
-frmCat_ClientesContactosData::frmCat_ClientesContactosData(const shell::ArgumentosVentana& a)
-    : nuevo_(a.nuevo), idCliente_(a.valores.value(QStringLiteral("IdCliente")).toString())
+frmCat_ClientesContactosData* frmCat_ClientesContactosData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ClientesContactosData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ClientesContactosData::frmCat_ClientesContactosData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_ClientesContactosData"));
     setWindowTitle(QStringLiteral("Informacion de Contacto"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    if (!a.nuevo) setTag(QString::number(a.idContacto));
 
     auto caja = [this](const char* nombre, int largo) {
         auto* c = ui::control<QLineEdit>(this, nombre);
@@ -102,8 +96,7 @@ frmCat_ClientesContactosData::frmCat_ClientesContactosData(const shell::Argument
     Puesto_ = caja("Puesto", 150);
     eMail_ = caja("eMail", 150);
     Telefono_ = caja("Telefono", 20);
-    auditoria_ = customers::crearAuditoria(this);
-    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Etiquetas);
 
     auto* g = new QGridLayout;
     const std::pair<const char*, QLineEdit*> filas[] = {
@@ -112,39 +105,26 @@ frmCat_ClientesContactosData::frmCat_ClientesContactosData(const shell::Argument
         g->addWidget(new QLabel(QString::fromUtf8(filas[i].first), this), i, 0);
         g->addWidget(filas[i].second, i, 1);
     }
-    customers::armarFormulario(this, g, auditoria_.marco, botones, 560, 280);
+    armar(g, auditoria_, 560, 280);
 }
 
-void frmCat_ClientesContactosData::showEvent(QShowEvent* event)
+void frmCat_ClientesContactosData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
     // Read once, when it opens: coming back to the window keeps what the user has typed.
-    if (nuevo_) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetClientes"), QStringLiteral("09"))
-                                  .integer(QStringLiteral("IdContacto"), tag().toLongLong()),
-                              rs)
-        || rs.eof())
-        return;
-    Nombre_->setText(rs.text(QStringLiteral("Nombre")));
-    Puesto_->setText(rs.text(QStringLiteral("Puesto")));
-    eMail_->setText(rs.text(QStringLiteral("eMail")));
-    Telefono_->setText(rs.text(QStringLiteral("Telefono")));
-    auditoria_.mostrar(rs);
+    if (apertura_.nuevo) return;
+    const auto d = LeerContacto(shell::Llamadas::Reales(), apertura_.idContacto);
+    if (!d) return;
+    Nombre_->setText(d->contacto.nombre);
+    Puesto_->setText(d->contacto.puesto);
+    eMail_->setText(d->contacto.mail);
+    Telefono_->setText(d->contacto.telefono);
+    auditoria_->mostrar(d->auditoria);
 }
 
 void frmCat_ClientesContactosData::Grabar()
 {
-    db::Statement s = nuevo_ ? db::Statement::opcion(QStringLiteral("xopSetClientes"), QStringLiteral("02"))
-                                   .text(QStringLiteral("IdCliente"), idCliente_)
-                             : db::Statement::opcion(QStringLiteral("xopSetClientes"), QStringLiteral("03"))
-                                   .integer(QStringLiteral("IdContacto"), tag().toLongLong());
-    s.text(QStringLiteral("NombreContacto"), Nombre_->text())
-        .text(QStringLiteral("PuestoContacto"), Puesto_->text())
-        .text(QStringLiteral("eMailContacto"), eMail_->text())
-        .text(QStringLiteral("TelefonoContacto"), Telefono_->text())
-        .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-    if (!Funciones::Grabar(s)) return;
+    const Contacto c{apertura_.idContacto, Nombre_->text(), Puesto_->text(), eMail_->text(), Telefono_->text()};
+    if (!Guardar(shell::Llamadas::Reales(), apertura_.nuevo, apertura_.idCliente, c, Sesion::gIdUsuario)) return;
+    emit grabado(tag());
     close();
 }

@@ -1,18 +1,21 @@
 #pragma once
-#include "customers/comun.h"
-#include "shell/registro.h"
-#include "ui/ventana.h"
+#include "customers/frmcat_clientescontactos_logica.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 class QLineEdit;
-class QTableWidget;
 
-// The contacts of one customer. Opened through the registry with
-//   shell::ArgumentosVentana{opener, false, customer code (the Tag), {{"Nombre", name}}};
-// its caption is "Contactos: [code] [name]". It lists again at every return to it.
+// The contacts of one customer (its code is the Tag), under the caption "Contactos: [code] [name]". It
+// lists again at every return to it.
 class frmCat_ClientesContactosCon : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ClientesContactosCon(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente;
+        QString nombre;
+    };
+    static frmCat_ClientesContactosCon* Abrir(QWidget* origen, const Apertura& apertura, bool deshabilitar = true);
+    explicit frmCat_ClientesContactosCon(const Apertura& apertura);
 
 public slots:
     void Nuevo();
@@ -21,35 +24,38 @@ public slots:
     void Llenar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void alReactivar() override;
+    void alAbrir() override { Llenar(); }
+    void alReactivar() override { Llenar(); }
 
 private:
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    ui::Lista<frmCat_ClientesContactosLogica::Contacto, ui::VistaTabla> vsData_;
 };
 
-// "Informacion de Contacto": creates or changes one contact. Opened through the registry with
-//   shell::ArgumentosVentana{opener, nuevo, contact number (the Tag; "" when new), {{"IdCliente", code}}}.
+// "Informacion de Contacto": creates or changes one contact (its number is the Tag; "" when new).
 // Nothing is checked before sending: the server's refusal is shown and the window keeps the values.
-class frmCat_ClientesContactosData : public ui::Ventana {
+class frmCat_ClientesContactosData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_ClientesContactosData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        qint64 idContacto = 0;
+        QString idCliente;
+    };
+    static frmCat_ClientesContactosData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClientesContactosData(const Apertura& apertura);
 
 public slots:
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
+    void alGrabar() override { Grabar(); }
 
 private:
-    bool nuevo_;
-    QString idCliente_;
-    bool abierta_ = false;
+    Apertura apertura_;
     QLineEdit* Nombre_ = nullptr;
     QLineEdit* Puesto_ = nullptr;
     QLineEdit* eMail_ = nullptr;
     QLineEdit* Telefono_ = nullptr;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };

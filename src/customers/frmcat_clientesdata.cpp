@@ -1,12 +1,12 @@
 #include "customers/frmcat_clientesdata.h"
 
 #include "base/globales.h"
+#include "customers/comun.h"
 #include "customers/frmcat_clientesdirecciones.h"
-#include "db/respuesta.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "shell/zconsultas2.h"
+#include "ui/consulta.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -27,7 +27,6 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace frmCat_ClientesDataLogica;
@@ -41,7 +40,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int largo, bool bloqueada = 
 {
     auto* c = ui::control<QLineEdit>(padre, nombre);
     c->setMaxLength(largo);
-    if (bloqueada) customers::Bloquear(c);
+    if (bloqueada) ui::bloquear(c);
     return c;
 }
 
@@ -89,14 +88,26 @@ frmCat_ClientesData::Pregunta frmCat_ClientesData::pregunta(QWidget* padre, cons
     return p;
 }
 
-frmCat_ClientesData::frmCat_ClientesData(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_ClientesData* frmCat_ClientesData::Abrir(QWidget* origen, const Apertura& apertura, bool deshabilitar)
+{
+    auto* w = new frmCat_ClientesData(apertura);
+    ui::abrirHija(origen, w, deshabilitar);
+    return w;
+}
+
+frmCat_ClientesData::frmCat_ClientesData(const Apertura& a)
+    : nuevo_(a.nuevo),
+      lvCambios_(this, "lvCambios",
+                 {{QStringLiteral("Usuario"), [](const Cambio& c) { return c.usuario; }},
+                  {QStringLiteral("Fecha"), [](const Cambio& c) { return c.fecha; }},
+                  {QStringLiteral("Log"), [](const Cambio& c) { return c.enUnaLinea(); }}})
 {
     setObjectName(QStringLiteral("frmCat_ClientesData"));
     setWindowTitle(QStringLiteral("Clientes"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
     construir();
-    Codigo_->setText(nuevo_ ? QString() : a.valores.value(QStringLiteral("Codigo")).toString());
+    Codigo_->setText(nuevo_ ? QString() : a.codigo);
     if (SoloLectura(a.tag)) {
         btActualizar_->setEnabled(false);
         btActualizar_->hide();
@@ -116,11 +127,13 @@ void frmCat_ClientesData::construir()
     tab_->addTab(construirCredito(), QStringLiteral("Crédito"));
     tab_->addTab(construirFactura(), QStringLiteral("Factura Electrónica"));
     tab_->addTab(construirHistorial(), QStringLiteral("Historial"));
+    // The change list takes its place in the focus order after the electronic invoice's boxes.
+    setTabOrder(FENumeroDocumento_, lvCambios_.vista());
     connect(tab_, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == kTabHistorial) cargarHistorial();
     });
 
-    auditoria_ = customers::crearAuditoria(this);
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Etiquetas);
     btActualizar_ = ui::control<QPushButton>(this, "btActualizar", QStringLiteral("Grabar"));
     auto* btRegresar = ui::control<QPushButton>(this, "btRegresar", QStringLiteral("Salir"));
     btActualizar_->setAutoDefault(false);
@@ -134,7 +147,7 @@ void frmCat_ClientesData::construir()
     botones->addWidget(btRegresar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tab_, 1);
-    layout->addWidget(auditoria_.marco);
+    layout->addWidget(auditoria_);
     layout->addLayout(botones);
     resize(720, 600);
 
@@ -170,11 +183,11 @@ QWidget* frmCat_ClientesData::construirGenerales()
     IdCanal_ = ui::control<QComboBox>(p, "IdCanal");
     for (QComboBox* c : {Vendedor_, IdSegmento_, IdCanal_}) {
         Funciones::PrepararCombo(c);
-        customers::TagAlElegir(c);
+        ui::tagAlElegir(c);
     }
     IdActividad_ = caja(p, "IdActividad", 5, true);
     IdActividad_->setMaximumWidth(80);
-    IdActividad_->installEventFilter(this);
+    ui::busquedaF1(IdActividad_, [this] { buscar(IdActividad_, true); });
     Giro_ = caja(p, "Giro", 200, true);
     Fel_ = caja(p, "Fel", 2);
     Fel_->setMaximumWidth(40);
@@ -361,7 +374,7 @@ QWidget* frmCat_ClientesData::construirFactura()
     FEIdTipoDocumento_ = caja(p, "FEIdTipoDocumento", 5, true);
     FEIdTipoDocumento_->setMaximumWidth(80);
     FEIdTipoDocumento_->setToolTip(QStringLiteral("F1 o doble clic para elegir el tipo de documento"));
-    FEIdTipoDocumento_->installEventFilter(this);
+    ui::busquedaF1(FEIdTipoDocumento_, [this] { buscar(FEIdTipoDocumento_, false); });
     FETipoDocumento_ = caja(p, "FETipoDocumento", 200, true);
     FENumeroDocumento_ = caja(p, "FENumeroDocumento", 50);
     auto* g = new QGridLayout;
@@ -381,33 +394,28 @@ QWidget* frmCat_ClientesData::construirHistorial()
 {
     auto* p = new QWidget;
     p->setObjectName(QStringLiteral("tabHistorial"));
-    lvCambios_ = ui::control<QTreeWidget>(p, "lvCambios");
-    lvCambios_->setRootIsDecorated(false);
-    lvCambios_->setHeaderLabels({QStringLiteral("Usuario"), QStringLiteral("Fecha"), QStringLiteral("Log")});
-    lvCambios_->setUniformRowHeights(true);
     LogCambios_ = ui::control<QTextEdit>(p, "LogCambios");
     LogCambios_->setReadOnly(true);
-    connect(lvCambios_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it) {
-        LogCambios_->setPlainText(it ? it->data(2, Qt::UserRole).toString() : QString());
+    connect(lvCambios_.vista()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        const Cambio* c = lvCambios_.modelo()->fila(i.row());
+        LogCambios_->setPlainText(c ? c->cambios : QString());
     });
     auto* v = new QVBoxLayout(p);
-    v->addWidget(lvCambios_, 3);
+    v->addWidget(lvCambios_.vista(), 3);
     v->addWidget(etiqueta(p, QStringLiteral("Detalle de Cambios")));
     v->addWidget(LogCambios_, 2);
     return p;
 }
 
-void frmCat_ClientesData::showEvent(QShowEvent* event)
+void frmCat_ClientesData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
     abrir();
     activar();
 }
 
 void frmCat_ClientesData::alReactivar()
 {
-    if (abierta_) activar();
+    activar();
 }
 
 void frmCat_ClientesData::abrir()
@@ -440,30 +448,21 @@ void frmCat_ClientesData::activar()
     if (soloLectura) {
         for (Pregunta* q : {&distribuidor_, &retenedor_, &perceptor_, &excento_}) q->habilitar(false);
         Vendedor_->setEnabled(false);
-        customers::Bloquear(Nombre_);
-        customers::Bloquear(Nit_);
+        ui::bloquear(Nombre_);
+        ui::bloquear(Nit_);
         Direccion_->setEnabled(false);
     }
-    const bool actividades = Funciones::LeerParametro(QStringLiteral("FelSVActividades")) == QLatin1String("S");
+    const bool actividades = ActividadesFel(shell::Llamadas::Reales());
     IdActividad_->setEnabled(actividades);
     Giro_->setEnabled(actividades);
 }
 
 void frmCat_ClientesData::cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaCargar(Codigo_->text()), rs) || rs.eof()) return;
-    mostrar(Leer(rs));
-    auditoria_.idUsuarioCrea->setText(rs.field(QStringLiteral("IdUsuarioCrea")).isNull() ? QStringLiteral("N/A")
-                                                                                          : rs.text(QStringLiteral("IdUsuarioCrea")));
-    auditoria_.idUsuarioModifica->setText(rs.field(QStringLiteral("IdUsuarioModifica")).isNull()
-                                              ? QStringLiteral("N/A")
-                                              : rs.text(QStringLiteral("IdUsuarioModifica")));
-    auditoria_.fechaCrea->setText(rs.field(QStringLiteral("FechaCrea")).isNull() ? QStringLiteral("NA")
-                                                                                 : customers::FechaHora(rs.field(QStringLiteral("FechaCrea"))));
-    auditoria_.fechaModifica->setText(rs.field(QStringLiteral("FechaModifica")).isNull()
-                                          ? QStringLiteral("NA")
-                                          : customers::FechaHora(rs.field(QStringLiteral("FechaModifica"))));
+    const auto c = Cargar(shell::Llamadas::Reales(), Codigo_->text());
+    if (!c) return;
+    mostrar(c->cliente);
+    auditoria_->mostrar(c->auditoria);
 }
 
 void frmCat_ClientesData::mostrar(const Cliente& c)
@@ -478,7 +477,7 @@ void frmCat_ClientesData::mostrar(const Cliente& c)
     retenedor_.responder(c.retenedor);
     IdActividad_->setText(c.idActividad);
     Giro_->setText(c.giro);
-    customers::MostrarEnCombo(Vendedor_, c.vendedor, c.vendedorN);
+    ui::mostrarEnCombo(Vendedor_, c.vendedor, c.vendedorN);
     Pagos_->setText(c.pagos);
     Financiero_->setText(c.financiero);
     juridico_.responder(c.juridico);
@@ -492,8 +491,8 @@ void frmCat_ClientesData::mostrar(const Cliente& c)
     Dias_->setText(c.dias);
     Gracia_->setText(c.gracia);
     MAXD_->setText(c.maxd);
-    customers::MostrarEnCombo(IdSegmento_, c.idSegmento, c.segmento);
-    customers::MostrarEnCombo(IdCanal_, c.idCanal, c.canal);
+    ui::mostrarEnCombo(IdSegmento_, c.idSegmento, c.segmento);
+    ui::mostrarEnCombo(IdCanal_, c.idCanal, c.canal);
     const auto dias = DiasMarcados(c.diaPago);
     for (int i = 0; i < 6; ++i) cDPago_[size_t(i)]->setChecked(dias[size_t(i)]);
     chkDetDesc_->setChecked(c.detDesc);
@@ -562,18 +561,7 @@ void frmCat_ClientesData::unirLineas()
 void frmCat_ClientesData::Grabar()
 {
     if (SoloLectura(tag())) return;
-    const Cliente c = valores();
-    if (const auto aviso = Revisar(c)) {
-        Funciones::MostrarError(*aviso);
-        return;
-    }
-    const bool credito = CreditoVisible(tag());
-    const QString cambios = nuevo_ ? QString() : Cambios(inicial_, c, credito);
-    Funciones::Conexion cn;
-    if (!cn) return;
-    // A refusal is shown and the window keeps what the user typed; the log waits for a stored change.
-    if (!cn.Grabar(SentenciaGrabar(c, nuevo_, Codigo_->text(), credito, Sesion::gIdUsuario))) return;
-    if (!cambios.isEmpty() && !cn.Grabar(SentenciaBitacora(Codigo_->text(), Sesion::gIdUsuario, cambios))) return;
+    if (!Guardar(shell::Llamadas::Reales(), inicial_, valores(), nuevo_, Codigo_->text(), CreditoVisible(tag()), Sesion::gIdUsuario)) return;
     close();
 }
 
@@ -593,48 +581,35 @@ void frmCat_ClientesData::CompletarCF()
 void frmCat_ClientesData::AbrirDireccion()
 {
     if (nuevo_ || Codigo_->text().isEmpty() || !Direccion_->isEnabled()) return;
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesDirecciones"),
-                                     shell::ArgumentosVentana{this, false, Codigo_->text(), {{QStringLiteral("TipoDireccion"), QStringLiteral("P")}}});
-    if (!w) return;
-    if (auto* d = qobject_cast<frmCat_ClientesDirecciones*>(w))
-        connect(d, &frmCat_ClientesDirecciones::direccionGrabada, this, [this](const QString& t) { Direccion_->setText(t); });
-    abrirHija(w);
+    auto* d = frmCat_ClientesDirecciones::Abrir(this, {.idCliente = Codigo_->text(), .tipo = QStringLiteral("P")});
+    connect(d, &frmCat_ClientesDirecciones::direccionGrabada, this, [this](const QString& t) { Direccion_->setText(t); });
 }
 
 void frmCat_ClientesData::cargarHistorial()
 {
-    lvCambios_->clear();
+    // Listed without a current row: a change's detail shows once the user picks it.
+    lvCambios_.modelo()->reemplazar({});
     LogCambios_->clear();
     if (Codigo_->text().isEmpty()) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaHistorial(Codigo_->text()), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const QString cambios = rs.text(QStringLiteral("Cambios"));
-        auto* it = new QTreeWidgetItem(lvCambios_);
-        it->setText(0, rs.text(QStringLiteral("IdUsuario")));
-        it->setText(1, customers::FechaHora(rs.field(QStringLiteral("Fecha"))));
-        it->setText(2, QString(cambios).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed());
-        it->setData(2, Qt::UserRole, cambios);
-    }
-    for (int c = 0; c < 2; ++c) lvCambios_->resizeColumnToContents(c);
+    const auto cambios = Historial(shell::Llamadas::Reales(), Codigo_->text());
+    if (!cambios) return;
+    lvCambios_.modelo()->reemplazar(*cambios);
+    for (int c = 0; c < 2; ++c) lvCambios_.vista()->resizeColumnToContents(c);
 }
 
 bool frmCat_ClientesData::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool dobleClic = event->type() == QEvent::MouseButtonDblClick;
-    const bool f1 = event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1;
-    if (watched == Direccion_ && dobleClic) {
+    if (watched == Direccion_ && event->type() == QEvent::MouseButtonDblClick) {
         AbrirDireccion();
         return true;
     }
-    if ((watched == IdActividad_ || watched == FEIdTipoDocumento_) && (dobleClic || f1)) {
-        auto* caja = static_cast<QWidget*>(watched);
-        if (!caja->isEnabled() || SoloLectura(tag())) return true;
-        const bool actividad = watched == IdActividad_;
-        ui::Busqueda b{[](ui::ProtocoloConsulta p) -> QWidget* { return zConsultas2::Mostrar(std::move(p)); },
-                       actividad ? 8 : 10, QStringLiteral("TEXT")};
-        ui::abrirBusqueda(b, this, caja, actividad ? Giro_ : FETipoDocumento_);
-        return true;
-    }
     return ui::Ventana::eventFilter(watched, event);
+}
+
+void frmCat_ClientesData::buscar(QLineEdit* caja, bool actividad)
+{
+    if (!caja->isEnabled() || SoloLectura(tag())) return;
+    ui::Busqueda b{[](ui::ProtocoloConsulta p) -> QWidget* { return zConsultas2::Mostrar(std::move(p)); }, actividad ? 8 : 10,
+                   QStringLiteral("TEXT")};
+    ui::abrirBusqueda(b, this, caja, actividad ? Giro_ : FETipoDocumento_);
 }

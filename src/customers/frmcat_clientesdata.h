@@ -1,8 +1,7 @@
 #pragma once
-#include "customers/comun.h"
 #include "customers/frmcat_clientesdata_logica.h"
-#include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 #include <array>
 
@@ -14,20 +13,24 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTextEdit;
-class QTreeWidget;
 
-// "Clientes": creates or changes one customer, and shows its change log. Opened through the registry,
-// a new window per opening, with what the opener states:
-//   shell::ArgumentosVentana{opener, nuevo, tag, {{"Codigo", code}}}
-// nuevo creates a customer (no code); the Tag says who opens it: "" or "1" the customer list, "2" the
-// order form's "+", "3" the quotation form's "+" (both hide "Crédito" and create the customer
-// unblocked), "4" the customer information window (read-only: no "Grabar", "Crédito" hidden). The
-// opener shows it with ui::abrirHija, which enables and focuses the opener again when it closes; the
-// new customer's code is not handed back (the opener looks the customer up like any other).
+// "Clientes": creates or changes one customer, and shows its change log. A new window per opening,
+// with what the opener states: `nuevo` creates a customer (no code); the Tag says who opens it: "" or
+// "1" the customer list, "2" the order form's "+", "3" the quotation form's "+" (both hide "Crédito"
+// and create the customer unblocked), "4" the customer information window (read-only: no "Grabar",
+// "Crédito" hidden). The new customer's code is not handed back (the opener looks the customer up like
+// any other).
 class frmCat_ClientesData : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ClientesData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        QString codigo;
+        QString tag;
+    };
+    // Shows it over `origen`, which it disables unless told otherwise; with no opener it stands alone.
+    static frmCat_ClientesData* Abrir(QWidget* origen, const Apertura& apertura, bool deshabilitar = true);
+    explicit frmCat_ClientesData(const Apertura& apertura);
 
     bool nuevo() const { return nuevo_; }
     QString codigo() const;
@@ -41,8 +44,9 @@ public slots:
     void AbrirDireccion();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
     void alReactivar() override;
+    // A double-click on the principal address opens its window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,9 +62,9 @@ private:
     void mostrar(const frmCat_ClientesDataLogica::Cliente& c);
     void cargarHistorial();
     void unirLineas();
+    void buscar(QLineEdit* caja, bool actividad);
 
     bool nuevo_;
-    bool abierta_ = false;
     bool cargada_ = false;
     frmCat_ClientesDataLogica::Cliente inicial_;
 
@@ -96,7 +100,7 @@ private:
     QLineEdit* FEIdTipoDocumento_ = nullptr;
     QLineEdit* FETipoDocumento_ = nullptr;
     QLineEdit* FENumeroDocumento_ = nullptr;
-    QTreeWidget* lvCambios_ = nullptr;
+    ui::Lista<frmCat_ClientesDataLogica::Cambio> lvCambios_;
     QTextEdit* LogCambios_ = nullptr;
     QPushButton* btActualizar_ = nullptr;
 
@@ -113,5 +117,5 @@ private:
     Pregunta retenedor_, perceptor_, excento_, distribuidor_, bloqueado_, juridico_, roc_;
     Pregunta pregunta(QWidget* padre, const char* si, const char* no);
 
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };

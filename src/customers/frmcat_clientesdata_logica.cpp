@@ -1,5 +1,9 @@
 #include "customers/frmcat_clientesdata_logica.h"
 
+#include "customers/comun.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
 #include "base/texto.h"
 
 #include <stdexcept>
@@ -241,6 +245,55 @@ db::Statement SentenciaCargar(const QString& codigo)
 db::Statement SentenciaHistorial(const QString& codigo)
 {
     return db::Statement::opcion(QStringLiteral("xopGetClientesI"), QStringLiteral("F")).text(QStringLiteral("IdCliente"), codigo);
+}
+
+std::optional<Cargado> Cargar(shell::Llamadas& db, const QString& codigo)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaCargar(codigo), rs) || rs.eof()) return std::nullopt;
+    const auto usuario = [&rs](const char* campo) {
+        return rs.field(QLatin1String(campo)).isNull() ? QStringLiteral("N/A") : rs.text(QLatin1String(campo));
+    };
+    const auto fecha = [&rs](const char* campo) {
+        const db::Field f = rs.field(QLatin1String(campo));
+        return f.isNull() ? QStringLiteral("NA") : customers::FechaHora(f);
+    };
+    return Cargado{Leer(rs), {usuario("IdUsuarioCrea"), fecha("FechaCrea"), usuario("IdUsuarioModifica"), fecha("FechaModifica")}};
+}
+
+bool ActividadesFel(shell::Llamadas& db)
+{
+    return shell::LeerParametro(db, QStringLiteral("FelSVActividades")) == QLatin1String("S");
+}
+
+bool Guardar(shell::Llamadas& db, const Cliente& inicial, const Cliente& c, bool nuevo, const QString& codigo, bool creditoVisible,
+             const QString& usuario)
+{
+    if (const auto aviso = Revisar(c)) {
+        Funciones::MostrarError(*aviso);
+        return false;
+    }
+    const QString cambios = nuevo ? QString() : Cambios(inicial, c, creditoVisible);
+    const std::unique_ptr<shell::Llamadas> cn = db.grupo();
+    if (!cn) return false;
+    if (!cn->grabar(SentenciaGrabar(c, nuevo, codigo, creditoVisible, usuario))) return false;
+    return cambios.isEmpty() || cn->grabar(SentenciaBitacora(codigo, usuario, cambios));
+}
+
+QString Cambio::enUnaLinea() const
+{
+    return QString(cambios).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+}
+
+std::optional<std::vector<Cambio>> Historial(shell::Llamadas& db, const QString& codigo)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaHistorial(codigo), rs)) return std::nullopt;
+    std::vector<Cambio> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.text(QStringLiteral("IdUsuario")), customers::FechaHora(rs.field(QStringLiteral("Fecha"))),
+                         rs.text(QStringLiteral("Cambios"))});
+    return filas;
 }
 
 }  // namespace frmCat_ClientesDataLogica

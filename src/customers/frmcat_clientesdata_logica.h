@@ -2,10 +2,16 @@
 #include "base/decimal.h"
 #include "db/recordset.h"
 #include "db/statement.h"
+#include "ui/ventanadatos.h"
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the customer window decides, apart from its widgets: how a stored customer is shown, the checks
 // of "Grabar", the change-log sentences, the payment days and the calls it sends.
@@ -64,5 +70,33 @@ db::Statement SentenciaGrabar(const Cliente& c, bool nuevo, const QString& codig
 db::Statement SentenciaBitacora(const QString& codigo, const QString& usuario, const QString& cambios);
 db::Statement SentenciaCargar(const QString& codigo);
 db::Statement SentenciaHistorial(const QString& codigo);
+
+// A stored customer as the window opens it: the record, and who made and changed it ("N/A" for no
+// user, "NA" for no date).
+struct Cargado {
+    Cliente cliente;
+    ui::DatosAuditoria auditoria;
+};
+std::optional<Cargado> Cargar(shell::Llamadas& db, const QString& codigo);
+
+// Whether the activity and its business line may be chosen (Parametros FelSVActividades = "S").
+bool ActividadesFel(shell::Llamadas& db);
+
+// "Grabar": the checks (a failed one shown as an error), then on one session the record and, when
+// something changed since the window loaded it, the change log. A refusal is shown and the window
+// keeps what the user typed; the log waits for a stored change. True when the record was stored and
+// the log too.
+bool Guardar(shell::Llamadas& db, const Cliente& inicial, const Cliente& c, bool nuevo, const QString& codigo, bool creditoVisible,
+             const QString& usuario);
+
+// A change of the customer's history: who, when (as the system writes it) and the sentences.
+struct Cambio {
+    QString usuario;
+    QString fecha;
+    QString cambios;
+    // The sentences on one line, as the list shows them.
+    QString enUnaLinea() const;
+};
+std::optional<std::vector<Cambio>> Historial(shell::Llamadas& db, const QString& codigo);
 
 }  // namespace frmCat_ClientesDataLogica

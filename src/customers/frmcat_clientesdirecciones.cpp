@@ -1,8 +1,9 @@
 #include "customers/frmcat_clientesdirecciones.h"
 
 #include "base/globales.h"
+#include "customers/comun.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -17,20 +18,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace frmCat_ClientesDireccionesLogica;
 
-frmCat_ClientesDirecciones::frmCat_ClientesDirecciones(const shell::ArgumentosVentana& a)
-    : tipo_(a.valores.value(QStringLiteral("TipoDireccion"), QStringLiteral("E")).toString()),
-      nueva_(a.nuevo && tipo_ != QLatin1String("P")),
-      idDireccion_(a.valores.value(QStringLiteral("IdDireccion")).toString())
+frmCat_ClientesDirecciones* frmCat_ClientesDirecciones::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ClientesDirecciones(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ClientesDirecciones::frmCat_ClientesDirecciones(const Apertura& a)
+    : tipo_(a.tipo), nueva_(a.nueva && tipo_ != QLatin1String("P")), idDireccion_(a.idDireccion)
 {
     setObjectName(QStringLiteral("frmCat_ClientesDirecciones"));
     setWindowTitle(QStringLiteral("Direccion"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(a.idCliente);
     construir();
 }
 
@@ -52,7 +57,7 @@ void frmCat_ClientesDirecciones::construir()
     IdCiudad_ = ui::control<QComboBox>(this, "IdCiudad");
     for (QComboBox* c : {IdPais_, IdEstado_, IdCiudad_}) {
         Funciones::PrepararCombo(c);
-        customers::TagAlElegir(c);
+        ui::tagAlElegir(c);
         c->setMinimumWidth(220);
     }
     connect(IdPais_, &QComboBox::activated, this, &frmCat_ClientesDirecciones::paisElegido);
@@ -72,8 +77,7 @@ void frmCat_ClientesDirecciones::construir()
     const bool principal = tipo_ == QLatin1String("P");
     for (QWidget* w : std::initializer_list<QWidget*>{lEstatus, opActiva_, opInactiva_}) w->setVisible(!principal);
 
-    auditoria_ = customers::crearAuditoria(this);
-    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Etiquetas);
 
     auto* g = new QGridLayout;
     int f = 0;
@@ -96,15 +100,12 @@ void frmCat_ClientesDirecciones::construir()
     g->addWidget(lEstatus, f, 0);
     g->addLayout(estatus, f++, 1);
     g->setColumnStretch(3, 1);
-    customers::armarFormulario(this, g, auditoria_.marco, botones, 620, 360);
+    armar(g, auditoria_, 620, 360);
 }
 
-void frmCat_ClientesDirecciones::showEvent(QShowEvent* event)
+void frmCat_ClientesDirecciones::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    Funciones::LlenarCombo(IdPais_, QStringLiteral("NOMBRE"), QStringLiteral("IDPAIS"),
-                           db::Statement::sql(QStringLiteral("SELECT idpais AS \"IDPAIS\", nombre AS \"NOMBRE\" FROM paises ORDER BY nombre")));
+    Funciones::LlenarCombo(IdPais_, QStringLiteral("NOMBRE"), QStringLiteral("IDPAIS"), Paises());
     // Read once, when it opens: coming back to the window keeps what the user has typed.
     if (!nueva_) cargar();
     Linea1_->setFocus();
@@ -112,20 +113,18 @@ void frmCat_ClientesDirecciones::showEvent(QShowEvent* event)
 
 void frmCat_ClientesDirecciones::cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaLeer(tipo_, tag(), idDireccion_), rs) || rs.eof()) return;
-    Linea1_->setText(rs.text(QStringLiteral("Linea1")));
-    Linea2_->setText(rs.text(QStringLiteral("Linea2")));
-    customers::MostrarEnCombo(IdPais_, rs.text(QStringLiteral("IdPais")), rs.text(QStringLiteral("Pais")));
-    CP_->setText(rs.text(QStringLiteral("CP")));
-    auditoria_.mostrar(rs);
-    (rs.text(QStringLiteral("Estatus")) == QLatin1String("I") ? opInactiva_ : opActiva_)->setChecked(true);
-    const QString idEstado = rs.text(QStringLiteral("IdEstado")), estado = rs.text(QStringLiteral("Estado"));
-    const QString idCiudad = rs.text(QStringLiteral("IdCiudad")), ciudad = rs.text(QStringLiteral("Ciudad"));
+    const auto l = Leer(shell::Llamadas::Reales(), tipo_, tag(), idDireccion_);
+    if (!l) return;
+    Linea1_->setText(l->direccion.linea1);
+    Linea2_->setText(l->direccion.linea2);
+    ui::mostrarEnCombo(IdPais_, l->direccion.idPais, l->pais);
+    CP_->setText(l->direccion.cp);
+    auditoria_->mostrar(l->auditoria);
+    (l->direccion.activa ? opActiva_ : opInactiva_)->setChecked(true);
     llenarEstados();
-    customers::MostrarEnCombo(IdEstado_, idEstado, estado);
+    ui::mostrarEnCombo(IdEstado_, l->direccion.idEstado, l->estado);
     llenarCiudades();
-    customers::MostrarEnCombo(IdCiudad_, idCiudad, ciudad);
+    ui::mostrarEnCombo(IdCiudad_, l->direccion.idCiudad, l->ciudad);
 }
 
 void frmCat_ClientesDirecciones::llenarEstados()
@@ -133,19 +132,14 @@ void frmCat_ClientesDirecciones::llenarEstados()
     Funciones::PrepararCombo(IdEstado_);
     Funciones::PrepararCombo(IdCiudad_);
     if (ui::tag(IdPais_).isEmpty()) return;
-    Funciones::LlenarCombo(IdEstado_, QStringLiteral("Estado"), QStringLiteral("IdEstado"),
-                           db::Statement::opcion(QStringLiteral("xopGetClientesDirecciones"), QStringLiteral("02"))
-                               .text(QStringLiteral("IdPais"), ui::tag(IdPais_)));
+    Funciones::LlenarCombo(IdEstado_, QStringLiteral("Estado"), QStringLiteral("IdEstado"), Estados(ui::tag(IdPais_)));
 }
 
 void frmCat_ClientesDirecciones::llenarCiudades()
 {
     Funciones::PrepararCombo(IdCiudad_);
     if (ui::tag(IdEstado_).isEmpty()) return;
-    Funciones::LlenarCombo(IdCiudad_, QStringLiteral("Ciudad"), QStringLiteral("IdCiudad"),
-                           db::Statement::opcion(QStringLiteral("xopGetClientesDirecciones"), QStringLiteral("03"))
-                               .text(QStringLiteral("IdPais"), ui::tag(IdPais_))
-                               .text(QStringLiteral("IdEstado"), ui::tag(IdEstado_)));
+    Funciones::LlenarCombo(IdCiudad_, QStringLiteral("Ciudad"), QStringLiteral("IdCiudad"), Ciudades(ui::tag(IdPais_), ui::tag(IdEstado_)));
 }
 
 // Another country empties state and city, and another state the city: a code of another place never
@@ -181,11 +175,8 @@ Direccion frmCat_ClientesDirecciones::valores() const
 void frmCat_ClientesDirecciones::Grabar()
 {
     const Direccion d = valores();
-    if (const auto aviso = Revisar(d)) {
-        Funciones::MostrarError(*aviso);
-        return;
-    }
-    if (!Funciones::Grabar(SentenciaGrabar(d, tipo_, nueva_, idDireccion_, tag(), Sesion::gIdUsuario))) return;
+    if (!Guardar(shell::Llamadas::Reales(), d, tipo_, nueva_, idDireccion_, tag(), Sesion::gIdUsuario)) return;
     if (tipo_ == QLatin1String("P")) emit direccionGrabada(customers::DireccionUnida(d.linea1, d.linea2));
+    emit grabado(idDireccion_);
     close();
 }

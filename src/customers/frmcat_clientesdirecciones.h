@@ -1,24 +1,28 @@
 #pragma once
-#include "customers/comun.h"
 #include "customers/frmcat_clientesdirecciones_logica.h"
-#include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-// "Direccion": one address of a customer. Opened through the registry with
-//   shell::ArgumentosVentana{opener, nueva, customer code (the Tag), {{"TipoDireccion", "P" | "E"}, {"IdDireccion", n}}}
-// "P" is the customer's principal address, read and stored by the customer's code; once stored, its
-// two lines joined go to direccionGrabada, for the customer window's address box. "E" is a delivery
-// address: a new one (nueva) or the one numbered IdDireccion. A refusal of the server is shown and the
-// window stays with what the user typed.
-class frmCat_ClientesDirecciones : public ui::Ventana {
+// "Direccion": one address of a customer (the customer's code is its Tag). "P" is the customer's
+// principal address, read and stored by the customer's code; once stored, its two lines joined go to
+// direccionGrabada, for the customer window's address box. "E" is a delivery address: a new one
+// (nueva) or the one numbered idDireccion. A refusal of the server is shown and the window stays with
+// what the user typed.
+class frmCat_ClientesDirecciones : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_ClientesDirecciones(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente;
+        QString tipo = QStringLiteral("E");
+        bool nueva = false;
+        QString idDireccion;
+    };
+    static frmCat_ClientesDirecciones* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClientesDirecciones(const Apertura& apertura);
 
     frmCat_ClientesDireccionesLogica::Direccion valores() const;
 
@@ -29,7 +33,8 @@ signals:
     void direccionGrabada(const QString& direccion);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
+    void alGrabar() override { Grabar(); }
 
 private:
     void construir();
@@ -43,7 +48,6 @@ private:
     QString tipo_;
     bool nueva_;
     QString idDireccion_;
-    bool abierta_ = false;
 
     QLineEdit* Linea1_ = nullptr;
     QLineEdit* Linea2_ = nullptr;
@@ -53,5 +57,5 @@ private:
     QLineEdit* CP_ = nullptr;
     QRadioButton* opActiva_ = nullptr;
     QRadioButton* opInactiva_ = nullptr;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };

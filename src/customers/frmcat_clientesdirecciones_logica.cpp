@@ -1,5 +1,9 @@
 #include "customers/frmcat_clientesdirecciones_logica.h"
 
+#include "customers/comun.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
 namespace frmCat_ClientesDireccionesLogica {
 
 bool EsGuatemala(const QString& idPais)
@@ -53,6 +57,52 @@ db::Statement SentenciaGrabar(const Direccion& d, const QString& tipo, bool nuev
         .text(QStringLiteral("IdCiudad"), d.idCiudad)
         .text(QStringLiteral("Cp"), CodigoPostal(d))
         .text(QStringLiteral("IdUsuario"), usuario);
+}
+
+std::optional<Leida> Leer(shell::Llamadas& db, const QString& tipo, const QString& idCliente, const QString& idDireccion)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaLeer(tipo, idCliente, idDireccion), rs) || rs.eof()) return std::nullopt;
+    Leida l;
+    l.direccion.linea1 = rs.text(QStringLiteral("Linea1"));
+    l.direccion.linea2 = rs.text(QStringLiteral("Linea2"));
+    l.direccion.idPais = rs.text(QStringLiteral("IdPais"));
+    l.direccion.idEstado = rs.text(QStringLiteral("IdEstado"));
+    l.direccion.idCiudad = rs.text(QStringLiteral("IdCiudad"));
+    l.direccion.cp = rs.text(QStringLiteral("CP"));
+    l.direccion.activa = rs.text(QStringLiteral("Estatus")) != QLatin1String("I");
+    l.pais = rs.text(QStringLiteral("Pais"));
+    l.estado = rs.text(QStringLiteral("Estado"));
+    l.ciudad = rs.text(QStringLiteral("Ciudad"));
+    l.auditoria = customers::LeerAuditoria(rs);
+    return l;
+}
+
+bool Guardar(shell::Llamadas& db, const Direccion& d, const QString& tipo, bool nueva, const QString& idDireccion,
+             const QString& idCliente, const QString& usuario)
+{
+    if (const auto aviso = Revisar(d)) {
+        Funciones::MostrarError(*aviso);
+        return false;
+    }
+    return db.grabar(SentenciaGrabar(d, tipo, nueva, idDireccion, idCliente, usuario));
+}
+
+db::Statement Paises()
+{
+    return db::Statement::sql(QStringLiteral("SELECT idpais AS \"IDPAIS\", nombre AS \"NOMBRE\" FROM paises ORDER BY nombre"));
+}
+
+db::Statement Estados(const QString& idPais)
+{
+    return db::Statement::opcion(QStringLiteral("xopGetClientesDirecciones"), QStringLiteral("02")).text(QStringLiteral("IdPais"), idPais);
+}
+
+db::Statement Ciudades(const QString& idPais, const QString& idEstado)
+{
+    return db::Statement::opcion(QStringLiteral("xopGetClientesDirecciones"), QStringLiteral("03"))
+        .text(QStringLiteral("IdPais"), idPais)
+        .text(QStringLiteral("IdEstado"), idEstado);
 }
 
 }  // namespace frmCat_ClientesDireccionesLogica

@@ -1,95 +1,79 @@
 #include "customers/frmcat_clientesdireccioneslist.h"
 
-#include "customers/comun.h"
-#include "shell/conexion.h"
-#include "ui/messages.h"
+#include "customers/frmcat_clientesdirecciones.h"
+#include "shell/llamadas.h"
 
-#include <QShowEvent>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace frmCat_ClientesDireccionesListLogica;
+
 namespace {
 
-constexpr int kColId = 0;
-constexpr int kColTipo = 1;
+using Columna = ui::ColumnaFila<FilaDireccion>;
+
+Columna texto(const QString& titulo, QString FilaDireccion::*campo)
+{
+    return {titulo, [campo](const FilaDireccion& d) { return d.*campo; }};
+}
 
 }  // namespace
 
-frmCat_ClientesDireccionesList::frmCat_ClientesDireccionesList(const shell::ArgumentosVentana& a)
+frmCat_ClientesDireccionesList* frmCat_ClientesDireccionesList::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ClientesDireccionesList(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ClientesDireccionesList::frmCat_ClientesDireccionesList(const Apertura& a)
+    : vsData_(this, "vsData",
+              {{QStringLiteral("IdDireccion"), [](const FilaDireccion& d) { return QString::number(d.idDireccion); }},
+               texto(QStringLiteral("Tipo"), &FilaDireccion::tipo), texto(QStringLiteral("Linea 1"), &FilaDireccion::linea1),
+               texto(QStringLiteral("Linea 2"), &FilaDireccion::linea2), texto(QStringLiteral("Pais"), &FilaDireccion::pais),
+               texto(QStringLiteral("Estado"), &FilaDireccion::estado), texto(QStringLiteral("Ciudad"), &FilaDireccion::ciudad),
+               texto(QStringLiteral("Codigo Postal"), &FilaDireccion::cp), texto(QStringLiteral("Estado"), &FilaDireccion::estatus)},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_ClientesDireccionesList"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    setWindowTitle(a.tag + QStringLiteral(" - ") + a.valores.value(QStringLiteral("Nombre")).toString());
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nueva"), QStringLiteral("Nueva Direccion"), [this] { Nueva(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Direccion"), [this] { Modificar(); }},
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Direccion"), [this] { Eliminar(); }},
-               {"S", QStringLiteral("Regresar"), QStringLiteral("Regresar"), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("IdDireccion"), QStringLiteral("Tipo"), QStringLiteral("Linea 1"),
-                                            QStringLiteral("Linea 2"), QStringLiteral("Pais"), QStringLiteral("Estado"),
-                                            QStringLiteral("Ciudad"), QStringLiteral("Codigo Postal"), QStringLiteral("Estado")});
-    auto* layout = customers::pilaLista(this, barra);
-    layout->addWidget(vsData_);
+    setTag(a.idCliente);
+    setWindowTitle(a.idCliente + QStringLiteral(" - ") + a.nombre);
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nueva"), .ayuda = QStringLiteral("Nueva Direccion"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Nueva(); }},
+         {.clave = QStringLiteral("M"), .texto = QStringLiteral("Modificar"), .ayuda = QStringLiteral("Modificar Direccion"),
+          .icono = QStyle::SP_FileDialogDetailedView, .ejecutar = [this] { Modificar(); }},
+         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .ayuda = QStringLiteral("Eliminar Direccion"),
+          .icono = QStyle::SP_TrashIcon, .ejecutar = [this] { Eliminar(); }},
+         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Regresar"), .ayuda = QStringLiteral("Regresar"),
+          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+        ui::EstiloBarra::IconoSobreTexto, true);
+    ui::cuerpoLista(this, barra, false)->addWidget(vsData_.vista());
     resize(1000, 360);
-}
-
-void frmCat_ClientesDireccionesList::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    Llenar();
-}
-
-void frmCat_ClientesDireccionesList::alReactivar()
-{
-    Llenar();
 }
 
 void frmCat_ClientesDireccionesList::Llenar()
 {
-    customers::recargarGrilla(vsData_, db::Statement::opcion(QStringLiteral("xopGetClientes"), QStringLiteral("07"))
-                                  .text(QStringLiteral("IdCliente"), tag()),
-                              {QStringLiteral("IdDireccion"), QStringLiteral("Tipo"), QStringLiteral("Linea1"),
-                               QStringLiteral("Linea2"), QStringLiteral("Pais"), QStringLiteral("Estado"), QStringLiteral("Ciudad"),
-                               QStringLiteral("CP"), QStringLiteral("EstadoDir")});
+    vsData_.mostrar(Listar(shell::Llamadas::Reales(), tag()).value_or(std::vector<FilaDireccion>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_ClientesDireccionesList::Nueva()
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesDirecciones"),
-                                     shell::ArgumentosVentana{this, true, tag(), {{QStringLiteral("TipoDireccion"), QStringLiteral("E")}}});
-    if (w) abrirHija(w);
+    frmCat_ClientesDirecciones::Abrir(this, {.idCliente = tag(), .tipo = QStringLiteral("E"), .nueva = true});
 }
 
 void frmCat_ClientesDireccionesList::Modificar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (customers::celda(vsData_, fila, kColTipo) == QLatin1String("P")) {
-        Funciones::MostrarError(QStringLiteral("La direccion principal solo le puede modificar en la ficha principal"));
-        return;
-    }
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesDirecciones"),
-                                     shell::ArgumentosVentana{this, false, tag(),
-                                                              {{QStringLiteral("TipoDireccion"), QStringLiteral("E")},
-                                                               {QStringLiteral("IdDireccion"), customers::celda(vsData_, fila, kColId)}}});
-    if (w) abrirHija(w);
+    const FilaDireccion* d = vsData_.elegida();
+    if (!d || !PuedeModificar(*d)) return;
+    frmCat_ClientesDirecciones::Abrir(this, {.idCliente = tag(), .tipo = QStringLiteral("E"), .idDireccion = QString::number(d->idDireccion)});
 }
 
 void frmCat_ClientesDireccionesList::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (customers::celda(vsData_, fila, kColTipo) == QLatin1String("P")) {
-        Funciones::MostrarError(QStringLiteral("No puede eliminar la direccion principal"));
-        return;
-    }
-    if (!Funciones::Preguntar(QStringLiteral("Desea eliminar la direccion seleccionada?"), QStringLiteral("Eliminar?"))) return;
-    // A refusal is shown and the list stays as it was.
-    if (!Funciones::Grabar(db::Statement::opcion(QStringLiteral("xopSetClientesDirecciones"), QStringLiteral("04"))
-                               .integer(QStringLiteral("IdDireccion"), customers::celda(vsData_, fila, kColId).toLongLong())))
-        return;
-    Llenar();
+    const FilaDireccion* d = vsData_.elegida();
+    if (d && frmCat_ClientesDireccionesListLogica::Eliminar(shell::Llamadas::Reales(), *d)) Llenar();
 }

@@ -1,16 +1,19 @@
 #pragma once
-#include "shell/registro.h"
+#include "customers/frmcat_clientesdireccioneslist_logica.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
-class QTableWidget;
-
-// The addresses of one customer, the principal one included, with their toolbar. Opened through the
-// registry with shell::ArgumentosVentana{opener, false, customer code (the Tag), {{"Nombre", name}}};
-// its caption is the code, " - " and the name. It lists again at every return to it.
+// The addresses of one customer, the principal one included, with their toolbar; its caption is the
+// customer's code, " - " and the name. It lists again at every return to it.
 class frmCat_ClientesDireccionesList : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ClientesDireccionesList(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente;
+        QString nombre;
+    };
+    static frmCat_ClientesDireccionesList* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClientesDireccionesList(const Apertura& apertura);
 
 public slots:
     void Nueva();
@@ -19,10 +22,9 @@ public slots:
     void Llenar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void alReactivar() override;
+    void alAbrir() override { Llenar(); }
+    void alReactivar() override { Llenar(); }
 
 private:
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    ui::Lista<frmCat_ClientesDireccionesListLogica::FilaDireccion, ui::VistaTabla> vsData_;
 };

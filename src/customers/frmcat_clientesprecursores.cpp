@@ -4,7 +4,7 @@
 #include "customers/frmcat_clientesprecursores_logica.h"
 #include "platform/abrir.h"
 #include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/zconsultas2.h"
 #include "ui/cajafecha.h"
 #include "ui/consulta.h"
@@ -36,32 +36,34 @@ QToolButton* botonImagen(QWidget* padre, const char* nombre, QStyle::StandardPix
     return b;
 }
 
-db::Statement precursores(const char* procedimiento, int opcion)
-{
-    return db::Statement::opcion(QLatin1String(procedimiento), opcion);
-}
-
 }  // namespace
 
-frmCat_ClientesPrecursores::frmCat_ClientesPrecursores(const shell::ArgumentosVentana& a)
+frmCat_ClientesPrecursores* frmCat_ClientesPrecursores::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ClientesPrecursores(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ClientesPrecursores::frmCat_ClientesPrecursores(const Apertura& a)
 {
     setObjectName(QStringLiteral("frmCat_ClientesPrecursores"));
     setWindowTitle(QStringLiteral("Control de Venta de Precursores"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(a.idCliente);
 
     tabs_ = ui::control<QTabWidget>(this, "SSTab1");
 
     auto* cliente = new QWidget(tabs_);
-    auto* nombre = ui::control<QLineEdit>(cliente, "Cliente", a.valores.value(QStringLiteral("Cliente")).toString());
-    customers::Bloquear(nombre);
+    auto* nombre = ui::control<QLineEdit>(cliente, "Cliente", a.cliente);
+    ui::bloquear(nombre);
     rep_ = ui::control<QLineEdit>(cliente, "Rep");
     rep_->setMaxLength(150);
     vence_ = new ui::CajaFecha(cliente, QLatin1Char('/'));
     vence_->setObjectName(QStringLiteral("Vence"));
     vence_->setMaximumWidth(120);
     estado_ = ui::control<QCheckBox>(cliente, "Estado", QStringLiteral("Autorizar Venta de Precursores/Controlados"));
-    auditoria_ = customers::crearAuditoria(cliente);
+    auditoria_ = new ui::Auditoria(cliente, ui::Auditoria::Estilo::Etiquetas);
     auto* grabar = ui::control<QPushButton>(cliente, "cmdGrabar", QStringLiteral("Grabar"));
     auto* salir = ui::control<QPushButton>(cliente, "cmdSalir", QStringLiteral("Salir"));
     auto* form = new QFormLayout;
@@ -75,7 +77,7 @@ frmCat_ClientesPrecursores::frmCat_ClientesPrecursores(const shell::ArgumentosVe
     botones->addWidget(salir);
     auto* lc = new QVBoxLayout(cliente);
     lc->addLayout(form);
-    lc->addWidget(auditoria_.marco);
+    lc->addWidget(auditoria_);
     lc->addStretch(1);
     lc->addLayout(botones);
     tabs_->addTab(cliente, QStringLiteral("Cliente"));
@@ -131,14 +133,6 @@ frmCat_ClientesPrecursores::frmCat_ClientesPrecursores(const shell::ArgumentosVe
     });
 }
 
-void frmCat_ClientesPrecursores::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    cargarAutorizacion();
-}
-
 void frmCat_ClientesPrecursores::alReactivar()
 {
     // A quota added through the look-up shows at once.
@@ -148,44 +142,35 @@ void frmCat_ClientesPrecursores::alReactivar()
 void frmCat_ClientesPrecursores::cargarAutorizacion()
 {
     vence_->limpiar();
-    auditoria_.limpiar();
-    db::RecordSet rs;
-    if (Funciones::Consultar(precursores("xopGetPrecursores", 9).text(QStringLiteral("IdCliente"), tag()), rs) && !rs.eof()
-        && rs.field(QStringLiteral("Existe")).toInt() == 1) {
-        rep_->setText(rs.text(QStringLiteral("Representante")));
-        vence_->setFecha(rs.field(QStringLiteral("Vencimiento")).toDate());
-        estado_->setChecked(rs.field(QStringLiteral("Estado")).toBool());
-        auditoria_.mostrar(rs);
+    auditoria_->limpiar();
+    if (const auto a = Precursores::LeerAutorizacion(shell::Llamadas::Reales(), tag())) {
+        rep_->setText(a->representante);
+        vence_->setFecha(a->vence);
+        estado_->setChecked(a->estado);
+        auditoria_->mostrar(a->auditoria);
     }
     tabs_->setCurrentIndex(0);
 }
 
 void frmCat_ClientesPrecursores::Grabar()
 {
-    const QString no = Precursores::RevisarAutorizacion(rep_->text(), vence_->valida());
-    if (!no.isEmpty()) {
-        Funciones::MostrarError(no);
-        (no.startsWith(QLatin1String("La fecha")) ? static_cast<QWidget*>(vence_) : rep_)->setFocus();
-        return;
-    }
-    const auto st = precursores("xopSetPrecursores", 8)
-                        .text(QStringLiteral("IdCliente"), tag())
-                        .text(QStringLiteral("Rep"), rep_->text().trimmed())
-                        .text(QStringLiteral("Vence"), vence_->textoSQL())
-                        .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
-                        .integer(QStringLiteral("Estado"), estado_->isChecked() ? 1 : 0);
-    if (Funciones::Grabar(st)) close();
+    const Precursores::Guardado g = Precursores::GuardarAutorizacion(shell::Llamadas::Reales(), tag(), rep_->text(), vence_->valida(),
+                                                                     vence_->textoSQL(), estado_->isChecked(), Sesion::gIdUsuario);
+    if (g.foco == QLatin1String("Vence")) vence_->setFocus();
+    if (g.foco == QLatin1String("Rep")) rep_->setFocus();
+    if (g.grabado) close();
 }
 
 void frmCat_ClientesPrecursores::CargarDocumentos()
 {
     vsDocumentos_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(precursores("xopGetPrecursores", 10).text(QStringLiteral("IdCliente"), tag()), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const QDate vence = rs.field(QStringLiteral("Vence")).toDate();
-        vsDocumentos_->agregarFila({rs.text(QStringLiteral("IdDocumento")), rs.text(QStringLiteral("Descripcion")),
-                                    vence.isValid() ? vence.toString(QStringLiteral("dd/MM/yyyy")) : QString()});
+    const auto documentos = Precursores::ListarDocumentos(shell::Llamadas::Reales(), tag());
+    if (!documentos) return;
+    for (const Precursores::FilaDocumento& d : *documentos) {
+        const int f = vsDocumentos_->agregarFila(
+            {QString(), d.descripcion, d.vence.isValid() ? d.vence.toString(QStringLiteral("dd/MM/yyyy")) : QString()});
+        // The number stays a value of its row.
+        vsDocumentos_->setValor(f, 1, d.idDocumento, QString::number(d.idDocumento));
     }
     vsDocumentos_->ajustarColumnas();
 }
@@ -193,12 +178,13 @@ void frmCat_ClientesPrecursores::CargarDocumentos()
 void frmCat_ClientesPrecursores::CargarArticulos()
 {
     vsArticulos_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(precursores("xopGetPrecursores", 11).text(QStringLiteral("IdCliente"), tag()), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int f = vsArticulos_->agregarFila({rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Articulo"))});
-        const base::Decimal cuota = rs.field(QStringLiteral("Cuota")).toDecimal();
-        vsArticulos_->setValor(f, 3, cuota.texto(), print::format(cuota, QStringLiteral("##,##0.00")));
+    const auto articulos = Precursores::ListarArticulos(shell::Llamadas::Reales(), tag());
+    if (!articulos) return;
+    for (const Precursores::FilaArticulo& a : *articulos) {
+        const int f = vsArticulos_->agregarFila({QString(), a.articulo});
+        // The code stays a value of its row.
+        vsArticulos_->setValor(f, 1, a.idArticulo, a.idArticulo);
+        vsArticulos_->setValor(f, 3, a.cuota.texto(), print::format(a.cuota, QStringLiteral("##,##0.00")));
     }
     vsArticulos_->ajustarColumnas();
 }
@@ -206,25 +192,22 @@ void frmCat_ClientesPrecursores::CargarArticulos()
 void frmCat_ClientesPrecursores::AbrirDocumento(int fila)
 {
     if (fila <= 0) return;
-    const qint64 id = vsDocumentos_->texto(fila, 1).toLongLong();
+    const qint64 id = vsDocumentos_->valor(fila, 1).toLongLong();
     platform::AbrirArchivo(Precursores::Direccion(Sesion::gXHttp, Precursores::Carpeta(Sesion::gIdAgencia, tag()), id));
 }
 
 void frmCat_ClientesPrecursores::NuevoDoc()
 {
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesPrecursoresDocumentos"), shell::ArgumentosVentana{this, true, tag(), {}}))
-        abrirHija(w);
+    auto* d = frmCat_ClientesPrecursoresDocumentos::Abrir(this, {.idCliente = tag()});
+    connect(d, &frmCat_ClientesPrecursoresDocumentos::grabado, this, &frmCat_ClientesPrecursores::CargarDocumentos);
 }
 
 void frmCat_ClientesPrecursores::EliminarDoc()
 {
     if (!vsDocumentos_->hayFilaActual()) return;
     const int fila = vsDocumentos_->filaActual();
-    if (!Funciones::Preguntar(QStringLiteral("Desea eliminar: ") + vsDocumentos_->texto(fila, 2), QStringLiteral("Eliminar?"))) return;
-    Funciones::Grabar(precursores("xopSetPrecursores", 10)
-                          .integer(QStringLiteral("IdDocumento"), vsDocumentos_->texto(fila, 1).toLongLong())
-                          .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
-    CargarDocumentos();
+    const Precursores::FilaDocumento d{vsDocumentos_->valor(fila, 1).toLongLong(), vsDocumentos_->texto(fila, 2), {}};
+    if (Precursores::EliminarDocumento(shell::Llamadas::Reales(), d, Sesion::gIdUsuario)) CargarDocumentos();
 }
 
 void frmCat_ClientesPrecursores::NuevoArt()
@@ -241,30 +224,13 @@ void frmCat_ClientesPrecursores::NuevoArt()
 void frmCat_ClientesPrecursores::ModiArt()
 {
     if (!vsArticulos_->hayFilaActual()) return;
-    const int fila = vsArticulos_->filaActual();
-    const auto numero = ui::numeroAceptable(Funciones::PedirTexto(QStringLiteral("Cuota"), QStringLiteral("Ingrese cuota:"), QStringLiteral("0")));
-    if (!numero) {
-        Funciones::MostrarError(QStringLiteral("No se recibio un valor numerico aceptable"));
-        return;
-    }
-    // The customer code goes as text: its leading zeros are part of it.
-    Funciones::Grabar(precursores("xopSetPrecursores", 12)
-                          .text(QStringLiteral("IdCliente"), tag())
-                          .text(QStringLiteral("IdArticulo"), vsArticulos_->texto(fila, 1))
-                          .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
-                          .decimal(QStringLiteral("Cuota"), *numero));
-    CargarArticulos();
+    const QString idArticulo = vsArticulos_->valor(vsArticulos_->filaActual(), 1).toString();
+    if (Precursores::CambiarCuota(shell::Llamadas::Reales(), tag(), idArticulo, Sesion::gIdUsuario)) CargarArticulos();
 }
 
 void frmCat_ClientesPrecursores::EliminaArt()
 {
     if (!vsArticulos_->hayFilaActual()) return;
-    const int fila = vsArticulos_->filaActual();
-    const QString codigo = vsArticulos_->texto(fila, 1);
-    if (!Funciones::Preguntar(QStringLiteral("Eliminar couta del articuo: ") + codigo + QStringLiteral(" ?"), QStringLiteral("Eliminar?"))) return;
-    Funciones::Grabar(precursores("xopSetPrecursores", 13)
-                          .text(QStringLiteral("IdCliente"), tag())
-                          .text(QStringLiteral("IdArticulo"), codigo)
-                          .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
-    CargarArticulos();
+    const QString idArticulo = vsArticulos_->valor(vsArticulos_->filaActual(), 1).toString();
+    if (Precursores::EliminarArticulo(shell::Llamadas::Reales(), tag(), idArticulo, Sesion::gIdUsuario)) CargarArticulos();
 }

@@ -1,7 +1,5 @@
 #pragma once
-#include "customers/comun.h"
-#include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
 
 #include <QPointer>
 #include <memory>
@@ -23,7 +21,12 @@ class ClienteFtp;
 class frmCat_ClientesPrecursores : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ClientesPrecursores(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente;
+        QString cliente;
+    };
+    static frmCat_ClientesPrecursores* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClientesPrecursores(const Apertura& apertura);
 
     void Grabar();
     void CargarDocumentos();
@@ -36,7 +39,7 @@ public:
     void EliminaArt();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { cargarAutorizacion(); }
     void alReactivar() override;
 
 private:
@@ -46,17 +49,21 @@ private:
     QLineEdit* rep_;
     ui::CajaFecha* vence_;
     QCheckBox* estado_;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_;
     ui::Grilla* vsDocumentos_;
     ui::Grilla* vsArticulos_;
-    bool abierta_ = false;
 };
 
-// "Documentos Cliente": one document of the customer in the Tag, uploaded to the store, then registered.
-class frmCat_ClientesPrecursoresDocumentos : public ui::Ventana {
+// "Documentos Cliente": one document of the customer in the Tag, uploaded to the store, then
+// registered; the new document's number goes to grabado.
+class frmCat_ClientesPrecursoresDocumentos : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_ClientesPrecursoresDocumentos(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente;
+    };
+    static frmCat_ClientesPrecursoresDocumentos* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ClientesPrecursoresDocumentos(const Apertura& apertura);
     ~frmCat_ClientesPrecursoresDocumentos() override;
 
     void Grabar();
@@ -64,7 +71,6 @@ public:
     void ElegirDocumento(const QString& ruta);
 
 private:
-    QPointer<QWidget> origen_;
     QLineEdit* descripcion_;
     QLineEdit* ruta_;
     ui::CajaFecha* vence_;

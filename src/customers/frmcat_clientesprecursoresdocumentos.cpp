@@ -3,7 +3,7 @@
 #include "customers/frmcat_clientesprecursores.h"
 #include "customers/frmcat_clientesprecursores_logica.h"
 #include "platform/clienteftp.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/cajafecha.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -15,17 +15,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmCat_ClientesPrecursoresDocumentos::frmCat_ClientesPrecursoresDocumentos(const shell::ArgumentosVentana& a)
-    : origen_(a.origen), ftp_(std::make_unique<www::ClienteFtp>(Adjuntos::TiemposFtp()))
+frmCat_ClientesPrecursoresDocumentos* frmCat_ClientesPrecursoresDocumentos::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ClientesPrecursoresDocumentos(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ClientesPrecursoresDocumentos::frmCat_ClientesPrecursoresDocumentos(const Apertura& a)
+    : ftp_(std::make_unique<www::ClienteFtp>(Adjuntos::TiemposFtp()))
 {
     setObjectName(QStringLiteral("frmCat_ClientesPrecursoresDocumentos"));
     setWindowTitle(QStringLiteral("Documentos Cliente"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(a.idCliente);
     descripcion_ = ui::control<QLineEdit>(this, "Descripcion");
     descripcion_->setMaxLength(50);
     ruta_ = ui::control<QLineEdit>(this, "tDocumento");
-    customers::Bloquear(ruta_);
+    ui::bloquear(ruta_);
     auto* elegir = ui::control<QPushButton>(this, "cDocumento", QStringLiteral("Seleccionar Documento"));
     vence_ = new ui::CajaFecha(this, QLatin1Char('/'));
     vence_->setObjectName(QStringLiteral("Vence"));
@@ -67,37 +74,14 @@ void frmCat_ClientesPrecursoresDocumentos::ElegirDocumento(const QString& ruta)
 
 void frmCat_ClientesPrecursoresDocumentos::Grabar()
 {
-    // Every check runs before a number is drawn or a byte is sent.
-    const QString no = Precursores::RevisarDocumento({descripcion_->text(), ruta_->text(), vence_->vacia(), vence_->valida()});
-    if (!no.isEmpty()) {
-        Funciones::MostrarError(no);
-        return;
-    }
-    if (!Adjuntos::RevisarArchivo(ruta_->text(), false)) return;
-    const QString carpeta = Precursores::Carpeta(Sesion::gIdAgencia, tag());
-    if (!Adjuntos::CarpetaValida(carpeta)) {
-        Funciones::MostrarError(QStringLiteral("El nombre de la carpeta del documento no es valido: ") + carpeta);
-        return;
-    }
-
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetPrecursores"), 12), rs) || rs.eof()) return;
-    const qint64 numero = rs.field(QStringLiteral("IdDocumento")).toInt();
-    if (numero <= 0) return;
-
-    Adjuntos::Subida s;
-    s.cuenta = Adjuntos::CuentaPrecursores();
-    s.carpeta = carpeta;
-    s.rutaLocal = ruta_->text();
-    s.numero = numero;
-    s.nombreRemoto = Precursores::NombreRemoto(numero);
-    QString nombre;
-    if (!Adjuntos::SubirDocumento(*ftp_, s, nombre, nullptr)) return;
-
-    auto st = db::Statement::opcion(QStringLiteral("xopSetPrecursores"), 9).text(QStringLiteral("Descripcion"), descripcion_->text().trimmed());
-    if (!vence_->vacia()) st.text(QStringLiteral("Vence"), vence_->textoSQL());
-    st.text(QStringLiteral("IdCliente"), tag()).text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario).integer(QStringLiteral("IdDocumento"), numero);
-    if (!Funciones::Grabar(st)) return;
-    if (auto* w = qobject_cast<frmCat_ClientesPrecursores*>(origen_.data())) w->CargarDocumentos();
+    Precursores::Subida s;
+    s.documento = {descripcion_->text(), ruta_->text(), vence_->vacia(), vence_->valida()};
+    s.venceSQL = vence_->vacia() ? QString() : vence_->textoSQL();
+    s.agencia = Sesion::gIdAgencia;
+    s.idCliente = tag();
+    s.usuario = Sesion::gIdUsuario;
+    const auto numero = Precursores::SubirDocumento(shell::Llamadas::Reales(), *ftp_, s);
+    if (!numero) return;
+    emit grabado(QString::number(*numero));
     close();
 }

@@ -1,187 +1,135 @@
 #include "customers/frmcat_descripcionesventa.h"
 
 #include "base/globales.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/zconsultas.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
-#include "ui/messages.h"
 #include "ui/teclas.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-
-db::Statement get(const char* selector)
-{
-    return db::Statement::procedure(QStringLiteral("xopGetVentasDV"), QStringLiteral("OPCION"), QLatin1String(selector));
-}
-
-db::Statement set(const char* selector)
-{
-    return db::Statement::opcion(QStringLiteral("xopSetVentasDV"), QLatin1String(selector));
-}
-
-void sinAccion(QToolBar* barra, std::initializer_list<const char*> claves)
-{
-    for (const char* c : claves) barra->findChild<QAction*>(QLatin1String(c))->setEnabled(false);
-}
-
-}  // namespace
-
-QString frmCat_DescripcionesVentaCon::NombrePropio(const QString& texto)
-{
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar& c : r) {
-        if (c.isLetterOrNumber()) {
-            if (inicio) c = c.toUpper();
-            inicio = false;
-        } else {
-            inicio = c.isSpace();
-        }
-    }
-    return r;
-}
+using namespace frmCat_DescripcionesVentaLogica;
 
 frmCat_DescripcionesVentaCon::frmCat_DescripcionesVentaCon(const shell::ArgumentosVentana& a)
+    : vsData_(this, "vsData",
+              {{QStringLiteral("IdGrupoDescripcion"), [](const FilaGrupo& g) { return QString::number(g.id); }},
+               {QStringLiteral("Sistema"), [](const FilaGrupo& g) { return g.sistema; }},
+               {QStringLiteral("Descripcion"), [](const FilaGrupo& g) { return NombrePropio(g.descripcion); }},
+               {QStringLiteral("Estado"), [](const FilaGrupo& g) { return g.estado; }}},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_DescripcionesVentaCon"));
     setWindowTitle(QStringLiteral("Grupos de Descripciones de Venta"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro"), [this] { Nuevo(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Registro"), [this] { Modificar(); }},
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Registro"), [] {}},
-               {"I", QStringLiteral("Imprimir"), QStringLiteral("Imprimir Registro"), [] {}},
-               {"A", QStringLiteral("Articulos"), QStringLiteral("Agregar Articulos al listado"), [] {}},
-               {"C", QStringLiteral("Clientes"), QStringLiteral("Agregar clientes al listado"), [this] { Clientes(); }},
-               {"Au", QStringLiteral("Autorizar"), QStringLiteral("Autorizar Listados"), [] {}},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .ayuda = QStringLiteral("Agregar Registro"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Nuevo(); }},
+         {.clave = QStringLiteral("M"), .texto = QStringLiteral("Modificar"), .ayuda = QStringLiteral("Modificar Registro"),
+          .icono = QStyle::SP_FileDialogDetailedView, .ejecutar = [this] { Modificar(); }},
+         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .ayuda = QStringLiteral("Eliminar Registro"),
+          .icono = QStyle::SP_TrashIcon},
+         {.clave = QStringLiteral("I"), .texto = QStringLiteral("Imprimir"), .ayuda = QStringLiteral("Imprimir Registro"),
+          .icono = QStyle::SP_FileIcon},
+         {.clave = QStringLiteral("A"), .texto = QStringLiteral("Articulos"), .ayuda = QStringLiteral("Agregar Articulos al listado"),
+          .icono = QStyle::SP_FileIcon},
+         {.clave = QStringLiteral("C"), .texto = QStringLiteral("Clientes"), .ayuda = QStringLiteral("Agregar clientes al listado"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Clientes(); }},
+         {.clave = QStringLiteral("Au"), .texto = QStringLiteral("Autorizar"), .ayuda = QStringLiteral("Autorizar Listados"),
+          .icono = QStyle::SP_FileIcon},
+         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .ayuda = QStringLiteral("Menu Principal"),
+          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+        ui::EstiloBarra::IconoSobreTexto, true);
     // Buttons without an action in this catalog are shown, but disabled.
-    sinAccion(barra, {"E", "I", "A", "Au"});
+    for (const char* c : {"E", "I", "A", "Au"}) ui::accionDe(barra, QLatin1String(c))->setEnabled(false);
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     Consulta_->setMaxLength(50);
     ui::SeleccionarAlEntrar(Consulta_);
-    Consulta_->installEventFilter(this);
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("IdGrupoDescripcion"), QStringLiteral("Sistema"), QStringLiteral("Descripcion"),
-                                            QStringLiteral("Estado")});
-    vsData_->installEventFilter(this);
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { GetDataDV(); }, .escape = [] {}, .lista = vsData_.vista()});
+    // A double click opens the row; Enter on the grid does nothing of its own.
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Modificar(); });
+    connect(vsData_.vista(), &ui::VistaTabla::escape, Consulta_, [this] { Consulta_->setFocus(); });
     auto* busqueda = new QHBoxLayout;
     busqueda->setContentsMargins(6, 4, 6, 4);
     busqueda->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     busqueda->addWidget(Consulta_, 1);
-    auto* layout = customers::pilaLista(this, barra);
+    auto* layout = ui::cuerpoLista(this, barra, false);
     layout->addLayout(busqueda);
-    layout->addWidget(vsData_);
+    layout->addWidget(vsData_.vista());
+    // The grid follows the search box in the focus order.
+    setTabOrder(Consulta_, vsData_.vista());
     resize(720, 420);
 }
 
-void frmCat_DescripcionesVentaCon::showEvent(QShowEvent* event)
+void frmCat_DescripcionesVentaCon::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
     GetDataDV();
     Consulta_->setFocus();
 }
 
-bool frmCat_DescripcionesVentaCon::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (watched == Consulta_ && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-            GetDataDV();
-            return true;
-        }
-        if (watched == Consulta_ && k == Qt::Key_Down && vsData_->rowCount() > 0) {
-            vsData_->setFocus();
-            return true;
-        }
-        if (watched == vsData_ && k == Qt::Key_Escape) {
-            Consulta_->setFocus();
-            return true;
-        }
-    }
-    return ui::Ventana::eventFilter(watched, event);
-}
-
 void frmCat_DescripcionesVentaCon::GetDataDV()
 {
-    if (!customers::recargarGrilla(vsData_, get("01").text(QStringLiteral("Consulta"), Consulta_->text()),
-                                  {QStringLiteral("IdGrupoDescripcion"), QStringLiteral("Sistema"), QStringLiteral("Descripcion"),
-                                   QStringLiteral("ESTADO")}))
-        return;
-    for (int r = 0; r < vsData_->rowCount(); ++r)
-        if (QTableWidgetItem* it = vsData_->item(r, 2)) it->setText(NombrePropio(it->text()));
-    vsData_->resizeColumnsToContents();
+    vsData_.mostrar(ListarGrupos(shell::Llamadas::Reales(), Consulta_->text()).value_or(std::vector<FilaGrupo>{}));
+    // Fitted to their contents, the last one too: this list leaves the rest of the grid empty.
+    vsData_.vista()->resizeColumnsToContents();
+}
+
+void frmCat_DescripcionesVentaCon::abrirDatos(bool nuevo, qint64 id)
+{
+    auto* d = frmCat_DescripcionesVentaData::Abrir(this, {.nuevo = nuevo, .idGrupo = id});
+    connect(d, &frmCat_DescripcionesVentaData::grabado, this, &frmCat_DescripcionesVentaCon::GetDataDV);
 }
 
 void frmCat_DescripcionesVentaCon::Nuevo()
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_DescripcionesVentaData"), shell::ArgumentosVentana{this, true});
-    if (!w) return;
-    if (auto* d = qobject_cast<frmCat_DescripcionesVentaData*>(w))
-        connect(d, &frmCat_DescripcionesVentaData::grabado, this, &frmCat_DescripcionesVentaCon::GetDataDV);
-    abrirHija(w);
+    abrirDatos(true, 0);
 }
 
 void frmCat_DescripcionesVentaCon::Modificar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
+    const FilaGrupo* g = vsData_.elegida();
     // A system group is not opened for change.
-    if (fila < 0 || customers::celda(vsData_, fila, 1) == QLatin1String("S")) return;
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_DescripcionesVentaData"),
-                                     shell::ArgumentosVentana{this, false, QString(),
-                                                              {{QStringLiteral("IdGrupoDescripcion"), customers::celda(vsData_, fila, 0)}}});
-    if (!w) return;
-    if (auto* d = qobject_cast<frmCat_DescripcionesVentaData*>(w))
-        connect(d, &frmCat_DescripcionesVentaData::grabado, this, &frmCat_DescripcionesVentaCon::GetDataDV);
-    abrirHija(w);
+    if (!g || g->delSistema()) return;
+    abrirDatos(false, g->id);
 }
 
 void frmCat_DescripcionesVentaCon::Clientes()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_DescripcionesVentaCli"),
-                                     shell::ArgumentosVentana{this, false, customers::celda(vsData_, fila, 0)});
-    if (!w) return;
-    w->setWindowTitle(QStringLiteral("GRUPO: ") + customers::celda(vsData_, fila, 2));
-    abrirHija(w);
+    if (const FilaGrupo* g = vsData_.elegida()) frmCat_DescripcionesVentaCli::Abrir(this, {.idGrupo = g->id, .grupo = NombrePropio(g->descripcion)});
 }
 
-frmCat_DescripcionesVentaData::frmCat_DescripcionesVentaData(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_DescripcionesVentaData* frmCat_DescripcionesVentaData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_DescripcionesVentaData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_DescripcionesVentaData::frmCat_DescripcionesVentaData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_DescripcionesVentaData"));
     setWindowTitle(QStringLiteral("Grupos de Descripciones de Venta"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
     IdGrupoDescripcion_ = ui::control<QLineEdit>(this, "IdGrupoDescripcion");
-    customers::Bloquear(IdGrupoDescripcion_);
+    ui::bloquear(IdGrupoDescripcion_);
     IdGrupoDescripcion_->setMaximumWidth(100);
-    IdGrupoDescripcion_->setText(nuevo_ ? QStringLiteral("Auto..") : a.valores.value(QStringLiteral("IdGrupoDescripcion")).toString());
+    IdGrupoDescripcion_->setText(a.nuevo ? QStringLiteral("Auto..") : QString::number(a.idGrupo));
     Descripcion_ = ui::control<QLineEdit>(this, "Descripcion");
     Descripcion_->setMaxLength(50);
     ui::SeleccionarAlEntrar(Descripcion_);
     chkEstado_ = ui::control<QCheckBox>(this, "chkEstado", QStringLiteral("Activa:"));
     chkEstado_->setLayoutDirection(Qt::RightToLeft);
     chkEstado_->setChecked(true);
-    auditoria_ = customers::crearAuditoria(this);
-    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Etiquetas);
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Codigo:"), this), 0, 0);
     g->addWidget(IdGrupoDescripcion_, 0, 1, Qt::AlignLeft);
@@ -189,75 +137,75 @@ frmCat_DescripcionesVentaData::frmCat_DescripcionesVentaData(const shell::Argume
     g->addWidget(Descripcion_, 1, 1);
     g->addWidget(chkEstado_, 2, 0, 1, 2, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
-    customers::armarFormulario(this, g, auditoria_.marco, botones, 560, 280);
+    armar(g, auditoria_, 560, 280);
 }
 
-void frmCat_DescripcionesVentaData::showEvent(QShowEvent* event)
+void frmCat_DescripcionesVentaData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
     Descripcion_->setFocus();
-    if (nuevo_) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(get("02").integer(QStringLiteral("IdGrupoDescripcion"), IdGrupoDescripcion_->text().toLongLong()), rs) || rs.eof())
-        return;
-    Descripcion_->setText(rs.text(QStringLiteral("Descripcion")));
-    chkEstado_->setChecked(rs.text(QStringLiteral("Estado")) == QLatin1String("A"));
-    auditoria_.mostrar(rs);
+    if (apertura_.nuevo) return;
+    const auto d = LeerGrupo(shell::Llamadas::Reales(), apertura_.idGrupo);
+    if (!d) return;
+    Descripcion_->setText(d->descripcion);
+    chkEstado_->setChecked(d->activa);
+    auditoria_->mostrar(d->auditoria);
 }
 
 void frmCat_DescripcionesVentaData::Grabar()
 {
-    if (Descripcion_->text().trimmed().size() <= 3) {
-        Funciones::MostrarError(QStringLiteral("La descripcion es obligatoria"));
-        Descripcion_->setFocus();
-        return;
-    }
-    db::Statement s = nuevo_ ? set("01") : set("02").integer(QStringLiteral("IdGrupoDescripcion"), IdGrupoDescripcion_->text().toLongLong());
-    s.text(QStringLiteral("Descripcion"), Descripcion_->text())
-        .text(QStringLiteral("Estado"), chkEstado_->isChecked() ? QStringLiteral("A") : QStringLiteral("I"))
-        .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-    if (!Funciones::Grabar(s)) return;
-    emit grabado();
+    const Resultado r = Guardar(shell::Llamadas::Reales(), apertura_.nuevo, apertura_.idGrupo, Descripcion_->text(), chkEstado_->isChecked(),
+                                Sesion::gIdUsuario);
+    if (r.enfocar) Descripcion_->setFocus();
+    if (!r.grabado) return;
+    emit grabado(apertura_.nuevo ? QString() : QString::number(apertura_.idGrupo));
     close();
 }
 
-frmCat_DescripcionesVentaCli::frmCat_DescripcionesVentaCli(const shell::ArgumentosVentana& a)
+frmCat_DescripcionesVentaCli* frmCat_DescripcionesVentaCli::Abrir(QWidget* origen, const Apertura& apertura)
 {
-    setObjectName(QStringLiteral("frmCat_DescripcionesVentaCli"));
-    setWindowTitle(QStringLiteral("GRUPO: "));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(this, {{"N", QStringLiteral("Nuevo"), QString(), [this] { Nuevo(); }},
-                                                   {"E", QStringLiteral("Eliminar"), QString(), [this] { Eliminar(); }},
-                                                   {"S", QStringLiteral("Salir"), QString(), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Cliente")});
-    auto* layout = customers::pilaLista(this, barra);
-    layout->addWidget(vsData_);
-    resize(560, 400);
+    auto* w = new frmCat_DescripcionesVentaCli(apertura);
+    ui::abrirHija(origen, w);
+    return w;
 }
 
-void frmCat_DescripcionesVentaCli::showEvent(QShowEvent* event)
+frmCat_DescripcionesVentaCli::frmCat_DescripcionesVentaCli(const Apertura& a)
+    : apertura_(a),
+      vsData_(this, "vsData",
+              {{QStringLiteral("Codigo"), [](const Cliente& c) { return c.idCliente; }},
+               {QStringLiteral("Cliente"), [](const Cliente& c) { return c.nombre; }}},
+              true)
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    getDataDVCte();
+    setObjectName(QStringLiteral("frmCat_DescripcionesVentaCli"));
+    setWindowTitle(QStringLiteral("GRUPO: ") + a.grupo);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setTag(QString::number(a.idGrupo));
+    QToolBar* barra = ui::barraAcciones(this, "Toolbar1",
+                                        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .icono = QStyle::SP_FileIcon,
+                                          .ejecutar = [this] { Nuevo(); }},
+                                         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .icono = QStyle::SP_TrashIcon,
+                                          .ejecutar = [this] { Eliminar(); }},
+                                         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .icono = QStyle::SP_ArrowBack,
+                                          .ejecutar = [this] { close(); }, .separadorAntes = true}},
+                                        ui::EstiloBarra::IconoSobreTexto, true);
+    ui::cuerpoLista(this, barra, false)->addWidget(vsData_.vista());
+    resize(560, 400);
 }
 
 void frmCat_DescripcionesVentaCli::getDataDVCte()
 {
-    customers::recargarGrilla(vsData_, get("03").integer(QStringLiteral("IdGrupoDescripcion"), tag().toLongLong()),
-                              {QStringLiteral("IdCliente"), QStringLiteral("Cliente")});
+    vsData_.mostrar(ListarClientes(shell::Llamadas::Reales(), apertura_.idGrupo).value_or(std::vector<Cliente>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_DescripcionesVentaCli::Nuevo()
 {
     ui::ProtocoloConsulta p;
     p.tipo = 9;
-    p.modoRetorno = QStringLiteral("ESP12");
     p.origen = this;
     QPointer<frmCat_DescripcionesVentaCli> yo(this);
-    p.alElegir = [yo](const ui::Fila&) {
+    // The chosen customer joins the group and shows at once.
+    p.alElegir = [yo, idGrupo = apertura_.idGrupo](const ui::Fila& fila) {
+        if (!Agregar(shell::Llamadas::Reales(), idGrupo, fila.value(0), Sesion::gIdUsuario)) return false;
         if (yo) yo->getDataDVCte();
         return true;
     };
@@ -266,16 +214,6 @@ void frmCat_DescripcionesVentaCli::Nuevo()
 
 void frmCat_DescripcionesVentaCli::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (ui::messages().box(QStringLiteral("Eliminar?"), QStringLiteral("Desea eliminar del listado al cliente seleccionado"), ui::Icon::Question,
-                           ui::Buttons::YesNo)
-        != ui::Answer::Yes)
-        return;
-    // The group goes too, so a customer listed in two groups leaves only this one.
-    Funciones::Grabar(set("04")
-                          .text(QStringLiteral("IdCliente"), customers::celda(vsData_, fila, 0))
-                          .integer(QStringLiteral("IdGrupoDescripcion"), tag().toLongLong())
-                          .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
-    getDataDVCte();
+    const Cliente* c = vsData_.elegida();
+    if (c && Quitar(shell::Llamadas::Reales(), c->idCliente, apertura_.idGrupo, Sesion::gIdUsuario)) getDataDVCte();
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include "customers/comun.h"
+#include "customers/frmcat_descripcionesventa_logica.h"
 #include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 class QCheckBox;
 class QLineEdit;
-class QTableWidget;
 
 // "Grupos de Descripciones de Venta" (menu VC14): groups of customers. System groups are listed but
 // not opened for change.
@@ -15,66 +15,71 @@ public:
     explicit frmCat_DescripcionesVentaCon(const shell::ArgumentosVentana& argumentos = {});
 
     // A description as the list shows it: every word's first letter in capitals, the rest small.
-    static QString NombrePropio(const QString& texto);
+    static QString NombrePropio(const QString& texto) { return frmCat_DescripcionesVentaLogica::NombrePropio(texto); }
 
 public slots:
-    // Reloads the grid with the search box's text; the record window calls it after a save.
+    // Reloads the grid with the search box's text; the record window's save calls it.
     void GetDataDV();
     void Nuevo();
     void Modificar();
     void Clientes();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void alAbrir() override;
 
 private:
+    void abrirDatos(bool nuevo, qint64 id);
     QLineEdit* Consulta_ = nullptr;
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    ui::Lista<frmCat_DescripcionesVentaLogica::FilaGrupo, ui::VistaTabla> vsData_;
 };
 
-// One group: {list, nuevo, {}, {{"IdGrupoDescripcion", number}}}. A save the server accepts emits
-// grabado and closes.
-class frmCat_DescripcionesVentaData : public ui::Ventana {
+// One group. A save the server accepts emits grabado and closes.
+class frmCat_DescripcionesVentaData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_DescripcionesVentaData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        qint64 idGrupo = 0;
+    };
+    static frmCat_DescripcionesVentaData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_DescripcionesVentaData(const Apertura& apertura);
 
 public slots:
     void Grabar();
 
-signals:
-    void grabado();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
+    void alGrabar() override { Grabar(); }
 
 private:
-    bool nuevo_;
-    bool abierta_ = false;
+    Apertura apertura_;
     QLineEdit* IdGrupoDescripcion_ = nullptr;
     QLineEdit* Descripcion_ = nullptr;
     QCheckBox* chkEstado_ = nullptr;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };
 
-// The customers of one group (its number in the Tag; the opener sets the caption "GRUPO: " + name).
+// The customers of one group, under the caption "GRUPO: " + its name.
 class frmCat_DescripcionesVentaCli : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_DescripcionesVentaCli(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        qint64 idGrupo = 0;
+        QString grupo;   // the name as the list shows it
+    };
+    static frmCat_DescripcionesVentaCli* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_DescripcionesVentaCli(const Apertura& apertura);
 
 public slots:
-    // Reloads the grid; the customer look-up calls it after adding a customer.
+    // Reloads the grid; the customer look-up's choice calls it.
     void getDataDVCte();
     void Nuevo();
     void Eliminar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { getDataDVCte(); }
 
 private:
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    Apertura apertura_;
+    ui::Lista<frmCat_DescripcionesVentaLogica::Cliente, ui::VistaTabla> vsData_;
 };

@@ -1,62 +1,55 @@
 #include "customers/frmcat_segcan.h"
 
 #include "base/globales.h"
-#include "customers/frmcat_segcan_logica.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
-#include "ui/messages.h"
-#include "ui/teclas.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace frmCat_SegCanLogica;
 
 frmCat_SegCanCon::frmCat_SegCanCon(const shell::ArgumentosVentana& a)
+    : vsData_(this, "vsData",
+              {{QStringLiteral("ID"), [](const Registro& r) { return QString::number(r.id); }},
+               {QStringLiteral("Codigo"), [](const Registro& r) { return r.codigo; }},
+               {QStringLiteral("Descripcion"), [](const Registro& r) { return r.descripcion; }}},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_SegCanCon"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro"), [this] { Nuevo(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Registro"), [this] { Modificar(); }},
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Registro"), [this] { Eliminar(); }},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion")});
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = customers::pilaLista(this, barra);
-    layout->addWidget(vsData_);
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .ayuda = QStringLiteral("Agregar Registro"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Nuevo(); }},
+         {.clave = QStringLiteral("M"), .texto = QStringLiteral("Modificar"), .ayuda = QStringLiteral("Modificar Registro"),
+          .icono = QStyle::SP_FileDialogDetailedView, .ejecutar = [this] { Modificar(); }},
+         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .ayuda = QStringLiteral("Eliminar Registro"),
+          .icono = QStyle::SP_TrashIcon, .ejecutar = [this] { Eliminar(); }},
+         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .ayuda = QStringLiteral("Menu Principal"),
+          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+        ui::EstiloBarra::IconoSobreTexto, true);
+    // A double click opens the row; Enter on the grid does nothing of its own.
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Modificar(); });
+    ui::cuerpoLista(this, barra, false)->addWidget(vsData_.vista());
     resize(520, 380);
-}
-
-void frmCat_SegCanCon::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    Llenar();
 }
 
 void frmCat_SegCanCon::Llenar()
 {
-    customers::recargarGrilla(vsData_, Lista(tag()), {Clave(tag()), QStringLiteral("Codigo"), ColumnaDescripcion(tag())});
+    // The grid is emptied first: a failed read leaves it empty.
+    vsData_.mostrar(Listar(shell::Llamadas::Reales(), tag()).value_or(std::vector<Registro>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_SegCanCon::abrirDatos(bool nuevo, qint64 id)
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SegCanDat"),
-                                     shell::ArgumentosVentana{this, nuevo, tag(),
-                                                              {{QStringLiteral("Id"), id}, {QStringLiteral("Caption"), windowTitle()}}});
-    if (!w) return;
-    if (auto* d = qobject_cast<frmCat_SegCanDat*>(w)) connect(d, &frmCat_SegCanDat::grabado, this, &frmCat_SegCanCon::Llenar);
-    abrirHija(w);
+    auto* d = frmCat_SegCanDat::Abrir(this, {.tag = tag(), .nuevo = nuevo, .id = id, .caption = windowTitle()});
+    connect(d, &frmCat_SegCanDat::grabado, this, &frmCat_SegCanCon::Llenar);
 }
 
 void frmCat_SegCanCon::Nuevo()
@@ -66,35 +59,34 @@ void frmCat_SegCanCon::Nuevo()
 
 void frmCat_SegCanCon::Modificar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    abrirDatos(false, customers::celda(vsData_, fila, 0).toLongLong());
+    if (const Registro* r = vsData_.elegida()) abrirDatos(false, r->id);
 }
 
 void frmCat_SegCanCon::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (!Funciones::Preguntar(QStringLiteral("Desea eliminar el registro seleccionado?"), QStringLiteral("Eliminar?"))) return;
-    // A record customers or sellers still name is refused, and the refusal shown.
-    if (!Funciones::Grabar(Borrar(tag(), customers::celda(vsData_, fila, 0).toLongLong()))) return;
-    Llenar();
+    const Registro* r = vsData_.elegida();
+    if (r && Quitar(shell::Llamadas::Reales(), tag(), r->id)) Llenar();
 }
 
-frmCat_SegCanDat::frmCat_SegCanDat(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_SegCanDat* frmCat_SegCanDat::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_SegCanDat(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_SegCanDat::frmCat_SegCanDat(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_SegCanDat"));
     setAttribute(Qt::WA_DeleteOnClose);
     setTag(a.tag);
-    setWindowTitle(a.valores.value(QStringLiteral("Caption")).toString());
+    setWindowTitle(a.caption);
     Codigo_ = ui::control<QLineEdit>(this, "Codigo");
     Codigo_->setMaxLength(5);
     Codigo_->setMaximumWidth(80);
-    ui::setTag(Codigo_, nuevo_ ? QString() : a.valores.value(QStringLiteral("Id")).toString());
     Descripcion_ = ui::control<QLineEdit>(this, "Descripcion");
     Descripcion_->setMaxLength(100);
-    auditoria_ = customers::crearAuditoria(this);
-    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Etiquetas);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Código:"), this), 0, 0);
@@ -102,33 +94,30 @@ frmCat_SegCanDat::frmCat_SegCanDat(const shell::ArgumentosVentana& a) : nuevo_(a
     g->addWidget(new QLabel(QStringLiteral("Descripción:"), this), 1, 0);
     g->addWidget(Descripcion_, 1, 1);
     g->setColumnStretch(1, 1);
-    customers::armarFormulario(this, g, auditoria_.marco, botones, 520, 220);
+    armar(g, auditoria_, 520, 220);
+}
+
+void frmCat_SegCanDat::alAbrir()
+{
+    if (apertura_.nuevo) return;
+    if (const auto d = LeerDatos(shell::Llamadas::Reales(), apertura_.tag, apertura_.id)) {
+        Codigo_->setText(d->codigo);
+        Descripcion_->setText(d->descripcion);
+        auditoria_->mostrar(d->auditoria);
+    }
 }
 
 void frmCat_SegCanDat::showEvent(QShowEvent* event)
 {
-    ui::Ventana::showEvent(event);
-    if (!abierta_ && !event->spontaneous()) {
-        abierta_ = true;
-        db::RecordSet rs;
-        if (!nuevo_ && Funciones::Consultar(Leer(tag(), ui::tag(Codigo_).toLongLong()), rs) && !rs.eof()) {
-            Codigo_->setText(rs.text(QStringLiteral("Codigo")));
-            Descripcion_->setText(rs.text(ColumnaDescripcion(tag())));
-            auditoria_.mostrar(rs);
-        }
-    }
+    ui::VentanaDatos::showEvent(event);
     Codigo_->setFocus();
 }
 
 void frmCat_SegCanDat::Grabar()
 {
-    if (const auto aviso = Revisar(Codigo_->text(), Descripcion_->text())) {
-        Funciones::MostrarError(*aviso);
+    if (!Guardar(shell::Llamadas::Reales(), apertura_.tag, apertura_.nuevo, apertura_.id, Codigo_->text(), Descripcion_->text(),
+                 Sesion::gIdUsuario))
         return;
-    }
-    if (!Funciones::Grabar(frmCat_SegCanLogica::Grabar(tag(), nuevo_, ui::tag(Codigo_).toLongLong(), Codigo_->text(),
-                                                       Descripcion_->text(), Sesion::gIdUsuario)))
-        return;
-    emit grabado();
+    emit grabado(Codigo_->text());
     close();
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include "customers/comun.h"
+#include "customers/frmcat_segcan_logica.h"
 #include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 class QLineEdit;
-class QTableWidget;
 
 // The list of sales channels (Tag "C", menu VC12) or market segments (Tag "S", VC13); the menu gives
 // its caption. It lists when it first shows and again after each save of its data window.
@@ -20,35 +20,38 @@ public slots:
     void Llenar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Llenar(); }
 
 private:
     void abrirDatos(bool nuevo, qint64 id);
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    ui::Lista<frmCat_SegCanLogica::Registro, ui::VistaTabla> vsData_;
 };
 
-// Creates or changes one channel or segment. Opened through the registry with
-//   shell::ArgumentosVentana{list, nuevo, "C" | "S", {{"Id", key}, {"Caption", the list's caption}}};
-// the key also stands in the Tag of `Codigo`. A save the server accepts emits grabado and closes.
-class frmCat_SegCanDat : public ui::Ventana {
+// Creates or changes one channel or segment of the catalog its Tag names, under the list's caption.
+// A save the server accepts emits grabado and closes.
+class frmCat_SegCanDat : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_SegCanDat(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString tag;       // "C" or "S"
+        bool nuevo = false;
+        qint64 id = 0;     // the record changed
+        QString caption;
+    };
+    static frmCat_SegCanDat* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_SegCanDat(const Apertura& apertura);
 
 public slots:
     void Grabar();
 
-signals:
-    void grabado();
-
 protected:
+    void alAbrir() override;
+    void alGrabar() override { Grabar(); }
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool nuevo_;
-    bool abierta_ = false;
+    Apertura apertura_;
     QLineEdit* Codigo_ = nullptr;
     QLineEdit* Descripcion_ = nullptr;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "customers/frmcat_segcan_logica.h"
 
+#include "customers/comun.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
 namespace frmCat_SegCanLogica {
 
 namespace {
@@ -56,6 +60,39 @@ std::optional<QString> Revisar(const QString& codigo, const QString& descripcion
     if (codigo.trimmed().isEmpty()) return QStringLiteral("El codigo es Obligatorio");
     if (descripcion.trimmed().size() <= 3) return QStringLiteral("La descripcion es Obligatoria");
     return std::nullopt;
+}
+
+std::optional<std::vector<Registro>> Listar(shell::Llamadas& db, const QString& tag)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Lista(tag), rs)) return std::nullopt;
+    std::vector<Registro> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.field(Clave(tag)).toInt(), rs.text(QStringLiteral("Codigo")), rs.text(ColumnaDescripcion(tag))});
+    return filas;
+}
+
+std::optional<Datos> LeerDatos(shell::Llamadas& db, const QString& tag, qint64 id)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Leer(tag, id), rs) || rs.eof()) return std::nullopt;
+    return Datos{rs.text(QStringLiteral("Codigo")), rs.text(ColumnaDescripcion(tag)), customers::LeerAuditoria(rs)};
+}
+
+bool Guardar(shell::Llamadas& db, const QString& tag, bool nuevo, qint64 id, const QString& codigo, const QString& descripcion,
+             const QString& usuario)
+{
+    if (const auto aviso = Revisar(codigo, descripcion)) {
+        Funciones::MostrarError(*aviso);
+        return false;
+    }
+    return db.grabar(Grabar(tag, nuevo, id, codigo, descripcion, usuario));
+}
+
+bool Quitar(shell::Llamadas& db, const QString& tag, qint64 id)
+{
+    if (!Funciones::Preguntar(QStringLiteral("Desea eliminar el registro seleccionado?"), QStringLiteral("Eliminar?"))) return false;
+    return db.grabar(Borrar(tag, id));
 }
 
 }  // namespace frmCat_SegCanLogica

@@ -87,6 +87,8 @@ frmCat_SupervisoresCon::frmCat_SupervisoresCon(const shell::ArgumentosVentana& a
     layout->addLayout(botones);
     layout->addLayout(buscar);
     layout->addWidget(lvData_.vista(), 1);
+    // The list follows the search box in the focus order, as the window lays them out.
+    setTabOrder(tConsulta_, lvData_.vista());
     resize(560, 420);
 }
 
@@ -143,6 +145,8 @@ frmCat_SupervisoresNew::frmCat_SupervisoresNew(const Apertura& a)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Consulta_);
     layout->addWidget(lvData_.vista(), 1);
+    // The search box comes first in the focus order, the list after it.
+    setTabOrder(Consulta_, lvData_.vista());
     resize(460, 380);
 }
 
@@ -201,6 +205,8 @@ frmCat_SupervisoresVendedores::frmCat_SupervisoresVendedores(const Apertura& a)
     layout->addLayout(botones);
     layout->addWidget(lvData_.vista(), 1);
     layout->addLayout(pie);
+    // The buttons come first in the focus order, the list after them.
+    setTabOrder(salida, lvData_.vista());
     resize(520, 400);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "customers/comun.h"
+#include "customers/frmcat_trancliente_logica.h"
 #include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 class QLineEdit;
-class QTableWidget;
 
 // "Transporte Externo": the external transport firms (menu VC11). It lists when it opens and again
 // after each save of its data window. There is no delete: "Eliminar" is shown disabled.
@@ -19,39 +19,38 @@ public slots:
     void Llenar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void alAbrir() override { Llenar(); }
 
 private:
-    void abrirDatos(bool nuevo, const QString& id);
-    QTableWidget* vsData_ = nullptr;
-    bool abierta_ = false;
+    void abrirDatos(bool nuevo, qint64 id);
+    ui::Lista<frmCat_TranClienteLogica::Transporte, ui::VistaTabla> vsData_;
 };
 
-// Creates or changes one transport firm. Opened through the registry with
-//   shell::ArgumentosVentana{list, nuevo, {}, {{"IdTran", code}}};
-// the database gives a new firm its code. A save the server accepts emits grabado and closes.
-class frmCat_TranClienteData : public ui::Ventana {
+// Creates or changes one transport firm; the database gives a new firm its code. A save the server
+// accepts emits grabado and closes.
+class frmCat_TranClienteData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_TranClienteData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        qint64 idTran = 0;
+    };
+    static frmCat_TranClienteData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_TranClienteData(const Apertura& apertura);
 
 public slots:
     void Grabar();
 
-signals:
-    void grabado();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
+    void alGrabar() override { Grabar(); }
 
 private:
-    bool nuevo_;
-    bool abierta_ = false;
+    Apertura apertura_;
     QLineEdit* IdTran_ = nullptr;
     QLineEdit* Nombre_ = nullptr;
     QLineEdit* Direccion_ = nullptr;
     QLineEdit* Telefono_ = nullptr;
     QLineEdit* Contacto_ = nullptr;
-    customers::Auditoria auditoria_;
+    ui::Auditoria* auditoria_ = nullptr;
 };

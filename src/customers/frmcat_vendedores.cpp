@@ -1,18 +1,14 @@
 #include "customers/frmcat_vendedores.h"
 
 #include "base/globales.h"
-#include "customers/comun.h"
-#include "db/respuesta.h"
-#include "customers/frmcat_vendedores_logica.h"
 #include "customers/frmcat_vendedoresmetas.h"
-#include "print/format.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/combos.h"
-#include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
+#include "ui/ventanadatos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,27 +16,20 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace frmCat_VendedoresLogica;
 
 namespace {
 
-bool esTecla(QEvent* e, int tecla)
-{
-    return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == tecla;
-}
+constexpr Qt::Alignment kDerecha = Qt::AlignRight;
 
 QToolButton* botonImagen(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono, const QString& ayuda)
 {
@@ -51,14 +40,14 @@ QToolButton* botonImagen(QWidget* padre, const char* nombre, QStyle::StandardPix
     return b;
 }
 
-void errorServidor(const QString& texto)
-{
-    Funciones::Mensaje(texto, QStringLiteral("ERROR"), ui::Icon::Information);
-}
-
 }  // namespace
 
 frmCat_VendedoresCon::frmCat_VendedoresCon(const shell::ArgumentosVentana& a)
+    : vsData_(this, "vsData",
+              {{QStringLiteral("Codigo"), [](const FilaVendedor& v) { return v.idVendedor; }},
+               {QStringLiteral("Vendedor"), [](const FilaVendedor& v) { return v.nombre; }},
+               {QStringLiteral("Estado"), [](const FilaVendedor& v) { return v.estado; }}},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_VendedoresCon"));
     setWindowTitle(QStringLiteral("Vendedores"));
@@ -66,69 +55,50 @@ frmCat_VendedoresCon::frmCat_VendedoresCon(const shell::ArgumentosVentana& a)
     // No close box: the window closes through "Salir".
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint);
     setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Vendedor"), [this] { Nuevo(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Vendedor"), [this] { Modificar(); }},
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Vendedor"), [this] { Eliminar(); }},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {{.clave = QStringLiteral("N"), .texto = QStringLiteral("Nuevo"), .ayuda = QStringLiteral("Agregar Vendedor"),
+          .icono = QStyle::SP_FileIcon, .ejecutar = [this] { Nuevo(); }},
+         {.clave = QStringLiteral("M"), .texto = QStringLiteral("Modificar"), .ayuda = QStringLiteral("Modificar Vendedor"),
+          .icono = QStyle::SP_FileDialogDetailedView, .ejecutar = [this] { Modificar(); }},
+         {.clave = QStringLiteral("E"), .texto = QStringLiteral("Eliminar"), .ayuda = QStringLiteral("Eliminar Vendedor"),
+          .icono = QStyle::SP_TrashIcon, .ejecutar = [this] { Eliminar(); }},
+         {.clave = QStringLiteral("S"), .texto = QStringLiteral("Salir"), .ayuda = QStringLiteral("Menu Principal"),
+          .icono = QStyle::SP_ArrowBack, .ejecutar = [this] { close(); }, .separadorAntes = true}},
+        ui::EstiloBarra::IconoSobreTexto, true);
     tConsulta_ = ui::control<QLineEdit>(this, "tConsulta");
     tConsulta_->setMaxLength(100);
     ui::FiltrarMayusculas(tConsulta_);
     ui::SeleccionarAlEntrar(tConsulta_);
-    tConsulta_->installEventFilter(this);
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("Codigo"), QStringLiteral("Vendedor"), QStringLiteral("Estado")});
-    vsData_->installEventFilter(this);
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
+    ui::teclasBusqueda(tConsulta_, {.buscar = [this] { getVendedoresData(); }, .escape = [] {}, .lista = vsData_.vista()});
+    connect(vsData_.vista(), &ui::VistaTabla::elegida, this, &frmCat_VendedoresCon::Modificar);
+    connect(vsData_.vista(), &ui::VistaTabla::escape, tConsulta_, [this] { tConsulta_->setFocus(); });
 
     auto* fila = new QHBoxLayout;
     fila->setContentsMargins(8, 6, 8, 6);
     fila->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     fila->addWidget(tConsulta_, 1);
-    auto* layout = customers::pilaLista(this, barra);
+    auto* layout = ui::cuerpoLista(this, barra, false);
     layout->addLayout(fila);
-    layout->addWidget(vsData_, 1);
+    layout->addWidget(vsData_.vista(), 1);
+    // The grid follows the search box in the focus order.
+    setTabOrder(tConsulta_, vsData_.vista());
     resize(620, 440);
-}
-
-bool frmCat_VendedoresCon::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == tConsulta_) {
-        if (esTecla(event, Qt::Key_Return) || esTecla(event, Qt::Key_Enter)) {
-            getVendedoresData();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Down) && vsData_->rowCount() > 0) {
-            vsData_->setFocus();
-            if (vsData_->currentRow() < 0) vsData_->setCurrentCell(0, 0);
-            return true;
-        }
-    } else if (watched == vsData_) {
-        if (esTecla(event, Qt::Key_Return) || esTecla(event, Qt::Key_Enter)) {
-            Modificar();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Escape)) {
-            tConsulta_->setFocus();
-            return true;
-        }
-    }
-    return ui::Ventana::eventFilter(watched, event);
 }
 
 void frmCat_VendedoresCon::getVendedoresData()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Buscar(tConsulta_->text()), rs)) return;
-    customers::llenarGrilla(vsData_, rs, {QStringLiteral("IdVendedor"), QStringLiteral("Nombre"), QStringLiteral("Estado")});
+    // A failed read leaves the grid as it was.
+    const auto filas = Listar(shell::Llamadas::Reales(), tConsulta_->text());
+    if (!filas) return;
+    vsData_.mostrar(*filas);
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_VendedoresCon::abrirDatos(bool nuevo, const QString& codigo)
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_VendedoresData"), shell::ArgumentosVentana{this, nuevo, codigo, {}});
-    if (!w) return;
-    if (auto* d = qobject_cast<frmCat_VendedoresData*>(w))
-        connect(d, &frmCat_VendedoresData::grabado, this, &frmCat_VendedoresCon::getVendedoresData);
-    abrirHija(w);
+    auto* d = frmCat_VendedoresData::Abrir(this, {.nuevo = nuevo, .idVendedor = codigo});
+    connect(d, &frmCat_VendedoresData::grabado, this, &frmCat_VendedoresCon::getVendedoresData);
 }
 
 void frmCat_VendedoresCon::Nuevo()
@@ -138,32 +108,47 @@ void frmCat_VendedoresCon::Nuevo()
 
 void frmCat_VendedoresCon::Modificar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    abrirDatos(false, customers::celda(vsData_, fila, 0));
+    if (const FilaVendedor* v = vsData_.elegida()) abrirDatos(false, v->idVendedor);
 }
 
 void frmCat_VendedoresCon::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCat_VendedoresLogica::Eliminar(customers::celda(vsData_, fila, 0)), rs)) return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (r.presente && r.codigo == 0) {
-        getVendedoresData();
-        return;
-    }
     // A seller still named by customers, orders or invoices stays; the grid is left as it was.
-    errorServidor(r.descripcion);
+    const FilaVendedor* v = vsData_.elegida();
+    if (v && Quitar(shell::Llamadas::Reales(), v->idVendedor)) getVendedoresData();
 }
 
-frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_VendedoresData* frmCat_VendedoresData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_VendedoresData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_VendedoresData::frmCat_VendedoresData(const Apertura& a)
+    : nuevo_(a.nuevo),
+      lvComisiones_(this, "lvComisiones",
+                    {{QStringLiteral("IdTabla"), [](const FilaComision& c) { return QString::number(c.idTabla); }},
+                     {QStringLiteral("Inicial"), [](const FilaComision& c) { return c.desde; }},
+                     {QStringLiteral("Final"), [](const FilaComision& c) { return c.hasta; }},
+                     {QStringLiteral("Comision (%)"), [](const FilaComision& c) { return c.comision; }, {}, {}, kDerecha, {}, {}, {}, {},
+                      kDerecha},
+                     {QStringLiteral("Cliente"), [](const FilaComision& c) { return c.cliente; }},
+                     {QStringLiteral("Usuario"), [](const FilaComision& c) { return c.usuario; }},
+                     {QStringLiteral("Fecha"), [](const FilaComision& c) { return c.fecha; }}}),
+      vsData_(this, "vsData",
+              {{QStringLiteral("ID"), [](const FilaMeta& m) { return QString::number(m.idMeta); }},
+               {QStringLiteral("Mes"), [](const FilaMeta& m) { return m.mes; }},
+               {QStringLiteral("Meta"), [](const FilaMeta& m) { return m.meta; }, {}, {}, kDerecha},
+               {QStringLiteral("Tabla"), [](const FilaMeta& m) { return m.tabla; }},
+               {QStringLiteral("Modificado Por"), [](const FilaMeta& m) { return m.usuario; }},
+               {QStringLiteral("Fecha"), [](const FilaMeta& m) { return m.fecha; }}},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_VendedoresData"));
     setWindowTitle(QStringLiteral("Vendedores"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(a.idVendedor);
 
     tabs_ = ui::control<QTabWidget>(this, "SSTab1");
     auto* generales = ui::control<QWidget>(tabs_, "tabGenerales");
@@ -172,7 +157,7 @@ frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) 
     IDVENDEDOR_ = ui::control<QLineEdit>(generales, "IDVENDEDOR");
     IDVENDEDOR_->setMaxLength(5);
     IDVENDEDOR_->setMaximumWidth(90);
-    IDVENDEDOR_->setText(a.tag);
+    IDVENDEDOR_->setText(a.idVendedor);
     NOMBRE_ = ui::control<QLineEdit>(generales, "NOMBRE");
     EMAIL_ = ui::control<QLineEdit>(generales, "EMAIL");
     TELEFONOS_ = ui::control<QLineEdit>(generales, "TELEFONOS");
@@ -185,8 +170,8 @@ frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) 
     chkActivo_->setChecked(true);
     IdSegmento_ = ui::control<QComboBox>(generales, "IdSegmento");
     IdCanal_ = ui::control<QComboBox>(generales, "IdCanal");
-    customers::TagAlElegir(IdSegmento_);
-    customers::TagAlElegir(IdCanal_);
+    ui::tagAlElegir(IdSegmento_);
+    ui::tagAlElegir(IdCanal_);
 
     auto* telefonos = ui::control<QGroupBox>(generales, "fraTelefonos");
     telefonos->setTitle(QStringLiteral("TELEFONOS"));
@@ -200,11 +185,6 @@ frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) 
 
     auto* comisiones = ui::control<QGroupBox>(generales, "fraComisiones");
     comisiones->setTitle(QStringLiteral("COMISIONES (%)"));
-    lvComisiones_ = ui::nuevaLista(comisiones, QStringLiteral("lvComisiones"));
-    lvComisiones_->setHeaderLabels({QStringLiteral("IdTabla"), QStringLiteral("Inicial"), QStringLiteral("Final"),
-                                    QStringLiteral("Comision (%)"), QStringLiteral("Cliente"), QStringLiteral("Usuario"),
-                                    QStringLiteral("Fecha")});
-    lvComisiones_->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     auto* cmdNuevo = botonImagen(comisiones, "cmdNuevo", QStyle::SP_FileIcon, QStringLiteral("Agregar rango de comision"));
     auto* cmdEditar = botonImagen(comisiones, "cmdEditar", QStyle::SP_FileDialogDetailedView, QStringLiteral("Editar rango de comision"));
     auto* cmdEliminar = botonImagen(comisiones, "cmdEliminar", QStyle::SP_TrashIcon, QStringLiteral("Eliminar rango de comision"));
@@ -212,7 +192,7 @@ frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) 
     connect(cmdEditar, &QToolButton::clicked, this, &frmCat_VendedoresData::EditarComision);
     connect(cmdEliminar, &QToolButton::clicked, this, &frmCat_VendedoresData::EliminarComision);
     auto* gc = new QHBoxLayout(comisiones);
-    gc->addWidget(lvComisiones_, 1);
+    gc->addWidget(lvComisiones_.vista(), 1);
     auto* bc = new QVBoxLayout;
     bc->addWidget(cmdNuevo);
     bc->addWidget(cmdEditar);
@@ -240,8 +220,6 @@ frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) 
 
     IdAno_ = ui::control<QComboBox>(tabMetas_, "IdAno");
     IdAno_->setMinimumWidth(100);
-    vsData_ = customers::crearGrilla(tabMetas_, {QStringLiteral("ID"), QStringLiteral("Mes"), QStringLiteral("Meta"),
-                                                 QStringLiteral("Tabla"), QStringLiteral("Modificado Por"), QStringLiteral("Fecha")});
     auto* cNMeta = botonImagen(tabMetas_, "cNMeta", QStyle::SP_FileIcon, QStringLiteral("Agregar Meta"));
     auto* cEMeta = botonImagen(tabMetas_, "cEMeta", QStyle::SP_TrashIcon, QStringLiteral("Eliminar Meta Seleccionada"));
     connect(cNMeta, &QToolButton::clicked, this, &frmCat_VendedoresData::NuevaMeta);
@@ -255,7 +233,7 @@ frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) 
     fm->addWidget(cEMeta);
     auto* lm = new QVBoxLayout(tabMetas_);
     lm->addLayout(fm);
-    lm->addWidget(vsData_, 1);
+    lm->addWidget(vsData_.vista(), 1);
 
     tabs_->addTab(generales, QStringLiteral("Generales"));
     tabs_->addTab(tabMetas_, QStringLiteral("Metas"));
@@ -278,9 +256,11 @@ frmCat_VendedoresData::frmCat_VendedoresData(const shell::ArgumentosVentana& a) 
     layout->addLayout(botones);
 
     // A new seller has no goals yet.
+    // Each list takes its place in the focus order after the controls laid out before it.
+    setTabOrder(IdCanal_, lvComisiones_.vista());
+    setTabOrder(IdAno_, vsData_.vista());
     tabs_->setTabVisible(1, !nuevo_);
     tabs_->setCurrentIndex(0);
-    vsData_->setRowCount(0);
     Funciones::LlenarCombo(IdSegmento_, QStringLiteral("SegmentoVenta"), QStringLiteral("IdSegmentoVenta"),
                            db::Statement::opcion(QStringLiteral("xopGetSegmentoVenta"), QStringLiteral("03")));
     Funciones::LlenarCombo(IdCanal_, QStringLiteral("CanalVenta"), QStringLiteral("IdCanalVenta"),
@@ -294,11 +274,8 @@ QString frmCat_VendedoresData::codigo() const
     return IDVENDEDOR_->text();
 }
 
-void frmCat_VendedoresData::showEvent(QShowEvent* event)
+void frmCat_VendedoresData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (cargada_ || event->spontaneous()) return;
-    cargada_ = true;
     if (!nuevo_) cargar();
     (nuevo_ ? IDVENDEDOR_ : NOMBRE_)->setFocus();
 }
@@ -306,20 +283,16 @@ void frmCat_VendedoresData::showEvent(QShowEvent* event)
 void frmCat_VendedoresData::cargar()
 {
     IDVENDEDOR_->setEnabled(false);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Leer(IDVENDEDOR_->text()), rs) || rs.eof()) return;
-    NOMBRE_->setText(rs.text(QStringLiteral("Nombre")));
-    TELEFONOS_->setText(rs.text(QStringLiteral("Telefonos")));
-    EMAIL_->setText(rs.text(QStringLiteral("eMail")));
-    MOVIL_->setText(rs.text(QStringLiteral("MOVIL")));
-    TELCASA_->setText(rs.text(QStringLiteral("TELCASA")));
-    chkActivo_->setChecked(EstaActivo(rs.text(QStringLiteral("Estado"))));
-    const auto codigoDe = [&rs](const char* campo) {
-        const QString c = rs.text(QLatin1String(campo));
-        return c == QLatin1String("0") ? QString() : c;
-    };
-    customers::MostrarEnCombo(IdSegmento_, codigoDe("IdSegmentoVTA"), rs.text(QStringLiteral("SegmentoVenta")));
-    customers::MostrarEnCombo(IdCanal_, codigoDe("IdCanalVTA"), rs.text(QStringLiteral("CanalVenta")));
+    const auto d = LeerVendedor(shell::Llamadas::Reales(), IDVENDEDOR_->text());
+    if (!d) return;
+    NOMBRE_->setText(d->v.nombre);
+    TELEFONOS_->setText(d->v.telefonos);
+    EMAIL_->setText(d->v.email);
+    MOVIL_->setText(d->v.movil);
+    TELCASA_->setText(d->v.telCasa);
+    chkActivo_->setChecked(d->v.activo);
+    ui::mostrarEnCombo(IdSegmento_, d->v.idSegmento, d->segmento);
+    ui::mostrarEnCombo(IdCanal_, d->v.idCanal, d->canal);
     GetComisiones();
 }
 
@@ -335,39 +308,17 @@ void frmCat_VendedoresData::Grabar()
     v.activo = chkActivo_->isChecked();
     v.idSegmento = ui::tag(IdSegmento_);
     v.idCanal = ui::tag(IdCanal_);
-    if (const auto aviso = Revisar(v)) {
-        errorServidor(*aviso);
-        return;
-    }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCat_VendedoresLogica::Grabar(nuevo_, v), rs)) return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (!r.presente || r.codigo != 0) {
-        errorServidor(r.descripcion.isEmpty() ? r.rechazo() : r.descripcion);
-        return;
-    }
-    emit grabado();
+    if (!Guardar(shell::Llamadas::Reales(), nuevo_, v)) return;
+    emit grabado(v.idVendedor);
     close();
 }
 
 void frmCat_VendedoresData::GetComisiones()
 {
-    lvComisiones_->clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Comisiones(codigo()), rs)) return;
-    const QString dia = QStringLiteral("dd-MMM-yyyy");
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next()) {
-        auto* it = new QTreeWidgetItem(QStringList{
-            rs.text(QStringLiteral("IdTabla")), print::format(rs.field(QStringLiteral("Desde")).toDate(), dia),
-            print::format(rs.field(QStringLiteral("Hasta")).toDate(), dia),
-            TextoComision(rs.field(QStringLiteral("Comision")).toDecimal()), rs.text(QStringLiteral("Cliente")),
-            rs.text(QStringLiteral("IdUsuario")), customers::FechaHora(rs.field(QStringLiteral("Fecha")))});
-        it->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        filas << it;
-    }
-    lvComisiones_->addTopLevelItems(filas);
-    for (int c = 0; c < lvComisiones_->columnCount(); ++c) lvComisiones_->resizeColumnToContents(c);
+    lvComisiones_.mostrar(ListarComisiones(shell::Llamadas::Reales(), codigo()).value_or(std::vector<FilaComision>{}));
+    // No row is chosen until the user picks one.
+    lvComisiones_.vista()->setCurrentIndex({});
+    lvComisiones_.vista()->ajustarColumnas();
 }
 
 void frmCat_VendedoresData::LlenarAnios()
@@ -375,7 +326,7 @@ void frmCat_VendedoresData::LlenarAnios()
     const QString anterior = IdAno_->currentText();
     Funciones::LlenarCombo(IdAno_, QStringLiteral("Año"), QStringLiteral("Año"), Anios(codigo()));
     if (anterior.isEmpty() || !Funciones::SeleccionarCodigoCombo(IdAno_, anterior)) {
-        vsData_->setRowCount(0);
+        vsData_.mostrar({});
         return;
     }
     CargarMetas();
@@ -387,32 +338,20 @@ void frmCat_VendedoresData::CargarMetas()
         LlenarAnios();
         return;
     }
-    vsData_->setRowCount(0);
+    vsData_.mostrar({});
     if (IdAno_->currentIndex() < 0) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Metas(IdAno_->currentText(), codigo()), rs)) return;
-    for (int i = 0; !rs.eof(); rs.next(), ++i) {
-        vsData_->insertRow(i);
-        const QStringList textos{rs.text(QStringLiteral("IdMeta")), rs.text(QStringLiteral("Mes")),
-                                 print::format(rs.field(QStringLiteral("Meta")).toDecimal(), QStringLiteral("##,##0.00")),
-                                 rs.text(QStringLiteral("Tabla")), rs.text(QStringLiteral("IdUsuarioCrea")),
-                                 customers::FechaHora(rs.field(QStringLiteral("FechaCrea")))};
-        for (int c = 0; c < textos.size(); ++c) {
-            auto* it = new QTableWidgetItem(textos[c]);
-            if (c == 2) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            vsData_->setItem(i, c, it);
-        }
-        vsData_->setVerticalHeaderItem(i, new QTableWidgetItem(QString()));
-    }
-    vsData_->resizeColumnsToContents();
+    const auto filas = ListarMetas(shell::Llamadas::Reales(), IdAno_->currentText(), codigo());
+    if (!filas) return;
+    vsData_.mostrar(*filas);
+    // No row is chosen until the user picks one.
+    vsData_.vista()->setCurrentIndex({});
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_VendedoresData::NuevaMeta()
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_VendedoresMetas"), shell::ArgumentosVentana{this, true, codigo(), {}});
-    if (!w) return;
-    if (auto* m = qobject_cast<frmCat_VendedoresMetas*>(w)) connect(m, &frmCat_VendedoresMetas::grabada, this, &frmCat_VendedoresData::MetaGrabada);
-    abrirHija(w);
+    auto* m = frmCat_VendedoresMetas::Abrir(this, {.idVendedor = codigo()});
+    connect(m, &frmCat_VendedoresMetas::grabada, this, &frmCat_VendedoresData::MetaGrabada);
 }
 
 void frmCat_VendedoresData::MetaGrabada(const QString& anio)
@@ -425,25 +364,15 @@ void frmCat_VendedoresData::MetaGrabada(const QString& anio)
 
 void frmCat_VendedoresData::EliminarMeta()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (ui::messages().box(QStringLiteral("Eliminar?"), QStringLiteral("Dese eliminar la meta seleccionada?"), ui::Icon::Question,
-                           ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-    // Only a pending goal goes; the server says why another stays.
-    Funciones::Grabar(frmCat_VendedoresLogica::EliminarMeta(customers::celda(vsData_, fila, 0).toLongLong(), Sesion::gIdUsuario));
-    CargarMetas();
+    const FilaMeta* m = vsData_.elegida();
+    if (m && QuitarMeta(shell::Llamadas::Reales(), m->idMeta, Sesion::gIdUsuario)) CargarMetas();
 }
 
 void frmCat_VendedoresData::abrirComision(bool nueva, qint64 idTabla)
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_VendedoresComision"),
-                                     shell::ArgumentosVentana{this, nueva, nueva ? QString() : QString::number(idTabla),
-                                                              {{QStringLiteral("IdVendedor"), codigo()}}});
-    if (!w) return;
+    auto* w = frmCat_VendedoresComision::Abrir(this, {.nuevo = nueva, .idTabla = idTabla, .idVendedor = codigo()});
     // Closing the rate window by any path shows the rates again.
-    if (auto* v = qobject_cast<ui::Ventana*>(w)) connect(v, &ui::Ventana::cerrada, this, &frmCat_VendedoresData::GetComisiones);
-    abrirHija(w);
+    connect(w, &ui::Ventana::cerrada, this, &frmCat_VendedoresData::GetComisiones);
 }
 
 void frmCat_VendedoresData::NuevaComision()
@@ -453,18 +382,11 @@ void frmCat_VendedoresData::NuevaComision()
 
 void frmCat_VendedoresData::EditarComision()
 {
-    QTreeWidgetItem* it = ui::filaElegida(lvComisiones_);
-    if (!it) return;
-    abrirComision(false, it->text(0).toLongLong());
+    if (const FilaComision* c = lvComisiones_.elegida()) abrirComision(false, c->idTabla);
 }
 
 void frmCat_VendedoresData::EliminarComision()
 {
-    QTreeWidgetItem* it = ui::filaElegida(lvComisiones_);
-    if (!it) return;
-    if (ui::messages().box(QStringLiteral("Eliminar"), QStringLiteral("Desea eliminar el registro seleccionado?"), ui::Icon::Question,
-                           ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-    Funciones::Grabar(frmCat_VendedoresLogica::EliminarComision(it->text(0).toLongLong()));
-    GetComisiones();
+    const FilaComision* c = lvComisiones_.elegida();
+    if (c && QuitarComision(shell::Llamadas::Reales(), c->idTabla)) GetComisiones();
 }

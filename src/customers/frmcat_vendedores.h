@@ -1,13 +1,13 @@
 #pragma once
+#include "customers/frmcat_vendedores_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTabWidget;
-class QTableWidget;
-class QTreeWidget;
 
 // The seller catalog (menu VC0): a search, the grid of sellers and their state. It opens the seller
 // window to create or change one and deletes without asking; the database refuses a seller still in use.
@@ -17,28 +17,29 @@ public:
     explicit frmCat_VendedoresCon(const shell::ArgumentosVentana& argumentos = {});
 
 public slots:
-    // Reloads the grid with the current search text (the seller window calls it after a save).
+    // Reloads the grid with the current search text (the seller window's save calls it).
     void getVendedoresData();
     void Nuevo();
     void Modificar();
     void Eliminar();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void abrirDatos(bool nuevo, const QString& codigo);
     QLineEdit* tConsulta_ = nullptr;
-    QTableWidget* vsData_ = nullptr;
+    ui::Lista<frmCat_VendedoresLogica::FilaVendedor, ui::VistaTabla> vsData_;
 };
 
 // One seller: "Generales" (the record and its commission rates) and "Metas" (its goals by year, hidden
-// while a new seller is created). Opened with ArgumentosVentana{list, nuevo, code}; a save the server
-// accepts emits grabado and closes.
+// while a new seller is created). A save the server accepts emits grabado and closes.
 class frmCat_VendedoresData : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_VendedoresData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        QString idVendedor;
+    };
+    static frmCat_VendedoresData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_VendedoresData(const Apertura& apertura);
 
     QString codigo() const;
 
@@ -58,17 +59,16 @@ public slots:
     void EliminarComision();
 
 signals:
-    void grabado();
+    void grabado(const QString& idVendedor);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
 
 private:
     void cargar();
     void abrirComision(bool nueva, qint64 idTabla);
 
     bool nuevo_;
-    bool cargada_ = false;
     QTabWidget* tabs_ = nullptr;
     QWidget* tabMetas_ = nullptr;
     QLineEdit* IDVENDEDOR_ = nullptr;
@@ -80,7 +80,7 @@ private:
     QCheckBox* chkActivo_ = nullptr;
     QComboBox* IdSegmento_ = nullptr;
     QComboBox* IdCanal_ = nullptr;
-    QTreeWidget* lvComisiones_ = nullptr;
+    ui::Lista<frmCat_VendedoresLogica::FilaComision> lvComisiones_;
     QComboBox* IdAno_ = nullptr;
-    QTableWidget* vsData_ = nullptr;
+    ui::Lista<frmCat_VendedoresLogica::FilaMeta, ui::VistaTabla> vsData_;
 };

@@ -5,6 +5,11 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the seller windows send and check, apart from the widgets: the seller record, its goals and
 // its commission rates. Codes go as text, leading zeros kept.
@@ -49,5 +54,80 @@ db::Statement EliminarComision(qint64 idTabla);       // 'L'
 // "##,##0.00 %".
 QString TextoComision(const base::Decimal& comision);
 std::optional<QString> RevisarComision(const QString& comision);
+
+// The seller list.
+struct FilaVendedor {
+    QString idVendedor;
+    QString nombre;
+    QString estado;
+};
+std::optional<std::vector<FilaVendedor>> Listar(shell::Llamadas& db, const QString& consulta);
+// Deletes without asking; true on ERROR 0 (the list is read again). A seller still named by customers,
+// orders or invoices stays: the server's ERRDESC is shown titled "ERROR" and the list is left as it was.
+bool Quitar(shell::Llamadas& db, const QString& idVendedor);
+
+// The record as the seller window shows it; a stored 0 of the segment or the channel is none.
+struct Datos {
+    Vendedor v;
+    QString segmento, canal;   // the names the combos show
+};
+std::optional<Datos> LeerVendedor(shell::Llamadas& db, const QString& idVendedor);
+// "Grabar": the checks, then the write; a check or a refusal is shown titled "ERROR". True when the
+// database took it (ERROR 0).
+bool Guardar(shell::Llamadas& db, bool nuevo, const Vendedor& v);
+
+// A commission rate of the seller, as its list shows it.
+struct FilaComision {
+    qint64 idTabla = 0;
+    QString desde, hasta;   // "dd-MMM-yyyy"
+    QString comision;       // "##,##0.00 %"
+    QString cliente, usuario;
+    QString fecha;          // as the catalogs write it
+};
+std::optional<std::vector<FilaComision>> ListarComisiones(shell::Llamadas& db, const QString& idVendedor);
+// Asks first; true when the list is read again (answered yes).
+bool QuitarComision(shell::Llamadas& db, qint64 idTabla);
+
+// A goal of the year shown.
+struct FilaMeta {
+    qint64 idMeta = 0;
+    QString mes;
+    QString meta;   // "##,##0.00"
+    QString tabla, usuario;
+    QString fecha;  // as the catalogs write it
+};
+std::optional<std::vector<FilaMeta>> ListarMetas(shell::Llamadas& db, const QString& anio, const QString& idVendedor);
+// Asks first; true when the goals are read again (answered yes). Only a pending goal goes; the server
+// says why another stays.
+bool QuitarMeta(shell::Llamadas& db, qint64 idMeta, const QString& usuario);
+// The goal window's save: its checks (shown as an error), then the write.
+bool GuardarMeta(shell::Llamadas& db, const QString& idVendedor, const QString& mes, const QString& anio, const QString& meta,
+                 const QString& tabla, const QString& usuario);
+
+// The commission window: a rate as it is read.
+struct DatosComision {
+    QDate desde, hasta;
+    QString comision;   // "##,##0.00"
+    QString usuarioCrea, fechaCrea, usuarioModifica, fechaModifica;
+    QString idCliente, cliente;
+};
+std::optional<DatosComision> LeerComision(shell::Llamadas& db, qint64 idTabla);
+// Its save: the check, then the write; a check or a refusal is shown titled "Error" with the critical
+// icon. True when the database took it.
+struct CambioComision {
+    QDate desde, hasta;
+    QString comision;   // as typed
+    QString idCliente;  // "" for every customer
+};
+bool GuardarComision(shell::Llamadas& db, bool nuevo, qint64 idTabla, const QString& idVendedor, const CambioComision& c,
+                     const QString& usuario);
+
+// A band of the goal-measure tables, its numbers as "##,##0.00" with their values kept.
+struct Banda {
+    QString tabla;
+    base::Decimal desde, hasta, margen, mayor, menorIgual;
+};
+db::Statement Bandas();
+std::optional<std::vector<Banda>> LeerBandas(shell::Llamadas& db);
 
 }  // namespace frmCat_VendedoresLogica

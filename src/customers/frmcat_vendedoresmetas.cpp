@@ -2,12 +2,11 @@
 
 #include "base/globales.h"
 #include "base/texto.h"
-#include "customers/comun.h"
-#include "db/respuesta.h"
 #include "customers/frmcat_vendedores_logica.h"
+#include "customers/frmcat_vendedorestablas.h"
 #include "print/format.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/servidor.h"
 #include "shell/zconsultas.h"
 #include "ui/combos.h"
@@ -15,16 +14,16 @@
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,6 +32,7 @@ using namespace frmCat_VendedoresLogica;
 
 namespace {
 
+// These windows name their buttons cmdGrabar and cmdSalir.
 QHBoxLayout* botonesGrabarSalir(QWidget* w, QPushButton*& grabar)
 {
     grabar = ui::control<QPushButton>(w, "cmdGrabar", QStringLiteral("Grabar"));
@@ -49,12 +49,19 @@ QHBoxLayout* botonesGrabarSalir(QWidget* w, QPushButton*& grabar)
 
 }  // namespace
 
-frmCat_VendedoresMetas::frmCat_VendedoresMetas(const shell::ArgumentosVentana& a)
+frmCat_VendedoresMetas* frmCat_VendedoresMetas::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_VendedoresMetas(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_VendedoresMetas::frmCat_VendedoresMetas(const Apertura& a) : idVendedor_(a.idVendedor)
 {
     setObjectName(QStringLiteral("frmCat_VendedoresMetas"));
     setWindowTitle(QStringLiteral("Metas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(a.idVendedor);
     Mes_ = ui::control<QComboBox>(this, "Mes");
     Ano_ = ui::control<QLineEdit>(this, "Ano");
     Ano_->setMaxLength(4);
@@ -107,12 +114,8 @@ bool frmCat_VendedoresMetas::eventFilter(QObject* watched, QEvent* event)
 
 void frmCat_VendedoresMetas::Grabar()
 {
-    const QString mes = Funciones::CodigoCombo(Mes_), tabla = Funciones::CodigoCombo(Tabla_);
-    if (const auto aviso = RevisarMeta(mes, Ano_->text(), Meta_->text(), tabla)) {
-        Funciones::MostrarError(*aviso);
-        return;
-    }
-    if (!Funciones::Grabar(GrabarMeta(tag(), mes, Ano_->text(), Funciones::ADecimal(Meta_->text()), tabla, Sesion::gIdUsuario)))
+    if (!GuardarMeta(shell::Llamadas::Reales(), idVendedor_, Funciones::CodigoCombo(Mes_), Ano_->text(), Meta_->text(),
+                     Funciones::CodigoCombo(Tabla_), Sesion::gIdUsuario))
         return;
     emit grabada(Ano_->text());
     close();
@@ -121,17 +124,22 @@ void frmCat_VendedoresMetas::Grabar()
 void frmCat_VendedoresMetas::VerTabla()
 {
     // The tables stand beside the goal window, which stays enabled.
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_VendedoresTablas"), shell::ArgumentosVentana{this}))
-        abrirHija(w, false);
+    frmCat_VendedoresTablas::Abrir(this, {});
 }
 
-frmCat_VendedoresComision::frmCat_VendedoresComision(const shell::ArgumentosVentana& a)
-    : nuevo_(a.nuevo), idVendedor_(a.valores.value(QStringLiteral("IdVendedor")).toString())
+frmCat_VendedoresComision* frmCat_VendedoresComision::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_VendedoresComision(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_VendedoresComision::frmCat_VendedoresComision(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_VendedoresComision"));
     setWindowTitle(QStringLiteral("Comisiones"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    if (!a.nuevo) setTag(QString::number(a.idTabla));
     fDesde_ = ui::control<QDateEdit>(this, "fDesde");
     fHasta_ = ui::control<QDateEdit>(this, "fHasta");
     for (QDateEdit* f : {fDesde_, fHasta_}) {
@@ -144,9 +152,9 @@ frmCat_VendedoresComision::frmCat_VendedoresComision(const shell::ArgumentosVent
     Comision_->setAlignment(Qt::AlignRight);
     ui::FiltrarNumero(Comision_);
     IdCliente_ = ui::control<QLineEdit>(this, "IdCliente");
-    customers::Bloquear(IdCliente_);
+    ui::bloquear(IdCliente_);
     IdCliente_->setToolTip(QStringLiteral("F1 o doble clic para elegir el cliente"));
-    IdCliente_->installEventFilter(this);
+    ui::busquedaF1(IdCliente_, [this] { BuscarCliente(); });
     auto* limpiar = ui::control<QToolButton>(this, "cmdLimpiarCliente");
     limpiar->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     limpiar->setToolTip(QStringLiteral("Todos los clientes"));
@@ -155,7 +163,7 @@ frmCat_VendedoresComision::frmCat_VendedoresComision(const shell::ArgumentosVent
     FechaCrea_ = ui::control<QLineEdit>(this, "FechaCrea");
     UsuarioModifica_ = ui::control<QLineEdit>(this, "UsuarioModifica");
     FechaModifica_ = ui::control<QLineEdit>(this, "FechaModifica");
-    for (QLineEdit* c : {UsuarioCrea_, FechaCrea_, UsuarioModifica_, FechaModifica_}) customers::Bloquear(c);
+    for (QLineEdit* c : {UsuarioCrea_, FechaCrea_, UsuarioModifica_, FechaModifica_}) ui::bloquear(c);
     QPushButton* grabar = nullptr;
     QHBoxLayout* botones = botonesGrabarSalir(this, grabar);
     connect(grabar, &QPushButton::clicked, this, &frmCat_VendedoresComision::Grabar);
@@ -189,12 +197,9 @@ frmCat_VendedoresComision::frmCat_VendedoresComision(const shell::ArgumentosVent
     ui::EnterAvanza(this);
 }
 
-void frmCat_VendedoresComision::showEvent(QShowEvent* event)
+void frmCat_VendedoresComision::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (cargada_ || event->spontaneous()) return;
-    cargada_ = true;
-    if (nuevo_) {
+    if (apertura_.nuevo) {
         const QDateTime hoy = Funciones::FechaServidor();
         const QDate dia = hoy.isValid() ? hoy.date() : QDate::currentDate();
         fDesde_->setDate(dia);
@@ -203,30 +208,17 @@ void frmCat_VendedoresComision::showEvent(QShowEvent* event)
         FechaCrea_->setText(print::format(dia, QStringLiteral("dd-MMM-yyyy")));
         return;
     }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Comision(tag().toLongLong()), rs) || rs.eof()) return;
-    fDesde_->setDate(rs.field(QStringLiteral("Desde")).toDate());
-    fHasta_->setDate(rs.field(QStringLiteral("Hasta")).toDate());
-    Comision_->setText(print::format(rs.field(QStringLiteral("Comision")).toDecimal(), QStringLiteral("##,##0.00")));
-    UsuarioCrea_->setText(rs.text(QStringLiteral("IdUsuarioCrea")));
-    FechaCrea_->setText(customers::FechaHora(rs.field(QStringLiteral("FechaCrea"))));
-    UsuarioModifica_->setText(rs.text(QStringLiteral("IdUsuarioModifica")));
-    FechaModifica_->setText(customers::FechaHora(rs.field(QStringLiteral("FechaModifica"))));
-    ui::setTag(IdCliente_, rs.text(QStringLiteral("IdCliente")));
-    IdCliente_->setText(rs.text(QStringLiteral("Cliente")));
-}
-
-bool frmCat_VendedoresComision::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == IdCliente_) {
-        const bool dobleClic = event->type() == QEvent::MouseButtonDblClick;
-        const bool f1 = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1;
-        if (dobleClic || f1) {
-            BuscarCliente();
-            return true;
-        }
-    }
-    return ui::Ventana::eventFilter(watched, event);
+    const auto d = LeerComision(shell::Llamadas::Reales(), apertura_.idTabla);
+    if (!d) return;
+    fDesde_->setDate(d->desde);
+    fHasta_->setDate(d->hasta);
+    Comision_->setText(d->comision);
+    UsuarioCrea_->setText(d->usuarioCrea);
+    FechaCrea_->setText(d->fechaCrea);
+    UsuarioModifica_->setText(d->usuarioModifica);
+    FechaModifica_->setText(d->fechaModifica);
+    ui::setTag(IdCliente_, d->idCliente);
+    IdCliente_->setText(d->cliente);
 }
 
 void frmCat_VendedoresComision::BuscarCliente()
@@ -244,20 +236,8 @@ void frmCat_VendedoresComision::LimpiarCliente()
 
 void frmCat_VendedoresComision::Grabar()
 {
-    const auto titulo = QStringLiteral("Error");
-    if (const auto aviso = RevisarComision(Comision_->text())) {
-        Funciones::Mensaje(*aviso, titulo, ui::Icon::Critical);
+    if (!GuardarComision(shell::Llamadas::Reales(), apertura_.nuevo, apertura_.idTabla, apertura_.idVendedor,
+                         {fDesde_->date(), fHasta_->date(), Comision_->text(), ui::tag(IdCliente_)}, Sesion::gIdUsuario))
         return;
-    }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(GrabarComision(nuevo_, fDesde_->date(), fHasta_->date(), Sesion::gIdUsuario, idVendedor_,
-                                             tag().toLongLong(), Funciones::ADecimal(Comision_->text()), ui::tag(IdCliente_)),
-                              rs))
-        return;
-    const QString rechazo = db::leerRespuesta(rs).rechazo();
-    if (!rechazo.isEmpty()) {
-        Funciones::Mensaje(rechazo, titulo, ui::Icon::Critical);
-        return;
-    }
     close();
 }

@@ -6,12 +6,16 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 
-// A seller's monthly goal against a measurement table. Opened with ArgumentosVentana{seller window,
-// true, seller code}; a goal the server accepts emits grabada with its year and closes.
+// A seller's monthly goal against a measurement table; a goal the server accepts emits grabada with
+// its year and closes.
 class frmCat_VendedoresMetas : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_VendedoresMetas(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idVendedor;
+    };
+    static frmCat_VendedoresMetas* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_VendedoresMetas(const Apertura& apertura);
 
 public slots:
     void Grabar();
@@ -21,9 +25,11 @@ signals:
     void grabada(const QString& anio);
 
 protected:
+    // The goal is written with its thousands when the user leaves its box.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString idVendedor_;
     QComboBox* Mes_ = nullptr;
     QLineEdit* Ano_ = nullptr;
     QLineEdit* Meta_ = nullptr;
@@ -31,12 +37,17 @@ private:
 };
 
 // One commission rate of a seller: its period, percentage and, optionally, the one customer it applies
-// to. Opened with ArgumentosVentana{seller window, nuevo, IdTabla, {{"IdVendedor", code}}}; a save the
-// server accepts closes it.
+// to. A save the server accepts closes it; the opener reads the rates again when it closes.
 class frmCat_VendedoresComision : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_VendedoresComision(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = false;
+        qint64 idTabla = 0;
+        QString idVendedor;
+    };
+    static frmCat_VendedoresComision* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_VendedoresComision(const Apertura& apertura);
 
 public slots:
     void Grabar();
@@ -45,13 +56,10 @@ public slots:
     void LimpiarCliente();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void alAbrir() override;
 
 private:
-    bool nuevo_;
-    bool cargada_ = false;
-    QString idVendedor_;
+    Apertura apertura_;
     QDateEdit* fDesde_ = nullptr;
     QDateEdit* fHasta_ = nullptr;
     QLineEdit* Comision_ = nullptr;

@@ -1,13 +1,21 @@
 #include "customers/frmcat_vendedorestablas.h"
 
+#include "customers/frmcat_vendedores_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 
 #include <QVBoxLayout>
 
-frmCat_VendedoresTablas::frmCat_VendedoresTablas(const shell::ArgumentosVentana&)
+frmCat_VendedoresTablas* frmCat_VendedoresTablas::Abrir(QWidget* origen, const Apertura&)
+{
+    auto* w = new frmCat_VendedoresTablas;
+    ui::abrirHija(origen, w, false);
+    return w;
+}
+
+frmCat_VendedoresTablas::frmCat_VendedoresTablas()
 {
     setObjectName(QStringLiteral("frmCat_VendedoresTablas"));
     setWindowTitle(QStringLiteral("Tabla de Medicion de Metas"));
@@ -25,27 +33,16 @@ frmCat_VendedoresTablas::frmCat_VendedoresTablas(const shell::ArgumentosVentana&
     Llenar();
 }
 
-db::Statement frmCat_VendedoresTablas::Sentencia()
-{
-    return db::Statement::sql(QStringLiteral(
-        "SELECT tabla AS \"Tabla\", metadesde AS \"MetaDesde\", metahasta AS \"MetaHasta\", margen AS \"Margen\", "
-        "margenmayor AS \"MargenMayor\", margenmenorigual AS \"MargenMenorIgual\" "
-        "FROM ventascomisionestablas ORDER BY tabla, metadesde"));
-}
-
 void frmCat_VendedoresTablas::Llenar()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Sentencia(), rs)) return;
-    static const char* const kNumeros[] = {"MetaDesde", "MetaHasta", "Margen", "MargenMayor", "MargenMenorIgual"};
-    for (; !rs.eof(); rs.next()) {
-        const int fila = vsData_->agregarFila({rs.text(QStringLiteral("Tabla"))});
+    const auto bandas = frmCat_VendedoresLogica::LeerBandas(shell::Llamadas::Reales());
+    if (!bandas) return;
+    for (const auto& b : *bandas) {
+        const int fila = vsData_->agregarFila({b.tabla});
         int col = 2;
-        for (const char* campo : kNumeros) {
-            const base::Decimal v = rs.field(QLatin1String(campo)).toDecimal();
-            vsData_->setValor(fila, col++, rs.field(QLatin1String(campo)).toVariant(), print::format(v, QStringLiteral("##,##0.00")));
-        }
+        for (const base::Decimal& v : {b.desde, b.hasta, b.margen, b.mayor, b.menorIgual})
+            vsData_->setValor(fila, col++, QVariant::fromValue(v), print::format(v, QStringLiteral("##,##0.00")));
     }
     vsData_->ajustarColumnas();
     if (vsData_->filasDatos() > 0) vsData_->seleccionar(1);

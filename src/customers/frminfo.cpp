@@ -12,9 +12,9 @@
 #include "layouts/comun.h"
 #include "print/format.h"
 #include "print/report/preview.h"
+#include "customers/frmcat_clientesdata.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
-#include "shell/servidor.h"
+#include "shell/llamadas.h"
 #include "ui/columnas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -30,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace customers::info;
@@ -67,19 +66,6 @@ protected:
 
 namespace customers::info {
 
-QTreeWidget* crearLista(QWidget* padre, const QStringList& titulos, const char* nombre)
-{
-    auto* l = ui::control<QTreeWidget>(padre, nombre);
-    l->setRootIsDecorated(false);
-    l->setUniformRowHeights(true);
-    l->setAlternatingRowColors(true);
-    l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->setHeaderLabels(titulos);
-    return l;
-}
-
 void VistaRechazados(const QString& idCliente, const QString& nombre)
 {
     auto r = print::report::Instance<layouts::arInfo_Rechazados>();
@@ -92,22 +78,21 @@ void VistaRechazados(const QString& idCliente, const QString& nombre)
 
 void VistaAntiguedad(const QString& idCliente, const QString& moneda, const QString& textoMoneda)
 {
-    const QDate hoy = Funciones::FechaServidor().date();
-    if (!hoy.isValid()) return;
-    const auto r = layouts::LlenarAntik(SentenciaAntiguedad(idCliente, moneda, hoy), textoMoneda, hoy);
-    r->setSource(layouts::FuenteSistema(SentenciaAntiguedad(idCliente, moneda, hoy)));
+    const auto hoy = HoyServidor(shell::Llamadas::Reales());
+    if (!hoy) return;
+    const auto r = layouts::LlenarAntik(SentenciaAntiguedad(idCliente, moneda, *hoy), textoMoneda, *hoy);
+    r->setSource(layouts::FuenteSistema(SentenciaAntiguedad(idCliente, moneda, *hoy)));
     r->run();
     r->show();
 }
 
 }  // namespace customers::info
 
-frmInfo::frmInfo(const shell::ArgumentosVentana& a)
+frmInfo::frmInfo(const Apertura& a)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Zentiq Info"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
     gInstancia = this;
 
     IdCliente_ = ui::control<QLabel>(this, "IdCliente");
@@ -150,8 +135,7 @@ frmInfo::frmInfo(const shell::ArgumentosVentana& a)
     layout->addStretch(1);
     setFocusPolicy(Qt::StrongFocus);
     resize(380, 360);
-    MostrarCliente(a.valores.value(QStringLiteral("IdCliente")).toString(), a.valores.value(QStringLiteral("Nombre")).toString(),
-                   a.valores.value(QStringLiteral("tCliente")).toString());
+    MostrarCliente(a.idCliente, a.nombre, a.tCliente.value_or(QString()));
 }
 
 frmInfo::~frmInfo()
@@ -159,17 +143,21 @@ frmInfo::~frmInfo()
     if (gInstancia == this) gInstancia = nullptr;
 }
 
-QWidget* frmInfo::Abrir(const shell::ArgumentosVentana& a)
+frmInfo* frmInfo::Preparar(const Apertura& a)
 {
-    if (frmInfo* w = Instancia()) {
-        // tCliente keeps its last number unless the opener writes one.
-        const QString numero = a.valores.contains(QStringLiteral("tCliente")) ? a.valores.value(QStringLiteral("tCliente")).toString()
-                                                                              : w->tCliente_->text();
-        w->MostrarCliente(a.valores.value(QStringLiteral("IdCliente")).toString(), a.valores.value(QStringLiteral("Nombre")).toString(),
-                          numero);
-        return w;
-    }
-    return new frmInfo(a);
+    frmInfo* w = Instancia();
+    if (!w) return new frmInfo(a);
+    // tCliente keeps its last number unless the opener states one.
+    w->MostrarCliente(a.idCliente, a.nombre, a.tCliente.value_or(w->tCliente_->text()));
+    return w;
+}
+
+frmInfo* frmInfo::Abrir(QWidget* origen, const Apertura& a)
+{
+    frmInfo* w = Preparar(a);
+    // The opener stays enabled beside it.
+    ui::abrirHija(origen, w, false);
+    return w;
 }
 
 frmInfo* frmInfo::Instancia() { return gInstancia.data(); }
@@ -256,21 +244,6 @@ void frmInfo::CerrarPaneles()
     if (r->preview()) r->close();
 }
 
-bool frmInfo::Acceso()
-{
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaAcceso(Sesion::gIdUsuario, idCliente()), rs) || rs.eof() ||
-        !rs.hasColumn(QStringLiteral("Error"))) {
-        // Fails closed: no answer is no access.
-        Funciones::MostrarError(SinValidacion());
-        return false;
-    }
-    const QString error = db::leerRespuesta(rs).texto;
-    if (error.isEmpty()) return true;
-    Funciones::MostrarError(error);
-    return false;
-}
-
 void frmInfo::Elegir(int indice)
 {
     if (indice < 0 || indice >= int(lInfo_.size())) return;
@@ -279,7 +252,7 @@ void frmInfo::Elegir(int indice)
     if (!EntradaVisible(indice, Sesion::gIdInstalacion)) return;
     const QString cliente = idCliente();
     if (cliente.isEmpty() || !EntradaDisponible(indice, cliente)) return;
-    if (cliente != kMostrador && !Acceso()) return;
+    if (cliente != kMostrador && !Acceso(shell::Llamadas::Reales(), Sesion::gIdUsuario, cliente)) return;
     const int numero = tCliente();
     switch (indice) {
     case 0: abrirPanel(QStringLiteral("frmInfo_SaldoCliente"), [cliente] { return new frmInfo_SaldoCliente(cliente); }); break;
@@ -322,13 +295,8 @@ void frmInfo::Rechazados()
 
 void frmInfo::DatosGenerales()
 {
-    shell::ArgumentosVentana a{this, false, QStringLiteral("4"), {{QStringLiteral("Codigo"), idCliente()}}};
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesData"), a)) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
+    // Read only, on its own: it stays when this window closes.
+    frmCat_ClientesData::Abrir(nullptr, {.nuevo = false, .codigo = idCliente(), .tag = QStringLiteral("4")});
 }
 
 PanelInfo::PanelInfo(const char* nombre, const QString& titulo, const QString& idCliente, int tCliente, bool escapeCierra)
@@ -355,82 +323,80 @@ void PanelInfo::keyPressEvent(QKeyEvent* e)
 }
 
 frmInfo_MasCompra::frmInfo_MasCompra(const QString& idCliente, int tCliente)
-    : PanelInfo("frmInfo_MasCompra", QStringLiteral("Productos mas comprados por el cliente"), idCliente, tCliente, true)
+    : PanelInfo("frmInfo_MasCompra", QStringLiteral("Productos mas comprados por el cliente"), idCliente, tCliente, true),
+      lvData_(this, "lvData",
+              {{QStringLiteral("CODIGO"), [](const MasComprado& m) { return m.idArticulo; }},
+               {QStringLiteral("DESCRIPCION"), [](const MasComprado& m) { return m.descripcion; }},
+               {QStringLiteral("CANTIDAD"), [](const MasComprado& m) { return print::format(m.total, QStringLiteral("##,##0.00")); }, {}, {},
+                Qt::AlignRight},
+               {QStringLiteral("MEDIDA"), [](const MasComprado& m) { return m.medida; }}})
 {
-    auto* l = crearLista(this, {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION"), QStringLiteral("CANTIDAD"), QStringLiteral("MEDIDA")});
+    lvData_.vista()->setAlternatingRowColors(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(l);
+    layout->addWidget(lvData_.vista());
     resize(640, 420);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaMasCompra(cliente(), mostrador()), rs)) return;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next()) {
-        auto* i = new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("IDARTICULO")), rs.text(QStringLiteral("DESCRIPCION")),
-                                                  print::format(rs.field(QStringLiteral("TOTAL")).toDecimal(), QStringLiteral("##,##0.00")),
-                                                  rs.text(QStringLiteral("MEDIDA"))});
-        i->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        filas << i;
+    if (const auto filas = MasComprados(shell::Llamadas::Reales(), cliente(), mostrador())) {
+        lvData_.modelo()->reemplazar(*filas);
+        Funciones::AjustarColumnas(lvData_.vista());
     }
-    l->addTopLevelItems(filas);
-    Funciones::AjustarColumnas(l);
 }
 
 frmInfo_Comprar::frmInfo_Comprar(const QString& idCliente)
-    : PanelInfo("frmInfo_Comprar", QStringLiteral("Productos que nos puede comprar el cliente"), idCliente, 0, true)
+    : PanelInfo("frmInfo_Comprar", QStringLiteral("Productos que nos puede comprar el cliente"), idCliente, 0, true),
+      lvData_(this, "lvData",
+              {{QStringLiteral("CODIGO"), [](const Comprable& c) { return c.idArticulo; }},
+               {QStringLiteral("DESCRIPCION"), [](const Comprable& c) { return c.descripcion; }}})
 {
-    auto* l = crearLista(this, {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")});
+    lvData_.vista()->setAlternatingRowColors(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(l);
+    layout->addWidget(lvData_.vista());
     resize(560, 420);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaComprar(cliente()), rs)) return;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next())
-        filas << new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("IDARTICULO")), rs.text(QStringLiteral("DESCRIPCION"))});
-    l->addTopLevelItems(filas);
-    Funciones::AjustarColumnas(l);
+    if (const auto filas = Comprables(shell::Llamadas::Reales(), cliente())) {
+        lvData_.modelo()->reemplazar(*filas);
+        Funciones::AjustarColumnas(lvData_.vista());
+    }
 }
 
 frmInfo_Llamadas::frmInfo_Llamadas(const QString& idCliente)
-    : PanelInfo("frmInfo_Llamadas", QStringLiteral("Llamadas Telemarketing"), idCliente, 0, true)
+    : PanelInfo("frmInfo_Llamadas", QStringLiteral("Llamadas Telemarketing"), idCliente, 0, true),
+      lvData_(this, "lvData",
+              {{QStringLiteral("Notas"), [](const Llamada& l) { return l.notas; }},
+               {QStringLiteral("Fecha"), [](const Llamada& l) { return l.fecha; }},
+               {QStringLiteral("Usuario"), [](const Llamada& l) { return l.usuario; }},
+               {QStringLiteral("Descripcion"), [](const Llamada& l) { return l.descripcion; }},
+               {QStringLiteral("Tipo"), [](const Llamada& l) { return l.tipo; }}})
 {
-    lvData_ = crearLista(this, {QStringLiteral("Notas"), QStringLiteral("Fecha"), QStringLiteral("Usuario"), QStringLiteral("Descripcion"),
-                                QStringLiteral("Tipo")});
+    lvData_.vista()->setAlternatingRowColors(true);
     Notas_ = ui::control<QPlainTextEdit>(this, "Notas");
     Notas_->setReadOnly(true);
     Notas_->installEventFilter(new SoloMostrar(Notas_));
     Notas_->setMaximumHeight(120);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     layout->addWidget(Notas_);
     resize(720, 460);
-    connect(lvData_, &QTreeWidget::currentItemChanged, this, &frmInfo_Llamadas::MostrarNotas);
+    connect(lvData_.vista()->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmInfo_Llamadas::MostrarNotas);
     // Opened without a customer (no caller wrote one), it has nothing to ask.
-    db::RecordSet rs;
-    if (cliente().isEmpty() || !Funciones::Consultar(SentenciaLlamadas(cliente()), rs)) return;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next()) {
-        notas_ << rs.text(QStringLiteral("NOTAS"));
-        filas << new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("NOTAS")),
-                                                 print::format(rs.field(QStringLiteral("FECHA")).toDateTime(), QStringLiteral("dd-MM-yyyy hh:nn")),
-                                                 rs.text(QStringLiteral("IDUSUARIO")), rs.text(QStringLiteral("DESCRIPCION")),
-                                                 rs.text(QStringLiteral("TIPO"))});
-    }
-    lvData_->addTopLevelItems(filas);
-    Funciones::AjustarColumnas(lvData_);
-    lvData_->setColumnWidth(0, qMin(lvData_->columnWidth(0), 260));
-    if (!filas.isEmpty()) lvData_->setCurrentItem(filas.first());
+    if (cliente().isEmpty()) return;
+    const auto filas = LeerLlamadas(shell::Llamadas::Reales(), cliente());
+    if (!filas) return;
+    lvData_.modelo()->reemplazar(*filas);
+    Funciones::AjustarColumnas(lvData_.vista());
+    lvData_.vista()->setColumnWidth(0, qMin(lvData_.vista()->columnWidth(0), 260));
+    if (!lvData_.vacia()) lvData_.vista()->seleccionar(0);
 }
 
-QWidget* frmInfo_Llamadas::Abrir(const shell::ArgumentosVentana& a)
+frmInfo_Llamadas* frmInfo_Llamadas::Abrir(QWidget* origen, const Apertura& apertura)
 {
-    return new frmInfo_Llamadas(a.valores.value(QStringLiteral("IdCliente")).toString());
+    auto* w = new frmInfo_Llamadas(apertura.idCliente);
+    ui::abrirHija(origen, w, false);
+    return w;
 }
 
 void frmInfo_Llamadas::MostrarNotas()
 {
-    const int fila = lvData_->indexOfTopLevelItem(lvData_->currentItem());
-    Notas_->setPlainText(fila >= 0 && fila < notas_.size() ? notas_.at(fila) : QString());
+    const Llamada* l = lvData_.elegida();
+    Notas_->setPlainText(l ? l->notas : QString());
 }
 
 frmInfo_Instrucciones::frmInfo_Instrucciones(const QString& idCliente)
@@ -441,9 +407,9 @@ frmInfo_Instrucciones::frmInfo_Instrucciones(const QString& idCliente)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Despacho_);
     resize(480, 300);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaLeerDespacho(cliente()), rs)) return;
-    if (!rs.eof()) leido_ = rs.text(QStringLiteral("Despacho"));
+    const auto despacho = LeerDespacho(shell::Llamadas::Reales(), cliente());
+    if (!despacho) return;
+    leido_ = *despacho;
     Despacho_->setPlainText(leido_);
     cargado_ = true;
 }
@@ -452,7 +418,7 @@ void frmInfo_Instrucciones::closeEvent(QCloseEvent* e)
 {
     // Written back only for the customer it loaded, only when it loaded and only when changed.
     if (cargado_ && Despacho_->toPlainText() != leido_) {
-        if (Funciones::Grabar(SentenciaGrabarDespacho(cliente(), Despacho_->toPlainText()))) leido_ = Despacho_->toPlainText();
+        if (GrabarDespacho(shell::Llamadas::Reales(), cliente(), Despacho_->toPlainText())) leido_ = Despacho_->toPlainText();
     }
     PanelInfo::closeEvent(e);
 }

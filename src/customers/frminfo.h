@@ -1,30 +1,40 @@
 #pragma once
-#include "shell/registro.h"
+#include "customers/frminfo_logica.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 #include <QMap>
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QTreeWidget;
 
 // "Zentiq Info": one window per session about one customer, whose twelve lettered entries open panes
-// and previews about it once the database allows the user to see that customer. Openers state
-// IdCliente, Nombre (and, for a counter customer "**", tCliente) in their values; an open window takes
+// and previews about it once the database allows the user to see that customer. An open window takes
 // the new customer and closes the panes of the previous one, so a pane never shows or writes for a
 // customer other than the one it was opened for.
 class frmInfo : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmInfo(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idCliente;
+        QString nombre;
+        // A counter customer's number ("**"); the open window keeps its last one when none is given.
+        std::optional<QString> tCliente = {};
+    };
+    // The open window with this customer, or a new one, shown and brought forward. With an opener it
+    // stands beside it (the opener stays enabled) and the opener is refreshed when it closes; without
+    // one it is shown on its own.
+    static frmInfo* Abrir(QWidget* origen, const Apertura& apertura);
+    // The same window, not yet shown: the open one with this customer, or a new one.
+    static frmInfo* Preparar(const Apertura& apertura);
+    explicit frmInfo(const Apertura& apertura);
     ~frmInfo() override;
 
-    // The registry's maker: the open window with the customer the opener states, or a new one.
-    static QWidget* Abrir(const shell::ArgumentosVentana& argumentos);
     // The open window, if any.
     static frmInfo* Instancia();
     // Closes the open window and its panes (the order form calls it as it closes).
@@ -42,12 +52,12 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // A click on an entry's label chooses it.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool Acceso();
     void Recolorear();
     void CerrarPaneles();
     void abrirPanel(const QString& nombre, const std::function<QWidget*()>& crear);
@@ -85,6 +95,9 @@ class frmInfo_MasCompra : public PanelInfo {
     Q_OBJECT
 public:
     frmInfo_MasCompra(const QString& idCliente, int tCliente);
+
+private:
+    ui::Lista<customers::info::MasComprado> lvData_;
 };
 
 // "Productos que nos puede comprar el cliente".
@@ -92,21 +105,26 @@ class frmInfo_Comprar : public PanelInfo {
     Q_OBJECT
 public:
     explicit frmInfo_Comprar(const QString& idCliente);
+
+private:
+    ui::Lista<customers::info::Comprable> lvData_;
 };
 
 // "Llamadas Telemarketing": the calls and, below, the notes of the selected one (read only).
 class frmInfo_Llamadas : public PanelInfo {
     Q_OBJECT
 public:
+    struct Apertura {
+        QString idCliente;
+    };
+    // For the telemarketing windows that show it without the information window.
+    static frmInfo_Llamadas* Abrir(QWidget* origen, const Apertura& apertura);
     explicit frmInfo_Llamadas(const QString& idCliente);
-    // The registry's maker, for the telemarketing windows that show it without the information window.
-    static QWidget* Abrir(const shell::ArgumentosVentana& argumentos);
 
 private:
     void MostrarNotas();
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<customers::info::Llamada> lvData_;
     QPlainTextEdit* Notas_ = nullptr;
-    QStringList notas_;
 };
 
 // "Instrucciones de Despacho": saved for its own customer as it closes, and only when changed.
@@ -134,6 +152,7 @@ public slots:
     void Imprimir();
 
 protected:
+    // Only the capital I prints, whichever control has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -142,9 +161,6 @@ private:
 };
 
 namespace customers::info {
-
-// A list of these panes: whole rows, read only, no tree.
-QTreeWidget* crearLista(QWidget* padre, const QStringList& titulos, const char* nombre = "lvData");
 
 // The rejected cheques of a customer previewed (entry g).
 void VistaRechazados(const QString& idCliente, const QString& nombre);

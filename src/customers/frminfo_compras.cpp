@@ -4,7 +4,8 @@
 #include "base/globales.h"
 #include "customers/frminfo_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
+#include "shell/registro.h"
 #include "shell/sesion.h"
 #include "ui/columnas.h"
 #include "ui/controles.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace customers::info;
@@ -42,7 +42,9 @@ QLabel* titulo(QWidget* padre, const QString& texto)
     return l;
 }
 
-QString monto(const db::Field& f, const char* formato = "##,##0.00") { return print::format(f.toDecimal(), QLatin1String(formato)); }
+QString monto(const base::Decimal& n, const char* formato = "##,##0.00") { return print::format(n, QLatin1String(formato)); }
+
+constexpr Qt::Alignment kDerecha = Qt::AlignRight;
 
 // The date boxes, the query button and the total the two panes share.
 QHBoxLayout* filaFechas(QWidget* padre, QDateEdit* del, QDateEdit* al, QPushButton* consultar)
@@ -61,9 +63,20 @@ QHBoxLayout* filaFechas(QWidget* padre, QDateEdit* del, QDateEdit* al, QPushButt
 }  // namespace
 
 frmInfo_ComprasRecientes::frmInfo_ComprasRecientes(const QString& idCliente, int tCliente)
-    : PanelInfo("frmInfo_ComprasRecientes", QStringLiteral("Compras Recientes"), idCliente, tCliente, true)
+    : PanelInfo("frmInfo_ComprasRecientes", QStringLiteral("Compras Recientes"), idCliente, tCliente, true),
+      lvData_(this, "lvData",
+              {{QStringLiteral("Factura"), [](const Compra& c) { return c.pedido; }},
+               {QStringLiteral("Fecha"), [](const Compra& c) { return c.fecha; }},
+               {QStringLiteral("Codigo"), [](const Compra& c) { return c.idArticulo; }},
+               {QStringLiteral("Descripcion"), [](const Compra& c) { return c.articulo; }},
+               {QStringLiteral("Presentacion"), [](const Compra& c) { return c.presentacion; }},
+               {QStringLiteral("Proveedor"), [](const Compra& c) { return c.proveedor; }},
+               {QStringLiteral("Cantidad"), [](const Compra& c) { return monto(c.cantidad); }, {}, {}, kDerecha},
+               {QStringLiteral("Precio"), [](const Compra& c) { return monto(c.precio); }, {}, {}, kDerecha},
+               {QStringLiteral("Total"), [](const Compra& c) { return monto(c.total); }, {}, {}, kDerecha},
+               {QStringLiteral("Instrucciones"), [](const Compra& c) { return c.instrucciones; }}})
 {
-    grilla_ = Funciones::LeerParametro(QStringLiteral("SAP")) == QLatin1String("S") && Sesion::gIdInstalacion != 23;
+    grilla_ = ComprasEnGrilla(shell::Llamadas::Reales(), Sesion::gIdInstalacion);
     const QDate hoy = QDate::currentDate();
     fDel_ = fecha(this, "fDel", PrimeroDelMes(hoy));
     fAl_ = fecha(this, "fAl", hoy);
@@ -72,10 +85,8 @@ frmInfo_ComprasRecientes::frmInfo_ComprasRecientes(const QString& idCliente, int
     connect(consultar, &QPushButton::clicked, this, &frmInfo_ComprasRecientes::Consultar);
     Filtro_ = ui::control<QLineEdit>(this, "Filtro");
     Filtro_->setMaxLength(50);
-    lvData_ = crearLista(this, {QStringLiteral("Factura"), QStringLiteral("Fecha"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
-                                QStringLiteral("Presentacion"), QStringLiteral("Proveedor"), QStringLiteral("Cantidad"), QStringLiteral("Precio"),
-                                QStringLiteral("Total"), QStringLiteral("Instrucciones")});
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { Instrucciones(lvData_->indexOfTopLevelItem(i)); });
+    lvData_.vista()->setAlternatingRowColors(true);
+    connect(lvData_.vista(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { Instrucciones(i.row()); });
     vsData_ = ui::control<ui::Grilla>(this, "vsData");
     vsData_->setEncabezados({QStringLiteral("Fecha"), QStringLiteral("Codigo"), QStringLiteral("SKU"), QStringLiteral("Codigo SAP"),
                              QStringLiteral("Descripcion"), QStringLiteral("Proveedor"), QStringLiteral("Moneda"), QStringLiteral("Cantidad"),
@@ -100,10 +111,12 @@ frmInfo_ComprasRecientes::frmInfo_ComprasRecientes(const QString& idCliente, int
     fechas->addStretch(1);
     layout->addLayout(fechas);
     layout->addLayout(filtro);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     layout->addWidget(vsData_, 1);
     layout->addLayout(pie);
-    lvData_->setVisible(!grilla_);
+    // The list follows the filter in the focus order.
+    setTabOrder(Filtro_, lvData_.vista());
+    lvData_.vista()->setVisible(!grilla_);
     lTitulo->setVisible(!grilla_);
     lTotal_->setVisible(!grilla_);
     vsData_->setVisible(grilla_);
@@ -113,47 +126,42 @@ frmInfo_ComprasRecientes::frmInfo_ComprasRecientes(const QString& idCliente, int
 
 void frmInfo_ComprasRecientes::Consultar()
 {
-    lvData_->clear();
+    lvData_.modelo()->reemplazar({});
     vsData_->vaciar();
     lTotal_->setText(QStringLiteral("0"));
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaCompras(grilla_, cliente(), fDel_->date(), fAl_->date(), Filtro_->text(), mostrador()), rs)) return;
+    const auto compras = LeerCompras(shell::Llamadas::Reales(), grilla_, cliente(), fDel_->date(), fAl_->date(), Filtro_->text(), mostrador());
+    if (!compras) return;
     if (grilla_) {
-        for (; !rs.eof(); rs.next()) {
-            const auto f = [&rs](const char* c) { return rs.text(QLatin1String(c)); };
-            vsData_->agregarFila({Fecha(rs.field(QStringLiteral("Fecha")).toDate()), f("IdArticulo"), f("IdPresentacion"), f("ItemCode"),
-                                  f("Descripcion") + QLatin1Char(' ') + f("Presentacion"), f("Proveedor"), f("Moneda"),
-                                  monto(rs.field(QStringLiteral("Cantidad")), "#,###.##"), monto(rs.field(QStringLiteral("Precio")), "#,###.####"),
-                                  monto(rs.field(QStringLiteral("Total")), "#,###.##"), f("Serie"), f("Numero"), f("Sistema"), f("Tipo")});
-        }
+        for (const CompraSap& c : compras->grilla)
+            vsData_->agregarFila({c.fecha, c.idArticulo, c.idPresentacion, c.itemCode, c.descripcion, c.proveedor, c.moneda,
+                                  monto(c.cantidad, "#,###.##"), monto(c.precio, "#,###.####"), monto(c.total, "#,###.##"), c.serie, c.numero,
+                                  c.sistema, c.tipo});
         vsData_->ajustarColumnas();
         return;
     }
-    base::Decimal total;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next()) {
-        auto* i = new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("PED_ID")), Fecha(rs.field(QStringLiteral("FECHA")).toDate()),
-                                                  rs.text(QStringLiteral("IDARTICULO")), rs.text(QStringLiteral("ARTICULO")),
-                                                  rs.text(QStringLiteral("PRESENTACION")), rs.text(QStringLiteral("Proveedor")),
-                                                  monto(rs.field(QStringLiteral("CANTIDAD"))), monto(rs.field(QStringLiteral("PRECIO"))),
-                                                  monto(rs.field(QStringLiteral("TOTAL"))), rs.text(QStringLiteral("Instrucciones"))});
-        for (int c : {6, 7, 8}) i->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        total = total + rs.field(QStringLiteral("TOTAL")).toDecimal();
-        filas << i;
-    }
-    lvData_->addTopLevelItems(filas);
-    Funciones::AjustarColumnas(lvData_);
-    lTotal_->setText(print::format(total, QStringLiteral("##,##0.00")));
+    lvData_.modelo()->reemplazar(compras->lista);
+    Funciones::AjustarColumnas(lvData_.vista());
+    lTotal_->setText(print::format(compras->total, QStringLiteral("##,##0.00")));
 }
 
 void frmInfo_ComprasRecientes::Instrucciones(int fila)
 {
-    if (fila < 0) return;
-    Funciones::Mensaje(lvData_->topLevelItem(fila)->text(9), QStringLiteral("Instrucciones"));
+    if (const Compra* c = lvData_.modelo()->fila(fila)) Funciones::Mensaje(c->instrucciones, QStringLiteral("Instrucciones"));
 }
 
 frmInfo_Facturas::frmInfo_Facturas(const QString& idCliente, int tCliente)
-    : PanelInfo("frmInfo_Facturas", QStringLiteral("Facturas"), idCliente, tCliente, true)
+    : PanelInfo("frmInfo_Facturas", QStringLiteral("Facturas"), idCliente, tCliente, true),
+      lvData_(this, "lvData",
+              {{QStringLiteral("SERIE"), [](const Factura& f) { return f.serie; }},
+               {QStringLiteral("NUMERO"), [](const Factura& f) { return f.numero; }},
+               {QStringLiteral("FECHA"), [](const Factura& f) { return f.fecha; }},
+               {QStringLiteral("VALOR"), [](const Factura& f) { return monto(f.total); }, {}, {}, kDerecha},
+               {QStringLiteral("RUTA"), [](const Factura& f) { return f.ruta; }},
+               {QStringLiteral("FECHA RUTA"), [](const Factura& f) { return f.fechaRuta; }},
+               {QStringLiteral("PILOTO"), [](const Factura& f) { return f.piloto; }},
+               {QStringLiteral("VEHICULO"), [](const Factura& f) { return f.vehiculo; }},
+               {QStringLiteral("RECIBIO"), [](const Factura& f) { return f.recibe; }},
+               {QStringLiteral("NOTAS"), [](const Factura& f) { return f.notas; }}})
 {
     const QDate hoy = QDate::currentDate();
     fDel_ = fecha(this, "fDel", PrimeroDelMes(hoy));
@@ -161,10 +169,8 @@ frmInfo_Facturas::frmInfo_Facturas(const QString& idCliente, int tCliente)
     auto* consultar = ui::control<QPushButton>(this, "cConsultar", QStringLiteral("Consultar"));
     consultar->setAutoDefault(false);
     connect(consultar, &QPushButton::clicked, this, &frmInfo_Facturas::Consultar);
-    lvData_ = crearLista(this, {QStringLiteral("SERIE"), QStringLiteral("NUMERO"), QStringLiteral("FECHA"), QStringLiteral("VALOR"),
-                                QStringLiteral("RUTA"), QStringLiteral("FECHA RUTA"), QStringLiteral("PILOTO"), QStringLiteral("VEHICULO"),
-                                QStringLiteral("RECIBIO"), QStringLiteral("NOTAS")});
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, &frmInfo_Facturas::VerFactura);
+    lvData_.vista()->setAlternatingRowColors(true);
+    connect(lvData_.vista(), &QAbstractItemView::doubleClicked, this, &frmInfo_Facturas::VerFactura);
     lTotal_ = ui::control<QLabel>(this, "lTotal", QStringLiteral("0"));
     lTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lTotal_->setMinimumWidth(120);
@@ -178,40 +184,30 @@ frmInfo_Facturas::frmInfo_Facturas(const QString& idCliente, int tCliente)
     auto* fechas = filaFechas(this, fDel_, fAl_, consultar);
     fechas->addStretch(1);
     layout->addLayout(fechas);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     layout->addLayout(pie);
+    // The list follows the query button in the focus order.
+    setTabOrder(consultar, lvData_.vista());
     resize(900, 480);
     Consultar();
 }
 
 void frmInfo_Facturas::Consultar()
 {
-    lvData_->clear();
+    lvData_.modelo()->reemplazar({});
     lTotal_->setText(QStringLiteral("0"));
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaFacturas(cliente(), fDel_->date(), fAl_->date(), mostrador()), rs)) return;
-    base::Decimal total;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next()) {
-        auto* i = new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("NUMERO")),
-                                                  Fecha(rs.field(QStringLiteral("FECHA")).toDate()), monto(rs.field(QStringLiteral("TOTAL"))),
-                                                  rs.text(QStringLiteral("RUTA")), FechaRuta(rs.field(QStringLiteral("FECHA_RUTA")).toDate()),
-                                                  rs.text(QStringLiteral("PILOTO")), rs.text(QStringLiteral("VEHICULO")),
-                                                  rs.text(QStringLiteral("RECIBE")), rs.text(QStringLiteral("NOTAS"))});
-        i->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        total = total + rs.field(QStringLiteral("TOTAL")).toDecimal();
-        filas << i;
-    }
-    lvData_->addTopLevelItems(filas);
-    Funciones::AjustarColumnas(lvData_);
-    lTotal_->setText(print::format(total, QStringLiteral("##,##0.00")));
+    const auto facturas = LeerFacturas(shell::Llamadas::Reales(), cliente(), fDel_->date(), fAl_->date(), mostrador());
+    if (!facturas) return;
+    lvData_.modelo()->reemplazar(facturas->filas);
+    Funciones::AjustarColumnas(lvData_.vista());
+    lTotal_->setText(print::format(facturas->total, QStringLiteral("##,##0.00")));
 }
 
 void frmInfo_Facturas::VerFactura()
 {
-    QTreeWidgetItem* i = lvData_->currentItem();
-    if (!i) return;
-    shell::ArgumentosVentana a{this, false, QString(),
-                               {{QStringLiteral("Serie"), i->text(0)}, {QStringLiteral("Numero"), i->text(1)}}};
+    const Factura* f = lvData_.elegida();
+    if (!f) return;
+    // The invoice query's detail belongs to the reprint subsystem, which opens it by name for now.
+    shell::ArgumentosVentana a{this, false, QString(), {{QStringLiteral("Serie"), f->serie}, {QStringLiteral("Numero"), f->numero}}};
     if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCon_FacturasData"), a)) abrirHija(w);
 }

@@ -4,7 +4,6 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
 namespace ui {
 class Grilla;
 }
@@ -27,13 +26,13 @@ private:
     QDateEdit* fDel_ = nullptr;
     QDateEdit* fAl_ = nullptr;
     QLineEdit* Filtro_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<customers::info::Compra> lvData_;
     ui::Grilla* vsData_ = nullptr;
     QLabel* lTotal_ = nullptr;
 };
 
 // "Facturas": the customer's invoices in a date range with their delivery; a double-click opens the
-// invoice's detail.
+// invoice's detail (the reprint subsystem's frmCon_FacturasData).
 class frmInfo_Facturas : public PanelInfo {
     Q_OBJECT
 public:
@@ -46,6 +45,6 @@ public slots:
 private:
     QDateEdit* fDel_ = nullptr;
     QDateEdit* fAl_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<customers::info::Factura> lvData_;
     QLabel* lTotal_ = nullptr;
 };

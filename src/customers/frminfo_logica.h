@@ -1,9 +1,16 @@
 #pragma once
+#include "base/decimal.h"
 #include "db/statement.h"
 
 #include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the customer information window and its panes decide, without widgets.
 namespace customers::info {
@@ -76,5 +83,104 @@ bool NotaValida(const QString& nota);
 bool MotivoValido(const QString& motivo);
 // The refusals of a programmed delivery (empty when it may be stored), judged by the server's date.
 QString ValidarEntrega(const QDate& fecha, const QDate& hoyServidor, const QString& cantidad);
+
+// The server's date; nothing (after the connection pattern's message) when it could not be asked.
+db::Statement SentenciaHoy();
+std::optional<QDate> HoyServidor(shell::Llamadas& db);
+
+// The gate: whether the session's user may see the customer's information. It fails closed: a failed
+// read or an answer without "Error" is told as SinValidacion(); a refusal is shown as the server wrote it.
+bool Acceso(shell::Llamadas& db, const QString& idUsuario, const QString& idCliente);
+
+// The panes' rows, each as its list shows it.
+struct MasComprado {
+    QString idArticulo, descripcion;
+    base::Decimal total;
+    QString medida;
+};
+std::optional<std::vector<MasComprado>> MasComprados(shell::Llamadas& db, const QString& idCliente, int tCliente);
+struct Comprable {
+    QString idArticulo, descripcion;
+};
+std::optional<std::vector<Comprable>> Comprables(shell::Llamadas& db, const QString& idCliente);
+struct Llamada {
+    QString notas;
+    QString fecha;   // "dd-MM-yyyy hh:nn"
+    QString usuario, descripcion, tipo;
+};
+std::optional<std::vector<Llamada>> LeerLlamadas(shell::Llamadas& db, const QString& idCliente);
+
+// Dispatch instructions: the text stored ("" when none), nothing when the read failed; written back
+// only when it changed (the caller decides), true when the database took it.
+std::optional<QString> LeerDespacho(shell::Llamadas& db, const QString& idCliente);
+bool GrabarDespacho(shell::Llamadas& db, const QString& idCliente, const QString& despacho);
+
+// Recent purchases: as a grid when the company works with SAP codes (Parametros SAP "S") outside
+// installation 23, else as a list with its total.
+bool ComprasEnGrilla(shell::Llamadas& db, int instalacion);
+struct Compra {
+    QString pedido, fecha, idArticulo, articulo, presentacion, proveedor;
+    base::Decimal cantidad, precio, total;
+    QString instrucciones;
+};
+struct CompraSap {
+    QString fecha, idArticulo, idPresentacion, itemCode, descripcion, proveedor, moneda;
+    base::Decimal cantidad, precio, total;
+    QString serie, numero, sistema, tipo;
+};
+struct Compras {
+    std::vector<Compra> lista;
+    std::vector<CompraSap> grilla;
+    base::Decimal total;   // of the list's lines
+};
+std::optional<Compras> LeerCompras(shell::Llamadas& db, bool grilla, const QString& idCliente, const QDate& del, const QDate& al,
+                                   const QString& filtro, int tCliente);
+struct Factura {
+    QString serie, numero, fecha;
+    base::Decimal total;
+    QString ruta, fechaRuta, piloto, vehiculo, recibe, notas;
+};
+struct Facturas {
+    std::vector<Factura> filas;
+    base::Decimal total;
+};
+std::optional<Facturas> LeerFacturas(shell::Llamadas& db, const QString& idCliente, const QDate& del, const QDate& al, int tCliente);
+
+// Notes.
+struct Nota {
+    qint64 id = 0;
+    QString fecha;   // "dd-MM-yyyy hh:nn"
+    QString usuario, nota;
+};
+std::optional<std::vector<Nota>> LeerNotas(shell::Llamadas& db, const QString& idCliente);
+// A new note: more than 10 characters (else the warning, with OK and Cancel), then the write.
+bool AgregarNota(shell::Llamadas& db, const QString& idCliente, const QString& usuario, const QString& nota);
+// A deletion needs the VX04 right and a reason of more than 5 characters, asked here. True when it
+// went.
+bool EliminarNota(shell::Llamadas& db, qint64 id, const QString& usuario);
+
+// Special sales programming: its lines, the dates of a line and the candidates to add.
+struct Programacion {
+    qint64 idProgramacion = 0;
+    QString idTipoArticulo, idArticulo, articulo, tipo, proveedor;
+};
+struct FechaProgramada {
+    qint64 idTabla = 0;
+    QString fecha;      // as these windows write dates
+    QString cantidad;   // "##,##0.00"
+};
+struct Candidato {
+    QString idTipoArticulo, idProveedor, idArticulo, articulo, tipo, proveedor;
+};
+std::optional<std::vector<Programacion>> LeerProgramaciones(shell::Llamadas& db, const QString& idCliente);
+std::optional<std::vector<FechaProgramada>> LeerFechas(shell::Llamadas& db, qint64 idProgramacion);
+std::optional<std::vector<Candidato>> BuscarCandidatos(shell::Llamadas& db, const QString& consulta);
+// The removals ask first; true when the database took them.
+bool EliminarProgramacion(shell::Llamadas& db, qint64 idProgramacion);
+bool EliminarFechaProgramada(shell::Llamadas& db, qint64 idTabla);
+bool AgregarProgramacion(shell::Llamadas& db, const Candidato& c, const QString& idCliente, const QString& idUsuario);
+// A delivery judged by the server's date (the refusal shown titled "Error"), then the write.
+bool AgregarFechaProgramada(shell::Llamadas& db, qint64 idProgramacion, const QDate& fecha, const QString& cantidad,
+                            const QString& idUsuario);
 
 }  // namespace customers::info

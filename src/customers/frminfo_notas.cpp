@@ -4,8 +4,7 @@
 #include "base/texto.h"
 #include "customers/frminfo_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
-#include "shell/permisos.h"
+#include "shell/llamadas.h"
 #include "ui/columnas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -14,18 +13,22 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace customers::info;
 
 frmInfo_Notas::frmInfo_Notas(const QString& idCliente)
-    : PanelInfo("frmInfo_Notas", QStringLiteral("Notas Cliente"), idCliente, 0, true)
+    : PanelInfo("frmInfo_Notas", QStringLiteral("Notas Cliente"), idCliente, 0, true),
+      lvData_(this, "lvData",
+              {{QStringLiteral("ID"), [](const Nota& n) { return QString::number(n.id); }},
+               {QStringLiteral("Fecha"), [](const Nota& n) { return n.fecha; }},
+               {QStringLiteral("USUARIO"), [](const Nota& n) { return n.usuario; }},
+               {QStringLiteral("NOTA"), [](const Nota& n) { return n.nota; }}})
 {
-    lvData_ = crearLista(this, {QStringLiteral("ID"), QStringLiteral("Fecha"), QStringLiteral("USUARIO"), QStringLiteral("NOTA")});
-    connect(lvData_, &QTreeWidget::itemClicked, this, &frmInfo_Notas::MostrarNota);
-    connect(lvData_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual) {
-        if (actual) MostrarNota();
+    lvData_.vista()->setAlternatingRowColors(true);
+    connect(lvData_.vista(), &QAbstractItemView::clicked, this, &frmInfo_Notas::MostrarNota);
+    connect(lvData_.vista()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& actual) {
+        if (actual.isValid()) MostrarNota();
     });
     Nota_ = ui::control<QPlainTextEdit>(this, "Nota");
     Nota_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -47,7 +50,7 @@ frmInfo_Notas::frmInfo_Notas(const QString& idCliente)
     botones->addStretch(1);
     botones->addWidget(salida);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lvData_, 3);
+    layout->addWidget(lvData_.vista(), 3);
     layout->addWidget(Nota_, 2);
     layout->addLayout(botones);
     resize(720, 480);
@@ -60,28 +63,22 @@ void frmInfo_Notas::Refrescar()
     Nota_->clear();
     viendo_ = false;
     Nota_->setReadOnly(false);
-    const QSignalBlocker bloqueo(lvData_);
-    lvData_->clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaNotas(cliente()), rs)) return;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next())
-        filas << new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("ID")),
-                                                 print::format(rs.field(QStringLiteral("FECHA")).toDateTime(), QStringLiteral("dd-MM-yyyy hh:nn")),
-                                                 rs.text(QStringLiteral("USUARIO")), rs.text(QStringLiteral("NOTA"))});
-    lvData_->addTopLevelItems(filas);
-    Funciones::AjustarColumnas(lvData_);
-    if (!filas.isEmpty()) {
-        lvData_->setCurrentItem(filas.first());
+    lvData_.modelo()->reemplazar({});
+    const auto notas = LeerNotas(shell::Llamadas::Reales(), cliente());
+    if (!notas) return;
+    lvData_.modelo()->reemplazar(*notas);
+    Funciones::AjustarColumnas(lvData_.vista());
+    if (!lvData_.vacia()) {
+        lvData_.vista()->seleccionar(0);
         MostrarNota();
     }
 }
 
 void frmInfo_Notas::MostrarNota()
 {
-    QTreeWidgetItem* i = lvData_->currentItem();
-    if (!i) return;
-    Nota_->setPlainText(i->text(3));
+    const Nota* n = lvData_.elegida();
+    if (!n) return;
+    Nota_->setPlainText(n->nota);
     viendo_ = true;
     Nota_->setReadOnly(true);
     cGrabar_->setEnabled(false);
@@ -127,13 +124,7 @@ void frmInfo_Notas::Nuevo()
 
 void frmInfo_Notas::Grabar()
 {
-    const QString nota = Nota_->toPlainText();
-    if (!NotaValida(nota)) {
-        ui::messages().box(QStringLiteral("ERROR"), QStringLiteral("UNA NOTA DEBE DE POSEER MAS DE 10 CARACTERES"), ui::Icon::Information,
-                           ui::Buttons::OkCancel);
-        return;
-    }
-    if (!Funciones::Grabar(SentenciaAgregarNota(cliente(), Sesion::gIdUsuario, nota))) return;
+    if (!AgregarNota(shell::Llamadas::Reales(), cliente(), Sesion::gIdUsuario, Nota_->toPlainText())) return;
     Refrescar();
     cGrabar_->setEnabled(false);
     cNuevo_->setEnabled(true);
@@ -143,14 +134,8 @@ void frmInfo_Notas::Grabar()
 
 void frmInfo_Notas::Eliminar()
 {
-    QTreeWidgetItem* i = lvData_->currentItem();
-    if (!i || lvData_->topLevelItemCount() == 0) return;
-    if (!Funciones::TienePermiso(QStringLiteral("VX04"), Sesion::gIdUsuario)) return;
-    const auto motivo = Funciones::PedirTexto(QStringLiteral("Motivo"), QStringLiteral("Ingrese el motivo de la eliminacion"));
-    if (!motivo || !MotivoValido(*motivo)) {
-        Funciones::MostrarError(QStringLiteral("El motivo debe ser mayor a 5 caracteres"));
-        return;
-    }
-    if (!Funciones::Grabar(SentenciaEliminarNota(i->text(0).toLongLong(), Sesion::gIdUsuario, *motivo))) return;
+    const Nota* n = lvData_.elegida();
+    if (!n) return;
+    if (!EliminarNota(shell::Llamadas::Reales(), n->id, Sesion::gIdUsuario)) return;
     Refrescar();
 }

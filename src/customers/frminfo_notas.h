@@ -3,7 +3,6 @@
 
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
 
 // "Notas Cliente": the notes users left about the customer; a new one in capitals, a deletion with
 // the VX04 right and a reason. Showing a stored note always leaves writing, so a shown note is never
@@ -20,13 +19,14 @@ public slots:
     void Eliminar();
 
 protected:
+    // The note box: read only while a stored note shows, capitals while writing a new one.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Refrescar();
     void MostrarNota();
 
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<customers::info::Nota> lvData_;
     QPlainTextEdit* Nota_ = nullptr;
     QPushButton* cNuevo_ = nullptr;
     QPushButton* cGrabar_ = nullptr;

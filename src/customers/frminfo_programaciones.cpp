@@ -3,8 +3,7 @@
 #include "base/globales.h"
 #include "customers/frminfo_logica.h"
 #include "print/format.h"
-#include "shell/conexion.h"
-#include "shell/servidor.h"
+#include "shell/llamadas.h"
 #include "ui/columnas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace customers::info;
@@ -46,12 +44,23 @@ bool esTecla(QEvent* e, int tecla)
 }  // namespace
 
 frmInfo_Programaciones::frmInfo_Programaciones(const QString& idCliente, QPointer<QWidget> info)
-    : PanelInfo("frmInfo_Programaciones", QStringLiteral("Programacion de Ventas"), idCliente, 0, false), info_(std::move(info))
+    : PanelInfo("frmInfo_Programaciones", QStringLiteral("Programacion de Ventas"), idCliente, 0, false),
+      info_(std::move(info)),
+      lvData_(this, "lvData",
+              {{QStringLiteral("IdProgramacionVenta"), [](const Programacion& p) { return QString::number(p.idProgramacion); }},
+               {QStringLiteral("Tipo"), [](const Programacion& p) { return p.idTipoArticulo; }},
+               {QStringLiteral("Codigo"), [](const Programacion& p) { return p.idArticulo; }},
+               {QStringLiteral("Articulo"), [](const Programacion& p) { return p.articulo; }},
+               {QStringLiteral("Tipo"), [](const Programacion& p) { return p.tipo; }},
+               {QStringLiteral("Proveedor"), [](const Programacion& p) { return p.proveedor; }}}),
+      lvFechas_(this, "lvFechas",
+                {{QStringLiteral("IdTabla"), [](const FechaProgramada& f) { return QString::number(f.idTabla); }},
+                 {QStringLiteral("Fecha"), [](const FechaProgramada& f) { return f.fecha; }},
+                 {QStringLiteral("Cantidad"), [](const FechaProgramada& f) { return f.cantidad; }, {}, {}, Qt::AlignRight}})
 {
-    lvData_ = crearLista(this, {QStringLiteral("IdProgramacionVenta"), QStringLiteral("Tipo"), QStringLiteral("Codigo"), QStringLiteral("Articulo"),
-                                QStringLiteral("Tipo"), QStringLiteral("Proveedor")});
-    lvFechas_ = crearLista(this, {QStringLiteral("IdTabla"), QStringLiteral("Fecha"), QStringLiteral("Cantidad")}, "lvFechas");
-    connect(lvData_, &QTreeWidget::itemClicked, this, &frmInfo_Programaciones::ListarFechas);
+    for (QAbstractItemView* l : {static_cast<QAbstractItemView*>(lvData_.vista()), static_cast<QAbstractItemView*>(lvFechas_.vista())})
+        l->setAlternatingRowColors(true);
+    connect(lvData_.vista(), &QAbstractItemView::clicked, this, &frmInfo_Programaciones::ListarFechas);
     auto boton = [this](const char* nombre, auto slot) {
         auto* b = ui::control<QPushButton>(this, nombre, QStringLiteral(""));
         b->setAutoDefault(false);
@@ -77,54 +86,39 @@ frmInfo_Programaciones::frmInfo_Programaciones(const QString& idCliente, QPointe
     fila2->addWidget(fecEliminar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fila1);
-    layout->addWidget(lvData_, 3);
+    layout->addWidget(lvData_.vista(), 3);
     layout->addLayout(fila2);
-    layout->addWidget(lvFechas_, 2);
+    layout->addWidget(lvFechas_.vista(), 2);
     resize(760, 520);
-    lvFechas_->header()->setStretchLastSection(false);
+    lvFechas_.vista()->header()->setStretchLastSection(false);
     ListarLineas();
 }
 
 qint64 frmInfo_Programaciones::lineaSeleccionada() const
 {
-    QTreeWidgetItem* i = lvData_->currentItem();
-    return i ? i->text(0).toLongLong() : 0;
+    const Programacion* p = lvData_.elegida();
+    return p ? p->idProgramacion : 0;
 }
 
 void frmInfo_Programaciones::ListarLineas()
 {
-    lvData_->clear();
-    db::RecordSet rs;
-    if (Funciones::Consultar(SentenciaProgramaciones(cliente()), rs)) {
-        QList<QTreeWidgetItem*> filas;
-        for (; !rs.eof(); rs.next())
-            filas << new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("IdProgramacionVenta")), rs.text(QStringLiteral("IdTipoArticulo")),
-                                                     rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Articulo")),
-                                                     rs.text(QStringLiteral("Tipo")), rs.text(QStringLiteral("Proveedor"))});
-        lvData_->addTopLevelItems(filas);
-        Funciones::AjustarColumnas(lvData_);
-        if (!filas.isEmpty()) lvData_->setCurrentItem(filas.first());
+    lvData_.modelo()->reemplazar({});
+    if (const auto lineas = LeerProgramaciones(shell::Llamadas::Reales(), cliente())) {
+        lvData_.mostrar(*lineas);
+        Funciones::AjustarColumnas(lvData_.vista());
     }
     ListarFechas();
 }
 
 void frmInfo_Programaciones::ListarFechas()
 {
-    lvFechas_->clear();
+    lvFechas_.modelo()->reemplazar({});
     const qint64 linea = lineaSeleccionada();
     if (linea == 0) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaFechasProgramacion(linea), rs)) return;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next()) {
-        auto* i = new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("IdTabla")), Fecha(rs.field(QStringLiteral("Fecha")).toDate()),
-                                                  print::format(rs.field(QStringLiteral("Cantidad")).toDecimal(), QStringLiteral("##,##0.00"))});
-        i->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        filas << i;
-    }
-    lvFechas_->addTopLevelItems(filas);
-    Funciones::AjustarColumnas(lvFechas_);
-    if (!filas.isEmpty()) lvFechas_->setCurrentItem(filas.first());
+    const auto fechas = LeerFechas(shell::Llamadas::Reales(), linea);
+    if (!fechas) return;
+    lvFechas_.mostrar(*fechas);
+    Funciones::AjustarColumnas(lvFechas_.vista());
 }
 
 void frmInfo_Programaciones::abrirDialogo(QWidget* dialogo)
@@ -147,32 +141,31 @@ void frmInfo_Programaciones::abrirDialogo(QWidget* dialogo)
     dialogo->activateWindow();
 }
 
-void frmInfo_Programaciones::AgregarArticulo() { abrirDialogo(new frmInfo_ProgramacionesArt(this)); }
+void frmInfo_Programaciones::AgregarArticulo()
+{
+    auto* d = new frmInfo_ProgramacionesArt({.idCliente = cliente()});
+    connect(d, &frmInfo_ProgramacionesArt::agregada, this, &frmInfo_Programaciones::ListarLineas);
+    abrirDialogo(d);
+}
 
 void frmInfo_Programaciones::AgregarFecha()
 {
-    if (lvData_->topLevelItemCount() == 0) return;
-    abrirDialogo(new frmInfo_ProgramacionesFechas(this));
+    if (lvData_.vacia()) return;
+    auto* d = new frmInfo_ProgramacionesFechas({.idProgramacion = lineaSeleccionada()});
+    connect(d, &frmInfo_ProgramacionesFechas::agregada, this, &frmInfo_Programaciones::ListarFechas);
+    abrirDialogo(d);
 }
 
 void frmInfo_Programaciones::EliminarArticulo()
 {
     const qint64 linea = lineaSeleccionada();
-    if (linea == 0) return;
-    if (ui::messages().box(QStringLiteral("Eliminar?"), QStringLiteral("Desea eliminar la programacion seleccionada"), ui::Icon::Question,
-                           ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-    if (Funciones::Grabar(SentenciaEliminarProgramacion(linea))) ListarLineas();
+    if (linea != 0 && customers::info::EliminarProgramacion(shell::Llamadas::Reales(), linea)) ListarLineas();
 }
 
 void frmInfo_Programaciones::EliminarFecha()
 {
-    QTreeWidgetItem* i = lvFechas_->currentItem();
-    if (!i) return;
-    if (ui::messages().box(QStringLiteral("Eliminar?"), QStringLiteral("Desea eliminar la cantidad y fecha seleccionada"), ui::Icon::Question,
-                           ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-    if (Funciones::Grabar(SentenciaEliminarFecha(i->text(0).toLongLong()))) ListarFechas();
+    const FechaProgramada* f = lvFechas_.elegida();
+    if (f && EliminarFechaProgramada(shell::Llamadas::Reales(), f->idTabla)) ListarFechas();
 }
 
 void frmInfo_Programaciones::closeEvent(QCloseEvent* e)
@@ -181,7 +174,15 @@ void frmInfo_Programaciones::closeEvent(QCloseEvent* e)
     PanelInfo::closeEvent(e);
 }
 
-frmInfo_ProgramacionesArt::frmInfo_ProgramacionesArt(frmInfo_Programaciones* programacion) : programacion_(programacion)
+frmInfo_ProgramacionesArt::frmInfo_ProgramacionesArt(const Apertura& a)
+    : apertura_(a),
+      lvData_(this, "lvData",
+              {{QStringLiteral("Tipo"), [](const Candidato& c) { return c.idTipoArticulo; }},
+               {QStringLiteral("IdProveedor"), [](const Candidato& c) { return c.idProveedor; }},
+               {QStringLiteral("Codigo"), [](const Candidato& c) { return c.idArticulo; }},
+               {QStringLiteral("Articulo"), [](const Candidato& c) { return c.articulo; }},
+               {QStringLiteral("Tipo"), [](const Candidato& c) { return c.tipo; }},
+               {QStringLiteral("Proveedor"), [](const Candidato& c) { return c.proveedor; }}})
 {
     setObjectName(QStringLiteral("frmInfo_ProgramacionesArt"));
     setWindowTitle(QStringLiteral("Agregar Articulos"));
@@ -189,77 +190,43 @@ frmInfo_ProgramacionesArt::frmInfo_ProgramacionesArt(frmInfo_Programaciones* pro
     Consulta_->setMaxLength(100);
     ui::FiltrarMayusculas(Consulta_);
     ui::SeleccionarAlEntrar(Consulta_);
-    Consulta_->installEventFilter(this);
-    lvData_ = crearLista(this, {QStringLiteral("Tipo"), QStringLiteral("IdProveedor"), QStringLiteral("Codigo"), QStringLiteral("Articulo"),
-                                QStringLiteral("Tipo"), QStringLiteral("Proveedor")});
-    lvData_->installEventFilter(this);
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .lista = lvData_.vista()});
+    lvData_.vista()->setAlternatingRowColors(true);
+    connect(lvData_.vista(), &ui::VistaLista::elegida, this, &frmInfo_ProgramacionesArt::Agregar);
+    connect(lvData_.vista(), &ui::VistaLista::escape, Consulta_, [this] { Consulta_->setFocus(); });
     auto* fila = new QHBoxLayout;
     fila->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     fila->addWidget(Consulta_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fila);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
+    // The list follows the search box in the focus order.
+    setTabOrder(Consulta_, lvData_.vista());
     resize(760, 420);
-    lvData_->setColumnWidth(3, 260);
-}
-
-bool frmInfo_ProgramacionesArt::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == Consulta_) {
-        if (esTecla(e, Qt::Key_Return)) {
-            Buscar();
-            return true;
-        }
-        if (esTecla(e, Qt::Key_Escape)) {
-            close();
-            return true;
-        }
-        if (esTecla(e, Qt::Key_Down)) {
-            lvData_->setFocus();
-            if (!lvData_->currentItem() && lvData_->topLevelItemCount() > 0) lvData_->setCurrentItem(lvData_->topLevelItem(0));
-            return true;
-        }
-    } else if (watched == lvData_) {
-        if (esTecla(e, Qt::Key_Return)) {
-            Agregar();
-            return true;
-        }
-        if (esTecla(e, Qt::Key_Escape)) {
-            Consulta_->setFocus();
-            return true;
-        }
-    }
-    return ui::Ventana::eventFilter(watched, e);
+    lvData_.vista()->setColumnWidth(3, 260);
 }
 
 void frmInfo_ProgramacionesArt::Buscar()
 {
-    lvData_->clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaCandidatos(Consulta_->text()), rs)) return;
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next())
-        filas << new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("IdTipoArticulo")), rs.text(QStringLiteral("IdProveedor")),
-                                                 rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Articulo")),
-                                                 rs.text(QStringLiteral("Tipo")), rs.text(QStringLiteral("Proveedor"))});
-    lvData_->addTopLevelItems(filas);
-    Funciones::AjustarColumnas(lvData_);
-    if (!filas.isEmpty()) lvData_->setCurrentItem(filas.first());
+    lvData_.modelo()->reemplazar({});
+    const auto candidatos = BuscarCandidatos(shell::Llamadas::Reales(), Consulta_->text());
+    if (!candidatos) return;
+    lvData_.modelo()->reemplazar(*candidatos);
+    // Columns fitted first, then the first row current, so the list is not left scrolled.
+    Funciones::AjustarColumnas(lvData_.vista());
+    if (!lvData_.vacia()) lvData_.vista()->seleccionar(0);
 }
 
 void frmInfo_ProgramacionesArt::Agregar()
 {
-    QTreeWidgetItem* i = lvData_->currentItem();
-    if (i && programacion_) {
-        if (!Funciones::Grabar(SentenciaAgregarProgramacion(i->text(2), i->text(0).toInt(), programacion_->cliente(), Sesion::gIdUsuario,
-                                                            i->text(1))))
-            return;
-        programacion_->ListarLineas();
+    if (const Candidato* c = lvData_.elegida()) {
+        if (!AgregarProgramacion(shell::Llamadas::Reales(), *c, apertura_.idCliente, Sesion::gIdUsuario)) return;
+        emit agregada();
     }
     close();
 }
 
-frmInfo_ProgramacionesFechas::frmInfo_ProgramacionesFechas(frmInfo_Programaciones* programacion) : programacion_(programacion)
+frmInfo_ProgramacionesFechas::frmInfo_ProgramacionesFechas(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmInfo_ProgramacionesFechas"));
     setWindowTitle(QStringLiteral("Ingrese fecha de Entrega y Cantidad"));
@@ -297,16 +264,8 @@ bool frmInfo_ProgramacionesFechas::eventFilter(QObject* watched, QEvent* e)
 
 void frmInfo_ProgramacionesFechas::Aceptar()
 {
-    if (!programacion_) return;
-    const QDate hoy = Funciones::FechaServidor().date();
-    if (!hoy.isValid()) return;
-    const QString error = ValidarEntrega(Fecha_->date(), hoy, Cantidad_->text());
-    if (!error.isEmpty()) {
-        ui::messages().box(QStringLiteral("Error"), error, ui::Icon::Information, ui::Buttons::Ok);
+    if (!AgregarFechaProgramada(shell::Llamadas::Reales(), apertura_.idProgramacion, Fecha_->date(), Cantidad_->text(), Sesion::gIdUsuario))
         return;
-    }
-    if (!Funciones::Grabar(SentenciaAgregarFecha(programacion_->lineaSeleccionada(), Fecha_->date(), Cantidad_->text(), Sesion::gIdUsuario)))
-        return;
-    programacion_->ListarFechas();
+    emit agregada();
     close();
 }

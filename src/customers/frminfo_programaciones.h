@@ -3,7 +3,6 @@
 
 class QDateEdit;
 class QLineEdit;
-class QTreeWidget;
 
 // "Programacion de Ventas": the articles (or article types of a supplier) the customer is expected to
 // buy, and under each its delivery dates and quantities. While one of its two dialogs is open, this
@@ -32,43 +31,56 @@ private:
 
     QPointer<QWidget> info_;
     QPointer<QWidget> dialogo_;
-    QTreeWidget* lvData_ = nullptr;
-    QTreeWidget* lvFechas_ = nullptr;
+    ui::Lista<customers::info::Programacion> lvData_;
+    ui::Lista<customers::info::FechaProgramada> lvFechas_;
 };
 
-// "Agregar Articulos": finds candidates and adds the chosen one as a line.
+// "Agregar Articulos": finds candidates and adds the chosen one as a line of the customer; `agregada`
+// tells the programming window to list its lines again. Shown by that window, which disables itself
+// and the information window meanwhile.
 class frmInfo_ProgramacionesArt : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmInfo_ProgramacionesArt(frmInfo_Programaciones* programacion);
+    struct Apertura {
+        QString idCliente;
+    };
+    explicit frmInfo_ProgramacionesArt(const Apertura& apertura);
 
 public slots:
     void Buscar();
     void Agregar();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+signals:
+    void agregada();
 
 private:
-    QPointer<frmInfo_Programaciones> programacion_;
+    Apertura apertura_;
     QLineEdit* Consulta_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<customers::info::Candidato> lvData_;
 };
 
-// "Ingrese fecha de Entrega y Cantidad": a delivery date (not before the server's today) and a quantity.
+// "Ingrese fecha de Entrega y Cantidad": a delivery date (not before the server's today) and a
+// quantity for a line; `agregada` tells the programming window to list the line's dates again.
 class frmInfo_ProgramacionesFechas : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmInfo_ProgramacionesFechas(frmInfo_Programaciones* programacion);
+    struct Apertura {
+        qint64 idProgramacion = 0;
+    };
+    explicit frmInfo_ProgramacionesFechas(const Apertura& apertura);
 
 public slots:
     void Aceptar();
 
+signals:
+    void agregada();
+
 protected:
+    // Enter in either box accepts, Esc closes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<frmInfo_Programaciones> programacion_;
+    Apertura apertura_;
     QDateEdit* Fecha_ = nullptr;
     QLineEdit* Cantidad_ = nullptr;
 };

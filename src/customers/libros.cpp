@@ -4,26 +4,25 @@
 #include "platform/xlsx.h"
 #include "print/report/excel.h"
 #include "ui/messages.h"
+#include "ui/modelofilas.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QAbstractItemModel>
 
 namespace customers {
 
-QString AbrirComoLibro(const QTableWidget* grilla, int primeraColumna, const QString& prefijo)
+QString AbrirComoLibro(const QAbstractItemModel* modelo, int primeraColumna, const QString& prefijo)
 {
     platform::Xlsx libro;
-    const int columnas = grilla->columnCount() - primeraColumna;
+    const int columnas = modelo->columnCount() - primeraColumna;
     for (int c = 0; c < columnas; ++c) {
-        const QTableWidgetItem* h = grilla->horizontalHeaderItem(primeraColumna + c);
-        libro.setText(0, c, h ? h->text() : QString());
-        for (int r = 0; r < grilla->rowCount(); ++r) {
-            const QTableWidgetItem* it = grilla->item(r, primeraColumna + c);
-            if (!it) continue;
-            const QVariant v = it->data(Qt::UserRole);
-            libro.set(r + 1, c, v.isValid() ? v : QVariant(it->text()));
+        libro.setText(0, c, modelo->headerData(primeraColumna + c, Qt::Horizontal).toString());
+        for (int r = 0; r < modelo->rowCount(); ++r) {
+            const QModelIndex i = modelo->index(r, primeraColumna + c);
+            const QVariant v = modelo->data(i, ui::ModeloFilas<int>::kRolValor);
+            libro.set(r + 1, c, v.isValid() ? v : modelo->data(i, Qt::DisplayRole));
         }
     }
     if (columnas > 0) {

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace ui {
 
 // A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
 // colour, an alignment, the value a workbook gets (a number stays a number), the key it sorts by
-// (its text when none), the alignment of its header (the view's own when none) and a background.
+// (its text when none), a tick box the user changes (`marca` shows it, `marcar` keeps the user's
+// tick in the row), the alignment of its header (the view's own when none) and a background.
 template <typename Fila>
 struct ColumnaFila {
     QString titulo;
@@ -22,6 +24,8 @@ struct ColumnaFila {
     Qt::Alignment alineacion{};
     std::function<QVariant(const Fila&)> valor{};
     std::function<QVariant(const Fila&)> orden{};
+    std::function<std::optional<bool>(const Fila&)> marca{};
+    std::function<void(Fila&, bool)> marcar{};
     Qt::Alignment alineacionTitulo{};
     std::function<QVariant(const Fila&)> fondo{};
 };
@@ -56,8 +60,36 @@ public:
         if (role == Qt::BackgroundRole && c.fondo) return c.fondo(*f);
         if (role == Qt::TextAlignmentRole && c.alineacion) return QVariant::fromValue(c.alineacion | Qt::AlignVCenter);
         if (role == kRolValor) return c.valor ? c.valor(*f) : QVariant(c.texto(*f));
+        if (role == Qt::CheckStateRole && c.marca) {
+            const std::optional<bool> m = c.marca(*f);
+            if (m) return *m ? Qt::Checked : Qt::Unchecked;
+        }
         return {};
     }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        if (i.isValid() && i.column() < columnas_.size() && columnas_[i.column()].marcar) f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+
+    // A tick the user changes: asked first to `antesDeMarcar` (when there is one), which may refuse it
+    // and leave the row as it was; then kept in the row by its column.
+    bool setData(const QModelIndex& i, const QVariant& valor, int role) override
+    {
+        if (role != Qt::CheckStateRole || !fila(i.row()) || i.column() < 0 || i.column() >= columnas_.size()) return false;
+        const Columna& c = columnas_[i.column()];
+        if (!c.marcar) return false;
+        const bool marcada = valor.toInt() == Qt::Checked;
+        if (antesDeMarcar && !antesDeMarcar(i.row(), marcada)) return false;
+        c.marcar(filas_[size_t(i.row())], marcada);
+        emit dataChanged(i, i, {Qt::CheckStateRole});
+        return true;
+    }
+
+    // Asked before a user's tick is kept: the row and the new tick; false refuses it.
+    std::function<bool(int fila, bool marcada)> antesDeMarcar;
 
     QVariant headerData(int seccion, Qt::Orientation o, int role) const override
     {

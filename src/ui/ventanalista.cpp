@@ -57,6 +57,26 @@ private:
     TeclasBusqueda teclas_;
 };
 
+// F1 and the double click of a box that asks for a code, owned by the box.
+class FiltroF1 : public QObject {
+public:
+    FiltroF1(QWidget* caja, std::function<void()> buscar) : QObject(caja), caja_(caja), buscar_(std::move(buscar)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != caja_) return false;
+        const bool f1 = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1;
+        if (!f1 && e->type() != QEvent::MouseButtonDblClick) return false;
+        if (buscar_) buscar_();
+        return true;
+    }
+
+private:
+    QWidget* caja_;
+    std::function<void()> buscar_;
+};
+
 int filaDe(const QAbstractItemView* v)
 {
     const QModelIndex i = v->currentIndex();
@@ -121,6 +141,11 @@ QVBoxLayout* cuerpoLista(QWidget* ventana, QToolBar* barra, bool margen)
 void teclasBusqueda(QLineEdit* caja, TeclasBusqueda teclas)
 {
     caja->installEventFilter(new FiltroBusqueda(caja, std::move(teclas)));
+}
+
+void busquedaF1(QWidget* caja, std::function<void()> buscar)
+{
+    caja->installEventFilter(new FiltroF1(caja, std::move(buscar)));
 }
 
 VistaLista::VistaLista(QWidget* padre, const QString& nombre) : QTreeView(padre)

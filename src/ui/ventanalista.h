@@ -59,6 +59,10 @@ struct TeclasBusqueda {
 };
 void teclasBusqueda(QLineEdit* caja, TeclasBusqueda teclas);
 
+// A box that asks for a code: F1 or a double click on it runs `buscar` (the box's look-up); both are
+// swallowed. Any other key or click works as usual.
+void busquedaF1(QWidget* caja, std::function<void()> buscar);
+
 // What both list views share: Enter or a double click on a row chooses it, Esc is announced, and the
 // current row is read as a number of the model's rows (-1 when there is none).
 class VistaLista : public QTreeView {

@@ -5,9 +5,10 @@
 #include "shell/conexion.h"
 #include "shell/registro.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -19,19 +20,8 @@ inline QWidget* ventana(const char* nombre)
         if (t->objectName() == QLatin1String(nombre) && t->isVisible()) return t;
     return nullptr;
 }
-inline QTableWidget* grilla(QWidget* w) { return w->findChild<QTableWidget*>(QStringLiteral("vsData")); }
-inline QStringList columna(QTableWidget* g, int col)
-{
-    QStringList c;
-    for (int i = 0; i < g->rowCount(); ++i) c << (g->item(i, col) ? g->item(i, col)->text() : QString());
-    return c;
-}
-inline QStringList columna(QTreeWidget* l, int col)
-{
-    QStringList c;
-    for (int i = 0; i < l->topLevelItemCount(); ++i) c << l->topLevelItem(i)->text(col);
-    return c;
-}
+inline QTableView* grilla(QWidget* w) { return w->findChild<QTableView*>(QStringLiteral("vsData")); }
+inline QStringList columna(const QAbstractItemView* v, int col) { return testsupport::columna(v, col); }
 inline QAction* accion(QWidget* w, const char* clave) { return w->findChild<QToolBar*>()->findChild<QAction*>(QLatin1String(clave)); }
 inline void pulsar(QWidget* w, const char* clave)
 {

@@ -8,13 +8,14 @@
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <chrono>
 #include <thread>
 
@@ -33,13 +34,8 @@ class tst_frmCat_Agencias : public QObject {
         ui::abrirHija(menu, w, false);
         return w;
     }
-    static QTableWidget* grilla(QWidget* w) { return w->findChild<QTableWidget*>(QStringLiteral("vsData")); }
-    static QStringList columna(QWidget* w, int col)
-    {
-        QStringList c;
-        for (int i = 0; i < grilla(w)->rowCount(); ++i) c << grilla(w)->item(i, col)->text();
-        return c;
-    }
+    static QTableView* grilla(QWidget* w) { return w->findChild<QTableView*>(QStringLiteral("vsData")); }
+    static QStringList columna(QWidget* w, int col) { return testsupport::columna(grilla(w), col); }
     static int filaDe(QWidget* w, int col, const QString& texto) { return int(columna(w, col).indexOf(texto)); }
     static void pulsar(QWidget* w, const char* clave)
     {
@@ -75,16 +71,20 @@ class tst_frmCat_Agencias : public QObject {
     // The agency form for a row of the catalog.
     QPointer<QWidget> abrirAgencia(QWidget* cat, const QString& nombre)
     {
-        grilla(cat)->setCurrentCell(filaDe(cat, 1, nombre), 1);
+        testsupport::irAFila(grilla(cat), filaDe(cat, 1, nombre), 1);
         pulsar(cat, "M");
         return ventana("frmCat_AgenciasData");
     }
-    static QTreeWidgetItem* item(QWidget* sb, const QString& codigo)
+    static QTreeView* lista(QWidget* sb) { return sb->findChild<QTreeView*>(QStringLiteral("lvData")); }
+    static int filaSB(QWidget* sb, const QString& codigo) { return int(testsupport::columna(lista(sb), 0).indexOf(codigo)); }
+    // The tick of a warehouse or series, and a tick given as the user gives it.
+    static Qt::CheckState marca(QWidget* sb, const QString& codigo)
     {
-        auto* lv = sb->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        for (int i = 0; i < lv->topLevelItemCount(); ++i)
-            if (lv->topLevelItem(i)->text(0) == codigo) return lv->topLevelItem(i);
-        return nullptr;
+        return testsupport::marcada(lista(sb), filaSB(sb, codigo), 0) ? Qt::Checked : Qt::Unchecked;
+    }
+    static void marcar(QWidget* sb, const QString& codigo, Qt::CheckState s)
+    {
+        testsupport::marcar(lista(sb), filaSB(sb, codigo), 0, s == Qt::Checked);
     }
     // A write as the program sends it on a connection of its own: "" when done, else the refusal.
     QString grabar(const db::Statement& s)
@@ -221,7 +221,7 @@ private slots:
         q(QStringLiteral("INSERT INTO ventasagencias_series VALUES (%1, 'FEL')").arg(id));
         HostVentana menu(QStringLiteral("frmMenu"));
         QPointer<QWidget> cat = catalogo(&menu);
-        grilla(cat)->setCurrentCell(filaDe(cat, 1, QStringLiteral("AGENCIA CENTRAL")), 1);
+        testsupport::irAFila(grilla(cat), filaDe(cat, 1, QStringLiteral("AGENCIA CENTRAL")), 1);
         messages.answer(ui::Answer::Yes);
         pulsar(cat, "E");
         QCOMPARE(messages.boxes.at(0).title, QStringLiteral("Desea Eliminar"));
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(columna(cat, 1).contains(QStringLiteral("AGENCIA CENTRAL")));
 
         messages.clear();
-        grilla(cat)->setCurrentCell(filaDe(cat, 1, QStringLiteral("AGENCIA TEMPORAL")), 1);
+        testsupport::irAFila(grilla(cat), filaDe(cat, 1, QStringLiteral("AGENCIA TEMPORAL")), 1);
         messages.answer(ui::Answer::No);
         pulsar(cat, "E");
         QVERIFY(columna(cat, 1).contains(QStringLiteral("AGENCIA TEMPORAL")));
@@ -247,19 +247,19 @@ private slots:
     {
         HostVentana menu(QStringLiteral("frmMenu"));
         QPointer<QWidget> cat = catalogo(&menu);
-        grilla(cat)->setCurrentCell(filaDe(cat, 1, QStringLiteral("AGENCIA CENTRAL")), 1);
+        testsupport::irAFila(grilla(cat), filaDe(cat, 1, QStringLiteral("AGENCIA CENTRAL")), 1);
         pulsar(cat, "B");
         QPointer<QWidget> sb = ventana("frmCat_AgenciasSB");
         QVERIFY(sb);
         QCOMPARE(sb->windowTitle(), QStringLiteral("Marque los pertenecientes a esta Sucursal"));
-        QCOMPARE(item(sb, "01")->checkState(0), Qt::Checked);
-        QCOMPARE(item(sb, "02")->checkState(0), Qt::Unchecked);
-        QCOMPARE(item(sb, "02")->text(1), QStringLiteral("BODEGA OCCIDENTE"));
+        QCOMPARE(marca(sb, "01"), Qt::Checked);
+        QCOMPARE(marca(sb, "02"), Qt::Unchecked);
+        QCOMPARE(testsupport::celda(lista(sb), filaSB(sb, "02"), 1), QStringLiteral("BODEGA OCCIDENTE"));
         foto(sb, QStringLiteral("frmCat_AgenciasSB"));
         const QString asignada = QStringLiteral("SELECT count(*) FROM ventasagencias_bodegas WHERE idagencia = 1 AND idbodega = '02'");
         QStringList pasos;
         for (Qt::CheckState s : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
-            item(sb, "02")->setCheckState(0, s);
+            marcar(sb, "02", s);
             pasos << q(asignada);
         }
         QCOMPARE(pasos, (QStringList{"1", "0", "1"}));
@@ -268,9 +268,9 @@ private slots:
         // Another workstation took the warehouse away meanwhile: clearing it here is refused and the
         // tick comes back.
         q(QStringLiteral("DELETE FROM ventasagencias_bodegas WHERE idagencia = 1 AND idbodega = '02'"));
-        item(sb, "02")->setCheckState(0, Qt::Unchecked);
+        marcar(sb, "02", Qt::Unchecked);
         QCOMPARE(messages.lastText(), QStringLiteral("LA BODEGA NO ESTA ASIGNADA A ESTA AGENCIA"));
-        QCOMPARE(item(sb, "02")->checkState(0), Qt::Checked);
+        QCOMPARE(marca(sb, "02"), Qt::Checked);
         sb->close();
         procesarCierre();
         QVERIFY(cat->isEnabled());
@@ -278,10 +278,10 @@ private slots:
         // The series list is the same window with the agency's invoice series.
         pulsar(cat, "F");
         sb = ventana("frmCat_AgenciasSB");
-        QCOMPARE(item(sb, "FEL")->checkState(0), Qt::Checked);
-        QCOMPARE(item(sb, "A")->checkState(0), Qt::Unchecked);
-        item(sb, "A")->setCheckState(0, Qt::Checked);
-        item(sb, "FEL")->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(marca(sb, "FEL"), Qt::Checked);
+        QCOMPARE(marca(sb, "A"), Qt::Unchecked);
+        marcar(sb, "A", Qt::Checked);
+        marcar(sb, "FEL", Qt::Unchecked);
         QCOMPARE(q("SELECT string_agg(serie, ',' ORDER BY serie) FROM ventasagencias_series WHERE idagencia = 1"), QStringLiteral("A,TK"));
     }
 
@@ -342,14 +342,14 @@ private slots:
         QVERIFY(w);
         QVERIFY(!cat->isEnabled());
         QVERIFY(grilla(w)->isColumnHidden(0));
-        const int filas = grilla(w)->rowCount();
-        grilla(w)->setCurrentCell(filaDe(w, 1, enUso), 1);
+        const int filas = testsupport::filas(grilla(w));
+        testsupport::irAFila(grilla(w), filaDe(w, 1, enUso), 1);
         messages.answer(ui::Answer::Yes);
         pulsar(w, "E");
         QCOMPARE(messages.boxes.at(0).text, pregunta);
         QCOMPARE(messages.boxes.at(0).title, QStringLiteral("Eliminar?"));
         QCOMPARE(messages.lastText(), rechazo);
-        QCOMPARE(grilla(w)->rowCount(), filas);
+        QCOMPARE(testsupport::filas(grilla(w)), filas);
         foto(w, lista);
         w->close();
         procesarCierre();
@@ -383,7 +383,7 @@ private slots:
         pulsar(cat, "R");
         QPointer<QWidget> regiones = ventana("frmCat_AgenciasRegionesCon");
         QCOMPARE(columna(regiones, 2), (QStringList{"SUPERVISOR CENTRAL", ""}));
-        grilla(regiones)->setCurrentCell(1, 1);
+        testsupport::irAFila(grilla(regiones), 1, 1);
         pulsar(regiones, "M");
         d = ventana("frmCat_AgenciasRegionesData");
         QCOMPARE(caja(d, "Region")->text(), QStringLiteral("REGION OCCIDENTE"));

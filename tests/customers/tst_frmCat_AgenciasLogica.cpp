@@ -1,5 +1,7 @@
 #include "base/globales.h"
 #include "customers/frmcat_agencias_logica.h"
+#include "support/llamadasmemoria.h"
+#include "support/messagerecorder.h"
 
 #include <QtTest>
 
@@ -122,7 +124,36 @@ private slots:
         for (const auto& p : s.params()) nombres << p.name;
         QCOMPARE(nombres, (QStringList{QStringLiteral("IdAgencia"), parametro, QStringLiteral("IdUsuario")}));
     }
+
+    // A failed check names the control that takes the focus and sends nothing; a good form goes as
+    // '01' (new) or '02' with its number, the position's shown text as the manager.
+    void theFormSavesOnlyAfterItsChecks()
+    {
+        testsupport::MessageRecorder mensajes;
+        testsupport::LlamadasMemoria db;
+        DatosAgencia a;
+        a.nombre = QStringLiteral("AGENCIA SUR");
+        a.inicial = QStringLiteral("SUR");
+        a.idRegion = QStringLiteral("1");
+        Guardado g = GuardarAgencia(db, true, 0, a, QString(), QStringLiteral("admin"));
+        QVERIFY(!g.grabado);
+        QCOMPARE(g.foco, QStringLiteral("IdEncargado"));
+        QCOMPARE(mensajes.lastText(), QStringLiteral("Debe seleccionar un encargado"));
+        QVERIFY(db.enviadas().empty());
+
+        a.idEncargado = QStringLiteral("2");
+        a.web = true;
+        g = GuardarAgencia(db, false, 9, a, QStringLiteral("ENCARGADO SUR"), QStringLiteral("admin"));
+        QVERIFY(g.grabado && g.foco.isEmpty());
+        QCOMPARE(db.llamadas(), QStringList{QStringLiteral("xopsetventasagencias_02")});
+        const db::Statement& s = db.enviadas().front();
+        using testsupport::LlamadasMemoria;
+        QCOMPARE(LlamadasMemoria::parametro(s, QStringLiteral("IdAgencia")), QStringLiteral("9"));
+        QCOMPARE(LlamadasMemoria::parametro(s, QStringLiteral("Encargado")), QStringLiteral("ENCARGADO SUR"));
+        QCOMPARE(LlamadasMemoria::parametro(s, QStringLiteral("IdEncargado")), QStringLiteral("2"));
+        QCOMPARE(LlamadasMemoria::parametro(s, QStringLiteral("Web")), QStringLiteral("1"));
+    }
 };
 
-QTEST_APPLESS_MAIN(tst_frmCat_AgenciasLogica)
+QTEST_GUILESS_MAIN(tst_frmCat_AgenciasLogica)
 #include "tst_frmCat_AgenciasLogica.moc"

@@ -1,4 +1,5 @@
 #include "base/globales.h"
+#include "customers/frmcat_agenciasmm.h"
 #include "customers/registro.h"
 #include "platform/abrir.h"
 #include "platform/xlsx.h"
@@ -7,10 +8,11 @@
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -31,13 +33,8 @@ class tst_frmCat_AgenciasMM : public QObject {
             if (t->objectName() == QLatin1String(nombre) && t->isVisible()) return t;
         return nullptr;
     }
-    static QTableWidget* grilla(QWidget* w, const char* nombre = "vsData") { return w->findChild<QTableWidget*>(QLatin1String(nombre)); }
-    static QStringList fila(QWidget* w, int r)
-    {
-        QStringList c;
-        for (int i = 0; i < grilla(w)->columnCount(); ++i) c << grilla(w)->item(r, i)->text();
-        return c;
-    }
+    static QTableView* grilla(QWidget* w, const char* nombre = "vsData") { return w->findChild<QTableView*>(QLatin1String(nombre)); }
+    static QStringList fila(QWidget* w, int r) { return testsupport::fila(grilla(w), r); }
     static QLineEdit* caja(QWidget* w, const char* nombre) { return w->findChild<QLineEdit*>(QLatin1String(nombre)); }
     static void pulsar(QWidget* w, const char* nombre)
     {
@@ -52,9 +49,7 @@ class tst_frmCat_AgenciasMM : public QObject {
     }
     QPointer<QWidget> abrirMM(QWidget* menu, const QString& id)
     {
-        QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_AgenciasMM"), shell::ArgumentosVentana{menu, false, id});
-        ui::abrirHija(menu, w, false);
-        return w;
+        return frmCat_AgenciasMM::Abrir(menu, {.idAgencia = id.toLongLong()});
     }
     static void fechas(QWidget* mm, const QString& inicial, const QString& final_)
     {
@@ -122,7 +117,7 @@ private slots:
         HostVentana menu(QStringLiteral("frmMenu"));
         QWidget* cat = shell::CrearVentana(*shell::ElegirVentana(QStringLiteral("VC16")), shell::ArgumentosVentana{&menu});
         ui::abrirHija(&menu, cat, false);
-        grilla(cat)->setCurrentCell(0, 1);
+        testsupport::irAFila(grilla(cat), 0, 1);
         cat->findChild<QToolBar*>()->findChild<QAction*>(QStringLiteral("Q"))->trigger();
         QPointer<QWidget> mm = ventana("frmCat_AgenciasMM");
         QVERIFY(mm);
@@ -134,7 +129,7 @@ private slots:
         QVERIFY(!mm->findChild<QLabel*>(QStringLiteral("Asterisco"))->isVisible());
         foto(mm, QStringLiteral("frmCat_AgenciasMM"));
 
-        emit grilla(mm)->cellDoubleClicked(0, 1);
+        emit grilla(mm)->doubleClicked(grilla(mm)->model()->index(0, 1));
         QPointer<QWidget> d = ventana("frmCat_AgenciasMMData");
         QVERIFY(d);
         QVERIFY(!mm->isEnabled());
@@ -152,7 +147,7 @@ private slots:
         pulsar(d, "btActualizar");
         QVERIFY(!d);
         QVERIFY(mm->isEnabled());
-        QCOMPARE(grilla(mm)->item(0, 6)->text(), QStringLiteral("1,200.00"));
+        QCOMPARE(testsupport::celda(grilla(mm), 0, 6), QStringLiteral("1,200.00"));
         QCOMPARE(q("SELECT concat_ws('|', minimo, maximo) FROM ventasagencias_maxmin WHERE idagencia = 1 AND idpresentacion = 2001"),
                  QStringLiteral("1200.00|1200.00"));
     }
@@ -161,20 +156,20 @@ private slots:
     {
         HostVentana menu(QStringLiteral("frmMenu"));
         QPointer<QWidget> mm = abrirMM(&menu, agencia);
-        QCOMPARE(grilla(mm)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(mm)), 0);
         pulsar(mm, "cmdInsertar");
         QPointer<QWidget> p = ventana("frmCat_AgenciasMMAdd");
         QVERIFY(p);
         QCOMPARE(caja(p, "Consulta")->maxLength(), 100);
         QLineEdit* c = buscar(p, QStringLiteral("detergente"));
-        QTableWidget* g = grilla(p, "vsArticulos");
-        QVERIFY(g->rowCount() > 0);
+        QTableView* g = grilla(p, "vsArticulos");
+        QVERIFY(testsupport::filas(g) > 0);
         QVERIFY(g->isColumnHidden(0));
-        QCOMPARE(g->horizontalHeaderItem(4)->text(), QStringLiteral("Marca"));
+        QCOMPARE(testsupport::encabezado(g, 4), QStringLiteral("Marca"));
         foto(p, QStringLiteral("frmCat_AgenciasMMAdd"));
         tecla(c, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), g);
-        const QString presentacion = g->item(0, 0)->text();
+        const QString presentacion = testsupport::celda(g, 0, 0);
         tecla(g, Qt::Key_Return);
         procesarCierre();
         QVERIFY(!p);
@@ -189,9 +184,9 @@ private slots:
         pulsar(d, "btActualizar");
         QVERIFY(!d);
         QVERIFY(mm->isEnabled());
-        QCOMPARE(grilla(mm)->rowCount(), 1);
-        QCOMPARE(grilla(mm)->item(0, 0)->text(), presentacion);
-        QCOMPARE(grilla(mm)->item(0, 6)->text(), QStringLiteral("8.50"));
+        QCOMPARE(testsupport::filas(grilla(mm)), 1);
+        QCOMPARE(testsupport::celda(grilla(mm), 0, 0), presentacion);
+        QCOMPARE(testsupport::celda(grilla(mm), 0, 6), QStringLiteral("8.50"));
     }
 
     void aSuggestionAveragesAtMostTwelvePeriods()
@@ -252,7 +247,7 @@ private slots:
         QCOMPARE(q(QStringLiteral("SELECT string_agg(concat_ws(':', idpresentacion, minimo, maximo, idusuario), ',') FROM ventasagencias_maxmin"
                                   " WHERE idagencia = %1").arg(agencia)),
                  QStringLiteral("1001:5.00:5.00:admin"));
-        QCOMPARE(grilla(mm)->rowCount(), 1);
+        QCOMPARE(testsupport::filas(grilla(mm)), 1);
 
         // What "Descargar" writes is not the load's layout: loaded back, every row is skipped.
         q(QStringLiteral("INSERT INTO ventasagencias_maxmin (idagencia, idpresentacion, minimo, maximo) VALUES (%1, 1002, 1, 9)").arg(agencia));

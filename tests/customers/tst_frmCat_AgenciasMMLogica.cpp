@@ -1,4 +1,6 @@
 #include "customers/frmcat_agenciasmm_logica.h"
+#include "support/llamadasmemoria.h"
+#include "support/messagerecorder.h"
 
 #include <QtTest>
 
@@ -92,7 +94,80 @@ private slots:
         QCOMPARE(f.minimo, *base::Decimal::leer(minimo));
         QCOMPARE(f.maximo, *base::Decimal::leer(maximo));
     }
+
+    // "Generar": bad dates send nothing; the server's count comes first, and more than twelve periods
+    // stop before the suggestion is asked.
+    void aSuggestionIsAskedOnlyForTwelvePeriodsAtMost()
+    {
+        using testsupport::filas;
+        testsupport::MessageRecorder mensajes;
+        testsupport::LlamadasMemoria db;
+        Pedido p;
+        p.inicial = QDate(2025, 1, 1);
+        Generado g = Generar(db, p);
+        QCOMPARE(g.foco, QStringLiteral("FechaFinal"));
+        QVERIFY(db.enviadas().empty());
+
+        p.final_ = QDate(2026, 1, 1);
+        db.responder(QStringLiteral("xoprepmaximosminimos_01"), filas({QStringLiteral("Periodos")}, {{QStringLiteral("13")}}));
+        int esperas = 0;
+        g = Generar(db, p, [&esperas] { ++esperas; });
+        QVERIFY(g.periodos && *g.periodos == 13);
+        QVERIFY(!g.filas);
+        QCOMPARE(esperas, 0);
+        QCOMPARE(db.llamadas(), QStringList{QStringLiteral("xoprepmaximosminimos_01")});
+        QCOMPARE(mensajes.lastText(), QStringLiteral("El maximo de peridos posibles de calcular es de 12, cambie su rango de fechas"));
+
+        db.responder(QStringLiteral("xoprepmaximosminimos_01"), filas({QStringLiteral("Periodos")}, {{QStringLiteral("12")}}));
+        db.responder(QStringLiteral("xoprepmaximosminimos_02"),
+                     filas({{QStringLiteral("IdPresentacion"), db::tipo::int4}, {QStringLiteral("IdArticulo"), db::tipo::texto},
+                            {QStringLiteral("Descripcion"), db::tipo::texto}, {QStringLiteral("Presentacion"), db::tipo::texto},
+                            {QStringLiteral("Proveedor"), db::tipo::texto}, {QStringLiteral("Promedio"), db::tipo::numeric},
+                            {QStringLiteral("MaximoS"), db::tipo::numeric}},
+                           {{QStringLiteral("1001"), QStringLiteral("A001"), QString(60, QLatin1Char('D')), QStringLiteral("BOLSA"),
+                             QStringLiteral("PROVEEDOR"), QStringLiteral("2.00"), std::nullopt}}));
+        g = Generar(db, p, [&esperas] { ++esperas; });
+        QCOMPARE(esperas, 1);
+        QVERIFY(g.filas && g.filas->size() == 1);
+        const Sugerencia& s = g.filas->front();
+        QCOMPARE(s.idPresentacion, 1001);
+        QCOMPARE(s.descripcion.size(), 50);
+        QVERIFY(s.promedio && *s.promedio == *base::Decimal::leer(u"2.00"));
+        QVERIFY(!s.maximo);
+    }
+
+    // "Cargar": every row on one session until the sheet ends; a refusal ends the load and the rows
+    // before it stay.
+    void aLoadStopsAtTheFirstRefusal()
+    {
+        testsupport::MessageRecorder mensajes;
+        platform::XlsxSheet s;
+        s.rows.resize(5);
+        for (auto& r : s.rows) r.resize(8);
+        const auto fila = [&s](int f, const char* p, const char* min, const char* max) {
+            s.rows[size_t(f)][0] = numero(p);
+            s.rows[size_t(f)][6] = numero(min);
+            s.rows[size_t(f)][7] = numero(max);
+        };
+        fila(1, "1001", "5", "5");
+        fila(2, "1002", "6", "5");
+        fila(3, "2001", "1", "3");
+        testsupport::LlamadasMemoria db;
+        int pasos = 0;
+        Carga c = Cargar(db, s, 4, QStringLiteral("admin"), [&pasos] { ++pasos; });
+        QVERIFY(c.completa && !c.fallo);
+        QCOMPARE(db.llamadas(), (QStringList{QStringLiteral("xopsetmaxmin_01"), QStringLiteral("xopsetmaxmin_01")}));
+        QCOMPARE(db.gruposAbiertos(), 1);
+        QCOMPARE(pasos, 4);
+
+        testsupport::LlamadasMemoria otra;
+        otra.responderUnaVez(QStringLiteral("xopsetmaxmin_01"), testsupport::rechazado(QStringLiteral("LA PRESENTACION NO EXISTE")));
+        c = Cargar(otra, s, 4, QStringLiteral("admin"));
+        QVERIFY(c.fallo && !c.completa);
+        QCOMPARE(otra.enviadas().size(), size_t(1));
+        QCOMPARE(mensajes.lastText(), QStringLiteral("LA PRESENTACION NO EXISTE"));
+    }
 };
 
-QTEST_APPLESS_MAIN(tst_frmCat_AgenciasMMLogica)
+QTEST_GUILESS_MAIN(tst_frmCat_AgenciasMMLogica)
 #include "tst_frmCat_AgenciasMMLogica.moc"

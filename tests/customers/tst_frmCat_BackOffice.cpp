@@ -23,8 +23,8 @@ class tst_frmCat_BackOffice : public QObject {
     }
     static void elegirUsuario(QWidget* p, const QString& usuario)
     {
-        auto* g = p->findChild<QTableWidget*>(QStringLiteral("vsData"));
-        g->setCurrentCell(int(columna(g, 0).indexOf(usuario)), 0);
+        auto* g = p->findChild<QTableView*>(QStringLiteral("vsData"));
+        testsupport::irAFila(g, int(columna(g, 0).indexOf(usuario)));
         tecla(g, Qt::Key_Return);
         procesarCierre();
     }
@@ -75,7 +75,7 @@ private slots:
         procesarCierre();
 
         // Removal asks with the id and the name, and reloads.
-        grilla(bo)->setCurrentCell(0, 0);
+        testsupport::irAFila(grilla(bo), 0);
         messages.answer(ui::Answer::Yes);
         pulsar(bo, "E");
         QCOMPARE(messages.boxes.at(0).text, QStringLiteral("Desea eliminar el Back Office: caja1 - CAJERO UNO"));
@@ -87,31 +87,31 @@ private slots:
     {
         HostVentana menu(QStringLiteral("frmMenu"));
         QPointer<QWidget> bo = opcion("VC18", &menu);
-        grilla(bo)->setCurrentCell(0, 0);
+        testsupport::irAFila(grilla(bo), 0);
         pulsar(bo, "V");
         QPointer<QWidget> v = ventana("frmCat_BackOfficeVendedores");
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), QStringLiteral("Vendedores de: [super1] [SUPERVISOR UNO]"));
-        QCOMPARE(grilla(v)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(v)), 0);
         pulsar(v, "N");
         QPointer<zConsultas> l = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* z = qobject_cast<zConsultas*>(w); z && z->isVisible()) l = z;
         QVERIFY(l);
-        QTreeWidget* lista = l->findChild<QTreeWidget*>(QStringLiteral("lvData"));
+        QTreeView* lista = l->findChild<QTreeView*>(QStringLiteral("lvData"));
         buscar(l, QStringLiteral("DOS"));
-        lista->setCurrentItem(lista->topLevelItem(0));
+        testsupport::irAFila(lista, 0);
         tecla(lista, Qt::Key_Return);
         procesarCierre();
         QVERIFY(!l);
         QVERIFY(v->isEnabled());
         QCOMPARE(columna(grilla(v), 0), (QStringList{"002"}));
         foto(v, QStringLiteral("frmCat_BackOfficeVendedores"));
-        grilla(v)->setCurrentCell(0, 0);
+        testsupport::irAFila(grilla(v), 0);
         messages.answer(ui::Answer::Yes);
         pulsar(v, "E");
         QCOMPARE(messages.boxes.at(0).text, QStringLiteral("Desea eliminar el vendedor: 002 - VENDEDOR DOS del Back Office Seleccionado?"));
-        QCOMPARE(grilla(v)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(v)), 0);
         QCOMPARE(q("SELECT count(*) FROM backoffice_vendedores"), QStringLiteral("0"));
         v->close();
         procesarCierre();

@@ -20,7 +20,8 @@ class tst_frmCat_Carteras : public QObject {
     HostVentana* menu = nullptr;
     QString libro;
 
-    static QTableWidget* grilla(QWidget* w) { return hijo<QTableWidget>(w, "vsData"); }
+    static QTableView* grilla(QWidget* w) { return hijo<QTableView>(w, "vsData"); }
+    static Qt::CheckState marca(QWidget* w, int fila) { return testsupport::marcada(grilla(w), fila, 0) ? Qt::Checked : Qt::Unchecked; }
     static void clic(QWidget* w, const char* boton)
     {
         hijo<QPushButton>(w, boton)->click();
@@ -28,7 +29,7 @@ class tst_frmCat_Carteras : public QObject {
     }
     static void marcar(QWidget* w, int fila)
     {
-        grilla(w)->item(fila, 0)->setCheckState(Qt::Checked);
+        testsupport::marcar(grilla(w), fila, 0, true);
     }
     // The list filtered through its filter window.
     QPointer<frmCat_CarterasCon> filtrada(const QString& cliente, const QString& vendedor = QString(), const QString& nit = QString())
@@ -76,9 +77,9 @@ private slots:
     {
         QPointer<QWidget> c = opcion("VC15", menu);
         QCOMPARE(c->windowTitle(), QStringLiteral("Administracion de Carteras"));
-        QCOMPARE(grilla(c)->rowCount(), 0);
-        QCOMPARE(grilla(c)->horizontalHeaderItem(0)->text(), QStringLiteral("*"));
-        QCOMPARE(grilla(c)->horizontalHeaderItem(15)->text(), QStringLiteral("Fax/Registro"));
+        QCOMPARE(testsupport::filas(grilla(c)), 0);
+        QCOMPARE(testsupport::encabezado(grilla(c), 0), QStringLiteral("*"));
+        QCOMPARE(testsupport::encabezado(grilla(c), 15), QStringLiteral("Fax/Registro"));
         // All three boxes empty: every customer.
         pulsar(c, "F");
         QPointer<QWidget> f = ventana("frmCat_CarterasFiltro");
@@ -86,7 +87,7 @@ private slots:
         foto(f, QStringLiteral("frmCat_CarterasFiltro"));
         clic(f, "cmdFiltrar");
         QVERIFY(!f);
-        QCOMPARE(grilla(c)->rowCount(), q("SELECT count(*) FROM clientes").toInt());
+        QCOMPARE(testsupport::filas(grilla(c)), q("SELECT count(*) FROM clientes").toInt());
         c->close();
         procesarCierre();
 
@@ -98,7 +99,7 @@ private slots:
         procesarCierre();
         l = filtrada(QStringLiteral("estrella"), QString(), QStringLiteral("1234567"));
         QCOMPARE(columna(grilla(l), 1), QStringList{"00001"});
-        QCOMPARE(grilla(l)->item(0, 14)->text(), QStringLiteral("10,000.00"));
+        QCOMPARE(testsupport::celda(grilla(l), 0, 14), QStringLiteral("10,000.00"));
         l->resize(1100, 600);
         foto(l, QStringLiteral("frmCat_CarterasCon"));
     }
@@ -125,7 +126,7 @@ private slots:
         clic(f, "cmdFiltrar");
         QCOMPARE(messages.lastText(), QStringLiteral("Codigo de vendedor invalido, debe ingresarlo con todo y ceros"));
         QVERIFY(f);
-        QCOMPARE(grilla(c)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(c)), 0);
     }
 
     void reassigningNeedsATickAndGoesInGridOrder()
@@ -135,9 +136,9 @@ private slots:
         QCOMPARE(messages.lastText(), QStringLiteral("Debe marcar al menos un cliente para reasignar cartera"));
         QVERIFY(!ventana("frmCat_CarterasReAsignar"));
         pulsar(l, "M");
-        for (int f = 0; f < 3; ++f) QCOMPARE(grilla(l)->item(f, 0)->checkState(), Qt::Checked);
+        for (int f = 0; f < 3; ++f) QCOMPARE(marca(l, f), Qt::Checked);
         pulsar(l, "D");
-        for (int f = 0; f < 3; ++f) QCOMPARE(grilla(l)->item(f, 0)->checkState(), Qt::Unchecked);
+        for (int f = 0; f < 3; ++f) QCOMPARE(marca(l, f), Qt::Unchecked);
         pulsar(l, "M");
         pulsar(l, "R");
         QPointer<QWidget> r = ventana("frmCat_CarterasReAsignar");
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(columna(grilla(l), 5), (QStringList{"VENDEDOR UNO", "VENDEDOR UNO", "VENDEDOR CON CEROS"}));
         QCOMPARE(messages.boxes.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("No se reasignaron los clientes:\n00543 - DEPOSITO CEROS: EL CLIENTE NO EXISTE"));
-        for (int f = 0; f < 3; ++f) QCOMPARE(grilla(l)->item(f, 0)->checkState(), Qt::Checked);
+        for (int f = 0; f < 3; ++f) QCOMPARE(marca(l, f), Qt::Checked);
         // One statement per ticked row, top to bottom.
         QCOMPARE(q("SELECT string_agg(idcliente || ':' || idvendedor, ',' ORDER BY fechamodifica) FROM clientes "
                    "WHERE idcliente IN ('00541', '00542')"),
@@ -171,7 +172,7 @@ private slots:
     void theExportKeepsCodesAsText()
     {
         QPointer<frmCat_CarterasCon> l = filtrada(QStringLiteral("NADIE SE LLAMA ASI"));
-        QCOMPARE(grilla(l)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(l)), 0);
         const QVector<QStringList> vacio = exportar(l);
         QCOMPARE(vacio.size(), 1);
         QCOMPARE(vacio.at(0), frmCat_CarterasLogica::Titulos());
@@ -192,31 +193,31 @@ private slots:
     void additionalSellersAreAddedThroughTheLookupAndRemovedAfterAsking()
     {
         QPointer<frmCat_CarterasCon> l = filtrada(QStringLiteral("LA CERITA"));
-        grilla(l)->setCurrentCell(0, 1);
+        testsupport::irAFila(grilla(l), 0, 1);
         pulsar(l, "VA");
         QPointer<QWidget> va = ventana("frmCat_CarterasVA");
         QVERIFY(va && !l->isEnabled());
         QCOMPARE(va->windowTitle(), QStringLiteral("Vendedores Adicionales del Cliente:  00542-TIENDA LA CERITA"));
-        QCOMPARE(grilla(va)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(va)), 0);
         pulsar(va, "N");
         QPointer<QWidget> z = ventana("zConsultas");
         QVERIFY(z);
         buscar(z, QStringLiteral("CEROS"));
-        QTest::keyClick(z->findChild<QTreeWidget*>(QStringLiteral("lvData")), Qt::Key_Return);
+        QTest::keyClick(z->findChild<QTreeView*>(QStringLiteral("lvData")), Qt::Key_Return);
         procesarCierre();
         QVERIFY(!z);
         volverA(qobject_cast<ui::Ventana*>(va.data()));
         QCOMPARE(columna(grilla(va), 0), QStringList{"0042"});
         foto(va, QStringLiteral("frmCat_CarterasVA"));
-        grilla(va)->setCurrentCell(0, 0);
+        testsupport::irAFila(grilla(va), 0);
         messages.answer(ui::Answer::No);
         pulsar(va, "E");
         QCOMPARE(messages.lastText(), QStringLiteral("Desea eliminar el vendedor: 0042 - VENDEDOR CON CEROS del Cliente Seleccionado?"));
         QCOMPARE(messages.lastTitle(), QStringLiteral("Eliminar?"));
-        QCOMPARE(grilla(va)->rowCount(), 1);
+        QCOMPARE(testsupport::filas(grilla(va)), 1);
         messages.answer(ui::Answer::Yes);
         pulsar(va, "E");
-        QCOMPARE(grilla(va)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(va)), 0);
         QCOMPARE(q("SELECT count(*) FROM clientes_vendedores_adicionales WHERE idcliente = '00542'"), QStringLiteral("0"));
         pulsar(va, "S");
         QVERIFY(!va);

@@ -13,11 +13,11 @@ class tst_frmCat_Clasificaciones : public QObject {
     Q_OBJECT
     testsupport::MessageRecorder messages;
 
-    static QTreeWidget* lista(QWidget* w, const char* nombre = "lvData") { return w->findChild<QTreeWidget*>(QLatin1String(nombre)); }
+    static QTreeView* lista(QWidget* w, const char* nombre = "lvData") { return w->findChild<QTreeView*>(QLatin1String(nombre)); }
     static void elegirFila(QWidget* w, const QString& codigo)
     {
-        QTreeWidget* l = lista(w);
-        l->setCurrentItem(l->topLevelItem(int(columna(l, 0).indexOf(codigo))));
+        QTreeView* l = lista(w);
+        testsupport::irAFila(l, int(columna(l, 0).indexOf(codigo)));
     }
     static QWidget* picker()
     {
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(art);
         QCOMPARE(art->windowTitle(), QStringLiteral("Articulos en Clasificacion"));
         QCOMPARE(art->findChild<QLabel*>(QStringLiteral("Descripcion"))->text(), QStringLiteral("CLIENTE A"));
-        QCOMPARE(lista(art, "lvCab")->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(art, "lvCab")), 0);
         buscar(art, QStringLiteral("a0"), QStringLiteral("cConsulta"));
         QCOMPARE(columna(lista(art, "lvCab"), 1), (QStringList{"A002", "A001"}));
         foto(art, QStringLiteral("frmCat_ClasificacionesArt"));
@@ -100,9 +100,9 @@ private slots:
         QPointer<QWidget> p = picker();
         QVERIFY(p);
         QVERIFY(!art->isEnabled());
-        QTreeWidget* lp = p->findChild<QTreeWidget*>(QStringLiteral("lvData"));
+        QTreeView* lp = p->findChild<QTreeView*>(QStringLiteral("lvData"));
         buscar(p, QStringLiteral("A005"), QStringLiteral("cConsulta"));
-        lp->setCurrentItem(lp->topLevelItem(0));
+        testsupport::irAFila(lp, 0);
         tecla(lp, Qt::Key_Return);
         procesarCierre();
         if (p) {
@@ -119,7 +119,7 @@ private slots:
         lista(art, "lvCab")->sortByColumn(1, Qt::DescendingOrder);
         QCOMPARE(columna(lista(art, "lvCab"), 1).first(), QStringLiteral("A005"));
 
-        lista(art, "lvCab")->setCurrentItem(lista(art, "lvCab")->topLevelItem(0));
+        testsupport::irAFila(lista(art, "lvCab"), 0);
         messages.answer(ui::Answer::Yes);
         boton(art, "cmdEliminar");
         QVERIFY(messages.boxes.last().text.startsWith(QStringLiteral("DESEA ELIMINAR AL ARTICULO >>")));
@@ -136,15 +136,15 @@ private slots:
         boton(con, "cmdClientes");
         QPointer<QWidget> cli = ventana("frmCat_ClasificacionesCli");
         QCOMPARE(columna(lista(cli), 1), (QStringList{"00001", "00004"}));
-        QCOMPARE(lista(cli)->headerItem()->text(2), QStringLiteral("CLIENTE"));
+        QCOMPARE(testsupport::encabezado(lista(cli), 2), QStringLiteral("CLIENTE"));
         foto(cli, QStringLiteral("frmCat_ClasificacionesCli"));
         buscar(cli, QStringLiteral("hara"), QStringLiteral("cConsulta"));
         QCOMPARE(columna(lista(cli), 1), (QStringList{"00004"}));
-        lista(cli)->setCurrentItem(lista(cli)->topLevelItem(0));
+        testsupport::irAFila(lista(cli), 0);
         messages.answer(ui::Answer::Yes);
         boton(cli, "cmdEliminar");
         QCOMPARE(messages.boxes.last().text, QStringLiteral("DESEA ELIMINAR AL CLIENTE >>FERRETERIA O'HARA<< DE ESTA CLASIFICACION?"));
-        QCOMPARE(lista(cli)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(cli)), 0);
         QCOMPARE(q("SELECT coalesce(idclasificacion::text, 'ninguna') FROM clientes WHERE idcliente = '00004'"), QStringLiteral("ninguna"));
     }
 };

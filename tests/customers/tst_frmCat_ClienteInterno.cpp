@@ -32,7 +32,7 @@ class tst_frmCat_ClienteInterno : public QObject {
     QPointer<QWidget> productos(QWidget* menu)
     {
         QPointer<QWidget> con = opcion("VC22", menu);
-        grilla(con)->setCurrentCell(int(columna(grilla(con), 0).indexOf(QStringLiteral("00004"))), 0);
+        testsupport::irAFila(grilla(con), int(columna(grilla(con), 0).indexOf(QStringLiteral("00004"))));
         pulsar(con, "P");
         return ventana("frmCat_ClienteInternoDet");
     }
@@ -122,9 +122,9 @@ private slots:
         tecla(caja(d, "IdCliente"), Qt::Key_F1);
         QPointer<zConsultas> l = visible<zConsultas>();
         QVERIFY(l);
-        QTreeWidget* lista = l->findChild<QTreeWidget*>(QStringLiteral("lvData"));
+        QTreeView* lista = l->findChild<QTreeView*>(QStringLiteral("lvData"));
         buscar(l, QStringLiteral("ESTRELLA"));
-        lista->setCurrentItem(lista->topLevelItem(0));
+        testsupport::irAFila(lista, 0);
         tecla(lista, Qt::Key_Return);
         procesarCierre();
         QCOMPARE(caja(d, "IdCliente")->text(), QStringLiteral("00001"));
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(messages.lastText(), QStringLiteral("Carga finalizada"));
         QCOMPARE(q("SELECT string_agg(idpresentacion::text, ',' ORDER BY idpresentacion) FROM clienteinterno_margenes WHERE idcliente = '00004'"),
                  QStringLiteral("1001,2001,2002"));
-        QCOMPARE(grilla(det)->rowCount(), 3);
+        QCOMPARE(testsupport::filas(grilla(det)), 3);
         messages.clear();
         print::report::setOpenDialog([](const QString&) -> std::optional<QString> { return std::nullopt; });
         pulsar(det, "Imp");
@@ -216,18 +216,18 @@ private slots:
         QVERIFY(l);
         QVERIFY(!det->isEnabled());
         buscar(l, QStringLiteral("1002"));
-        QTableWidget* g = grilla(l);
-        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("1002"));
+        QTableView* g = grilla(l);
+        QCOMPARE(testsupport::celda(g, 0, 0), QStringLiteral("1002"));
         messages.answerInput(QStringLiteral("3.5"));
-        g->setCurrentCell(0, 0);
+        testsupport::irAFila(g, 0);
         tecla(g, Qt::Key_Return);
         procesarCierre();
         QVERIFY(!l);
         QVERIFY(det->isEnabled());
         QCOMPARE(columna(grilla(det), 1), (QStringList{"1001", "2001", "2002", "1002"}));
-        QCOMPARE(grilla(det)->item(3, 6)->text(), QStringLiteral("3.5000"));
+        QCOMPARE(testsupport::celda(grilla(det), 3, 6), QStringLiteral("3.5000"));
 
-        grilla(det)->setCurrentCell(0, 1);
+        testsupport::irAFila(grilla(det), 0, 1);
         messages.answer(ui::Answer::Yes);
         pulsar(det, "E");
         QCOMPARE(messages.boxes.last().text, QStringLiteral("Desea eliminar el registro seleccionado?"));
@@ -236,12 +236,7 @@ private slots:
     }
 
 private:
-    static QStringList fila0(QWidget* w)
-    {
-        QStringList c;
-        for (int i = 0; i < grilla(w)->columnCount(); ++i) c << grilla(w)->item(0, i)->text();
-        return c;
-    }
+    static QStringList fila0(QWidget* w) { return testsupport::fila(grilla(w), 0); }
 };
 
 QTEST_MAIN(tst_frmCat_ClienteInterno)

@@ -1,4 +1,6 @@
 #include "customers/frmcat_clienteinterno_logica.h"
+#include "support/llamadasmemoria.h"
+#include "support/messagerecorder.h"
 
 #include <QtTest>
 
@@ -64,7 +66,57 @@ private slots:
         QVERIFY(LeerFila(s, 4).fin);
         QVERIFY(LeerFila(s, 9).fin);
     }
+
+    // A change sends the sentences of what changed since the window opened; a new customer sends none.
+    void aSaveSendsItsLog()
+    {
+        testsupport::MessageRecorder mensajes;
+        testsupport::LlamadasMemoria db;
+        const Guardado antes{*base::Decimal::leer(u"10"), QStringLiteral("A"), 0};
+        const Cambio c{QStringLiteral("00004"), QStringLiteral("12.5"), false, 0};
+        QVERIFY(Guardar(db, false, antes, c, QStringLiteral("admin")));
+        QVERIFY(Guardar(db, true, antes, c, QStringLiteral("admin")));
+        QCOMPARE(db.llamadas(), (QStringList{QStringLiteral("xopsetclienteinterno_02"), QStringLiteral("xopsetclienteinterno_01")}));
+        using testsupport::LlamadasMemoria;
+        QCOMPARE(LlamadasMemoria::parametro(db.enviadas()[0], QStringLiteral("LogText")),
+                 QStringLiteral("El usuario modifico el margen de [10.00] a [12.5], El usuario modifico el estado de [A] a [I]."));
+        QCOMPARE(LlamadasMemoria::parametro(db.enviadas()[1], QStringLiteral("LogText")), QString());
+        QCOMPARE(LlamadasMemoria::parametro(db.enviadas()[1], QStringLiteral("Margen")), QStringLiteral("12.5"));
+    }
+
+    // The template's import: a margin that is no number fails its row only (told with its sheet row), a
+    // refused row is shown and the next one follows; the sheet's end is the complete load.
+    void anImportGoesOnPastABadRow()
+    {
+        using K = platform::XlsxCell::Kind;
+        testsupport::MessageRecorder mensajes;
+        auto celda = [](K k, const char* t) {
+            platform::XlsxCell c;
+            c.kind = k;
+            c.text = QLatin1String(t);
+            return c;
+        };
+        platform::XlsxSheet s;
+        s.rows.resize(5);
+        for (auto& r : s.rows) r.resize(6);
+        s.rows[1][0] = celda(K::Number, "1001");
+        s.rows[1][5] = celda(K::Text, "doce");
+        s.rows[2][0] = celda(K::Number, "1002");
+        s.rows[2][5] = celda(K::Number, "4");
+        s.rows[3][0] = celda(K::Number, "2002");
+        s.rows[3][5] = celda(K::Number, "5");
+        testsupport::LlamadasMemoria db;
+        db.responderUnaVez(QStringLiteral("xopsetclienteinterno_03"), testsupport::rechazado(QStringLiteral("LA PRESENTACION NO EXISTE")));
+        QVERIFY(Importar(db, s, QStringLiteral("00004"), QStringLiteral("admin")));
+        QCOMPARE(db.enviadas().size(), size_t(2));
+        QCOMPARE(mensajes.boxes.size(), 2);
+        QCOMPARE(mensajes.boxes.at(0).text, QStringLiteral("El margen de la fila 2 no es un valor numerico"));
+        QCOMPARE(mensajes.boxes.at(0).icon, ui::Icon::Critical);
+        QCOMPARE(mensajes.boxes.at(1).text, QStringLiteral("LA PRESENTACION NO EXISTE"));
+        QCOMPARE(FinDeImportacion(true), QStringLiteral("Carga finalizada"));
+        QCOMPARE(FinDeImportacion(false), QStringLiteral("Carga Finalizada"));
+    }
 };
 
-QTEST_APPLESS_MAIN(tst_frmCat_ClienteInternoLogica)
+QTEST_GUILESS_MAIN(tst_frmCat_ClienteInternoLogica)
 #include "tst_frmCat_ClienteInternoLogica.moc"

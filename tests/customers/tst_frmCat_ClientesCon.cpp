@@ -3,11 +3,12 @@
 #include "shell/consultahost.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace consultatest;
 
@@ -17,7 +18,7 @@ class tst_frmCat_ClientesCon : public QObject {
     testsupport::MessageRecorder messages;
 
     static QString q(const QString& s) { return testsupport::sql(s); }
-    static QTreeWidget* lista(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvData")); }
+    static QTreeView* lista(QWidget* w) { return w->findChild<QTreeView*>(QStringLiteral("lvData")); }
     static QLineEdit* caja(QWidget* w, const char* nombre) { return w->findChild<QLineEdit*>(QLatin1String(nombre)); }
     static QString etiqueta(QWidget* w, const char* nombre) { return w->findChild<QLabel*>(QLatin1String(nombre))->text(); }
     static void accion(QWidget* w, const char* clave)
@@ -33,12 +34,7 @@ class tst_frmCat_ClientesCon : public QObject {
         QTest::keyClicks(c, texto);
         QTest::keyClick(c, Qt::Key_Return);
     }
-    static QStringList codigos(QWidget* w)
-    {
-        QStringList r;
-        for (int i = 0; i < lista(w)->topLevelItemCount(); ++i) r << lista(w)->topLevelItem(i)->text(0);
-        return r;
-    }
+    static QStringList codigos(QWidget* w) { return testsupport::columna(lista(w), 0); }
     static QWidget* visible(const QString& nombre)
     {
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -102,11 +98,11 @@ private slots:
         buscar(w, "tConsulta", QStringLiteral("estrella"));
         QCOMPARE(caja(w, "tConsulta")->text(), QStringLiteral("ESTRELLA"));
         QCOMPARE(codigos(w), QStringList{QStringLiteral("00001")});
-        QCOMPARE(lista(w)->topLevelItem(0)->text(1), QStringLiteral("COMERCIAL LA ESTRELLA, S.A."));
+        QCOMPARE(testsupport::celda(lista(w), 0, 1), QStringLiteral("COMERCIAL LA ESTRELLA, S.A."));
         buscar(w, "tConsulta", QStringLiteral("zzz-nadie"));
-        QCOMPARE(lista(w)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(w)), 0);
         buscar(w, "tConsulta", QString());
-        QCOMPARE(QString::number(lista(w)->topLevelItemCount()), q(QStringLiteral("SELECT count(*) FROM clientes")));
+        QCOMPARE(QString::number(testsupport::filas(lista(w))), q(QStringLiteral("SELECT count(*) FROM clientes")));
         foto(w, QStringLiteral("frmCat_ClientesCon"));
 
         buscar(w, "tConsulta", QStringLiteral("00001"));
@@ -143,7 +139,7 @@ private slots:
     {
         QPointer<QWidget> w = abrir(QStringLiteral("frmCat_ClientesCon"));
         buscar(w, "tConsulta", QStringLiteral("NUEVO CLIENTE"));
-        QCOMPARE(lista(w)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(w)), 0);
         accion(w, "N");
         QPointer<QWidget> d = visible(QStringLiteral("frmCat_ClientesData"));
         QVERIFY(d);
@@ -151,7 +147,7 @@ private slots:
         q(QStringLiteral("INSERT INTO clientes (idcliente, nombre, nit, idvendedor) VALUES ('77777', 'NUEVO CLIENTE PRUEBA', 'C/F', '001')"));
         d->close();
         procesarCierre();
-        QCOMPARE(lista(w)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(w)), 0);
         buscar(w, "tConsulta", QStringLiteral("NUEVO CLIENTE"));
         QCOMPARE(codigos(w), QStringList{QStringLiteral("77777")});
         q(QStringLiteral("DELETE FROM clientes WHERE idcliente = '77777'"));
@@ -164,8 +160,7 @@ private slots:
         buscar(w, "Consulta", QStringLiteral("estrella"));
         QCOMPARE(codigos(w), QStringList{QStringLiteral("00001")});
         QCOMPARE(etiqueta(w, "lDireccion"), QString());
-        QTreeWidgetItem* fila = lista(w)->topLevelItem(0);
-        QTest::mouseClick(lista(w)->viewport(), Qt::LeftButton, {}, lista(w)->visualItemRect(fila).center());
+        QTest::mouseClick(lista(w)->viewport(), Qt::LeftButton, {}, lista(w)->visualRect(lista(w)->model()->index(0, 0)).center());
         QCOMPARE(etiqueta(w, "lDireccion"), QStringLiteral("5 AVENIDA 10-20 ZONA 1, GUATEMALA"));
         QCOMPARE(etiqueta(w, "lTelefono"), QStringLiteral("2233-4455"));
         QCOMPARE(etiqueta(w, "lDias"), QStringLiteral("30"));
@@ -185,7 +180,7 @@ private slots:
 
         // A new search empties the labels first; Esc in the box closes the window.
         buscar(w, "Consulta", QStringLiteral("zzz-nadie"));
-        QCOMPARE(lista(w)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(w)), 0);
         QCOMPARE(etiqueta(w, "lDireccion"), QString());
         QTest::keyClick(caja(w, "Consulta"), Qt::Key_Escape);
         procesarCierre();

@@ -1,12 +1,14 @@
 #include "base/globales.h"
+#include "customers/frmcat_clientescontactos.h"
 #include "customers/registro.h"
 #include "shell/consultahost.h"
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 
 using namespace consultatest;
@@ -18,12 +20,9 @@ class tst_frmCat_ClientesContactos : public QObject {
 
     static QWidget* lista(QWidget* origen, const QString& cliente, const QString& nombre)
     {
-        QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesContactosCon"),
-                                         shell::ArgumentosVentana{origen, false, cliente, {{QStringLiteral("Nombre"), nombre}}});
-        ui::abrirHija(origen, w);
-        return w;
+        return frmCat_ClientesContactosCon::Abrir(origen, {.idCliente = cliente, .nombre = nombre});
     }
-    static QTableWidget* grilla(QWidget* w) { return w->findChild<QTableWidget*>(QStringLiteral("vsData")); }
+    static QTableView* grilla(QWidget* w) { return w->findChild<QTableView*>(QStringLiteral("vsData")); }
     static void accion(QWidget* w, const char* clave)
     {
         w->findChild<QToolBar*>()->findChild<QAction*>(QLatin1String(clave))->trigger();
@@ -62,7 +61,7 @@ private slots:
         HostVentana catalogo(QStringLiteral("frmCat_ClientesCon"));
         QPointer<QWidget> w = lista(&catalogo, QStringLiteral("00001"), QStringLiteral("COMERCIAL LA ESTRELLA, S.A."));
         QCOMPARE(w->windowTitle(), QStringLiteral("Contactos: [00001] [COMERCIAL LA ESTRELLA, S.A.]"));
-        QCOMPARE(grilla(w)->rowCount(), 1);
+        QCOMPARE(testsupport::filas(grilla(w)), 1);
         accion(w, "N");
         QPointer<QWidget> d = datos();
         QVERIFY(d);
@@ -78,8 +77,8 @@ private slots:
         QVERIFY(!d);
         // The list shows the saved contact as soon as the window closes.
         QVERIFY(w->isEnabled());
-        QCOMPARE(grilla(w)->rowCount(), 2);
-        QCOMPARE(grilla(w)->item(1, 1)->text(), QStringLiteral("JUAN O'NEIL; HIJO"));
+        QCOMPARE(testsupport::filas(grilla(w)), 2);
+        QCOMPARE(testsupport::celda(grilla(w), 1, 1), QStringLiteral("JUAN O'NEIL; HIJO"));
         QCOMPARE(q("SELECT idusuariocrea FROM clientes_contactos WHERE nombre = 'JUAN O''NEIL; HIJO'"), QStringLiteral("admin"));
         foto(w, QStringLiteral("frmCat_ClientesContactosCon"));
     }
@@ -88,7 +87,7 @@ private slots:
     {
         HostVentana catalogo(QStringLiteral("frmCat_ClientesCon"));
         QPointer<QWidget> w = lista(&catalogo, QStringLiteral("00001"), QStringLiteral("COMERCIAL LA ESTRELLA, S.A."));
-        grilla(w)->setCurrentCell(0, 0);
+        testsupport::irAFila(grilla(w), 0);
         accion(w, "M");
         QPointer<QWidget> d = datos();
         QVERIFY(d);
@@ -100,7 +99,7 @@ private slots:
         caja(d, "Puesto")->setText(QStringLiteral("GERENTE DE COMPRAS"));
         grabar(d);
         QVERIFY(!d);
-        QCOMPARE(grilla(w)->item(0, 2)->text(), QStringLiteral("GERENTE DE COMPRAS"));
+        QCOMPARE(testsupport::celda(grilla(w), 0, 2), QStringLiteral("GERENTE DE COMPRAS"));
         QCOMPARE(q("SELECT puesto || ' ' || idusuariomodifica FROM clientes_contactos WHERE nombre = 'ANA PEREZ'"),
                  QStringLiteral("GERENTE DE COMPRAS admin"));
     }
@@ -109,16 +108,16 @@ private slots:
     {
         HostVentana catalogo(QStringLiteral("frmCat_ClientesCon"));
         QPointer<QWidget> w = lista(&catalogo, QStringLiteral("00001"), QStringLiteral("COMERCIAL LA ESTRELLA, S.A."));
-        const int antes = grilla(w)->rowCount();
-        grilla(w)->setCurrentCell(0, 0);
+        const int antes = testsupport::filas(grilla(w));
+        testsupport::irAFila(grilla(w), 0);
         messages.answer(ui::Answer::No);
         accion(w, "E");
         QCOMPARE(messages.lastText(), QStringLiteral("Desea eliminar el contacto seleccionado"));
         QCOMPARE(messages.lastTitle(), QStringLiteral("Eliminar?"));
-        QCOMPARE(grilla(w)->rowCount(), antes);
+        QCOMPARE(testsupport::filas(grilla(w)), antes);
         messages.answer(ui::Answer::Yes);
         accion(w, "E");
-        QCOMPARE(grilla(w)->rowCount(), antes - 1);
+        QCOMPARE(testsupport::filas(grilla(w)), antes - 1);
         QCOMPARE(q("SELECT count(*) FROM clientes_contactos WHERE nombre = 'ANA PEREZ'"), QStringLiteral("0"));
     }
 
@@ -126,7 +125,7 @@ private slots:
     {
         HostVentana catalogo(QStringLiteral("frmCat_ClientesCon"));
         QPointer<QWidget> w = lista(&catalogo, QStringLiteral("00002"), QStringLiteral("CONSUMIDOR FINAL"));
-        QCOMPARE(grilla(w)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(w)), 0);
         accion(w, "M");
         accion(w, "E");
         QVERIFY(!datos());

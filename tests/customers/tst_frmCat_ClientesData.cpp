@@ -3,6 +3,7 @@
 #include "shell/consultahost.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "customers/registro.h"
 
 #include <QCheckBox>
@@ -10,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTableView>
+#include <QTreeView>
 
 using namespace consultatest;
 
@@ -25,13 +26,7 @@ class tst_frmCat_ClientesData : public QObject {
     static QPointer<frmCat_ClientesData> abrir(const QString& tag, bool nuevo, const QString& codigo = QString(),
                                                QWidget* origen = nullptr)
     {
-        QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesData"),
-                                         shell::ArgumentosVentana{origen, nuevo, tag, {{QStringLiteral("Codigo"), codigo}}});
-        if (origen)
-            ui::abrirHija(origen, w);
-        else
-            w->show();
-        return qobject_cast<frmCat_ClientesData*>(w);
+        return frmCat_ClientesData::Abrir(origen, {.nuevo = nuevo, .codigo = codigo, .tag = tag});
     }
     template <typename W = QLineEdit>
     static W* c(QWidget* w, const char* nombre)
@@ -163,15 +158,15 @@ private slots:
         // "Historial" lists the new entry first, then the older one, with its date as the system writes it.
         QPointer<frmCat_ClientesData> otra = abrir(QStringLiteral("1"), false, QStringLiteral("00001"));
         pestanas(otra)->setCurrentIndex(4);
-        auto* lista = c<QTreeWidget>(otra, "lvCambios");
-        QCOMPARE(lista->topLevelItemCount(), antes + 1);
-        QCOMPARE(lista->topLevelItem(0)->text(0), QStringLiteral("admin"));
-        QCOMPARE(lista->topLevelItem(0)->text(2), QStringLiteral("El usuario modifico el segmento de venta de [MAYORISTA] a [DETALLE]"));
+        auto* lista = c<QTreeView>(otra, "lvCambios");
+        QCOMPARE(testsupport::filas(lista), antes + 1);
+        QCOMPARE(testsupport::celda(lista, 0, 0), QStringLiteral("admin"));
+        QCOMPARE(testsupport::celda(lista, 0, 2), QStringLiteral("El usuario modifico el segmento de venta de [MAYORISTA] a [DETALLE]"));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d-[a-z]{3}-\\d{4} \\d\\d:\\d\\d:\\d\\d [AP]M$"))
-                    .match(lista->topLevelItem(0)->text(1))
+                    .match(testsupport::celda(lista, 0, 1))
                     .hasMatch());
-        QCOMPARE(lista->topLevelItem(antes)->text(1), QStringLiteral("05-oct-2026 04:07:08 PM"));
-        lista->setCurrentItem(lista->topLevelItem(antes));
+        QCOMPARE(testsupport::celda(lista, antes, 1), QStringLiteral("05-oct-2026 04:07:08 PM"));
+        testsupport::irAFila(lista, antes);
         QCOMPARE(c<QTextEdit>(otra, "LogCambios")->toPlainText(),
                  QStringLiteral("El usuario modifico el telefono de [2233-4400] a [2233-4455]\n"));
         foto(otra, QStringLiteral("frmCat_ClientesData_Historial"));
@@ -293,9 +288,9 @@ private slots:
         QVERIFY(consulta);
         QVERIFY(!w->isEnabled());
         buscar(consulta, QStringLiteral("CUI"));
-        auto* grilla = consulta->findChild<QTableWidget*>(QStringLiteral("vsData"));
-        QCOMPARE(grilla->rowCount(), 1);
-        grilla->setCurrentCell(0, 0);
+        auto* grilla = consulta->findChild<QTableView*>(QStringLiteral("vsData"));
+        QCOMPARE(testsupport::filas(grilla), 1);
+        testsupport::irAFila(grilla, 0);
         tecla(grilla, Qt::Key_Return);
         procesarCierre();
         QVERIFY(w->isEnabled());
@@ -327,7 +322,7 @@ private slots:
             if (t->objectName() == QLatin1String("zConsultas2") && t->isVisible()) consulta = t;
         QVERIFY(consulta);
         buscar(consulta, QStringLiteral("SUPERMERCADOS"));
-        tecla(consulta->findChild<QTableWidget*>(QStringLiteral("vsData")), Qt::Key_Return);
+        tecla(consulta->findChild<QTableView*>(QStringLiteral("vsData")), Qt::Key_Return);
         procesarCierre();
         QCOMPARE(c(w, "IdActividad")->text(), QStringLiteral("47111"));
         QCOMPARE(c(w, "Giro")->text(), QStringLiteral("VENTA EN SUPERMERCADOS"));

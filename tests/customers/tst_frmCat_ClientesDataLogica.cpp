@@ -1,4 +1,6 @@
 #include "customers/frmcat_clientesdata_logica.h"
+#include "support/llamadasmemoria.h"
+#include "support/messagerecorder.h"
 
 #include <QtTest>
 
@@ -206,6 +208,44 @@ private slots:
         QCOMPARE(NumeroSimple(Numero(QString())), QStringLiteral("0"));
         QCOMPARE(NumeroSimple(Numero(QStringLiteral("7x"))), QStringLiteral("7"));
         QCOMPARE(NumeroSimple(Numero(QStringLiteral("1e999"))), QStringLiteral("0"));
+    }
+
+    // "Grabar" on one session: the record, then the log of what changed since the window loaded it
+    // (none for a new customer or an unchanged one). A failed check sends nothing; a refused record
+    // writes no log.
+    void aSaveWritesTheRecordThenItsLog_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QStringList>("llamadas");
+        QTest::addColumn<bool>("grabado");
+        const QString registro = QStringLiteral("xopsetclientesi_b"), bitacora = QStringLiteral("xopsetclientesi_d");
+        QTest::newRow("changed") << 0 << QStringList{registro, bitacora} << true;
+        QTest::newRow("unchanged") << 1 << QStringList{registro} << true;
+        QTest::newRow("new") << 2 << QStringList{QStringLiteral("xopsetclientesi_a")} << true;
+        QTest::newRow("refused") << 3 << QStringList{registro} << false;
+        QTest::newRow("no seller") << 4 << QStringList{} << false;
+    }
+    void aSaveWritesTheRecordThenItsLog()
+    {
+        QFETCH(int, caso);
+        QFETCH(QStringList, llamadas);
+        QFETCH(bool, grabado);
+        testsupport::MessageRecorder mensajes;
+        testsupport::LlamadasMemoria db;
+        const Cliente antes = cargado();
+        Cliente ahora = antes;
+        if (caso != 1) ahora.telefono = QStringLiteral("2233-0000");
+        if (caso == 4) ahora.vendedor.clear();
+        if (caso == 3) db.responder(QStringLiteral("xopsetclientesi_b"), testsupport::rechazado(QStringLiteral("EL NIT YA EXISTE")));
+        QCOMPARE(Guardar(db, antes, ahora, caso == 2, QStringLiteral("00001"), true, QStringLiteral("admin")), grabado);
+        QCOMPARE(db.llamadas(), llamadas);
+        if (llamadas.isEmpty()) QCOMPARE(mensajes.lastText(), QStringLiteral("Debe seleccionar un Vendedor"));
+        if (caso == 3) QCOMPARE(mensajes.lastText(), QStringLiteral("EL NIT YA EXISTE"));
+        if (caso == 0) {
+            QCOMPARE(db.gruposAbiertos(), 1);
+            QCOMPARE(testsupport::LlamadasMemoria::parametro(db.enviadas().back(), QStringLiteral("Despacho")),
+                     QStringLiteral("El usuario modifico el telefono de [2233-4455] a [2233-0000]\n"));
+        }
     }
 };
 

@@ -1,15 +1,17 @@
 #include "base/globales.h"
 #include "customers/frmcat_clientesdata.h"
 #include "customers/frmcat_clientesdirecciones.h"
+#include "customers/frmcat_clientesdireccioneslist.h"
 #include "customers/registro.h"
 #include "shell/consultahost.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 
 using namespace consultatest;
@@ -20,20 +22,9 @@ class tst_frmCat_ClientesDirecciones : public QObject {
     Q_OBJECT
     testsupport::MessageRecorder messages;
 
-    static QWidget* abrir(const QString& ventana, QWidget* origen, bool nuevo, const QString& tag, const QVariantMap& valores)
-    {
-        QWidget* w = shell::CrearVentana(ventana, shell::ArgumentosVentana{origen, nuevo, tag, valores});
-        if (origen)
-            ui::abrirHija(origen, w);
-        else
-            w->show();
-        return w;
-    }
     static QPointer<QWidget> entrega(const QString& cliente, const QString& id = QString())
     {
-        QVariantMap v{{QStringLiteral("TipoDireccion"), QStringLiteral("E")}};
-        if (!id.isEmpty()) v.insert(QStringLiteral("IdDireccion"), id);
-        return abrir(QStringLiteral("frmCat_ClientesDirecciones"), nullptr, id.isEmpty(), cliente, v);
+        return frmCat_ClientesDirecciones::Abrir(nullptr, {.idCliente = cliente, .tipo = QStringLiteral("E"), .nueva = id.isEmpty(), .idDireccion = id});
     }
     template <typename W = QLineEdit>
     static W* c(QWidget* w, const char* nombre)
@@ -162,10 +153,7 @@ private slots:
     // its address box, trailing blanks of each removed, and the server keeps the same text.
     void thePrincipalAddressWritesItsLinesBack()
     {
-        QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ClientesData"),
-                                         shell::ArgumentosVentana{nullptr, false, QStringLiteral("1"), {{QStringLiteral("Codigo"), QStringLiteral("00003")}}});
-        QPointer<frmCat_ClientesData> cliente = qobject_cast<frmCat_ClientesData*>(w);
-        cliente->show();
+        QPointer<frmCat_ClientesData> cliente = frmCat_ClientesData::Abrir(nullptr, {.nuevo = false, .codigo = QStringLiteral("00003"), .tag = QStringLiteral("1")});
         cliente->AbrirDireccion();
         QVERIFY(!cliente->isEnabled());
         QPointer<QWidget> d;
@@ -204,31 +192,30 @@ private slots:
     {
         testsupport::sql("INSERT INTO clientes_direcciones (idcliente, tipo, direccion1, idpais) VALUES ('00001', 'E', 'PARA BORRAR', 'GT')");
         HostVentana catalogo(QStringLiteral("frmCat_ClientesCon"));
-        QPointer<QWidget> w = abrir(QStringLiteral("frmCat_ClientesDireccionesList"), &catalogo, false, QStringLiteral("00001"),
-                                    {{QStringLiteral("Nombre"), QStringLiteral("COMERCIAL LA ESTRELLA, S.A.")}});
+        QPointer<QWidget> w = frmCat_ClientesDireccionesList::Abrir(&catalogo, {.idCliente = QStringLiteral("00001"), .nombre = QStringLiteral("COMERCIAL LA ESTRELLA, S.A.")});
         QCOMPARE(w->windowTitle(), QStringLiteral("00001 - COMERCIAL LA ESTRELLA, S.A."));
-        auto* grilla = c<QTableWidget>(w, "vsData");
-        QCOMPARE(grilla->horizontalHeaderItem(8)->text(), QStringLiteral("Estado"));
-        QCOMPARE(grilla->item(0, 1)->text(), QStringLiteral("P"));
-        const int filas = grilla->rowCount();
+        auto* grilla = c<QTableView>(w, "vsData");
+        QCOMPARE(testsupport::encabezado(grilla, 8), QStringLiteral("Estado"));
+        QCOMPARE(testsupport::celda(grilla, 0, 1), QStringLiteral("P"));
+        const int filas = testsupport::filas(grilla);
         foto(w, QStringLiteral("frmCat_ClientesDireccionesList"));
 
-        grilla->setCurrentCell(0, 0);
+        testsupport::irAFila(grilla, 0);
         accion(w, "M");
         QCOMPARE(messages.lastText(), QStringLiteral("La direccion principal solo le puede modificar en la ficha principal"));
         accion(w, "E");
         QCOMPARE(messages.lastText(), QStringLiteral("No puede eliminar la direccion principal"));
-        QCOMPARE(grilla->rowCount(), filas);
+        QCOMPARE(testsupport::filas(grilla), filas);
 
-        grilla->setCurrentCell(filas - 1, 0);
+        testsupport::irAFila(grilla, filas - 1);
         messages.answer(ui::Answer::No);
         accion(w, "E");
         QCOMPARE(messages.lastText(), QStringLiteral("Desea eliminar la direccion seleccionada?"));
         QCOMPARE(messages.lastTitle(), QStringLiteral("Eliminar?"));
-        QCOMPARE(grilla->rowCount(), filas);
+        QCOMPARE(testsupport::filas(grilla), filas);
         messages.answer(ui::Answer::Yes);
         accion(w, "E");
-        QCOMPARE(grilla->rowCount(), filas - 1);
+        QCOMPARE(testsupport::filas(grilla), filas - 1);
         QCOMPARE(q("SELECT count(*) FROM clientes_direcciones WHERE direccion1 = 'PARA BORRAR'"), QStringLiteral("0"));
 
         // A new address shows as soon as its window closes.
@@ -241,8 +228,8 @@ private slots:
         elegir(d, "IdPais", QStringLiteral("HONDURAS"));
         grabar(d);
         QVERIFY(w->isEnabled());
-        QCOMPARE(grilla->rowCount(), filas);
-        QCOMPARE(grilla->item(filas - 1, 2)->text(), QStringLiteral("CENTRO DE DISTRIBUCION NORTE"));
+        QCOMPARE(testsupport::filas(grilla), filas);
+        QCOMPARE(testsupport::celda(grilla, filas - 1, 2), QStringLiteral("CENTRO DE DISTRIBUCION NORTE"));
         w->close();
         procesarCierre();
         QVERIFY(catalogo.isEnabled());

@@ -9,6 +9,7 @@
 #include "shell/zconsultas2.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "ui/cajafecha.h"
 #include "ui/grilla.h"
 
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -72,11 +74,7 @@ class tst_frmCat_ClientesPrecursores : public QObject {
 
     frmCat_ClientesPrecursores* abrir(const QString& cliente = QStringLiteral("00001"))
     {
-        auto* w = qobject_cast<frmCat_ClientesPrecursores*>(shell::CrearVentana(
-            QStringLiteral("frmCat_ClientesPrecursores"),
-            shell::ArgumentosVentana{nullptr, false, cliente, {{QStringLiteral("Cliente"), QStringLiteral("COMERCIAL LA ESTRELLA, S.A.")}}}));
-        w->show();
-        return w;
+        return frmCat_ClientesPrecursores::Abrir(nullptr, {.idCliente = cliente, .cliente = QStringLiteral("COMERCIAL LA ESTRELLA, S.A.")});
     }
     frmCat_ClientesPrecursoresDocumentos* subida(frmCat_ClientesPrecursores* w)
     {
@@ -370,10 +368,10 @@ private slots:
             if (auto* c = qobject_cast<zConsultas2*>(t); c && c->isVisible()) z = c;
         QVERIFY(z);
         QVERIFY(!w->isEnabled());
-        auto* lista = z->findChild<QTableWidget*>(QStringLiteral("vsData"));
-        QCOMPARE(lista->rowCount(), 1);
+        auto* lista = z->findChild<QTableView*>(QStringLiteral("vsData"));
+        QCOMPARE(testsupport::filas(lista), 1);
         mensajes.answerInput(QStringLiteral("1500.5"));
-        lista->setCurrentCell(0, 0);
+        testsupport::irAFila(lista, 0);
         z->Elegir();
         QTRY_VERIFY(w->isEnabled());
         w->reactivar();

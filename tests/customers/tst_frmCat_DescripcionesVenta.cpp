@@ -16,7 +16,7 @@ class tst_frmCat_DescripcionesVenta : public QObject {
     Q_OBJECT
     testsupport::MessageRecorder messages;
 
-    static void elegirFila(QWidget* w, const QString& id) { grilla(w)->setCurrentCell(int(columna(grilla(w), 0).indexOf(id)), 2); }
+    static void elegirFila(QWidget* w, const QString& id) { testsupport::irAFila(grilla(w), int(columna(grilla(w), 0).indexOf(id)), 2); }
 
 private slots:
     void initTestCase()
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(cli->windowTitle().startsWith(QStringLiteral("GRUPO: Ventas Norte")));
         QCOMPARE(columna(grilla(cli), 0), (QStringList{"00001", "00002"}));
         foto(cli, QStringLiteral("frmCat_DescripcionesVentaCli"));
-        grilla(cli)->setCurrentCell(1, 0);
+        testsupport::irAFila(grilla(cli), 1);
         messages.answer(ui::Answer::Yes);
         pulsar(cli, "E");
         QCOMPARE(messages.boxes.last().text, QStringLiteral("Desea eliminar del listado al cliente seleccionado"));
@@ -127,9 +127,9 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* z = qobject_cast<zConsultas*>(w); z && z->isVisible()) l = z;
         QVERIFY(l);
-        QTreeWidget* lista = l->findChild<QTreeWidget*>(QStringLiteral("lvData"));
+        QTreeView* lista = l->findChild<QTreeView*>(QStringLiteral("lvData"));
         buscar(l, QStringLiteral("O'HARA"));
-        lista->setCurrentItem(lista->topLevelItem(0));
+        testsupport::irAFila(lista, 0);
         tecla(lista, Qt::Key_Return);
         procesarCierre();
         QCOMPARE(columna(grilla(cli), 0), (QStringList{"00001", "00004"}));

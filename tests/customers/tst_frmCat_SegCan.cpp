@@ -4,9 +4,10 @@
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 
 using namespace consultatest;
@@ -24,13 +25,8 @@ class tst_frmCat_SegCan : public QObject {
         ui::abrirHija(menu, w, false);
         return w;
     }
-    static QTableWidget* grilla(QWidget* w) { return w->findChild<QTableWidget*>(QStringLiteral("vsData")); }
-    static QStringList columna(QWidget* w, int col)
-    {
-        QStringList c;
-        for (int i = 0; i < grilla(w)->rowCount(); ++i) c << grilla(w)->item(i, col)->text();
-        return c;
-    }
+    static QTableView* grilla(QWidget* w) { return w->findChild<QTableView*>(QStringLiteral("vsData")); }
+    static QStringList columna(QWidget* w, int col) { return testsupport::columna(grilla(w), col); }
     static QAction* accion(QWidget* w, const char* clave)
     {
         return w->findChild<QToolBar*>()->findChild<QAction*>(QLatin1String(clave));
@@ -75,7 +71,7 @@ private slots:
         QCOMPARE(canales->windowTitle(), QStringLiteral("Canales de Venta"));
         QCOMPARE(columna(canales, 1), (QStringList{"DIR", "DIS"}));
         QCOMPARE(columna(canales, 2), (QStringList{"DIRECTO", "DISTRIBUIDOR"}));
-        QCOMPARE(grilla(canales)->horizontalHeaderItem(0)->text(), QStringLiteral("ID"));
+        QCOMPARE(testsupport::encabezado(grilla(canales), 0), QStringLiteral("ID"));
         foto(canales, QStringLiteral("frmCat_SegCanCon"));
         canales->close();
         procesarCierre();
@@ -83,7 +79,7 @@ private slots:
         QCOMPARE(segmentos->windowTitle(), QStringLiteral("Segmentos de Mercado"));
         QCOMPARE(columna(segmentos, 2), (QStringList{"MAYORISTA", "DETALLE"}));
         // Its data window follows the Tag it was given.
-        grilla(segmentos)->setCurrentCell(1, 0);
+        testsupport::irAFila(grilla(segmentos), 1);
         pulsar(segmentos, "M");
         QPointer<QWidget> d = ventana("frmCat_SegCanDat");
         QVERIFY(d);
@@ -136,7 +132,7 @@ private slots:
     {
         HostVentana menu(QStringLiteral("frmMenu"));
         QPointer<QWidget> canales = opcion("VC12", &menu);
-        grilla(canales)->setCurrentCell(0, 0);
+        testsupport::irAFila(grilla(canales), 0);
         messages.answer(ui::Answer::Yes);
         pulsar(canales, "E");
         QCOMPARE(messages.boxes.at(0).text, QStringLiteral("Desea eliminar el registro seleccionado?"));
@@ -146,11 +142,11 @@ private slots:
         canales->close();
         procesarCierre();
         canales = opcion("VC12", &menu);
-        const int filas = grilla(canales)->rowCount();
-        grilla(canales)->setCurrentCell(filas - 1, 0);
+        const int filas = testsupport::filas(grilla(canales));
+        testsupport::irAFila(grilla(canales), filas - 1);
         messages.answer(ui::Answer::Yes);
         pulsar(canales, "E");
-        QCOMPARE(grilla(canales)->rowCount(), filas - 1);
+        QCOMPARE(testsupport::filas(grilla(canales)), filas - 1);
         QCOMPARE(q("SELECT count(*) FROM canalventa WHERE codigo = 'XX'"), QStringLiteral("0"));
     }
 
@@ -161,7 +157,7 @@ private slots:
         testsupport::sql("DELETE FROM segmentoventa");
         HostVentana menu(QStringLiteral("frmMenu"));
         QPointer<QWidget> segmentos = opcion("VC13", &menu);
-        QCOMPARE(grilla(segmentos)->rowCount(), 0);
+        QCOMPARE(testsupport::filas(grilla(segmentos)), 0);
         pulsar(segmentos, "M");
         pulsar(segmentos, "E");
         QVERIFY(!ventana("frmCat_SegCanDat"));
@@ -178,7 +174,7 @@ private slots:
         QCOMPARE(accion(w, "E")->toolTip(), QStringLiteral("Eliminar Registro"));
         foto(w, QStringLiteral("frmCat_TranClienteCon"));
 
-        grilla(w)->setCurrentCell(0, 0);
+        testsupport::irAFila(grilla(w), 0);
         tecla(grilla(w), Qt::Key_Return);
         QPointer<QWidget> d = ventana("frmCat_TranClienteData");
         QVERIFY(d);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -29,13 +30,13 @@ class tst_frmCat_Vendedores : public QObject {
         buscar(l, consulta, QStringLiteral("tConsulta"));
         return l;
     }
-    static QTableWidget* grilla(QWidget* w) { return hijo<QTableWidget>(w, "vsData"); }
+    static QTableView* grilla(QWidget* w) { return hijo<QTableView>(w, "vsData"); }
     // The seller window of a listed code, opened by "Modificar".
     QPointer<QWidget> abrir(QWidget* l, const QString& codigo)
     {
         const int fila = int(columna(grilla(l), 0).indexOf(codigo));
         if (fila < 0) return nullptr;
-        grilla(l)->setCurrentCell(fila, 0);
+        testsupport::irAFila(grilla(l), fila);
         pulsar(l, "M");
         return ventana("frmCat_VendedoresData");
     }
@@ -72,8 +73,8 @@ private slots:
     {
         QPointer<QWidget> l = opcion("VC0", menu);
         QCOMPARE(l->windowTitle(), QStringLiteral("Vendedores"));
-        QCOMPARE(grilla(l)->rowCount(), 0);
-        QCOMPARE(grilla(l)->horizontalHeaderItem(2)->text(), QStringLiteral("Estado"));
+        QCOMPARE(testsupport::filas(grilla(l)), 0);
+        QCOMPARE(testsupport::encabezado(grilla(l), 2), QStringLiteral("Estado"));
         buscar(l, QStringLiteral("vendedor"), QStringLiteral("tConsulta"));
         QCOMPARE(columna(grilla(l), 0), (QStringList{"0042", "002", "003", "0043", "001"}));
         QCOMPARE(columna(grilla(l), 2), (QStringList{"A", "A", "I", "A", "A"}));
@@ -83,7 +84,7 @@ private slots:
         auto* tConsulta = hijo<QLineEdit>(l, "tConsulta");
         tConsulta->setFocus();
         QTest::keyClick(tConsulta, Qt::Key_Down);
-        QCOMPARE(grilla(l)->currentRow(), 0);
+        QCOMPARE(grilla(l)->currentIndex().row(), 0);
         foto(l, QStringLiteral("frmCat_VendedoresCon"));
     }
 
@@ -177,7 +178,7 @@ private slots:
     {
         QPointer<QWidget> l = lista(QStringLiteral("VENDEDOR"));
         const QStringList antes = columna(grilla(l), 0);
-        grilla(l)->setCurrentCell(int(antes.indexOf(QStringLiteral("001"))), 0);
+        testsupport::irAFila(grilla(l), int(antes.indexOf(QStringLiteral("001"))));
         pulsar(l, "E");
         QCOMPARE(messages.boxes.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("EL VENDEDOR TIENE CLIENTES ASIGNADOS Y NO PUEDE ELIMINARSE"));
@@ -185,11 +186,11 @@ private slots:
         QCOMPARE(columna(grilla(l), 0), antes);
         // The list is not reloaded on a refusal: a seller added meanwhile does not appear.
         q("INSERT INTO vendedores (idvendedor, nombre) VALUES ('0099', 'VENDEDOR DE PASO')");
-        grilla(l)->setCurrentCell(int(antes.indexOf(QStringLiteral("001"))), 0);
+        testsupport::irAFila(grilla(l), int(antes.indexOf(QStringLiteral("001"))));
         pulsar(l, "E");
         QCOMPARE(columna(grilla(l), 0), antes);
         messages.clear();
-        grilla(l)->setCurrentCell(int(antes.indexOf(QStringLiteral("0043"))), 0);
+        testsupport::irAFila(grilla(l), int(antes.indexOf(QStringLiteral("0043"))));
         pulsar(l, "E");
         QVERIFY(messages.boxes.isEmpty());
         QVERIFY(!columna(grilla(l), 0).contains(QStringLiteral("0043")));
@@ -207,11 +208,11 @@ private slots:
         auto* anio = hijo<QComboBox>(d, "IdAno");
         QCOMPARE(anio->count(), 1);
         elegir(anio, QStringLiteral("2024"));
-        QTableWidget* metas = grilla(d);
+        QTableView* metas = grilla(d);
         QCOMPARE(columna(metas, 1), (QStringList{"ENERO", "FEBRERO"}));
         QCOMPARE(columna(metas, 2), (QStringList{"15,000.00", "18,000.50"}));
         QCOMPARE(columna(metas, 3), (QStringList{"GENERAL", "ESPECIAL"}));
-        QCOMPARE(metas->item(0, 5)->text(), QStringLiteral("05-ene-2024 02:30:10 PM"));
+        QCOMPARE(testsupport::celda(metas, 0, 5), QStringLiteral("05-ene-2024 02:30:10 PM"));
         foto(d, QStringLiteral("frmCat_VendedoresData_metas"));
 
         clic(d, "cNMeta");
@@ -277,8 +278,8 @@ private slots:
         QPointer<QWidget> d = abrir(l, QStringLiteral("001"));
         hijo<QTabWidget>(d, "SSTab1")->setCurrentIndex(1);
         elegir(hijo<QComboBox>(d, "IdAno"), QStringLiteral("2024"));
-        QTableWidget* metas = grilla(d);
-        metas->setCurrentCell(1, 0);
+        QTableView* metas = grilla(d);
+        testsupport::irAFila(metas, 1);
         messages.answer(ui::Answer::Yes);
         clic(d, "cEMeta");
         QCOMPARE(messages.boxes.at(0).text, QStringLiteral("Dese eliminar la meta seleccionada?"));
@@ -287,7 +288,7 @@ private slots:
         QCOMPARE(messages.lastText(), QStringLiteral("SOLO SE PUEDEN ELIMINAR METAS PENDIENTES"));
         QCOMPARE(columna(metas, 1), (QStringList{"ENERO", "FEBRERO"}));
         // "No" deletes nothing.
-        metas->setCurrentCell(0, 0);
+        testsupport::irAFila(metas, 0);
         messages.answer(ui::Answer::No);
         clic(d, "cEMeta");
         QCOMPARE(columna(metas, 1), (QStringList{"ENERO", "FEBRERO"}));
@@ -300,7 +301,7 @@ private slots:
     {
         QPointer<QWidget> l = lista(QStringLiteral("001"));
         QPointer<QWidget> d = abrir(l, QStringLiteral("001"));
-        auto* lv = hijo<QTreeWidget>(d, "lvComisiones");
+        auto* lv = hijo<QTreeView>(d, "lvComisiones");
         QCOMPARE(columna(lv, 1), (QStringList{"01-ene-2024", "01-ene-2024"}));
         QCOMPARE(columna(lv, 3), (QStringList{"3.75 %", "2.50 %"}));
         QCOMPARE(columna(lv, 4), (QStringList{"COMERCIAL LA ESTRELLA, S.A.", ""}));
@@ -329,12 +330,12 @@ private slots:
         QCOMPARE(q("SELECT desde || '|' || hasta || '|' || comision || '|' || coalesce(idcliente, 'NULL') FROM vendedores_comisiones "
                    "WHERE idvendedor = '001' AND desde = '2025-03-01'"),
                  QStringLiteral("2025-03-01|2025-03-31|4.2500|NULL"));
-        QCOMPARE(lv->topLevelItemCount(), 3);
-        QCOMPARE(lv->topLevelItem(0)->text(2), QStringLiteral("31-mar-2025"));
+        QCOMPARE(testsupport::filas(lv), 3);
+        QCOMPARE(testsupport::celda(lv, 0, 2), QStringLiteral("31-mar-2025"));
 
         // The customer's rate loads with its customer; cleared, it applies to every customer again.
-        lv->setCurrentItem(lv->topLevelItem(1));
-        const QString id = lv->topLevelItem(1)->text(0);
+        testsupport::irAFila(lv, 1);
+        const QString id = testsupport::celda(lv, 1, 0);
         clic(d, "cmdEditar");
         c = ventana("frmCat_VendedoresComision");
         QCOMPARE(hijo<QLineEdit>(c, "IdCliente")->text(), QStringLiteral("COMERCIAL LA ESTRELLA, S.A."));
@@ -356,16 +357,16 @@ private slots:
         c = ventana("frmCat_VendedoresComision");
         clic(c, "cmdSalir");
         QVERIFY(!c);
-        QCOMPARE(lv->topLevelItemCount(), 4);
-        QCOMPARE(lv->topLevelItem(0)->text(5), QStringLiteral("otro"));
+        QCOMPARE(testsupport::filas(lv), 4);
+        QCOMPARE(testsupport::celda(lv, 0, 5), QStringLiteral("otro"));
 
         // Deleting asks first.
-        lv->setCurrentItem(lv->topLevelItem(0));
+        testsupport::irAFila(lv, 0);
         messages.answer(ui::Answer::Yes);
         clic(d, "cmdEliminar");
         QCOMPARE(messages.boxes.last().text, QStringLiteral("Desea eliminar el registro seleccionado?"));
         QCOMPARE(messages.boxes.last().title, QStringLiteral("Eliminar"));
-        QCOMPARE(lv->topLevelItemCount(), 3);
+        QCOMPARE(testsupport::filas(lv), 3);
     }
 };
 

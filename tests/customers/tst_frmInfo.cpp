@@ -16,6 +16,7 @@
 #include "shell/servidor.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "ui/grilla.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace consultatest;
 using namespace print::report;
@@ -38,11 +39,9 @@ class tst_frmInfo : public QObject {
     static QString q(const QString& s) { return testsupport::sql(s); }
     static frmInfo* abrirInfo(const QString& cliente, const QString& nombre = QStringLiteral("CLIENTE"), const QString& tCliente = QString())
     {
-        shell::ArgumentosVentana a;
-        a.valores = {{QStringLiteral("IdCliente"), cliente}, {QStringLiteral("Nombre"), nombre}};
-        if (!tCliente.isNull()) a.valores.insert(QStringLiteral("tCliente"), tCliente);
-        auto* w = qobject_cast<frmInfo*>(shell::CrearVentana(QStringLiteral("frmInfo"), a));
-        w->show();
+        frmInfo::Apertura a{cliente, nombre};
+        if (!tCliente.isNull()) a.tCliente = tCliente;
+        frmInfo* w = frmInfo::Abrir(nullptr, a);
         QApplication::setActiveWindow(w);
         (void)QTest::qWaitForWindowExposed(w);
         return w;
@@ -59,13 +58,9 @@ class tst_frmInfo : public QObject {
             if (t->objectName() == nombre && t->isVisible()) return t;
         return nullptr;
     }
-    static QTreeWidget* lista(QWidget* w, const char* nombre = "lvData") { return w->findChild<QTreeWidget*>(QLatin1String(nombre)); }
-    static QStringList columna(QTreeWidget* l, int col)
-    {
-        QStringList r;
-        for (int i = 0; i < l->topLevelItemCount(); ++i) r << l->topLevelItem(i)->text(col);
-        return r;
-    }
+    static QTreeView* lista(QWidget* w, const char* nombre = "lvData") { return w->findChild<QTreeView*>(QLatin1String(nombre)); }
+    static QStringList columna(QTreeView* l, int col) { return testsupport::columna(l, col); }
+    static QModelIndex indice(QTreeView* l, int fila) { return l->model()->index(fila, 0); }
     static QPushButton* boton(QWidget* w, const char* nombre) { return w->findChild<QPushButton*>(QLatin1String(nombre)); }
     static void foto(QWidget* w, const QString& nombre)
     {
@@ -352,10 +347,10 @@ private slots:
         QCOMPARE(columna(lista(mas), 3), (QStringList{"KG", "LT"}));
         foto(mas, QStringLiteral("frmInfo_MasCompra"));
         // Clicking an open pane's entry only brings it forward.
-        lista(mas)->setCurrentItem(lista(mas)->topLevelItem(1));
+        testsupport::irAFila(lista(mas), 1);
         w->Elegir(2);
         QCOMPARE(panel("frmInfo_MasCompra"), mas);
-        QCOMPARE(lista(mas)->currentItem(), lista(mas)->topLevelItem(1));
+        QCOMPARE(lista(mas)->currentIndex().row(), 1);
         q(QStringLiteral("DELETE FROM facturas_det WHERE serie = 'A' AND numero = 951"));
         q(QStringLiteral("DELETE FROM facturas_enc WHERE serie = 'A' AND numero = 951"));
 
@@ -363,7 +358,7 @@ private slots:
         w->Elegir(3);
         auto* comprar = panel("frmInfo_Comprar");
         QCOMPARE(comprar->windowTitle(), QStringLiteral("Productos que nos puede comprar el cliente"));
-        QCOMPARE(lista(comprar)->headerItem()->text(1), QStringLiteral("DESCRIPCION"));
+        QCOMPARE(testsupport::encabezado(lista(comprar), 1), QStringLiteral("DESCRIPCION"));
         foto(comprar, QStringLiteral("frmInfo_Comprar"));
 
         w->Elegir(8);
@@ -371,8 +366,7 @@ private slots:
         QCOMPARE(columna(lista(llamadas), 3), (QStringList{"PEDIDO TOMADO", "NO CONTESTA"}));
         auto* notas = llamadas->findChild<QPlainTextEdit*>(QStringLiteral("Notas"));
         QCOMPARE(notas->toPlainText(), QStringLiteral("PIDIO 10 BOLSAS DE DETERGENTE"));
-        QTreeWidgetItem* segunda = lista(llamadas)->topLevelItem(1);
-        QTest::mouseClick(lista(llamadas)->viewport(), Qt::LeftButton, {}, lista(llamadas)->visualItemRect(segunda).center());
+        QTest::mouseClick(lista(llamadas)->viewport(), Qt::LeftButton, {}, lista(llamadas)->visualRect(indice(lista(llamadas), 1)).center());
         QCOMPARE(notas->toPlainText(), QStringLiteral("VOLVER A LLAMAR EL LUNES"));
         QTest::keyClicks(notas, QStringLiteral("xyz"));
         QTest::keyClick(notas, Qt::Key_Backspace);
@@ -477,9 +471,8 @@ private slots:
         QCOMPARE(columna(lista(p), 6), (QStringList{"", "JUAN PEREZ"}));
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("lTotal"))->text(), QStringLiteral("1,430.75"));
         foto(p, QStringLiteral("frmInfo_Facturas"));
-        QTreeWidgetItem* fila = lista(p)->topLevelItem(1);
-        lista(p)->setCurrentItem(fila);
-        emit lista(p)->itemDoubleClicked(fila, 0);
+        testsupport::irAFila(lista(p), 1);
+        emit lista(p)->doubleClicked(indice(lista(p), 1));
         QCOMPARE(abierta.value(QStringLiteral("Serie")).toString(), QStringLiteral("FEL"));
         QCOMPARE(abierta.value(QStringLiteral("Numero")).toString(), QStringLiteral("1"));
         QVERIFY(!p->isEnabled());
@@ -489,7 +482,7 @@ private slots:
         // An empty range: an empty list, a zero total and nothing to double-click.
         p->findChild<QDateEdit*>(QStringLiteral("fDel"))->setDate(QDate(2027, 1, 1));
         boton(p, "cConsultar")->click();
-        QCOMPARE(lista(p)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(p)), 0);
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("lTotal"))->text(), QStringLiteral("0.00"));
         abierta.clear();
         qobject_cast<frmInfo_Facturas*>(p)->VerFactura();
@@ -518,13 +511,13 @@ private slots:
         for (const auto& [texto, filas] : QList<QPair<QString, int>>{{"aceite", 1}, {"O'HARA", 0}, {"%", 0}}) {
             filtro->setText(texto);
             boton(p, "cConsultar")->click();
-            QCOMPARE(lista(p)->topLevelItemCount(), filas);
+            QCOMPARE(testsupport::filas(lista(p)), filas);
         }
         QVERIFY(messages.boxes.isEmpty());
         // A double-click shows the line's instructions.
         filtro->clear();
         boton(p, "cConsultar")->click();
-        emit lista(p)->itemDoubleClicked(lista(p)->topLevelItem(0), 0);
+        emit lista(p)->doubleClicked(indice(lista(p), 0));
         QCOMPARE(messages.lastTitle(), QStringLiteral("Instrucciones"));
         w->close();
         procesarCierre();
@@ -581,13 +574,12 @@ private slots:
         QTest::keyClicks(nota, QStringLiteral("s"));
         boton(p, "cGrabar")->click();
         QCOMPARE(q(QStringLiteral("SELECT nota || '|' || idusuario FROM clientes_notas WHERE id = 3")), QStringLiteral("DIEZ LETRAS|admin"));
-        QCOMPARE(lista(p)->topLevelItemCount(), 3);
+        QCOMPARE(testsupport::filas(lista(p)), 3);
         QVERIFY(p->viendo() && !boton(p, "cGrabar")->isEnabled() && boton(p, "cNuevo")->isEnabled());
 
         // Showing a stored note while writing leaves writing: it cannot be stored again.
         boton(p, "cNuevo")->click();
-        QTreeWidgetItem* otra = lista(p)->topLevelItem(2);
-        QTest::mouseClick(lista(p)->viewport(), Qt::LeftButton, {}, lista(p)->visualItemRect(otra).center());
+        QTest::mouseClick(lista(p)->viewport(), Qt::LeftButton, {}, lista(p)->visualRect(indice(lista(p), 2)).center());
         QCOMPARE(nota->toPlainText(), QStringLiteral("CLIENTE PREFIERE ENTREGAS POR LA MAÑANA"));
         QVERIFY(!boton(p, "cGrabar")->isEnabled());
 
@@ -687,8 +679,8 @@ private slots:
             boton(p, "cArtEliminar")->click();
         }
         QCOMPARE(messages.lastText(), QStringLiteral("Desea eliminar la programacion seleccionada"));
-        QCOMPARE(lista(p)->topLevelItemCount(), 0);
-        QCOMPARE(lista(p, "lvFechas")->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(p)), 0);
+        QCOMPARE(testsupport::filas(lista(p, "lvFechas")), 0);
         boton(p, "cFecAgregar")->click();
         QVERIFY(!visible(QStringLiteral("frmInfo_ProgramacionesFechas")));
         QCOMPARE(q(QStringLiteral("SELECT count(*) FROM ventas_programaciones_fechas")), QStringLiteral("0"));

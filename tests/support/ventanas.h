@@ -102,6 +102,21 @@ inline QStringList fila(const QAbstractItemView* v, int r)
 
 inline int filas(const QAbstractItemView* v) { return v && v->model() ? v->model()->rowCount() : 0; }
 inline QString celda(const QAbstractItemView* v, int r, int c) { return v->model()->index(r, c).data().toString(); }
+// The heading of a column.
+inline QString encabezado(const QAbstractItemView* v, int col) { return v->model()->headerData(col, Qt::Horizontal).toString(); }
+
+// Makes row `r` the current one, as a click on it does.
+inline void irAFila(QAbstractItemView* v, int r, int col = 0) { v->setCurrentIndex(v->model()->index(r, col)); }
+
+// The tick of a cell, and a tick given as the user gives it (the list may refuse it).
+inline bool marcada(const QAbstractItemView* v, int r, int col)
+{
+    return v->model()->index(r, col).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+inline bool marcar(QAbstractItemView* v, int r, int col, bool marca)
+{
+    return v->model()->setData(v->model()->index(r, col), marca ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
 
 // Makes current the first row whose column `col` shows `texto`; false when none does.
 inline bool elegirFila(QAbstractItemView* v, int col, const QString& texto)
