@@ -138,3 +138,18 @@ QString TextoElegido(const QTableWidget* grilla, int columna)
 }
 
 }  // namespace catalog
+
+namespace catalog {
+namespace {
+QString fecha(const db::RecordSet& rs, const char* columna)
+{
+    const db::Field f = rs.field(QLatin1String(columna));
+    return f.isNull() ? QString() : print::format(f.toDateTime(), QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM"));
+}
+}  // namespace
+ui::DatosAuditoria LeerAuditoria(const db::RecordSet& rs)
+{
+    return {rs.text(QStringLiteral("IdUsuarioCrea")), fecha(rs, "FechaCrea"), rs.text(QStringLiteral("IdUsuarioModifica")),
+            fecha(rs, "FechaModifica")};
+}
+}  // namespace catalog

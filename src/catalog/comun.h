@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/ventanadatos.h"
+
 #include <QGroupBox>
 #include <QString>
 #include <QStyle>
@@ -25,6 +27,8 @@ class Grilla;
 
 // What the catalog's edit windows share.
 namespace catalog {
+
+ui::DatosAuditoria LeerAuditoria(const db::RecordSet& rs);
 
 // Chooses the row of a choice list holding `codigo`; a record read back whose code the list does not
 // offer (a branch's centre before the list is filled, a code no longer offered) is shown as a row of

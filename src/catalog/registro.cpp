@@ -33,12 +33,7 @@ using shell::registrar;
 void Registrar()
 {
     registrar<frmCat_SeriesFacturas>("frmCat_SeriesFacturas");
-    registrar<frmCat_SeriesFacturasData>("frmCat_SeriesFacturasData");
-    registrar<frmCat_SeriesFacturasResolucionesCon>("frmCat_SeriesFacturasResolucionesCon");
-    registrar<frmCat_SeriesFacturasResolucionesData>("frmCat_SeriesFacturasResolucionesData");
     registrar<frmCat_SeriesPedidos>("frmCat_SeriesPedidos");
-    registrar<frmCat_SeriesPedidosData>("frmCat_SeriesPedidosData");
-    registrar<frmCat_SeriesPedidosBodegas>("frmCat_SeriesPedidosBodegas");
     registrar<frmCon_VentaPerdida>("frmCon_VentaPerdida");
     registrar<frmCat_ListasPreciosCon>("frmCat_ListasPreciosCon");
     registrar<frmCat_ListasPreciosData>("frmCat_ListasPreciosData");

@@ -12,7 +12,9 @@ namespace ui {
 
 // A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
 // colour, an alignment, the value a workbook gets (a number stays a number) and the key it sorts by
-// (its text when none).
+// (its text when none). A tick-box column states whether a row is ticked (`marcada`); with `marcar` the
+// user may tick it: it gets a copy of the row and the new state, changes the copy as it likes and answers
+// whether the change stands (a refused tick goes back). `marcar` must not replace the model's rows.
 template <typename Fila>
 struct ColumnaFila {
     QString titulo;
@@ -22,6 +24,8 @@ struct ColumnaFila {
     Qt::Alignment alineacion{};
     std::function<QVariant(const Fila&)> valor{};
     std::function<QVariant(const Fila&)> orden{};
+    std::function<bool(const Fila&)> marcada{};
+    std::function<bool(Fila&, bool)> marcar{};
 };
 
 // The rows a window lists and edits, kept as values of its own row type: the window changes the
@@ -52,8 +56,32 @@ public:
         if (role == Qt::DecorationRole && c.icono) return c.icono(*f);
         if (role == Qt::ForegroundRole && c.color) return c.color(*f);
         if (role == Qt::TextAlignmentRole && c.alineacion) return QVariant::fromValue(c.alineacion | Qt::AlignVCenter);
+        if (role == Qt::CheckStateRole && c.marcada) return c.marcada(*f) ? Qt::Checked : Qt::Unchecked;
         if (role == kRolValor) return c.valor ? c.valor(*f) : QVariant(c.texto(*f));
         return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        if (fila(i.row()) && i.column() >= 0 && i.column() < columnas_.size() && columnas_[i.column()].marcar)
+            f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+
+    // A tick the user gives or takes: the column's `marcar` decides whether it stands.
+    bool setData(const QModelIndex& i, const QVariant& valor, int role = Qt::EditRole) override
+    {
+        const Fila* f = fila(i.row());
+        if (role != Qt::CheckStateRole || !f || i.column() < 0 || i.column() >= columnas_.size()) return false;
+        const Columna& c = columnas_[i.column()];
+        if (!c.marcar) return false;
+        const int r = i.row();
+        Fila copia = *f;
+        const bool aceptada = c.marcar(copia, valor.toInt() == Qt::Checked);
+        if (aceptada && fila(r)) filas_[size_t(r)] = std::move(copia);
+        if (fila(r)) emit dataChanged(index(r, 0), index(r, int(columnas_.size()) - 1));
+        return aceptada;
     }
 
     QVariant headerData(int seccion, Qt::Orientation o, int role) const override

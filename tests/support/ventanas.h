@@ -115,6 +115,16 @@ inline bool elegirFila(QAbstractItemView* v, int col, const QString& texto)
     return false;
 }
 
+// A tick-box cell as the user ticks or clears it (the model decides whether it stands), and as it shows.
+inline void marcar(QAbstractItemView* v, int fila, int col, bool marcada)
+{
+    v->model()->setData(v->model()->index(fila, col), marcada ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+inline bool marcada(const QAbstractItemView* v, int fila, int col)
+{
+    return v->model()->index(fila, col).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
 // Saves a picture of the window when MV_SCREENSHOT_DIR names a folder.
 inline void foto(QWidget* w, const QString& nombre)
 {
