@@ -57,7 +57,6 @@ void Registrar()
     registrar<frmCon_ArtTransito>("frmCon_ArtTransito");
     registrar<frmCon_ArtCostoVenta>("frmCon_ArtCostoVenta");
     registrar<frmCat_ReguladosCon>("frmCat_ReguladosCon");
-    registrar<frmCat_ReguladosData>("frmCat_ReguladosData");
     registrar<frmCon_HistoricoPrecio>("frmCon_HistoricoPrecio");
     registrar<frmCat_ListasPreciosAuditoria>("frmCat_ListasPreciosAuditoria");
     registrar<frmCat_ListasPreciosAuditoriaFamilias>("frmCat_ListasPreciosAuditoriaFamilias");

@@ -211,7 +211,6 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_ClienteInternoDet",           "",    "",                                 "Listado de Productos",                                C::Siempre,       false},
     {"",     "frmCon_ArtTransito",                 "",    "",                                 "Transitos de:",                                       C::Siempre,       false},
     {"",     "frmCon_ArtCostoVenta",               "",    "",                                 "Historial de Costo y Precio de Venta",                C::Siempre,       false},
-    {"",     "frmCat_ReguladosData",               "",    "",                                 "Articulos Regulados",                                 C::Siempre,       false},
     {"",     "frmCat_ListasPreciosAuditoriaFamilias", "", "",                                 "Seleccionar Familias",                                C::Siempre,       false},
 };
 
