@@ -47,9 +47,10 @@ void Registrar()
     registrar<frmCat_ListasPreciosAut>("frmCat_ListasPreciosAut");
     registrar<frmCat_ListasPreciosCli>("frmCat_ListasPreciosCli");
     frmCat_ListasPreciosCon::FijarCargaPrecios(&CargaPrecios25::Cargar);
-    registrar<frmCat_LotesDocumentos>("frmCat_LotesDocumentos");
-    registrar<frmCat_LotesDocumentosData>("frmCat_LotesDocumentosData");
-    registrar<frmCat_LotesDocumentosTipos>("frmCat_LotesDocumentosTipos");
+    // Invoicing still opens a batch's documents by name (its batch in the Tag) until it calls Abrir.
+    shell::RegistrarVentana(QStringLiteral("frmCat_LotesDocumentos"), [](const shell::ArgumentosVentana& a) -> QWidget* {
+        return new frmCat_LotesDocumentos({.propietario = LotesDocumentos::Propietario::Lote, .clave = a.tag});
+    });
     registrar<frmCon_ArticulosPreciosExistencias>("frmCon_ArticulosPreciosExistencias");
     registrar<frmCon_ArticulosCon>("frmCon_ArticulosCon");
     registrar<frmCon_ExistenciaTiendas>("frmCon_ExistenciaTiendas");

@@ -146,8 +146,6 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmMov_CobrosChe",                   "",    "",                                 "Cheque",                                              C::Siempre,       false},
     {"",     "frmMov_CobrosTC",                    "",    "",                                 "Cobro con Tarjeta de Credito",                        C::Siempre,       false},
     {"",     "frmCat_LotesDocumentos",             "",    "",                                 "Documentos del Lote",                                 C::Siempre,       false},
-    {"",     "frmCat_LotesDocumentosData",         "",    "",                                 "Detalle del Documento",                               C::Siempre,       false},
-    {"",     "frmCat_LotesDocumentosTipos",        "",    "",                                 "Tipos de Documentos",                                 C::Siempre,       false},
     {"",     "frmAdm_FiscalPanama",                "",    "",                                 "Impresora Fiscal Panama",                             C::Siempre,       false},
     {"",     "frmCat_ListasPreciosData",           "",    "",                                 "Listados de Precios",                                 C::Siempre,       false},
     {"",     "frmCat_ListasPreciosArt",            "",    "",                                 "Articulos en lista de precios",                       C::Siempre,       false},

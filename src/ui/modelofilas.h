@@ -11,10 +11,11 @@
 namespace ui {
 
 // A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
-// colour, an alignment, the value a workbook gets (a number stays a number) and the key it sorts by
-// (its text when none). A tick-box column states whether a row is ticked (`marcada`); with `marcar` the
-// user may tick it: it gets a copy of the row and the new state, changes the copy as it likes and answers
-// whether the change stands (a refused tick goes back). `marcar` must not replace the model's rows.
+// colour, an alignment, the value a workbook gets (a number stays a number), the key it sorts by (its
+// text when none) and a background (`fondo`, a brush). A tick-box column states whether a row is ticked
+// (`marcada`); with `marcar` the user may tick it: it gets a copy of the row and the new state, changes
+// the copy as it likes and answers whether the change stands (a refused tick goes back). `marcar` must
+// not replace the model's rows.
 template <typename Fila>
 struct ColumnaFila {
     QString titulo;
@@ -26,6 +27,7 @@ struct ColumnaFila {
     std::function<QVariant(const Fila&)> orden{};
     std::function<bool(const Fila&)> marcada{};
     std::function<bool(Fila&, bool)> marcar{};
+    std::function<QVariant(const Fila&)> fondo{};
 };
 
 // The rows a window lists and edits, kept as values of its own row type: the window changes the
@@ -56,6 +58,7 @@ public:
         if (role == Qt::DecorationRole && c.icono) return c.icono(*f);
         if (role == Qt::ForegroundRole && c.color) return c.color(*f);
         if (role == Qt::TextAlignmentRole && c.alineacion) return QVariant::fromValue(c.alineacion | Qt::AlignVCenter);
+        if (role == Qt::BackgroundRole && c.fondo) return c.fondo(*f);
         if (role == Qt::CheckStateRole && c.marcada) return c.marcada(*f) ? Qt::Checked : Qt::Unchecked;
         if (role == kRolValor) return c.valor ? c.valor(*f) : QVariant(c.texto(*f));
         return {};
