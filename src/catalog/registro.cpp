@@ -53,10 +53,18 @@ void Registrar()
     });
     registrar<frmCon_ArticulosPreciosExistencias>("frmCon_ArticulosPreciosExistencias");
     registrar<frmCon_ArticulosCon>("frmCon_ArticulosCon");
-    registrar<frmCon_ExistenciaTiendas>("frmCon_ExistenciaTiendas");
-    registrar<frmCat_ArticulosFotos>("frmCat_ArticulosFotos");
-    registrar<frmCon_ArtTransito>("frmCon_ArtTransito");
-    registrar<frmCon_ArtCostoVenta>("frmCon_ArtCostoVenta");
+    // The counter's article search still opens these two by name (the presentation in the Tag) until it
+    // calls their Abrir.
+    shell::RegistrarVentana(QStringLiteral("frmCon_ExistenciaTiendas"), [](const shell::ArgumentosVentana& a) -> QWidget* {
+        return new frmCon_ExistenciaTiendas({.idPresentacion = a.tag});
+    });
+    shell::RegistrarVentana(QStringLiteral("frmCat_ArticulosFotos"), [](const shell::ArgumentosVentana& a) -> QWidget* {
+        const auto valor = [&a](const char* nombre) { return a.valores.value(QLatin1String(nombre)).toString(); };
+        return new frmCat_ArticulosFotos({.idPresentacion = a.tag.isEmpty() ? valor("IdPresentacion") : a.tag,
+                                          .idArticulo = valor("IdArticulo"),
+                                          .articulo = valor("Articulo"),
+                                          .presentacion = valor("Presentacion")});
+    });
     registrar<frmCat_ReguladosCon>("frmCat_ReguladosCon");
     registrar<frmCon_HistoricoPrecio>("frmCon_HistoricoPrecio");
     registrar<frmCat_ListasPreciosAuditoria>("frmCat_ListasPreciosAuditoria");

@@ -207,8 +207,6 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_DescripcionesVentaCli",       "",    "",                                 "GRUPO: ",                                             C::Siempre,       false},
     {"",     "frmCat_ClienteInternoData",          "",    "",                                 "Cliente Interno",                                     C::Siempre,       false},
     {"",     "frmCat_ClienteInternoDet",           "",    "",                                 "Listado de Productos",                                C::Siempre,       false},
-    {"",     "frmCon_ArtTransito",                 "",    "",                                 "Transitos de:",                                       C::Siempre,       false},
-    {"",     "frmCon_ArtCostoVenta",               "",    "",                                 "Historial de Costo y Precio de Venta",                C::Siempre,       false},
     {"",     "frmCat_ListasPreciosAuditoriaFamilias", "", "",                                 "Seleccionar Familias",                                C::Siempre,       false},
 };
 

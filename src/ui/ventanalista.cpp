@@ -44,7 +44,7 @@ protected:
         if (k->key() == Qt::Key_Down && teclas_.lista) {
             QAbstractItemModel* m = teclas_.lista->model();
             if (m && m->rowCount() > 0) {
-                teclas_.lista->setCurrentIndex(m->index(0, teclas_.columna));
+                if (teclas_.elegirPrimera) teclas_.lista->setCurrentIndex(m->index(0, teclas_.columna));
                 teclas_.lista->setFocus();
             }
             return true;

@@ -50,12 +50,14 @@ QAction* accionDe(const QToolBar* barra, const QString& clave);
 QVBoxLayout* cuerpoLista(QWidget* ventana, QToolBar* barra, bool margen = true);
 
 // The keys of a search box: Enter runs `buscar`, Esc runs `escape` (the window closes when none is
-// given), Down moves to the first row of `lista` when it has one. Any other key types as usual.
+// given), Down moves to the first row of `lista` when it has one (`elegirPrimera` false: to the list
+// only, leaving its current row as it is). Any other key types as usual.
 struct TeclasBusqueda {
     std::function<void()> buscar = {};
     std::function<void()> escape = {};
     QAbstractItemView* lista = nullptr;
     int columna = 0;
+    bool elegirPrimera = true;
 };
 void teclasBusqueda(QLineEdit* caja, TeclasBusqueda teclas);
 
