@@ -35,7 +35,7 @@ frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
     Consulta_->installEventFilter(this);
 
     vsArticulos_ = ui::control<ui::Grilla>(this, "vsArticulos");
-    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .lista = vsArticulos_, .elegirPrimera = false});
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .lista = vsArticulos_, .abajo = ui::Abajo::SoloFoco});
     vsArticulos_->setEncabezados({QStringLiteral("IdPresentacion"), QStringLiteral("Codigo"), QStringLiteral("EAN"), QStringLiteral("Descripcion"),
                                   QStringLiteral("Marca"), QStringLiteral("Precio")});
     vsArticulos_->setAlineacion(6, Qt::AlignRight | Qt::AlignVCenter);
