@@ -128,11 +128,7 @@ void frmCon_ArticulosCon::VerReservas()
 {
     const Presentacion* p = actual();
     if (!p) return;
-    // The reservations window is the orders' own, opened by its name until it has a typed opening.
-    shell::ArgumentosVentana a{this};
-    a.tag = p->idPresentacion;
-    a.valores = {{QStringLiteral("Producto"), p->descripcion}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCon_Reservas"), a, QString(), true);
+    AbrirReservas(this, p->idPresentacion, p->descripcion);
 }
 
 void frmCon_ArticulosCon::VerCostoVenta()

@@ -170,11 +170,7 @@ void frmCon_ArticulosPreciosExistencias::VerReservas()
 {
     const Presentacion* p = actual();
     if (!p) return;
-    // The reservations window is the orders' own, opened by its name until it has a typed opening.
-    shell::ArgumentosVentana a{this};
-    a.tag = p->sku;
-    a.valores = {{QStringLiteral("Producto"), p->idArticulo + QStringLiteral(" - ") + p->articulo + QLatin1Char(' ') + p->presentacion}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCon_Reservas"), a, QString(), true);
+    AbrirReservas(this, p->sku, p->idArticulo + QStringLiteral(" - ") + p->articulo + QLatin1Char(' ') + p->presentacion);
 }
 
 void frmCon_ArticulosPreciosExistencias::VerUsos()
