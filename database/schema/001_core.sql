@@ -3,9 +3,6 @@ CREATE EXTENSION IF NOT EXISTS pgcrypto;
 CREATE SCHEMA IF NOT EXISTS sistema_xop;
 CREATE SCHEMA IF NOT EXISTS imagenes;
 
--- The original statements say GetDate(); keep the name so their texts read the same.
-CREATE OR REPLACE FUNCTION getdate() RETURNS timestamp LANGUAGE sql STABLE AS $$ SELECT localtimestamp $$;
-
 -- One row of company settings.
 CREATE TABLE sysdata (
     id                  smallint PRIMARY KEY DEFAULT 1 CHECK (id = 1),
@@ -54,32 +51,3 @@ CREATE TABLE usuarios (
     idusuariomodifica text,
     fechamodifica   timestamp
 );
-
--- Hash a password as the users table keeps it: bcrypt at the cost below. A hash of a lower cost is
--- replaced at the user's next right login.
-CREATE OR REPLACE FUNCTION costo_hash_clave() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 11 $$;
-
-CREATE OR REPLACE FUNCTION hash_clave(p_clave text) RETURNS text LANGUAGE sql VOLATILE AS
-$$ SELECT crypt(lower(p_clave), gen_salt('bf', costo_hash_clave())) $$;
-
--- The bcrypt cost a stored hash was made with (0 for anything else).
-CREATE OR REPLACE FUNCTION costo_clave(p_hash text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN p_hash ~ '^\$2[abxy]?\$[0-9]{2}\$' THEN substr(p_hash, strpos(substr(p_hash, 2), '$') + 2, 2)::integer ELSE 0 END
-$$;
-
-CREATE OR REPLACE FUNCTION clave_valida(p_hash text, p_clave text) RETURNS boolean LANGUAGE sql STABLE AS
-$$ SELECT p_hash IS NOT NULL AND p_hash = crypt(lower(coalesce(p_clave, '')), p_hash) $$;
-
--- After loading rows with explicit ids: move every identity sequence past the highest id, so the
--- next row the database numbers does not collide.
-CREATE OR REPLACE PROCEDURE ajustar_secuencias() LANGUAGE plpgsql AS $$
-DECLARE r record; v_max bigint;
-BEGIN
-    FOR r IN SELECT n.nspname, c.relname, a.attname, pg_get_serial_sequence(format('%I.%I', n.nspname, c.relname), a.attname) AS seq
-               FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace
-              WHERE a.attidentity <> '' AND n.nspname IN ('public', 'sistema_xop', 'imagenes') AND c.relkind = 'r'
-    LOOP
-        EXECUTE format('SELECT max(%I) FROM %I.%I', r.attname, r.nspname, r.relname) INTO v_max;
-        IF v_max IS NOT NULL THEN PERFORM setval(r.seq, v_max); END IF;
-    END LOOP;
-END $$;

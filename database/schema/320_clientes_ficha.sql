@@ -76,28 +76,17 @@ CREATE TABLE clientes_bitacora_pendiente (
     fecha      timestamp NOT NULL DEFAULT localtimestamp
 );
 
--- The session stated on this connection (its id), or NULL; sesion_usuario() has checked it is alive.
-CREATE FUNCTION sesion_actual() RETURNS bigint LANGUAGE sql STABLE AS $$
-    SELECT s.idsesion FROM sesiones s
-     WHERE s.clave = sha256(convert_to(coalesce(current_setting('moravel.sesion', true), ''), 'UTF8')) AND s.fin IS NULL
-$$;
-
--- Whether a user holds the right to any of the menu options (no special code), and the refusal that
--- names the first of them.
-CREATE FUNCTION usuario_tiene_acceso(p_usuario text, VARIADIC p_opciones text[]) RETURNS boolean LANGUAGE sql STABLE AS $$
-    SELECT EXISTS (SELECT 1 FROM usuarios_permisos p
-                    WHERE p.idusuario = p_usuario AND p.idmenu = ANY (p_opciones) AND p.especial = '')
-$$;
-
-CREATE FUNCTION texto_sin_acceso(p_opcion text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-    SELECT 'NO POSEE ACCESO A ESTA OPCION [' || p_opcion || '], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA'
-$$;
-
--- An address's two lines as one text: trailing blanks of each removed, one space between them (none
--- after the first when the second is empty).
-CREATE FUNCTION direccion_unida(p_linea1 text, p_linea2 text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-    SELECT rtrim(coalesce(p_linea1, '')) || CASE WHEN rtrim(coalesce(p_linea2, '')) = '' THEN '' ELSE ' ' || rtrim(p_linea2) END
-$$;
-
 -- The identity columns above start after the rows a loaded company already has.
-CALL ajustar_secuencias();
+-- (A migration runs once, as it was written: it calls no helper of database/functions, which are made
+-- after every migration and may change later.)
+DO $$
+DECLARE r record; v_max bigint;
+BEGIN
+    FOR r IN SELECT n.nspname, c.relname, a.attname, pg_get_serial_sequence(format('%I.%I', n.nspname, c.relname), a.attname) AS seq
+               FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace
+              WHERE a.attidentity <> '' AND n.nspname IN ('public', 'sistema_xop', 'imagenes') AND c.relkind = 'r'
+    LOOP
+        EXECUTE format('SELECT max(%I) FROM %I.%I', r.attname, r.nspname, r.relname) INTO v_max;
+        IF v_max IS NOT NULL THEN PERFORM setval(r.seq, v_max); END IF;
+    END LOOP;
+END $$;

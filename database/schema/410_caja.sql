@@ -36,20 +36,3 @@ CREATE UNIQUE INDEX recibos_caja_un_documento ON recibos_caja_documentos (serie_
 ALTER TABLE cobros ADD COLUMN cctran text;
 ALTER TABLE cobros ADD COLUMN ccnum integer;
 ALTER TABLE cobros ADD FOREIGN KEY (cctran, ccnum) REFERENCES recibos_caja;
-
--- What has been paid on an order, in its currency.
-CREATE OR REPLACE FUNCTION cobrado_pedido(p_serie text, p_numero integer) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(c.total), 0)::numeric FROM cobros c WHERE c.serie = p_serie AND c.numero = p_numero
-$$;
-
--- The rate that turns an amount in the order's currency into the payment currency (today's or the
--- latest one of each currency). NULL when either has no rate.
-CREATE OR REPLACE FUNCTION tasa_cobro(p_moneda_pago text, p_moneda_venta text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN p_moneda_pago = p_moneda_venta THEN 1::numeric
-                ELSE round((SELECT t.tasa FROM tasas_cambio t WHERE t.idmoneda = p_moneda_venta AND t.fecha <= current_date
-                             ORDER BY t.fecha DESC LIMIT 1)
-                           / (SELECT t.tasa FROM tasas_cambio t WHERE t.idmoneda = p_moneda_pago AND t.fecha <= current_date
-                               ORDER BY t.fecha DESC LIMIT 1), 8) END
-$$;

@@ -30,8 +30,3 @@ CREATE TABLE ventasagencias_maxmin (
     fecha           timestamp NOT NULL DEFAULT localtimestamp,
     PRIMARY KEY (idagencia, idpresentacion)
 );
-
--- A coordinate as the agency form takes it: empty, or a decimal number with an optional sign.
-CREATE FUNCTION coordenada_valida(p_valor text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
-    SELECT coalesce(btrim(p_valor), '') = '' OR btrim(p_valor) ~ '^[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$'
-$$;

@@ -121,8 +121,9 @@ SQL
 }
 
 # mv_load_database SOCKDIR PORT DB ROOT [EXTRA_DATA_DIR...]
-# Schema files once each in order, every procedure again, then each data folder's files once each,
-# and last the login's rights (database/privileges.sql), as the owner role.
+# Schema files once each in order; then the code (database/functions, database/procedures) and the
+# login's rights (database/privileges.sql) in one transaction; then each data folder's files once each,
+# all as the owner role.
 mv_load_database() {
   local host=$1 port=$2 db=$3 root=$4; shift 4
   # A database first loaded when the login owned everything passes to the owner.
@@ -132,7 +133,7 @@ SELECT format('REASSIGN OWNED BY %I TO %I', :'login', :'owner') \gexec
 SQL
   mv_psql "$host" "$port" "$db" -c "CREATE TABLE IF NOT EXISTS public.schema_migrations (
       name text PRIMARY KEY, applied_at timestamptz NOT NULL DEFAULT now())" || return 1
-  local applied f name
+  local applied f name datos=0
   applied=$(mv_psql "$host" "$port" "$db" -At -c "SELECT name FROM public.schema_migrations") || return 1
   for f in $(ls "$root"/database/schema/*.sql 2>/dev/null | sort); do
     name="schema/$(basename "$f")"
@@ -140,16 +141,7 @@ SQL
     mv_psql "$host" "$port" "$db" -1 -f "$f" \
       -c "INSERT INTO public.schema_migrations(name) VALUES ('$name')" || { echo "failed: $f" >&2; return 1; }
   done
-  # Dropping first lets a procedure change its result columns; it also removes procedures whose file is gone.
-  {
-    echo "DO \$\$DECLARE r record; BEGIN
-      FOR r IN SELECT p.oid::regprocedure AS sig FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
-               WHERE n.nspname IN ('public','sistema_xop','imagenes') AND (p.proname LIKE 'xop%' OR p.proname LIKE 'vexa%') AND p.prokind = 'f'
-      LOOP EXECUTE 'DROP FUNCTION ' || r.sig || ' CASCADE'; END LOOP; END\$\$;"
-    find "$root/database/procedures" -name '*.sql' 2>/dev/null | LC_ALL=C sort | while read -r f; do
-      printf '\\i %s\n' "'$f'"
-    done
-  } | mv_psql "$host" "$port" "$db" -1 -f - || { echo "failed: procedures" >&2; return 1; }
+  mv_load_code "$host" "$port" "$db" "$root" || return 1
   local dir
   for dir in "$@"; do
     for f in $(ls "$dir"/*.sql 2>/dev/null | sort); do
@@ -157,8 +149,33 @@ SQL
       grep -qxF "$name" <<<"$applied" && continue
       mv_psql "$host" "$port" "$db" -1 -f "$f" \
         -c "INSERT INTO public.schema_migrations(name) VALUES ('$name')" || { echo "failed: $f" >&2; return 1; }
+      datos=1
     done
   done
-  mv_psql "$host" "$port" "$db" -1 -v login="$(mv_login)" -f "$root/database/privileges.sql" \
-    || { echo "failed: database/privileges.sql" >&2; return 1; }
+  # Rights again for whatever new data made; a second transaction leaves no gap, the code kept its rights.
+  if [ "$datos" = 1 ]; then
+    mv_psql "$host" "$port" "$db" -1 -v login="$(mv_login)" -f "$root/database/privileges.sql" \
+      || { echo "failed: database/privileges.sql" >&2; return 1; }
+  fi
+}
+
+# mv_load_code SOCKDIR PORT DB ROOT: every helper, trigger and view (database/functions, in name order),
+# every procedure (database/procedures) and the login's rights, in one transaction. Workstations
+# working meanwhile see the old code with its rights until the commit and the new code with its
+# rights after it, never a procedure without its right (it would run as the login and be refused
+# the helpers). scripts/lib/code-before.sql drops the old code first, code-after.sql removes what no
+# file made again.
+mv_load_code() {
+  local host=$1 port=$2 db=$3 root=$4 lib=$4/scripts/lib
+  {
+    printf '\\i %s\n' "'$lib/code-before.sql'"
+    find "$root/database/functions" -name '*.sql' 2>/dev/null | LC_ALL=C sort | while read -r f; do
+      printf '\\i %s\n' "'$f'"
+    done
+    find "$root/database/procedures" -name '*.sql' 2>/dev/null | LC_ALL=C sort | while read -r f; do
+      printf '\\i %s\n' "'$f'"
+    done
+    printf '\\i %s\n' "'$lib/code-after.sql'"
+    printf '\\i %s\n' "'$root/database/privileges.sql'"
+  } | mv_psql "$host" "$port" "$db" -1 -v login="$(mv_login)" -f - >/dev/null || { echo "failed: functions and procedures" >&2; return 1; }
 }

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciocon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listaspreciosart.h"
 #include "catalog/frmcat_listaspreciosaut.h"
 #include "catalog/frmcat_listaspreciosauditoria.h"

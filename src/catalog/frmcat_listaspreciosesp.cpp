@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciosesp.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/xlsx.h"
 #include "print/format.h"
 #include "print/report/excel.h"

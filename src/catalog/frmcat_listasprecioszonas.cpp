@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listasprecioszonas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/llamadas.h"
 #include "ui/columnamarca.h"
 #include "ui/controles.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_lotesdocumentos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/abrir.h"
 #include "shell/llamadas.h"
 #include "ui/controles.h"

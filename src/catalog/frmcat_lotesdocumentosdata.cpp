@@ -1,7 +1,7 @@
 #include "catalog/adjuntos.h"
 #include "catalog/frmcat_lotesdocumentos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/llamadas.h"
 #include "ui/cajafecha.h"
 #include "ui/combos.h"

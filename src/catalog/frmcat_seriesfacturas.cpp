@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriesfacturas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_seriesfacturasdata.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
 #include "shell/frmpermisoscon.h"

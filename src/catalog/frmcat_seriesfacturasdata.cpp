@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriesfacturasdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/combosdb.h"
 #include "shell/llamadas.h"
 #include "shell/zconsultas2.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/llamadas.h"
 #include "ui/cajafecha.h"
 #include "ui/controles.h"

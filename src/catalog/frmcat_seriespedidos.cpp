@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriespedidos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_seriespedidosdata.h"
 #include "shell/frmpermisoscon.h"
 #include "shell/llamadas.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriespedidosdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_seriespedidosdata_logica.h"
 #include "shell/combosdb.h"
 #include "shell/llamadas.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcon_articulospreciosexistencias.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_articulosfotos.h"
 #include "catalog/frmcat_lotesdocumentos.h"
 #include "catalog/frmcon_arttransito.h"

@@ -1,0 +1,4 @@
+-- A search box's text matches a value anywhere, without regard to case. The planner inlines it, so
+-- the trigram indexes on upper(coalesce(column, '')) serve it (098_search.sql).
+CREATE OR REPLACE FUNCTION coincide(p_valor text, p_consulta text) RETURNS boolean LANGUAGE sql IMMUTABLE AS
+$$ SELECT upper(coalesce(p_valor, '')) LIKE '%' || upper(coalesce(p_consulta, '')) || '%' $$;

@@ -1,0 +1,8 @@
+CREATE OR REPLACE FUNCTION xopgetdocumentos_05(p_idopciondoc integer)
+RETURNS TABLE ("IdTipoDocumento" integer, "TipoDocumento" text)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    PERFORM sesion_usuario();
+    RETURN QUERY SELECT t.idtipodocumento, t.tipodocumento::text FROM documentos_tipos t
+                 WHERE t.idopciondoc = p_idopciondoc ORDER BY t.idtipodocumento;
+END $$;

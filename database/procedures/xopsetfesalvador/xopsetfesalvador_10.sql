@@ -1,0 +1,21 @@
+-- The invalidation request, stored before it is sent: until its answer is stored the event is not
+-- built again (Pendiente of selector 20).
+CREATE OR REPLACE FUNCTION xopsetfesalvador_10(p_tipodte text, p_serie text, p_numero integer, p_jsondte text, p_idusuario text DEFAULT NULL)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+    v_serie text := coalesce(p_serie, '');
+    v_tipo text := fesv_tipo(p_serie, p_numero, p_tipodte);
+    d fesv_documentos;
+BEGIN
+    SELECT * INTO d FROM fesv_documentos WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT * FROM rechazo('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico');
+        RETURN;
+    END IF;
+    PERFORM fesv_bitacora(v_tipo, v_serie, p_numero, '10', 'enviado', 'Solicitud de invalidacion enviada', p_jsondte, NULL, v_usuario);
+    IF NOT d.anulada THEN
+        UPDATE fesv_documentos SET jsonanulaenviado = p_jsondte, anulapendiente = true WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,31 @@
+-- The invalidation accepted: the document is invalidated at the authority with this seal, and its sale or
+-- note is voided (estadofel 2), which lets it be cancelled.
+CREATE OR REPLACE FUNCTION xopsetfesalvador_12(p_tipodte text, p_serie text, p_numero integer, p_jsondte text, p_recibido text, p_respuesta text, p_idusuario text DEFAULT NULL)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text := sesion_usuario(p_idusuario);
+    v_serie text := coalesce(p_serie, '');
+    v_tipo text := fesv_tipo(p_serie, p_numero, p_tipodte);
+    d fesv_documentos;
+BEGIN
+    SELECT * INTO d FROM fesv_documentos WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero FOR UPDATE;
+    IF NOT FOUND THEN
+        RETURN QUERY SELECT * FROM rechazo('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico');
+        RETURN;
+    END IF;
+    PERFORM fesv_bitacora(v_tipo, v_serie, p_numero, '12', p_respuesta, 'Documento invalidado', NULL, p_jsondte, v_usuario);
+    IF coalesce(btrim(p_recibido), '') = '' THEN
+        RETURN QUERY SELECT * FROM rechazo('La invalidacion no trae sello de recepcion');
+        RETURN;
+    END IF;
+    UPDATE fesv_documentos SET jsonanularespuesta = p_jsondte, respuestaanula = p_respuesta, selloanulacion = p_recibido,
+                               anulapendiente = false, anulada = true
+     WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero AND NOT anulada;
+    -- Voided at the authority: the sale or the note may now be cancelled.
+    IF v_tipo IN ('01', '03', '04', '11') THEN
+        UPDATE facturas_enc SET estadofel = 2 WHERE serie = v_serie AND numero = p_numero AND estadofel = 1;
+    ELSIF v_tipo = '05' THEN
+        UPDATE ventasnotacredito SET estadofel = 2 WHERE idncr = p_numero AND estadofel = 1;
+    END IF;
+    RETURN QUERY SELECT ''::text;
+END $$;

@@ -1,0 +1,9 @@
+-- Grants a user access to an order series.
+CREATE OR REPLACE FUNCTION xopsetseriespedidos_01(p_serie text, p_idusuario text, p_idusuariopermiso text DEFAULT NULL)
+RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
+DECLARE
+    v_usuario text;
+BEGIN
+    v_usuario := sesion_usuario(p_idusuariopermiso);
+    RETURN QUERY SELECT * FROM rechazo(serie_usuario_acceso('series_pedidos', true, p_serie, p_idusuario, v_usuario));
+END $$;
