@@ -49,6 +49,8 @@ frmCat_SeriesFacturas::frmCat_SeriesFacturas(const shell::ArgumentosVentana&)
     QVBoxLayout* cuerpo = ui::cuerpoLista(this, toolbar);
     cuerpo->addLayout(filtro);
     cuerpo->addWidget(vsData_.vista(), 1);
+    // The grid is built before the search box; the box still comes first, so the window opens in it.
+    setTabOrder(consulta_, vsData_.vista());
     resize(560, 440);
 }
 

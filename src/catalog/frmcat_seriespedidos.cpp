@@ -48,6 +48,8 @@ frmCat_SeriesPedidos::frmCat_SeriesPedidos(const shell::ArgumentosVentana&)
     QVBoxLayout* cuerpo = ui::cuerpoLista(this, toolbar);
     cuerpo->addLayout(filtro);
     cuerpo->addWidget(vsData_.vista(), 1);
+    // The grid is built before the search box; the box still comes first, so the window opens in it.
+    setTabOrder(consulta_, vsData_.vista());
     resize(520, 420);
 
     connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Accion(QStringLiteral("M")); });
