@@ -3,6 +3,7 @@
 #include "base/ini.h"
 #include "base/globales.h"
 #include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/sesion.h"
 #include "ui/messages.h"
 
@@ -84,6 +85,31 @@ bool RevisarArchivo(const QString& ruta, bool conLimite)
 bool UsaCentral()
 {
     return Funciones::UsaServidorCentral();
+}
+
+namespace {
+
+// Every statement on one session of the central database.
+class Central final : public shell::Llamadas {
+public:
+    Central() : cn_(Sesion::gCadenaConexionCentral, QString(), 30, true) {}
+    bool abierta() const { return bool(cn_); }
+    std::unique_ptr<shell::Llamadas> grupo() override { return AbrirCentral(); }
+
+protected:
+    bool leer(const db::Statement& sentencia, db::RecordSet& rs) override { return cn_.Consultar(sentencia, rs); }
+
+private:
+    Funciones::Conexion cn_;
+};
+
+}  // namespace
+
+std::unique_ptr<shell::Llamadas> AbrirCentral()
+{
+    auto c = std::make_unique<Central>();
+    if (!c->abierta()) return nullptr;
+    return c;
 }
 
 bool SubirDocumento(www::ClienteFtp& ftp, Subida& subida, QString& nombre, QProgressBar* progreso)

@@ -2,8 +2,13 @@
 #include "platform/clienteftp.h"
 
 #include <QString>
+#include <memory>
 
 class QProgressBar;
+
+namespace shell {
+class Llamadas;
+}
 
 // Documents attached to batches, articles, orders and precursor customers: the file goes to the document
 // store, the database keeps a record that names it.
@@ -30,6 +35,9 @@ bool RevisarArchivo(const QString& ruta, bool conLimite = true);
 // True when the batch and article documents go to the central database first (agency is not the central
 // and SYSDATA names the central's server).
 bool UsaCentral();
+// A session on the central database for the records that go there first; null after its message when
+// it cannot be opened.
+std::unique_ptr<shell::Llamadas> AbrirCentral();
 
 // What one upload needs. `tipoCorrelativo` ('DocLo', 'DocPE') takes the number before sending; empty
 // when the caller already has one (`numero`).

@@ -1,10 +1,8 @@
 #include "catalog/frmcat_articulosfotos.h"
 
-#include "base/globales.h"
 #include "catalog/frmcat_articulosfotos_logica.h"
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
-#include "shell/conexion.h"
-#include "shell/permisos.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 
@@ -66,7 +64,15 @@ void frmCat_ArticulosFotos::FijarDialogos(DialogoAbrir abrir, DialogoGuardar gua
     dialogoGuardar() = std::move(guardar);
 }
 
-frmCat_ArticulosFotos::frmCat_ArticulosFotos(const shell::ArgumentosVentana& a)
+frmCat_ArticulosFotos* frmCat_ArticulosFotos::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ArticulosFotos(apertura);
+    // The query that opens it stays in use beside it.
+    ui::abrirHija(origen, w, false);
+    return w;
+}
+
+frmCat_ArticulosFotos::frmCat_ArticulosFotos(const Apertura& a) : clave_(a.idPresentacion)
 {
     setObjectName(QStringLiteral("frmCat_ArticulosFotos"));
     setWindowTitle(QStringLiteral("Imagenes/Fotografias de la presentacion"));
@@ -78,13 +84,10 @@ frmCat_ArticulosFotos::frmCat_ArticulosFotos(const shell::ArgumentosVentana& a)
     cSiguiente_ = boton(this, "cSiguiente", QStringLiteral("Siguiente"), QStringLiteral("Registro Siguiente"), Qt::Key_F);
     auto* cSalir = boton(this, "cSalir", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), Qt::Key_S);
 
-    auto* idArticulo = ui::control<QLabel>(this, "IdArticulo", a.valores.value(QStringLiteral("IdArticulo")).toString());
-    auto* articulo = ui::control<QLabel>(this, "Articulo", a.valores.value(QStringLiteral("Articulo")).toString());
-    Presentacion_ = ui::control<QLabel>(this, "Presentacion", a.valores.value(QStringLiteral("Presentacion")).toString());
-    // The presentation's key: the Tag, or the value the counter's search names.
-    const QString clave = a.tag.isEmpty() ? a.valores.value(QStringLiteral("IdPresentacion")).toString() : a.tag;
-    ui::setTag(Presentacion_, clave);
-    if (!clave.isEmpty()) setTag(clave);
+    auto* idArticulo = ui::control<QLabel>(this, "IdArticulo", a.idArticulo);
+    auto* articulo = ui::control<QLabel>(this, "Articulo", a.articulo);
+    Presentacion_ = ui::control<QLabel>(this, "Presentacion", a.presentacion);
+    if (!clave_.isEmpty()) setTag(clave_);
     for (QLabel* l : {idArticulo, articulo, Presentacion_}) l->setStyleSheet(QStringLiteral("font-weight: bold"));
 
     Image1_ = ui::control<QLabel>(this, "Image1");
@@ -118,25 +121,17 @@ frmCat_ArticulosFotos::frmCat_ArticulosFotos(const shell::ArgumentosVentana& a)
     mostrar();
 }
 
-void frmCat_ArticulosFotos::showEvent(QShowEvent* evento)
-{
-    ui::Ventana::showEvent(evento);
-    Leer();
-}
-
 qint64 frmCat_ArticulosFotos::idPresentacion() const
 {
-    return frmCon_ArticulosPreciosExistenciasLogica::IdPresentacion(ui::tag(Presentacion_).isEmpty() ? tag() : ui::tag(Presentacion_));
+    return frmCon_ArticulosPreciosExistenciasLogica::IdPresentacion(clave_);
 }
 
 void frmCat_ArticulosFotos::Leer()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCat_ArticulosFotosLogica::Leer(idPresentacion()), rs)) return;
+    const auto leidas = Imagenes(shell::Llamadas::Reales(), idPresentacion());
+    if (!leidas) return;
     const qint64 anterior = idTablaActual();
-    imagenes_.clear();
-    for (; !rs.eof(); rs.next())
-        imagenes_.push_back({rs.field(QStringLiteral("IdTabla")).toVariant().toLongLong(), rs.field(QStringLiteral("Picture")).toBytes()});
+    imagenes_ = *leidas;
     // Stay on the image shown when it is still there; the first one otherwise.
     actual_ = imagenes_.empty() ? -1 : 0;
     for (size_t i = 0; i < imagenes_.size(); ++i)
@@ -160,34 +155,20 @@ void frmCat_ArticulosFotos::mostrar()
 
 void frmCat_ArticulosFotos::Nuevo()
 {
-    if (!Funciones::TienePermiso(QStringLiteral("X07"), Sesion::gIdUsuario)) return;
-    const auto archivo = pedirArchivo(QStringLiteral("Select Picture"), QStringLiteral("Picture Files (*.jpg *.gif)"));
-    if (!archivo) return;
-    if (!TamanoPermitido(QFileInfo(*archivo).size())) {
-        Funciones::MostrarError(kMuyGrande);
-        return;
-    }
-    QFile f(*archivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Funciones::MostrarError(f.errorString());
-        return;
-    }
-    const QByteArray datos = f.readAll();
-    db::RecordSet rs;
-    if (!Funciones::Grabar(Agregar(idPresentacion(), datos), rs)) return;
-    const qint64 nuevo = rs.field(QStringLiteral("IdTabla")).toVariant().toLongLong();
+    const auto nuevo = AgregarImagen(shell::Llamadas::Reales(), idPresentacion(), [] {
+        return pedirArchivo(QStringLiteral("Select Picture"), QStringLiteral("Picture Files (*.jpg *.gif)"));
+    });
+    if (!nuevo) return;
     Leer();
     for (size_t i = 0; i < imagenes_.size(); ++i)
-        if (imagenes_[i].idTabla == nuevo) actual_ = int(i);
+        if (imagenes_[i].idTabla == *nuevo) actual_ = int(i);
     mostrar();
 }
 
 void frmCat_ArticulosFotos::Eliminar()
 {
-    if (!Funciones::TienePermiso(QStringLiteral("X07"), Sesion::gIdUsuario)) return;
-    if (actual_ < 0) return;
     const int posicion = actual_;
-    if (!Funciones::Grabar(Retirar(idTablaActual()))) return;
+    if (!RetirarImagen(shell::Llamadas::Reales(), actual_ >= 0 ? std::optional<qint64>(idTablaActual()) : std::nullopt)) return;
     Leer();
     if (!imagenes_.empty()) actual_ = std::min(posicion, cuantas() - 1);
     mostrar();

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/registro.h"
+#include "catalog/frmcat_articulosfotos_logica.h"
 #include "ui/ventana.h"
 
 #include <QByteArray>
@@ -10,13 +10,17 @@
 class QLabel;
 class QPushButton;
 
-// "Imagenes/Fotografias de la presentacion": the shown photos of one presentation (its key in the
-// Tag), one at a time; adds and withdraws them (right "X07") and saves the shown one to a file. The
-// opener stays enabled.
+// "Imagenes/Fotografias de la presentacion": the shown photos of one presentation, one at a time; adds
+// and withdraws them (right "X07") and saves the shown one to a file. The opener stays enabled.
 class frmCat_ArticulosFotos : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ArticulosFotos(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idPresentacion;   // as the opener's grid shows it
+        QString idArticulo, articulo, presentacion;
+    };
+    static frmCat_ArticulosFotos* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ArticulosFotos(const Apertura& apertura);
 
     // The file dialogs; tests put their own. They answer nothing when cancelled.
     using DialogoAbrir = std::function<std::optional<QString>(const QString& titulo, const QString& filtro)>;
@@ -34,17 +38,16 @@ public:
     qint64 idTablaActual() const { return actual_ >= 0 ? imagenes_[size_t(actual_)].idTabla : 0; }
 
 protected:
+    void alAbrir() override { Leer(); }
     void alReactivar() override { Leer(); }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
 
 private:
-    struct Imagen {
-        qint64 idTabla = 0;
-        QByteArray datos;
-    };
+    using Imagen = frmCat_ArticulosFotosLogica::Imagen;
     void mostrar();
     qint64 idPresentacion() const;
+
+    QString clave_;
 
     QLabel* Presentacion_;
     QLabel* Image1_;

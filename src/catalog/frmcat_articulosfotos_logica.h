@@ -3,7 +3,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the photo window decides apart from its widgets.
 namespace frmCat_ArticulosFotosLogica {
@@ -32,5 +38,18 @@ Guardado GuardarEnPiezas(const QByteArray& datos, const QString& archivo);
 
 // The position after "Anterior" (-1) or "Siguiente" (+1), staying at the ends.
 int Mover(int actual, int paso, int cuantas);
+
+// A shown photo of a presentation.
+struct Imagen {
+    qint64 idTabla = 0;
+    QByteArray datos;
+};
+std::optional<std::vector<Imagen>> Imagenes(shell::Llamadas& db, qint64 idPresentacion);
+
+// "Nuevo": the right X07, then the file the user picks (`pedirArchivo`, nothing when cancelled), within
+// the size limit, stored. The new image's IdTabla; nothing when any step stopped (its message shown).
+std::optional<qint64> AgregarImagen(shell::Llamadas& db, qint64 idPresentacion, const std::function<std::optional<QString>()>& pedirArchivo);
+// "Eliminar": the right X07, then the shown image withdrawn; true when it went.
+bool RetirarImagen(shell::Llamadas& db, std::optional<qint64> idTabla);
 
 }  // namespace frmCat_ArticulosFotosLogica

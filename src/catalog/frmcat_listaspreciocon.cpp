@@ -1,14 +1,19 @@
 #include "catalog/frmcat_listaspreciocon.h"
 
 #include "base/globales.h"
-#include "catalog/comun.h"
+#include "catalog/frmcat_listaspreciosart.h"
+#include "catalog/frmcat_listaspreciosaut.h"
+#include "catalog/frmcat_listaspreciosauditoria.h"
+#include "catalog/frmcat_listaspreciosdata.h"
+#include "catalog/frmcat_listaspreciosesp.h"
+#include "catalog/frmcat_listasprecioszonas.h"
 #include "layouts/arrep_listasprecios.h"
-#include "shell/conexion.h"
-#include "shell/permisos.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
+#include "ui/ventanalista.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -47,7 +52,8 @@ frmCat_ListasPreciosCon::frmCat_ListasPreciosCon(const shell::ArgumentosVentana&
 
 void frmCat_ListasPreciosCon::construir()
 {
-    const catalog::BotonIcono botones[] = {
+    std::vector<ui::Accion> acciones;
+    const std::tuple<const char*, const char*, const char*, QStyle::StandardPixmap> botones[] = {
         {"N", "Nuevo", "Agregar Registro", QStyle::SP_FileIcon},
         {"M", "Modificar", "Modificar Registro", QStyle::SP_FileDialogDetailedView},
         {"E", "Eliminar", "Eliminar Registro", QStyle::SP_TrashIcon},
@@ -61,17 +67,19 @@ void frmCat_ListasPreciosCon::construir()
         {"Cum", "Reporte", "Reporte de Cumplimiento de Volumenes", QStyle::SP_FileDialogDetailedView},
         {"S", "Salir", "Menu Principal", QStyle::SP_DialogCloseButton},
     };
-    Toolbar1_ = catalog::BarraIconos(this, "Toolbar1", botones, [this](const QString& c) { Toolbar1_ButtonClick(c); });
+    for (const auto& [clave, texto, ayuda, icono] : botones) {
+        const QString k = QLatin1String(clave);
+        acciones.push_back({k, QString::fromUtf8(texto), QString::fromUtf8(ayuda), icono, [this, k] { Toolbar1_ButtonClick(k); }});
+    }
+    Toolbar1_ = ui::barraAcciones(this, "Toolbar1", acciones, ui::EstiloBarra::IconoSobreTexto);
     // Nothing serves the volume report; the negotiated-price import only once it is provided.
-    Toolbar1_->findChild<QAction*>(QStringLiteral("Cum"))->setEnabled(false);
-    Toolbar1_->findChild<QAction*>(QStringLiteral("XLS"))->setEnabled(bool(carga()));
+    if (QAction* reporte = ui::accionDe(Toolbar1_, QStringLiteral("Cum"))) reporte->setEnabled(false);
+    if (QAction* cargar = ui::accionDe(Toolbar1_, QStringLiteral("XLS"))) cargar->setEnabled(bool(carga()));
 
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     Consulta_->setMaxLength(50);
     Consulta_->setPlaceholderText(QStringLiteral("Ingrese su consulta y presione Enter"));
     ui::SeleccionarAlEntrar(Consulta_);
-    Consulta_->installEventFilter(this);
-    connect(Consulta_, &QLineEdit::returnPressed, this, &frmCat_ListasPreciosCon::GetDataLPE);
 
     vsData_ = new ui::Grilla(this);
     vsData_->setObjectName(QStringLiteral("vsData"));
@@ -79,6 +87,11 @@ void frmCat_ListasPreciosCon::construir()
     vsData_->setColumnaOculta(1, true);
     vsData_->setColumnaOculta(2, true);
     connect(vsData_, &ui::Grilla::escape, Consulta_, [this] { Consulta_->setFocus(); });
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { GetDataLPE(); },
+                                   .escape = [] {},
+                                   .lista = vsData_,
+                                   .columna = 2,
+                                   .abajo = ui::Abajo::PrimeraSiNinguna});
 
     auto* buscar = new QHBoxLayout;
     buscar->addWidget(new QLabel(QStringLiteral("Consulta:"), this));
@@ -91,25 +104,13 @@ void frmCat_ListasPreciosCon::construir()
     resize(820, 480);
 }
 
-bool frmCat_ListasPreciosCon::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Consulta_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down) {
-        if (vsData_->filasDatos() > 0) {
-            if (!vsData_->hayFilaActual()) vsData_->seleccionar(1, 3);
-            vsData_->setFocus();
-        }
-        return true;
-    }
-    return ui::Ventana::eventFilter(o, e);
-}
-
 void frmCat_ListasPreciosCon::GetDataLPE()
 {
     vsData_->vaciar();
     listas_.clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Consulta(Consulta_->text()), rs)) return;
-    listas_ = Filas(rs);
+    auto listas = Listar(shell::Llamadas::Reales(), Consulta_->text());
+    if (!listas) return;
+    listas_ = std::move(*listas);
     for (const Lista& l : listas_) {
         const int fila = vsData_->agregarFila(Textos(l));
         const QColor color = ColorFila(l);
@@ -124,69 +125,53 @@ const Lista* frmCat_ListasPreciosCon::seleccionada() const
     return fila > 0 && fila <= int(listas_.size()) ? &listas_[size_t(fila - 1)] : nullptr;
 }
 
-void frmCat_ListasPreciosCon::abrir(const QString& ventana, const shell::ArgumentosVentana& argumentos)
-{
-    if (QWidget* w = shell::CrearVentana(ventana, argumentos)) ui::abrirHija(this, w);
-}
-
 void frmCat_ListasPreciosCon::Toolbar1_ButtonClick(const QString& clave)
 {
+    shell::Llamadas& db = shell::Llamadas::Reales();
     const Lista* l = seleccionada();
-    const auto datosLista = [this](const Lista& x) {
-        shell::ArgumentosVentana a{this};
-        a.valores = {{QStringLiteral("IDListaPrecios"), x.id}, {QStringLiteral("Descripcion"), x.descripcion},
-                     {QStringLiteral("IdMoneda"), x.moneda}};
-        return a;
-    };
-    Accion accion = Decidir(clave, l);
-    if (accion == Accion::Autorizar) {
-        if (!Funciones::TienePermiso(QStringLiteral("VX02"), Sesion::gIdUsuario)) return;
-        accion = DespuesDeAutorizar(l);
-    }
+    const Accion accion = Resolver(db, clave, l);
+    const auto datosLista = [](const Lista& x) { return std::tuple{QString::number(x.id), x.descripcion, x.moneda}; };
     switch (accion) {
     case Accion::Nada:
+    case Accion::SoloListasEspeciales:
         break;
     case Accion::Nuevo:
-        abrir(QStringLiteral("frmCat_ListasPreciosData"), shell::ArgumentosVentana{this, true});
-        break;
     case Accion::Modificar: {
-        shell::ArgumentosVentana a{this, false};
-        a.valores = {{QStringLiteral("IdListaPrecios"), l->id}};
-        abrir(QStringLiteral("frmCat_ListasPreciosData"), a);
+        const bool nuevo = accion == Accion::Nuevo;
+        auto* w = frmCat_ListasPreciosData::Abrir(this, {.nuevo = nuevo, .idListaPrecios = nuevo ? 0 : l->id});
+        connect(w, &frmCat_ListasPreciosData::grabado, this, &frmCat_ListasPreciosCon::GetDataLPE);
         break;
     }
     case Accion::PreguntarEliminar:
-        if (ui::messages().box(QStringLiteral("Eliminar"), PreguntaEliminar(*l), ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
-            return;
-        if (Funciones::Grabar(Eliminar(l->id, Sesion::gIdUsuario))) GetDataLPE();
+        if (EliminarLista(db, *l, Sesion::gIdUsuario)) GetDataLPE();
         break;
     case Accion::Imprimir:
         imprimir(*l);
         break;
     case Accion::Auditoria:
-        abrir(QStringLiteral("frmCat_ListasPreciosAuditoria"), shell::ArgumentosVentana{this});
+        frmCat_ListasPreciosAuditoria::Abrir(this);
         break;
     case Accion::Regiones:
-        abrir(QStringLiteral("frmCat_ListasPreciosZonasCon"), shell::ArgumentosVentana{this});
+        frmCat_ListasPreciosZonasCon::Abrir(this);
         break;
-    case Accion::Clientes: {
-        shell::ArgumentosVentana a{this};
-        a.valores = {{QStringLiteral("IDListaPrecios"), l->id}, {QStringLiteral("Descripcion"), l->descripcion}};
-        abrir(QStringLiteral("frmCat_ListasPreciosCli"), a);
+    case Accion::Clientes:
+        frmCat_ListasPreciosCli::Abrir(this, {.idListaPrecios = QString::number(l->id), .descripcion = l->descripcion});
+        break;
+    case Accion::ArticulosEspecial: {
+        const auto [id, descripcion, moneda] = datosLista(*l);
+        frmCat_ListasPreciosEsp::Abrir(this, {id, descripcion, moneda});
         break;
     }
-    case Accion::ArticulosEspecial:
-        abrir(QStringLiteral("frmCat_ListasPreciosEsp"), datosLista(*l));
+    case Accion::ArticulosSistema: {
+        const auto [id, descripcion, moneda] = datosLista(*l);
+        frmCat_ListasPreciosArt::Abrir(this, {.idListaPrecios = id, .descripcion = descripcion, .moneda = moneda});
         break;
-    case Accion::ArticulosSistema:
-        if (Funciones::TienePermiso(QStringLiteral("AD02"), Sesion::gIdUsuario)) abrir(QStringLiteral("frmCat_ListasPreciosArt"), datosLista(*l));
+    }
+    case Accion::Autorizar: {
+        const auto [id, descripcion, moneda] = datosLista(*l);
+        frmCat_ListasPreciosAut::Abrir(this, {.idListaPrecios = id, .descripcion = descripcion, .moneda = moneda});
         break;
-    case Accion::Autorizar:
-        abrir(QStringLiteral("frmCat_ListasPreciosAut"), datosLista(*l));
-        break;
-    case Accion::SoloListasEspeciales:
-        Funciones::Mensaje(QStringLiteral("Solo se autorizan listas que no son de sistema"), QStringLiteral("Error"));
-        break;
+    }
     case Accion::Cargar:
         if (carga()) carga()(this);
         break;
@@ -199,8 +184,7 @@ void frmCat_ListasPreciosCon::Toolbar1_ButtonClick(const QString& clave)
 void frmCat_ListasPreciosCon::imprimir(const Lista& l)
 {
     auto reporte = layouts::arRep_ListasPrecios();
-    layouts::LlenarListaPrecios(*reporte, {l.id, l.descripcion, l.moneda,
-                                           Funciones::TienePermiso(QStringLiteral("COS"), Sesion::gIdUsuario, true)});
+    layouts::LlenarListaPrecios(*reporte, {l.id, l.descripcion, l.moneda, ImprimeCostos(shell::Llamadas::Reales())});
     reporte->run();
     reporte->show();
 }

@@ -29,13 +29,9 @@ public:
     using CargaPrecios = std::function<void(frmCat_ListasPreciosCon* catalogo)>;
     static void FijarCargaPrecios(CargaPrecios carga);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void construir();
     const frmCat_ListasPreciosConLogica::Lista* seleccionada() const;
-    void abrir(const QString& ventana, const shell::ArgumentosVentana& argumentos);
     void imprimir(const frmCat_ListasPreciosConLogica::Lista& l);
 
     QLineEdit* Consulta_ = nullptr;

@@ -1,5 +1,8 @@
 #include "catalog/frmcat_listaspreciocon_logica.h"
 
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
 namespace frmCat_ListasPreciosConLogica {
 
 db::Statement Consulta(const QString& filtro)
@@ -101,5 +104,40 @@ db::Statement Eliminar(qint64 id, const QString& usuario)
         .integer(QStringLiteral("IdListaPrecios"), id)
         .text(QStringLiteral("IdUsuario"), usuario);
 }
+
+}  // namespace frmCat_ListasPreciosConLogica
+
+namespace frmCat_ListasPreciosConLogica {
+
+std::optional<std::vector<Lista>> Listar(shell::Llamadas& db, const QString& filtro)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Consulta(filtro), rs)) return std::nullopt;
+    return Filas(rs);
+}
+
+Accion Resolver(shell::Llamadas& db, const QString& clave, const Lista* seleccionada)
+{
+    Accion accion = Decidir(clave, seleccionada);
+    if (accion == Accion::Autorizar) {
+        if (!shell::TienePermiso(db, QStringLiteral("VX02"))) return Accion::Nada;
+        accion = DespuesDeAutorizar(seleccionada);
+        if (accion == Accion::SoloListasEspeciales) {
+            Funciones::Mensaje(QStringLiteral("Solo se autorizan listas que no son de sistema"), QStringLiteral("Error"));
+            return Accion::Nada;
+        }
+    }
+    if (accion == Accion::ArticulosSistema && !shell::TienePermiso(db, QStringLiteral("AD02"))) return Accion::Nada;
+    return accion;
+}
+
+bool EliminarLista(shell::Llamadas& db, const Lista& l, const QString& usuario)
+{
+    if (ui::messages().box(QStringLiteral("Eliminar"), PreguntaEliminar(l), ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return false;
+    return db.grabar(Eliminar(l.id, usuario));
+}
+
+bool ImprimeCostos(shell::Llamadas& db) { return shell::TienePermiso(db, QStringLiteral("COS"), true); }
 
 }  // namespace frmCat_ListasPreciosConLogica

@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+namespace shell {
+class Llamadas;
+}
+
 // What the price-list catalog decides, apart from its widgets: the lists it reads, how a row reads and
 // is coloured, and what each toolbar key does with the selected list.
 namespace frmCat_ListasPreciosConLogica {
@@ -58,5 +62,16 @@ Accion DespuesDeAutorizar(const Lista* seleccionada);
 
 QString PreguntaEliminar(const Lista& l);
 db::Statement Eliminar(qint64 id, const QString& usuario);
+
+// The lists whose text holds `filtro`; nothing when the read failed.
+std::optional<std::vector<Lista>> Listar(shell::Llamadas& db, const QString& filtro);
+// What a key does once the rights it needs are asked: "Autorizar" asks VX02 before it looks at the
+// list (a system list gets the explanation here), a system list's articles ask AD02. A right refused
+// (its message shown) does nothing.
+Accion Resolver(shell::Llamadas& db, const QString& clave, const Lista* seleccionada);
+// "Eliminar": asked first; true when the list went and the catalog is read again.
+bool EliminarLista(shell::Llamadas& db, const Lista& l, const QString& usuario);
+// Whether the printed list shows costs (the right COS, asked silently).
+bool ImprimeCostos(shell::Llamadas& db);
 
 }  // namespace frmCat_ListasPreciosConLogica

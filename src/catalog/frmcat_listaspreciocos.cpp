@@ -1,9 +1,7 @@
 #include "catalog/frmcat_listaspreciocos.h"
 
 #include "base/globales.h"
-#include "base/texto.h"
-#include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/teclas.h"
 
@@ -16,34 +14,34 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace frmCat_ListasPreciosCosLogica {
+using namespace frmCat_ListasPreciosCosLogica;
 
-QString Mostrar(const QString& tecleado)
+frmCat_ListasPreciosCos* frmCat_ListasPreciosCos::Abrir(QWidget* origen, const Apertura& apertura)
 {
-    return print::format(Funciones::ADecimal(tecleado), QStringLiteral("##,##0.00000"));
+    auto* w = new frmCat_ListasPreciosCos(apertura);
+    ui::abrirHija(origen, w);
+    return w;
 }
 
-}  // namespace frmCat_ListasPreciosCosLogica
-
-frmCat_ListasPreciosCos::frmCat_ListasPreciosCos(const shell::ArgumentosVentana& a)
+frmCat_ListasPreciosCos::frmCat_ListasPreciosCos(const Apertura& a) : idTabla_(a.idTabla)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosCos"));
     setWindowTitle(QStringLiteral("Modificacion Manual de Costo"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(QString::number(a.idTabla));
     construir(a);
 }
 
-void frmCat_ListasPreciosCos::construir(const shell::ArgumentosVentana& a)
+void frmCat_ListasPreciosCos::construir(const Apertura& a)
 {
     auto* titulo = new QLabel(QString::fromUtf8("\u2022  Modificación Manual de Costo"), this);
     QFont f = titulo->font();
     f.setPointSize(f.pointSize() + 3);
     f.setBold(true);
     titulo->setFont(f);
-    auto* IdArticulo = ui::control<QLabel>(this, "IdArticulo", a.valores.value(QStringLiteral("IdArticulo")).toString());
-    auto* Descripcion = ui::control<QLabel>(this, "Descripcion", a.valores.value(QStringLiteral("Descripcion")).toString());
-    auto* Presentacion = ui::control<QLabel>(this, "Presentacion", a.valores.value(QStringLiteral("Presentacion")).toString());
+    auto* IdArticulo = ui::control<QLabel>(this, "IdArticulo", a.idArticulo);
+    auto* Descripcion = ui::control<QLabel>(this, "Descripcion", a.descripcion);
+    auto* Presentacion = ui::control<QLabel>(this, "Presentacion", a.presentacion);
     lWarn_ = ui::control<QLabel>(this, "lWarn");
     lWarn_->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
     Costo_ = ui::control<QLineEdit>(this, "Costo");
@@ -82,47 +80,24 @@ void frmCat_ListasPreciosCos::construir(const shell::ArgumentosVentana& a)
     connect(cSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmCat_ListasPreciosCos::showEvent(QShowEvent* e)
-{
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
-    cargar();
-}
-
-void frmCat_ListasPreciosCos::alReactivar()
-{
-    cargar();
-}
-
 void frmCat_ListasPreciosCos::cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetArticulos"), QStringLiteral("OPCION"), QStringLiteral("U"))
-                                  .integer(QStringLiteral("IDTABLA"), tag().toLongLong()),
-                              rs)
-        || rs.eof())
-        return;
-    lWarn_->setText(QStringLiteral("EL COSTO ESTA EN ") + rs.text(QStringLiteral("MONEDA")) + QStringLiteral(", SIN IMPUESTO DE VENTA"));
-    idPresentacion_ = rs.field(QStringLiteral("IDPRESENTACION")).toInt();
-    Costo_->setText(print::format(rs.field(QStringLiteral("COSTO")).toDecimal(), QStringLiteral("##,##0.00000")));
+    const auto c = LeerCosto(shell::Llamadas::Reales(), idTabla_);
+    if (!c) return;
+    lWarn_->setText(QStringLiteral("EL COSTO ESTA EN ") + c->moneda + QStringLiteral(", SIN IMPUESTO DE VENTA"));
+    idPresentacion_ = c->idPresentacion;
+    Costo_->setText(c->costo);
     Costo_->setFocus();
     Costo_->selectAll();
 }
 
 bool frmCat_ListasPreciosCos::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Costo_ && e->type() == QEvent::FocusOut) Costo_->setText(frmCat_ListasPreciosCosLogica::Mostrar(Costo_->text()));
+    if (o == Costo_ && e->type() == QEvent::FocusOut) Costo_->setText(Mostrar(Costo_->text()));
     return ui::Ventana::eventFilter(o, e);
 }
 
 void frmCat_ListasPreciosCos::Grabar()
 {
-    // Thousands separators are dropped; an empty box is a cost of 0.
-    const auto s = db::Statement::procedure(QStringLiteral("xopSetArticulos"), QStringLiteral("OPCION"), QStringLiteral("T"))
-                       .integer(QStringLiteral("IDPRESENTACION"), idPresentacion_)
-                       .text(QStringLiteral("USUARIO_MODIFICA"), Sesion::gIdUsuario)
-                       .decimal(QStringLiteral("COSTO"), Funciones::ADecimal(Costo_->text()));
-    if (!Funciones::Grabar(s)) return;
-    close();
+    if (GrabarCosto(shell::Llamadas::Reales(), idPresentacion_, Costo_->text(), Sesion::gIdUsuario)) close();
 }

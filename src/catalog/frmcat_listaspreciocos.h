@@ -1,35 +1,34 @@
 #pragma once
-#include "shell/registro.h"
+#include "catalog/frmcat_listaspreciocos_logica.h"
 #include "ui/ventana.h"
 
 class QLabel;
 class QLineEdit;
 
-// "Modificacion Manual de Costo": the cost of the presentation of one price line (the line's key is
-// the Tag the editor states; the article, description and presentation come as values of those names).
+// "Modificacion Manual de Costo": the cost of the presentation of one price line.
 class frmCat_ListasPreciosCos : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosCos(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        qint64 idTabla = 0;   // the price line
+        QString idArticulo, descripcion, presentacion;
+    };
+    static frmCat_ListasPreciosCos* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosCos(const Apertura& apertura);
 
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void alReactivar() override;
+    void alAbrir() override { cargar(); }
+    void alReactivar() override { cargar(); }
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void construir(const shell::ArgumentosVentana& a);
+    void construir(const Apertura& a);
     void cargar();
 
-    bool mostrada_ = false;
+    qint64 idTabla_ = 0;
     qint64 idPresentacion_ = 0;
     QLabel* lWarn_ = nullptr;
     QLineEdit* Costo_ = nullptr;
 };
-
-namespace frmCat_ListasPreciosCosLogica {
-// How the cost box shows a cost: "##,##0.00000".
-QString Mostrar(const QString& tecleado);
-}

@@ -1,16 +1,14 @@
 #include "catalog/frmcat_listaspreciosart.h"
 
 #include "base/globales.h"
-#include "catalog/comun.h"
 #include "base/texto.h"
 #include "catalog/frmcat_listaspreciospre.h"
-#include "db/respuesta.h"
 #include "platform/xlsx.h"
 #include "print/format.h"
 #include "print/report/excel.h"
-#include "shell/conexion.h"
 #include "shell/frmcat_listaspreciosclinew.h"
-#include "shell/permisos.h"
+#include "shell/llamadas.h"
+#include "ui/ventanalista.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
@@ -31,9 +29,6 @@ using namespace frmCat_ListasPreciosArtLogica;
 
 namespace {
 
-// The rows a template may hold under its heading row.
-constexpr int kUltimaFila = 100000;
-
 // The pointer waits while the window works; it comes back on every way out.
 struct Espera {
     Espera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -42,10 +37,15 @@ struct Espera {
 
 }  // namespace
 
-frmCat_ListasPreciosArt::frmCat_ListasPreciosArt(const shell::ArgumentosVentana& a)
-    : idLista_(a.valores.value(QStringLiteral("IDListaPrecios")).toString()),
-      descripcion_(a.valores.value(QStringLiteral("Descripcion")).toString()),
-      moneda_(a.valores.value(QStringLiteral("IdMoneda")).toString())
+frmCat_ListasPreciosArt* frmCat_ListasPreciosArt::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ListasPreciosArt(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ListasPreciosArt::frmCat_ListasPreciosArt(const Apertura& a)
+    : idLista_(a.idListaPrecios), descripcion_(a.descripcion), moneda_(a.moneda)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosArt"));
     setWindowTitle(QStringLiteral("Articulos en lista de precios"));
@@ -55,17 +55,19 @@ frmCat_ListasPreciosArt::frmCat_ListasPreciosArt(const shell::ArgumentosVentana&
 
 void frmCat_ListasPreciosArt::construir()
 {
-    const catalog::BotonIcono botones[] = {
-        {"N", "Agregar", "Adicionar producto al listado", QStyle::SP_FileIcon},
-        {"E", "Eliminar", "Eliminar producto del listado", QStyle::SP_TrashIcon},
-        {"Exp", "Exportar", "Descargar Plantilla", QStyle::SP_ArrowDown},
-        {"Imp", "Importar", "Importar Plantilla", QStyle::SP_ArrowUp},
-        {"TAX", "Impuestos", "Marcar monto de impuestos adicionales", QStyle::SP_FileDialogDetailedView},
-        {"S", "Menu", "Menu Principal", QStyle::SP_DialogCloseButton},
-    };
-    tbMenu_ = catalog::BarraIconos(this, "tbMenu", botones, [this](const QString& c) { tbMenu_ButtonClick(c); });
+    const auto accion = [this](const char* clave) { return [this, clave] { tbMenu_ButtonClick(QLatin1String(clave)); }; };
+    tbMenu_ = ui::barraAcciones(
+        this, "tbMenu",
+        {{QStringLiteral("N"), QStringLiteral("Agregar"), QStringLiteral("Adicionar producto al listado"), QStyle::SP_FileIcon, accion("N")},
+         {QStringLiteral("E"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar producto del listado"), QStyle::SP_TrashIcon, accion("E")},
+         {QStringLiteral("Exp"), QStringLiteral("Exportar"), QStringLiteral("Descargar Plantilla"), QStyle::SP_ArrowDown, accion("Exp")},
+         {QStringLiteral("Imp"), QStringLiteral("Importar"), QStringLiteral("Importar Plantilla"), QStyle::SP_ArrowUp, accion("Imp")},
+         {QStringLiteral("TAX"), QStringLiteral("Impuestos"), QStringLiteral("Marcar monto de impuestos adicionales"),
+          QStyle::SP_FileDialogDetailedView, accion("TAX")},
+         {QStringLiteral("S"), QStringLiteral("Menu"), QStringLiteral("Menu Principal"), QStyle::SP_DialogCloseButton, accion("S")}},
+        ui::EstiloBarra::IconoSobreTexto);
     // Nothing serves the additional taxes.
-    tbMenu_->findChild<QAction*>(QStringLiteral("TAX"))->setEnabled(false);
+    if (QAction* impuestos = ui::accionDe(tbMenu_, QStringLiteral("TAX"))) impuestos->setEnabled(false);
 
     IDListaPrecios_ = ui::control<QLabel>(this, "IDListaPrecios", idLista_);
     auto* Descripcion = ui::control<QLabel>(this, "Descripcion", descripcion_);
@@ -78,11 +80,10 @@ void frmCat_ListasPreciosArt::construir()
     cConsulta_->setPlaceholderText(QStringLiteral("Ingrese su consulta y presione Enter"));
     ui::FiltrarMayusculas(cConsulta_);
     ui::SeleccionarAlEntrar(cConsulta_);
-    cConsulta_->installEventFilter(this);
-    connect(cConsulta_, &QLineEdit::returnPressed, this, &frmCat_ListasPreciosArt::Cargar);
 
     vsData_ = new ui::Grilla(this);
     vsData_->setObjectName(QStringLiteral("vsData"));
+    ui::teclasBusqueda(cConsulta_, {.buscar = [this] { Cargar(); }, .lista = vsData_, .columna = 0});
     vsData_->setEncabezados(Encabezados());
     for (int c = kColCosto; c <= 12; ++c) vsData_->setAlineacion(c, Qt::AlignRight);
     connect(vsData_, &ui::Grilla::filaElegida, this, &frmCat_ListasPreciosArt::EditarFila);
@@ -118,15 +119,12 @@ void frmCat_ListasPreciosArt::construir()
     resize(1100, 560);
 
     // Users who may not see costs see no cost column, and their templates carry none.
-    conCostos_ = Funciones::TienePermiso(QStringLiteral("COS"), Sesion::gIdUsuario, true);
+    conCostos_ = VeCostos(shell::Llamadas::Reales());
     vsData_->setColumnaOculta(kColCosto, !conCostos_);
 }
 
-void frmCat_ListasPreciosArt::showEvent(QShowEvent* e)
+void frmCat_ListasPreciosArt::alAbrir()
 {
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
     cConsulta_->setFocus();
     alReactivar();
 }
@@ -137,18 +135,12 @@ void frmCat_ListasPreciosArt::alReactivar()
     if (idLista_ != u"0") Cargar();
 }
 
-bool frmCat_ListasPreciosArt::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == cConsulta_ && catalog::TeclaConsulta(e, this, vsData_, 1)) return true;
-    return ui::Ventana::eventFilter(o, e);
-}
-
 void frmCat_ListasPreciosArt::Cargar()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Consulta(cConsulta_->text(), idLista_), rs)) return;
-    for (const Linea& l : Filas(rs, Sesion::gIdInstalacion)) {
+    const auto lineas = Listar(shell::Llamadas::Reales(), cConsulta_->text(), idLista_, Sesion::gIdInstalacion);
+    if (!lineas) return;
+    for (const Linea& l : *lineas) {
         const int fila = vsData_->agregarFila();
         pintar(fila, l);
     }
@@ -184,18 +176,13 @@ void frmCat_ListasPreciosArt::pintar(int fila, const Linea& l)
 void frmCat_ListasPreciosArt::EditarFila(int fila)
 {
     if (fila < 1 || fila > vsData_->filasDatos()) return;
-    shell::ArgumentosVentana a{this};
-    a.valores = {{QStringLiteral("IDTabla"), vsData_->texto(fila, 1).toLongLong()}, {QStringLiteral("IdMoneda"), moneda_}};
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosPre"), a);
-    if (auto* editor = qobject_cast<frmCat_ListasPreciosPre*>(w)) {
-        QPointer<ui::Grilla> grilla(vsData_);
-        connect(editor, &frmCat_ListasPreciosPre::guardado, this, [grilla, fila](const QString& precio, const QString& minimo) {
-            if (!grilla || fila > grilla->filasDatos()) return;
-            grilla->setValor(fila, kColPrecio, QVariant::fromValue(Funciones::ADecimal(precio)), precio);
-            grilla->setValor(fila, kColMinimo, QVariant::fromValue(Funciones::ADecimal(minimo)), minimo);
-        });
-    }
-    if (w) ui::abrirHija(this, w);
+    auto* editor = frmCat_ListasPreciosPre::Abrir(this, {.idTabla = vsData_->valor(fila, 1).toLongLong(), .moneda = moneda_});
+    QPointer<ui::Grilla> grilla(vsData_);
+    connect(editor, &frmCat_ListasPreciosPre::guardado, this, [grilla, fila](const QString& precio, const QString& minimo) {
+        if (!grilla || fila > grilla->filasDatos()) return;
+        grilla->setValor(fila, kColPrecio, QVariant::fromValue(Funciones::ADecimal(precio)), precio);
+        grilla->setValor(fila, kColMinimo, QVariant::fromValue(Funciones::ADecimal(minimo)), minimo);
+    });
 }
 
 void frmCat_ListasPreciosArt::tbMenu_ButtonClick(const QString& clave)
@@ -221,17 +208,12 @@ void frmCat_ListasPreciosArt::agregar()
         frmCat_ListasPreciosCliNew::Mostrar(p);
         return;
     }
-    if (ui::messages().box(QStringLiteral("ACTUALIZAR?"),
-                           QStringLiteral("SE DETECTO QUE ESTA ES LA LISTA DE PRECIOS GENERAL, DESEA ACTUALIZAR LOS REGISTROS"),
-                           ui::Icon::Question, ui::Buttons::YesNo)
-        != ui::Answer::Yes)
-        return;
+    if (!PreguntaRegenerar()) return;
     setEnabled(false);
     bool ok;
     {
         Espera espera;
-        ok = Funciones::Grabar(db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("G"))
-                                   .text(QStringLiteral("USUARIO"), Sesion::gIdUsuario));
+        ok = Regenerar(shell::Llamadas::Reales(), Sesion::gIdUsuario);
     }
     setEnabled(true);
     if (!ok) return;
@@ -247,10 +229,8 @@ void frmCat_ListasPreciosArt::eliminar()
 {
     const int fila = vsData_->filaActual();
     if (!fila) return;
-    const QString pregunta = PreguntaEliminar(vsData_->texto(fila, 4), vsData_->texto(fila, 5), vsData_->texto(fila, 6));
-    if (ui::messages().box(QStringLiteral("ELIMINAR?"), pregunta, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return;
-    if (!Funciones::Grabar(db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("N"))
-                               .integer(QStringLiteral("IdTabla"), vsData_->texto(fila, 1).toLongLong())))
+    if (!EliminarLinea(shell::Llamadas::Reales(), vsData_->valor(fila, 1).toLongLong(), vsData_->texto(fila, 4), vsData_->texto(fila, 5),
+                       vsData_->texto(fila, 6)))
         return;
     Cargar();
 }
@@ -297,56 +277,14 @@ void frmCat_ListasPreciosArt::importar()
     }
 
     setEnabled(false);
-    QString mensaje = QStringLiteral("Carga Finalizada");
-    bool errores = false, fallo = false;
+    Carga carga;
     {
         Espera espera;
-        Funciones::Conexion cn;
-        fallo = !cn;
-        for (int fila = 1; !fallo && fila < kUltimaFila; ++fila) {
-            const FilaPlantilla f = LeerFila(*hoja, fila);
-            if (f.tipo == FilaPlantilla::Tipo::Fin) {
-                mensaje = QStringLiteral("Carga finalizada");
-                break;
-            }
-            if (f.tipo == FilaPlantilla::Tipo::Error) {
-                mensaje = f.error;
-                fallo = true;
-                break;
-            }
-            // Only the open list's prices are loaded: a row of another list is not sent.
-            bool cargada = false;
-            if (QString::number(f.lista) == idLista_) {
-                db::RecordSet rs;
-                const auto s = db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("09"))
-                                   .integer(QStringLiteral("IDLISTAPRECIOS"), f.lista)
-                                   .integer(QStringLiteral("IDPRESENTACION"), f.presentacion)
-                                   .decimal(QStringLiteral("PRECIO"), f.precio)
-                                   .decimal(QStringLiteral("MINIMO"), f.minimo)
-                                   .text(QStringLiteral("USUARIO"), Sesion::gIdUsuario)
-                                   .text(QStringLiteral("NOTAS"), *motivo);
-                if (!cn.Consultar(s, rs)) {
-                    // The failure has been shown; the rows before it stay written and painted.
-                    fallo = true;
-                    mensaje.clear();
-                    break;
-                }
-                const db::Respuesta r = db::leerRespuesta(rs);
-                cargada = r.presente && r.codigo == 0;
-            }
-            errores = errores || !cargada;
-            libro.fillRange(0, fila, 0, 9, cargada ? kCargada : kRechazada);
-        }
+        carga = CargarPlantilla(shell::Llamadas::Reales(), *hoja, libro, idLista_, Sesion::gIdUsuario, *motivo);
     }
     const bool guardado = libro.save();
     setEnabled(true);
     if (!guardado) falla(libro.error());
-    if (fallo) {
-        if (!mensaje.isEmpty()) falla(mensaje);
-    } else if (errores) {
-        Funciones::Mensaje(QStringLiteral("Se detectaron errores en la carga, revise su plantilla"), QStringLiteral("Info"));
-    } else {
-        Funciones::Mensaje(mensaje, QStringLiteral("Info"));
-    }
+    AvisarCarga(carga);
     if (idLista_ != u"0") Cargar();
 }

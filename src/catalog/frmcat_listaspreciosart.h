@@ -1,6 +1,5 @@
 #pragma once
 #include "catalog/frmcat_listaspreciosart_logica.h"
-#include "shell/registro.h"
 #include "ui/ventana.h"
 
 #include <vector>
@@ -13,13 +12,18 @@ namespace ui {
 class Grilla;
 }
 
-// "Articulos en lista de precios": the presentations of one system list (the catalog states
-// "IDListaPrecios", "Descripcion" and "IdMoneda"), their price line editor, regeneration of the
-// general list, and the price template exported and imported back.
+// "Articulos en lista de precios": the presentations of one system list, their price line editor,
+// regeneration of the general list, and the price template exported and imported back.
 class frmCat_ListasPreciosArt : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosArt(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idListaPrecios;
+        QString descripcion;
+        QString moneda;
+    };
+    static frmCat_ListasPreciosArt* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosArt(const Apertura& apertura);
 
     // Empties the grid and reads the list with the search box's text.
     void Cargar();
@@ -29,9 +33,8 @@ public:
     void EditarFila(int fila);
 
 protected:
+    void alAbrir() override;
     void alReactivar() override;
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void construir();
@@ -42,7 +45,6 @@ private:
     void pintar(int fila, const frmCat_ListasPreciosArtLogica::Linea& l);
 
     QString idLista_, descripcion_, moneda_;
-    bool mostrada_ = false;
     bool conCostos_ = true;
     QLabel* IDListaPrecios_ = nullptr;
     QLineEdit* cConsulta_ = nullptr;

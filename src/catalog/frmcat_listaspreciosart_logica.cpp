@@ -1,6 +1,9 @@
 #include "catalog/frmcat_listaspreciosart_logica.h"
 
+#include "db/respuesta.h"
 #include "platform/xlsx.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmCat_ListasPreciosArtLogica {
 
@@ -99,6 +102,102 @@ FilaPlantilla LeerFila(const platform::XlsxSheet& hoja, int fila)
     f.presentacion = presentacion.redondeado(0, base::Redondeo::MitadPar).entero();
     f.tipo = f.presentacion == 0 ? FilaPlantilla::Tipo::Fin : FilaPlantilla::Tipo::Precio;
     return f;
+}
+
+}  // namespace frmCat_ListasPreciosArtLogica
+
+namespace frmCat_ListasPreciosArtLogica {
+
+namespace {
+
+// The rows a template may hold under its heading row.
+constexpr int kUltimaFila = 100000;
+
+}  // namespace
+
+bool VeCostos(shell::Llamadas& db) { return shell::TienePermiso(db, QStringLiteral("COS"), true); }
+
+std::optional<std::vector<Linea>> Listar(shell::Llamadas& db, const QString& texto, const QString& idListaPrecios, int instalacion)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Consulta(texto, idListaPrecios), rs)) return std::nullopt;
+    return Filas(rs, instalacion);
+}
+
+bool PreguntaRegenerar()
+{
+    return ui::messages().box(QStringLiteral("ACTUALIZAR?"),
+                              QStringLiteral("SE DETECTO QUE ESTA ES LA LISTA DE PRECIOS GENERAL, DESEA ACTUALIZAR LOS REGISTROS"),
+                              ui::Icon::Question, ui::Buttons::YesNo)
+           == ui::Answer::Yes;
+}
+
+bool Regenerar(shell::Llamadas& db, const QString& usuario)
+{
+    return db.grabar(db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("G"))
+                         .text(QStringLiteral("USUARIO"), usuario));
+}
+
+bool EliminarLinea(shell::Llamadas& db, qint64 idTabla, const QString& codigo, const QString& descripcion, const QString& presentacion)
+{
+    const QString pregunta = PreguntaEliminar(codigo, descripcion, presentacion);
+    if (ui::messages().box(QStringLiteral("ELIMINAR?"), pregunta, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return false;
+    return db.grabar(db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("N"))
+                         .integer(QStringLiteral("IdTabla"), idTabla));
+}
+
+Carga CargarPlantilla(shell::Llamadas& db, const platform::XlsxSheet& hoja, platform::XlsxPatch& libro, const QString& idListaPrecios,
+                      const QString& usuario, const QString& motivo)
+{
+    Carga c;
+    const auto sesion = db.grupo();
+    c.fallo = !sesion;
+    for (int fila = 1; !c.fallo && fila < kUltimaFila; ++fila) {
+        const FilaPlantilla f = LeerFila(hoja, fila);
+        if (f.tipo == FilaPlantilla::Tipo::Fin) {
+            c.mensaje = QStringLiteral("Carga finalizada");
+            break;
+        }
+        if (f.tipo == FilaPlantilla::Tipo::Error) {
+            c.mensaje = f.error;
+            c.fallo = true;
+            break;
+        }
+        // Only the open list's prices are loaded: a row of another list is not sent.
+        bool cargada = false;
+        if (QString::number(f.lista) == idListaPrecios) {
+            db::RecordSet rs;
+            const auto s = db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("09"))
+                               .integer(QStringLiteral("IDLISTAPRECIOS"), f.lista)
+                               .integer(QStringLiteral("IDPRESENTACION"), f.presentacion)
+                               .decimal(QStringLiteral("PRECIO"), f.precio)
+                               .decimal(QStringLiteral("MINIMO"), f.minimo)
+                               .text(QStringLiteral("USUARIO"), usuario)
+                               .text(QStringLiteral("NOTAS"), motivo);
+            if (!sesion->consultar(s, rs)) {
+                // The failure has been shown; the rows before it stay written and painted.
+                c.fallo = true;
+                c.mensaje.clear();
+                break;
+            }
+            const db::Respuesta r = db::leerRespuesta(rs);
+            cargada = r.presente && r.codigo == 0;
+        }
+        c.errores = c.errores || !cargada;
+        libro.fillRange(0, fila, 0, 9, cargada ? kCargada : kRechazada);
+    }
+    return c;
+}
+
+void AvisarCarga(const Carga& c)
+{
+    if (c.fallo) {
+        if (!c.mensaje.isEmpty()) Funciones::Mensaje(c.mensaje, QStringLiteral("Error"), ui::Icon::Critical);
+    } else if (c.errores) {
+        Funciones::Mensaje(QStringLiteral("Se detectaron errores en la carga, revise su plantilla"), QStringLiteral("Info"));
+    } else {
+        Funciones::Mensaje(c.mensaje, QStringLiteral("Info"));
+    }
 }
 
 }  // namespace frmCat_ListasPreciosArtLogica

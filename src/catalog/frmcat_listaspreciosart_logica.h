@@ -11,6 +11,10 @@
 
 namespace platform {
 struct XlsxSheet;
+class XlsxPatch;
+}
+namespace shell {
+class Llamadas;
 }
 
 // What the articles window of a system list decides, apart from its widgets: the rows and their
@@ -52,5 +56,29 @@ FilaPlantilla LeerFila(const platform::XlsxSheet& hoja, int fila);
 
 // The palette colours a template row is painted with: loaded, and refused or of another list.
 constexpr int kCargada = 43, kRechazada = 3;
+
+// Whether the user sees costs (the right COS, asked silently): without it there is no cost column.
+bool VeCostos(shell::Llamadas& db);
+// The lines of a list whose text holds `texto`; nothing when the read failed.
+std::optional<std::vector<Linea>> Listar(shell::Llamadas& db, const QString& texto, const QString& idListaPrecios, int instalacion);
+
+// "Agregar" on the general list regenerates it: asked first; then the one long call.
+bool PreguntaRegenerar();
+bool Regenerar(shell::Llamadas& db, const QString& usuario);
+// "Eliminar": asked first (with the row's code, description and presentation); true when the line went.
+bool EliminarLinea(shell::Llamadas& db, qint64 idTabla, const QString& codigo, const QString& descripcion, const QString& presentacion);
+
+// The import of a template: every row of the open list sent on one session with the reason, each row
+// painted as loaded or refused in `libro` (a row of another list is not sent and counts as refused);
+// it stops at the first row that is no number or when a call fails (its message shown).
+struct Carga {
+    bool fallo = false;
+    bool errores = false;
+    QString mensaje = QStringLiteral("Carga Finalizada");
+};
+Carga CargarPlantilla(shell::Llamadas& db, const platform::XlsxSheet& hoja, platform::XlsxPatch& libro, const QString& idListaPrecios,
+                      const QString& usuario, const QString& motivo);
+// How the import ended, told to the user.
+void AvisarCarga(const Carga& c);
 
 }  // namespace frmCat_ListasPreciosArtLogica

@@ -2,10 +2,7 @@
 
 #include "platform/abrir.h"
 #include "platform/xlsx.h"
-#include "print/format.h"
-#include "shell/conexion.h"
-#include "ui/columnamarca.h"
-#include "ui/consulta.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
@@ -24,31 +21,19 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
-
-namespace frmCat_ListasPreciosAuditoriaLogica {
-
-db::Statement Sentencia(const Filtros& f)
-{
-    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-    return db::Statement::procedure(QStringLiteral("xopGetAuditoriaPrecios"))
-        .text(QStringLiteral("AbajoMargen"), sn(f.opcion == Opcion::AbajoMinimo))
-        .text(QStringLiteral("AbajoCosto"), sn(f.opcion == Opcion::AbajoCosto))
-        .text(QStringLiteral("AbajoEspecifico"), sn(f.opcion == Opcion::Especifico))
-        .decimal(QStringLiteral("Especifico"), f.opcion == Opcion::Especifico ? QString::number(f.especifico.toLongLong()) : QStringLiteral("0"))
-        .text(QStringLiteral("PrecioCero"), sn(f.precioCero))
-        .text(QStringLiteral("CostoCero"), sn(f.costoCero))
-        .text(QStringLiteral("Existencia"), sn(f.existencia))
-        .text(QStringLiteral("Transito"), sn(f.transito))
-        .text(QStringLiteral("Familias"), f.familias);
-}
-
-}  // namespace frmCat_ListasPreciosAuditoriaLogica
 
 using namespace frmCat_ListasPreciosAuditoriaLogica;
 
-frmCat_ListasPreciosAuditoria::frmCat_ListasPreciosAuditoria(const shell::ArgumentosVentana&)
+frmCat_ListasPreciosAuditoria* frmCat_ListasPreciosAuditoria::Abrir(QWidget* origen)
+{
+    auto* w = new frmCat_ListasPreciosAuditoria();
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ListasPreciosAuditoria::frmCat_ListasPreciosAuditoria()
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosAuditoria"));
     setWindowTitle(QStringLiteral("Auditoria de Precios"));
@@ -116,35 +101,20 @@ void frmCat_ListasPreciosAuditoria::AplicarFiltro()
     f.existencia = Existencia_->isChecked();
     f.transito = Transito_->isChecked();
     f.familias = ui::tag(cFamilias_);
-    if (f.familias.isEmpty()) {
-        Funciones::MostrarError(kSinFamilias);
-        return;
-    }
+    const Consulta c = Aplicar(shell::Llamadas::Reales(), f);
+    if (c.rechazada) return;
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Sentencia(f), rs)) return;
-    const auto monto = [&rs](const char* c) {
-        const db::Field v = rs.field(QLatin1String(c));
-        return v.isNull() ? QString() : print::format(v.toDecimal(), QStringLiteral("#,###.##"));
-    };
-    const auto margen = [&rs](const char* c) {
-        const db::Field v = rs.field(QLatin1String(c));
-        return v.isNull() ? QString() : print::format(v.toDecimal(), QStringLiteral("#.##%"));
-    };
-    for (; !rs.eof(); rs.next())
-        vsData_->agregarFila({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("Codigo")), rs.text(QStringLiteral("Articulo")),
-                              rs.text(QStringLiteral("Presentacion")), rs.text(QStringLiteral("Proveedor")), monto("Costo_Us_Iva"),
-                              monto("Precio_Sistema"), margen("Margen_Precio_Sistema"), monto("Precio_Minimo"), margen("Margen_Precio_Minimo")});
+    if (!c.filas) return;
+    for (const QStringList& fila : *c.filas) vsData_->agregarFila(fila);
     vsData_->ajustarColumnas();
 }
 
 void frmCat_ListasPreciosAuditoria::SeleccionarFamilias()
 {
-    shell::ArgumentosVentana a{this};
-    a.valores = {{QStringLiteral("Destino"), QVariant::fromValue<QObject*>(cFamilias_)}};
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosAuditoriaFamilias"), a)) abrirHija(w);
+    auto* picker = frmCat_ListasPreciosAuditoriaFamilias::Abrir(this);
+    // Nothing ticked clears an earlier choice.
+    connect(picker, &frmCat_ListasPreciosAuditoriaFamilias::elegidas, this, [this](const QString& codigos) { ui::setTag(cFamilias_, codigos); });
 }
-
 void frmCat_ListasPreciosAuditoria::Exportar()
 {
     // The grid from its heading row to its last cell, in a new workbook the spreadsheet program opens.
@@ -162,18 +132,29 @@ void frmCat_ListasPreciosAuditoria::Exportar()
     if (!platform::AbrirArchivo(archivo)) Funciones::MostrarError(QStringLiteral("No se pudo abrir el libro ") + archivo);
 }
 
-frmCat_ListasPreciosAuditoriaFamilias::frmCat_ListasPreciosAuditoriaFamilias(const shell::ArgumentosVentana& a)
-    : destino_(qobject_cast<QWidget*>(a.valores.value(QStringLiteral("Destino")).value<QObject*>()))
+frmCat_ListasPreciosAuditoriaFamilias* frmCat_ListasPreciosAuditoriaFamilias::Abrir(QWidget* origen)
+{
+    auto* w = new frmCat_ListasPreciosAuditoriaFamilias();
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ListasPreciosAuditoriaFamilias::frmCat_ListasPreciosAuditoriaFamilias()
+    : vsData_(this, "vsData",
+              {{QString(), [](const Familia&) { return QString(); }, {}, {}, {}, {}, {}, [](const Familia& f) { return f.marcada; },
+                [](Familia& f, bool marcada) {
+                    f.marcada = marcada;
+                    return true;
+                }},
+               {QStringLiteral("Codigo"), [](const Familia& f) { return f.idFamilia; }},
+               {QStringLiteral("Familia"), [](const Familia& f) { return f.descripcion; }}})
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosAuditoriaFamilias"));
     setWindowTitle(QStringLiteral("Seleccionar Familias"));
     setAttribute(Qt::WA_DeleteOnClose);
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
-    connect(Consulta_, &QLineEdit::returnPressed, this, &frmCat_ListasPreciosAuditoriaFamilias::Buscar);
-    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), 3, true);
-    vsData_->setHorizontalHeaderLabels({QString(), QStringLiteral("Codigo"), QStringLiteral("Familia")});
-    vsData_->verticalHeader()->hide();
-    marca_ = new ui::ColumnaMarca(vsData_, 0);
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .escape = [] {}});
+    vsData_.vista()->horizontalHeader()->setStretchLastSection(false);
     auto* cMarcar = ui::control<QPushButton>(this, "cMarcar", QStringLiteral("Marcar Todas"));
     auto* cDesmarcar = ui::control<QPushButton>(this, "cDesmarcar", QStringLiteral("Desmarcar Todas"));
     auto* cAgregar = ui::control<QPushButton>(this, "cAgregar", QStringLiteral("Agregar"));
@@ -185,7 +166,7 @@ frmCat_ListasPreciosAuditoriaFamilias::frmCat_ListasPreciosAuditoriaFamilias(con
     botones->addWidget(cAgregar);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(Consulta_);
-    lay->addWidget(vsData_, 1);
+    lay->addWidget(vsData_.vista(), 1);
     lay->addLayout(botones);
     resize(460, 420);
     connect(cMarcar, &QPushButton::clicked, this, [this] { Marcar(true); });
@@ -195,33 +176,21 @@ frmCat_ListasPreciosAuditoriaFamilias::frmCat_ListasPreciosAuditoriaFamilias(con
 
 void frmCat_ListasPreciosAuditoriaFamilias::Buscar()
 {
-    vsData_->setRowCount(0);
-    const QString texto = Consulta_->text().isEmpty() ? QStringLiteral("%%") : Consulta_->text();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetFamilias"), QStringLiteral("06")).text(QStringLiteral("Consulta"), texto),
-                              rs))
-        return;
-    for (; !rs.eof(); rs.next()) {
-        const int r = vsData_->rowCount();
-        vsData_->insertRow(r);
-        marca_->poner(r, false);
-        vsData_->setItem(r, 1, new QTableWidgetItem(rs.text(QStringLiteral("IdFamilia"))));
-        vsData_->setItem(r, 2, new QTableWidgetItem(rs.text(QStringLiteral("Descripcion"))));
-    }
-    vsData_->resizeColumnsToContents();
+    vsData_.modelo()->reemplazar(Familias(shell::Llamadas::Reales(), Consulta_->text()).value_or(std::vector<Familia>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_ListasPreciosAuditoriaFamilias::Marcar(bool marcada)
 {
-    for (int r = 0; r < vsData_->rowCount(); ++r) marca_->poner(r, marcada);
+    for (int r = 0; r < int(vsData_.filas().size()); ++r) {
+        Familia f = vsData_.filas()[size_t(r)];
+        f.marcada = marcada;
+        vsData_.modelo()->cambiar(r, std::move(f));
+    }
 }
 
 void frmCat_ListasPreciosAuditoriaFamilias::Agregar()
 {
-    QStringList codigos;
-    for (int r = 0; r < vsData_->rowCount(); ++r)
-        if (marca_->marcada(r)) codigos << vsData_->item(r, 1)->text();
-    // Nothing ticked clears an earlier choice.
-    if (destino_) ui::setTag(destino_, codigos.join(QLatin1Char(',')));
+    emit elegidas(Codigos(vsData_.filas()));
     close();
 }

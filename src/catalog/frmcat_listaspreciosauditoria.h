@@ -1,40 +1,24 @@
 #pragma once
-#include "db/statement.h"
-#include "shell/registro.h"
+#include "catalog/frmcat_listaspreciosauditoria_logica.h"
 #include "ui/ventana.h"
-
-#include <QPointer>
+#include "ui/ventanalista.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace ui {
-class ColumnaMarca;
 class Grilla;
 }
-
-// What the price audit decides apart from its widgets.
-namespace frmCat_ListasPreciosAuditoriaLogica {
-inline const QString kSinFamilias = QStringLiteral("Debe seleccionar al menos una familia'");
-enum class Opcion { AbajoMinimo, AbajoCosto, Especifico };
-struct Filtros {
-    Opcion opcion = Opcion::AbajoMinimo;
-    QString especifico;
-    bool precioCero = false, costoCero = false, existencia = false, transito = false;
-    QString familias;
-};
-db::Statement Sentencia(const Filtros& f);
-}  // namespace frmCat_ListasPreciosAuditoriaLogica
 
 // "Auditoria de Precios": the presentations of chosen families priced below a margin or below cost,
 // with their copy to a new workbook. Only reads.
 class frmCat_ListasPreciosAuditoria : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosAuditoria(const shell::ArgumentosVentana& argumentos = {});
+    static frmCat_ListasPreciosAuditoria* Abrir(QWidget* origen);
+    frmCat_ListasPreciosAuditoria();
     void AplicarFiltro();
     void SeleccionarFamilias();
     void Exportar();
@@ -54,18 +38,20 @@ private:
     QString ultimoLibro_;
 };
 
-// "Seleccionar Familias": ticks families and hands their codes, joined by ",", to the audit's button.
+// "Seleccionar Familias": ticks families and hands their codes, joined by ",", to its opener (`elegidas`).
 class frmCat_ListasPreciosAuditoriaFamilias : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosAuditoriaFamilias(const shell::ArgumentosVentana& argumentos = {});
+    static frmCat_ListasPreciosAuditoriaFamilias* Abrir(QWidget* origen);
+    frmCat_ListasPreciosAuditoriaFamilias();
     void Buscar();
     void Marcar(bool marcada);
     void Agregar();
 
+signals:
+    void elegidas(const QString& codigos);
+
 private:
-    QPointer<QWidget> destino_;
     QLineEdit* Consulta_;
-    QTableWidget* vsData_;
-    ui::ColumnaMarca* marca_;
+    ui::Lista<frmCat_ListasPreciosAuditoriaLogica::Familia, ui::VistaTabla> vsData_;
 };

@@ -2,10 +2,8 @@
 
 #include "base/globales.h"
 #include "catalog/frmcat_listaspreciosesp_logica.h"
-#include "print/format.h"
-#include "shell/conexion.h"
 #include "shell/frmcat_listaspreciosclinew.h"
-#include "shell/permisos.h"
+#include "shell/llamadas.h"
 #include "ui/columnamarca.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
@@ -19,12 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QString valor(const shell::ArgumentosVentana& a, const char* nombre) { return a.valores.value(QLatin1String(nombre)).toString(); }
 
 QLabel* negrita(QLabel* l)
 {
@@ -36,18 +31,27 @@ QLabel* negrita(QLabel* l)
 
 }  // namespace
 
+using namespace frmCat_ListasPreciosAutLogica;
+
 // ---------------------------------------------------------------------------------------------------
 // Authorization
 
-frmCat_ListasPreciosAut::frmCat_ListasPreciosAut(const shell::ArgumentosVentana& a) : idLista_(valor(a, "IDListaPrecios"))
+frmCat_ListasPreciosAut* frmCat_ListasPreciosAut::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ListasPreciosAut(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ListasPreciosAut::frmCat_ListasPreciosAut(const Apertura& a) : idLista_(a.idListaPrecios)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosAut"));
     setWindowTitle(QStringLiteral("Autorizacion de Listados de Precios"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* IDListaPrecios = negrita(ui::control<QLabel>(this, "IDListaPrecios", idLista_));
-    auto* Descripcion = negrita(ui::control<QLabel>(this, "Descripcion", valor(a, "Descripcion")));
-    auto* IdMoneda = negrita(ui::control<QLabel>(this, "IdMoneda", valor(a, "IdMoneda")));
+    auto* Descripcion = negrita(ui::control<QLabel>(this, "Descripcion", a.descripcion));
+    auto* IdMoneda = negrita(ui::control<QLabel>(this, "IdMoneda", a.moneda));
     auto* impuesto = new QLabel(QStringLiteral("Valores Incluyen Impuesto de Venta"), this);
     impuesto->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
     auto* encabezado = new QGridLayout;
@@ -93,68 +97,39 @@ frmCat_ListasPreciosAut::frmCat_ListasPreciosAut(const shell::ArgumentosVentana&
     layout->addLayout(botones);
     resize(1050, 520);
 
-    conCostos_ = Funciones::TienePermiso(QStringLiteral("COS"), Sesion::gIdUsuario, true);
+    conCostos_ = frmCat_ListasPreciosEspLogica::VeCostos(shell::Llamadas::Reales());
     for (int c : {kColCosto, kColGanancia, kColMargen}) vsData_->setColumnaOculta(c, !conCostos_);
-}
-
-void frmCat_ListasPreciosAut::showEvent(QShowEvent* e)
-{
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GetData();
 }
 
 void frmCat_ListasPreciosAut::GetData()
 {
-    using namespace frmCat_ListasPreciosEspLogica;
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Consulta(idLista_), rs)) return;
-    if (!rs.eof() && !rs.text(QStringLiteral("Error")).isEmpty()) {
-        Funciones::MostrarError(rs.text(QStringLiteral("Error")));
-        return;
-    }
-    const QString f = QStringLiteral("##,##0.00");
-    for (; !rs.eof(); rs.next()) {
+    const auto lineas = Lineas(shell::Llamadas::Reales(), idLista_);
+    if (!lineas) return;
+    for (const Linea& l : *lineas) {
         const int fila = vsData_->agregarFila();
-        const auto num = [&](const char* c) -> std::optional<base::Decimal> {
-            const db::Field x = rs.field(QLatin1String(c));
-            if (x.isNull()) return std::nullopt;
-            return x.toDecimal();
-        };
-        const auto costo = num("COSTO"), lista = num("PrecioOriginal"), especial = num("PrecioEspecial");
-        vsData_->setValor(fila, kColIdTabla, rs.field(QStringLiteral("IdTabla")).toInt(), rs.text(QStringLiteral("IdTabla")));
-        marca_->poner(fila - 1, rs.text(QStringLiteral("Estado")) == u"A");
-        vsData_->setTexto(fila, 3, rs.text(QStringLiteral("IdArticulo")));
-        vsData_->setTexto(fila, 4, rs.text(QStringLiteral("Descripcion")));
-        vsData_->setTexto(fila, 5, rs.text(QStringLiteral("Proveedor")));
-        const auto texto = [&](const std::optional<base::Decimal>& v) { return v ? print::format(*v, f) : QString(); };
-        if (conCostos_) vsData_->setTexto(fila, kColCosto, texto(costo));
-        vsData_->setTexto(fila, 7, texto(lista));
-        vsData_->setTexto(fila, 8, texto(especial));
-        vsData_->setTexto(fila, 9, lista && especial ? print::format(*lista - *especial, f) : QString());
+        vsData_->setValor(fila, kColIdTabla, l.idTabla, l.idTablaTexto);
+        marca_->poner(fila - 1, l.autorizada);
+        vsData_->setTexto(fila, 3, l.codigo);
+        vsData_->setTexto(fila, 4, l.articulo);
+        vsData_->setTexto(fila, 5, l.proveedor);
+        if (conCostos_) vsData_->setTexto(fila, kColCosto, l.costo);
+        vsData_->setTexto(fila, 7, l.lista);
+        vsData_->setTexto(fila, 8, l.especial);
+        vsData_->setTexto(fila, 9, l.descuento);
         if (conCostos_) {
-            vsData_->setTexto(fila, kColGanancia, Ganancia(especial, costo, 2));
-            vsData_->setTexto(fila, kColMargen, Margen(especial, costo, 2));
+            vsData_->setTexto(fila, kColGanancia, l.ganancia);
+            vsData_->setTexto(fila, kColMargen, l.margen);
         }
-        const QDate vence = rs.field(QStringLiteral("Vence")).toDate();
-        vsData_->setTexto(fila, 12, vence.isValid() ? print::format(vence, QStringLiteral("dd-MMM-yyyy")) : QString());
-        // At or below cost: the whole row in red.
-        if (especial && *especial - costo.value_or(base::Decimal(0)) <= base::Decimal(0))
-            vsData_->setColorFila(fila, QColor(255, 0, 0));
+        vsData_->setTexto(fila, 12, l.vence);
+        if (l.roja) vsData_->setColorFila(fila, QColor(255, 0, 0));
     }
     vsData_->ajustarColumnas();
 }
 
 void frmCat_ListasPreciosAut::alMarcar(int fila, bool marcada)
 {
-    const qint64 idTabla = vsData_->texto(fila + 1, kColIdTabla).toLongLong();
-    const auto s = db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("Opcion"),
-                                            marcada ? QStringLiteral("03") : QStringLiteral("04"))
-                       .integer(QStringLiteral("IdTabla"), idTabla)
-                       .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-    if (Funciones::Grabar(s)) return;
+    if (Autorizar(shell::Llamadas::Reales(), vsData_->valor(fila + 1, kColIdTabla).toLongLong(), marcada, Sesion::gIdUsuario)) return;
     // Refused (its reason already shown): the tick goes back, and the grid is read again once this
     // change has run its course, so it shows what the server holds (another user may have acted).
     marca_->poner(fila, !marcada);
@@ -163,48 +138,42 @@ void frmCat_ListasPreciosAut::alMarcar(int fila, bool marcada)
 
 void frmCat_ListasPreciosAut::AutorizarTodo()
 {
-    if (ui::messages().box(QStringLiteral("Autorizar"), QStringLiteral("Desea autorizar toda la lista?"), ui::Icon::Question,
-                           ui::Buttons::YesNo)
-        != ui::Answer::Yes)
-        return;
-    Funciones::Grabar(db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("Opcion"), QStringLiteral("05"))
-                          .integer(QStringLiteral("IdListaPrecios"), idLista_.toLongLong())
-                          .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario));
-    GetData();
+    if (frmCat_ListasPreciosAutLogica::AutorizarTodo(shell::Llamadas::Reales(), idLista_, Sesion::gIdUsuario)) GetData();
 }
 
 void frmCat_ListasPreciosAut::VerClientes()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetListasPrecios"), QStringLiteral("Opcion"), QStringLiteral("04"))
-                                  .integer(QStringLiteral("IdListaPrecios"), idLista_.toLongLong()),
-                              rs))
-        return;
-    QStringList clientes;
-    for (; !rs.eof(); rs.next()) clientes << rs.text(QStringLiteral("Cliente"));
-    ui::messages().box(QStringLiteral("Clientes del Listado"), clientes.join(u'\n'), ui::Icon::Information, ui::Buttons::Ok);
+    MostrarClientes(shell::Llamadas::Reales(), idLista_);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Customers
 
-frmCat_ListasPreciosCli::frmCat_ListasPreciosCli(const shell::ArgumentosVentana& a) : idLista_(valor(a, "IDListaPrecios"))
+frmCat_ListasPreciosCli* frmCat_ListasPreciosCli::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ListasPreciosCli(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ListasPreciosCli::frmCat_ListasPreciosCli(const Apertura& a)
+    : idLista_(a.idListaPrecios),
+      lvData_(this, "lvData",
+              {{QStringLiteral("IDTABLA"), [](const Cliente& c) { return c.idTablaTexto; }},
+               {QStringLiteral("CODIGO"), [](const Cliente& c) { return c.idCliente; }},
+               {QStringLiteral("CLIENTE"), [](const Cliente& c) { return c.nombre; }}})
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosCli"));
     setWindowTitle(QStringLiteral("Clientes en listado de precios"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     IDListaPrecios_ = negrita(ui::control<QLabel>(this, "IDListaPrecios", idLista_));
-    auto* Descripcion = negrita(ui::control<QLabel>(this, "Descripcion", valor(a, "Descripcion")));
+    auto* Descripcion = negrita(ui::control<QLabel>(this, "Descripcion", a.descripcion));
     cConsulta_ = ui::control<QLineEdit>(this, "cConsulta");
     cConsulta_->setPlaceholderText(QStringLiteral("Ingrese su consulta y presione Enter"));
     ui::FiltrarMayusculas(cConsulta_);
-    connect(cConsulta_, &QLineEdit::returnPressed, this, &frmCat_ListasPreciosCli::GetData);
-
-    lvData_ = ui::control<QTreeWidget>(this, "lvData");
-    lvData_->setRootIsDecorated(false);
-    lvData_->setHeaderLabels({QStringLiteral("IDTABLA"), QStringLiteral("CODIGO"), QStringLiteral("CLIENTE")});
-    lvData_->setColumnHidden(0, true);
+    ui::teclasBusqueda(cConsulta_, {.buscar = [this] { GetData(); }, .escape = [] {}});
+    lvData_.vista()->setColumnHidden(0, true);
 
     auto* cAgregar = ui::control<QPushButton>(this, "cAgregar", QStringLiteral("Agregar"));
     cAgregar->setToolTip(QStringLiteral("Agregar Sub Familia"));
@@ -230,32 +199,15 @@ frmCat_ListasPreciosCli::frmCat_ListasPreciosCli(const shell::ArgumentosVentana&
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(encabezado);
     layout->addLayout(buscar);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     layout->addLayout(botones);
     resize(620, 440);
 }
 
-void frmCat_ListasPreciosCli::showEvent(QShowEvent* e)
-{
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GetData();
-}
-
 void frmCat_ListasPreciosCli::GetData()
 {
-    lvData_->clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("G"))
-                                  .text(QStringLiteral("CONSULTA"), cConsulta_->text())
-                                  .integer(QStringLiteral("IDLISTAPRECIOS"), idLista_.toLongLong()),
-                              rs))
-        return;
-    for (; !rs.eof(); rs.next())
-        new QTreeWidgetItem(lvData_, {rs.text(QStringLiteral("IDTABLA")), rs.text(QStringLiteral("IDCLIENTE")), rs.text(QStringLiteral("NOMBRE"))});
-    if (lvData_->topLevelItemCount() > 0) lvData_->setCurrentItem(lvData_->topLevelItem(0));
-    lvData_->resizeColumnToContents(1);
+    lvData_.mostrar(Clientes(shell::Llamadas::Reales(), cConsulta_->text(), idLista_).value_or(std::vector<Cliente>{}));
+    lvData_.vista()->resizeColumnToContents(1);
 }
 
 void frmCat_ListasPreciosCli::Agregar()
@@ -270,14 +222,7 @@ void frmCat_ListasPreciosCli::Agregar()
 
 void frmCat_ListasPreciosCli::Eliminar()
 {
-    QTreeWidgetItem* item = lvData_->currentItem();
-    if (lvData_->topLevelItemCount() == 0 || !item) return;
-    if (ui::messages().box(QStringLiteral("ELIMINAR?"),
-                           QStringLiteral("DESEA ELIMINAR AL CLIENTE >>") + item->text(2) + QStringLiteral("<< DE ESTA LISTA DE PRECIOS?"),
-                           ui::Icon::Question, ui::Buttons::YesNo)
-        != ui::Answer::Yes)
-        return;
-    Funciones::Grabar(db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("L"))
-                          .integer(QStringLiteral("IDTABLA"), item->text(0).toLongLong()));
-    GetData();
+    const Cliente* c = lvData_.elegida();
+    if (!c) return;
+    if (QuitarCliente(shell::Llamadas::Reales(), *c)) GetData();
 }

@@ -1,22 +1,28 @@
 #pragma once
-#include "shell/registro.h"
+#include "catalog/frmcat_listaspreciosaut_logica.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
 
 namespace ui {
 class ColumnaMarca;
 class Grilla;
 }  // namespace ui
 
-// "Autorizacion de Listados de Precios": the lines of a special list (the catalog states
-// "IDListaPrecios", "Descripcion" and "IdMoneda") with their tick, each click written at once.
+// "Autorizacion de Listados de Precios": the lines of a special list with their tick, each click
+// written at once.
 class frmCat_ListasPreciosAut : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosAut(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idListaPrecios;
+        QString descripcion;
+        QString moneda;
+    };
+    static frmCat_ListasPreciosAut* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosAut(const Apertura& apertura);
 
     void GetData();
     // "Autorizar lista completa".
@@ -28,14 +34,14 @@ public:
     static constexpr int kColIdTabla = 1, kColAutorizado = 2, kColCosto = 6, kColGanancia = 10, kColMargen = 11;
 
 protected:
+    void alAbrir() override { GetData(); }
     void alReactivar() override { GetData(); }
-    void showEvent(QShowEvent* e) override;
 
 private:
     void alMarcar(int fila, bool marcada);
 
     QString idLista_;
-    bool mostrada_ = false, conCostos_ = true;
+    bool conCostos_ = true;
     ui::Grilla* vsData_ = nullptr;
     ui::ColumnaMarca* marca_ = nullptr;
 };
@@ -45,20 +51,24 @@ private:
 class frmCat_ListasPreciosCli : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosCli(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idListaPrecios;
+        QString descripcion;
+    };
+    static frmCat_ListasPreciosCli* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosCli(const Apertura& apertura);
 
     void GetData();
     void Agregar();
     void Eliminar();
 
 protected:
+    void alAbrir() override { GetData(); }
     void alReactivar() override { GetData(); }
-    void showEvent(QShowEvent* e) override;
 
 private:
     QString idLista_;
-    bool mostrada_ = false;
     QLabel* IDListaPrecios_ = nullptr;
     QLineEdit* cConsulta_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<frmCat_ListasPreciosAutLogica::Cliente> lvData_;
 };

@@ -1,10 +1,9 @@
 #include "catalog/frmcat_listaspreciosdata.h"
 
 #include "base/globales.h"
-#include "catalog/frmcat_listaspreciocon.h"
 #include "catalog/frmcat_listaspreciosdata_logica.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -22,8 +21,14 @@
 
 using namespace frmCat_ListasPreciosDataLogica;
 
-frmCat_ListasPreciosData::frmCat_ListasPreciosData(const shell::ArgumentosVentana& a)
-    : catalogo_(a.origen), nuevo_(a.nuevo), id_(a.valores.value(QStringLiteral("IdListaPrecios")).toLongLong())
+frmCat_ListasPreciosData* frmCat_ListasPreciosData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ListasPreciosData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ListasPreciosData::frmCat_ListasPreciosData(const Apertura& a) : nuevo_(a.nuevo), id_(a.nuevo ? 0 : a.idListaPrecios)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosData"));
     setWindowTitle(QStringLiteral("Listados de Precios"));
@@ -112,30 +117,26 @@ void frmCat_ListasPreciosData::construir()
     connect(cSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmCat_ListasPreciosData::showEvent(QShowEvent* e)
+void frmCat_ListasPreciosData::alAbrir()
 {
-    ui::Ventana::showEvent(e);
-    if (!cargado_) {
-        cargado_ = true;
-        if (!nuevo_) cargar();
-        Descripcion_->setFocus();
-    }
+    if (!nuevo_) cargar();
+    Descripcion_->setFocus();
 }
 
 void frmCat_ListasPreciosData::cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Leer(id_), rs) || rs.eof()) return;
+    const auto r = LeerLista(shell::Llamadas::Reales(), id_);
+    if (!r) return;
     IdListaPrecios_->setText(QString::number(id_));
-    Descripcion_->setText(rs.text(QStringLiteral("Descripcion")));
-    chkActiva_->setChecked(rs.text(QStringLiteral("Estado")) == u"A");
-    chkTodos_->setChecked(rs.text(QStringLiteral("Todos")) == u"S");
-    chkOnLine_->setChecked(rs.field(QStringLiteral("Online")).toInt() == 1);
-    chkIVA_->setChecked(rs.field(QStringLiteral("IVA")).toInt() == 1);
-    Funciones::SeleccionarCodigoCombo(IdMoneda_, rs.text(QStringLiteral("IdMoneda")));
-    ui::setTag(IdMoneda_, rs.text(QStringLiteral("IdMoneda")));
-    lGenerado_->setText(Auditoria(rs.text(QStringLiteral("IdUsuarioCrea")), rs.field(QStringLiteral("FechaCrea")).toDateTime()));
-    lModificado_->setText(Auditoria(rs.text(QStringLiteral("IdUsuarioModifica")), rs.field(QStringLiteral("FechaModifica")).toDateTime()));
+    Descripcion_->setText(r->e.descripcion);
+    chkActiva_->setChecked(r->e.activa);
+    chkTodos_->setChecked(r->e.todos);
+    chkOnLine_->setChecked(r->e.online);
+    chkIVA_->setChecked(r->e.iva);
+    Funciones::SeleccionarCodigoCombo(IdMoneda_, r->e.moneda);
+    ui::setTag(IdMoneda_, r->e.moneda);
+    lGenerado_->setText(r->generado);
+    lModificado_->setText(r->modificado);
     // Whether a list serves the online channel is fixed once it exists; such a list is never for all.
     chkOnLine_->setEnabled(false);
     if (chkOnLine_->isChecked()) chkTodos_->setEnabled(false);
@@ -150,12 +151,7 @@ void frmCat_ListasPreciosData::Grabar()
     e.todos = chkTodos_->isChecked();
     e.online = chkOnLine_->isChecked();
     e.iva = chkIVA_->isChecked();
-    if (const auto aviso = Revisar(e)) {
-        Funciones::MostrarError(*aviso);
-        return;
-    }
-    // A refusal is shown and the form keeps what was typed.
-    if (!Funciones::Grabar(frmCat_ListasPreciosDataLogica::Grabar(nuevo_, id_, e, Sesion::gIdUsuario))) return;
-    if (auto* catalogo = qobject_cast<frmCat_ListasPreciosCon*>(catalogo_.data())) catalogo->GetDataLPE();
+    if (!GrabarLista(shell::Llamadas::Reales(), nuevo_, id_, e, Sesion::gIdUsuario)) return;
+    emit grabado(nuevo_ ? QString() : QString::number(id_));
     close();
 }

@@ -1,34 +1,34 @@
 #pragma once
-#include "shell/registro.h"
-#include "ui/ventana.h"
-
-#include <QPointer>
+#include "ui/ventanadatos.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
-// The header of a price list ("Listados de Precios"): new (ArgumentosVentana::nuevo) or the list
-// whose number the catalog states as "IdListaPrecios". A save reloads the catalog that opened it.
-class frmCat_ListasPreciosData : public ui::Ventana {
+// The header of a price list ("Listados de Precios"): new, or the list named. A save announces the list
+// (`grabado`) and closes.
+class frmCat_ListasPreciosData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = true;
+        qint64 idListaPrecios = 0;
+    };
+    static frmCat_ListasPreciosData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosData(const Apertura& apertura);
 
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void alAbrir() override;
 
 private:
     void construir();
     void cargar();
 
-    QPointer<QWidget> catalogo_;
     bool nuevo_;
     qint64 id_ = 0;
-    bool cargado_ = false;
     QLineEdit* IdListaPrecios_ = nullptr;
     QLineEdit* Descripcion_ = nullptr;
     QComboBox* IdMoneda_ = nullptr;

@@ -1,6 +1,8 @@
 #include "catalog/frmcat_listaspreciosdata_logica.h"
 
 #include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmCat_ListasPreciosDataLogica {
 
@@ -34,6 +36,35 @@ QString Auditoria(const QString& usuario, const QDateTime& fecha)
 {
     if (!fecha.isValid()) return usuario;
     return usuario + QStringLiteral("  ") + print::format(fecha, QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM"));
+}
+
+}  // namespace frmCat_ListasPreciosDataLogica
+
+namespace frmCat_ListasPreciosDataLogica {
+
+std::optional<Registro> LeerLista(shell::Llamadas& db, qint64 idListaPrecios)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Leer(idListaPrecios), rs) || rs.eof()) return std::nullopt;
+    Registro r;
+    r.e.descripcion = rs.text(QStringLiteral("Descripcion"));
+    r.e.moneda = rs.text(QStringLiteral("IdMoneda"));
+    r.e.activa = rs.text(QStringLiteral("Estado")) == u"A";
+    r.e.todos = rs.text(QStringLiteral("Todos")) == u"S";
+    r.e.online = rs.field(QStringLiteral("Online")).toInt() == 1;
+    r.e.iva = rs.field(QStringLiteral("IVA")).toInt() == 1;
+    r.generado = Auditoria(rs.text(QStringLiteral("IdUsuarioCrea")), rs.field(QStringLiteral("FechaCrea")).toDateTime());
+    r.modificado = Auditoria(rs.text(QStringLiteral("IdUsuarioModifica")), rs.field(QStringLiteral("FechaModifica")).toDateTime());
+    return r;
+}
+
+bool GrabarLista(shell::Llamadas& db, bool nuevo, qint64 idListaPrecios, const Encabezado& e, const QString& usuario)
+{
+    if (const auto aviso = Revisar(e)) {
+        Funciones::MostrarError(*aviso);
+        return false;
+    }
+    return db.grabar(Grabar(nuevo, idListaPrecios, e, usuario));
 }
 
 }  // namespace frmCat_ListasPreciosDataLogica

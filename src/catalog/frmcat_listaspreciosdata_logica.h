@@ -5,6 +5,10 @@
 #include <QString>
 #include <optional>
 
+namespace shell {
+class Llamadas;
+}
+
 // What the price-list header form decides, apart from its widgets.
 namespace frmCat_ListasPreciosDataLogica {
 
@@ -24,5 +28,15 @@ db::Statement Grabar(bool nuevo, qint64 idListaPrecios, const Encabezado& e, con
 db::Statement Leer(qint64 idListaPrecios);
 // An audit line: the user and "dd-MMM-yyyy HH:MM:SS AMPM"; the user alone when there is no date.
 QString Auditoria(const QString& usuario, const QDateTime& fecha);
+
+// A stored header as the form shows it, its audit lines written.
+struct Registro {
+    Encabezado e;
+    QString generado, modificado;
+};
+// Nothing when it could not be read.
+std::optional<Registro> LeerLista(shell::Llamadas& db, qint64 idListaPrecios);
+// "Grabar": the checks, then the save; a refusal is shown and the form keeps what was typed.
+bool GrabarLista(shell::Llamadas& db, bool nuevo, qint64 idListaPrecios, const Encabezado& e, const QString& usuario);
 
 }  // namespace frmCat_ListasPreciosDataLogica

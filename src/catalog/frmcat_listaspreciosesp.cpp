@@ -1,13 +1,11 @@
 #include "catalog/frmcat_listaspreciosesp.h"
 
 #include "base/globales.h"
-#include "catalog/comun.h"
-#include "db/respuesta.h"
 #include "platform/xlsx.h"
 #include "print/format.h"
 #include "print/report/excel.h"
-#include "shell/conexion.h"
-#include "shell/permisos.h"
+#include "shell/llamadas.h"
+#include "ui/ventanalista.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
@@ -28,8 +26,6 @@ using namespace frmCat_ListasPreciosEspLogica;
 
 namespace {
 
-QString valor(const shell::ArgumentosVentana& a, const char* nombre) { return a.valores.value(QLatin1String(nombre)).toString(); }
-
 // "Lista No.:" and "Moneda:" with the list's number, description and currency.
 QGridLayout* encabezadoLista(QWidget* w, const QString& id, const QString& descripcion, const QString& moneda)
 {
@@ -49,15 +45,24 @@ QGridLayout* encabezadoLista(QWidget* w, const QString& id, const QString& descr
     return g;
 }
 
-const QString kCuatro = QStringLiteral("##,##0.0000");
+template <typename W>
+W* abrir(QWidget* origen, W* w)
+{
+    ui::abrirHija(origen, w);
+    return w;
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // The lines of the list
 
-frmCat_ListasPreciosEsp::frmCat_ListasPreciosEsp(const shell::ArgumentosVentana& a)
-    : idLista_(valor(a, "IDListaPrecios")), descripcion_(valor(a, "Descripcion")), moneda_(valor(a, "IdMoneda"))
+frmCat_ListasPreciosEsp* frmCat_ListasPreciosEsp::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosEsp(apertura));
+}
+
+frmCat_ListasPreciosEsp::frmCat_ListasPreciosEsp(const Apertura& a) : lista_(a)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosEsp"));
     setWindowTitle(QStringLiteral("Articulos Incluidos en este Listado de Precios"));
@@ -67,13 +72,14 @@ frmCat_ListasPreciosEsp::frmCat_ListasPreciosEsp(const shell::ArgumentosVentana&
 
 void frmCat_ListasPreciosEsp::construir()
 {
-    const catalog::BotonIcono botones[] = {
-        {"A", "Agregar", "Adicionar producto al listado", QStyle::SP_FileIcon},
-        {"E", "Eliminar", "Eliminar producto del listado", QStyle::SP_TrashIcon},
-        {"C", "Consumos", "Detalle de Consumos", QStyle::SP_FileDialogDetailedView},
-        {"S", "Menu", "Menu Principal", QStyle::SP_DialogCloseButton},
-    };
-    auto* tbMenu = catalog::BarraIconos(this, "tbMenu", botones, [this](const QString& c) { tbMenu_ButtonClick(c); });
+    const auto accion = [this](const char* clave) { return [this, clave] { tbMenu_ButtonClick(QLatin1String(clave)); }; };
+    QToolBar* tbMenu = ui::barraAcciones(
+        this, "tbMenu",
+        {{QStringLiteral("A"), QStringLiteral("Agregar"), QStringLiteral("Adicionar producto al listado"), QStyle::SP_FileIcon, accion("A")},
+         {QStringLiteral("E"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar producto del listado"), QStyle::SP_TrashIcon, accion("E")},
+         {QStringLiteral("C"), QStringLiteral("Consumos"), QStringLiteral("Detalle de Consumos"), QStyle::SP_FileDialogDetailedView, accion("C")},
+         {QStringLiteral("S"), QStringLiteral("Menu"), QStringLiteral("Menu Principal"), QStyle::SP_DialogCloseButton, accion("S")}},
+        ui::EstiloBarra::IconoSobreTexto);
 
     vsData_ = new ui::Grilla(this);
     vsData_->setObjectName(QStringLiteral("vsData"));
@@ -85,7 +91,7 @@ void frmCat_ListasPreciosEsp::construir()
     auto* impuesto = new QLabel(QStringLiteral("Valores Incluyen Impuesto de Venta"), this);
     impuesto->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
     auto* arriba = new QHBoxLayout;
-    arriba->addLayout(encabezadoLista(this, idLista_, descripcion_, moneda_), 1);
+    arriba->addLayout(encabezadoLista(this, lista_.idListaPrecios, lista_.descripcion, lista_.moneda), 1);
     arriba->addWidget(impuesto, 0, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
@@ -97,38 +103,27 @@ void frmCat_ListasPreciosEsp::construir()
     resize(1150, 560);
 
     // Who may not see costs sees neither the cost nor what is computed from it.
-    conCostos_ = Funciones::TienePermiso(QStringLiteral("COS"), Sesion::gIdUsuario, true);
+    conCostos_ = VeCostos(shell::Llamadas::Reales());
     for (int c : {kColCosto, kColGanancia, kColMargen}) vsData_->setColumnaOculta(c, !conCostos_);
 }
-
-void frmCat_ListasPreciosEsp::showEvent(QShowEvent* e)
-{
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GetData();
-}
-
-void frmCat_ListasPreciosEsp::alReactivar() { GetData(); }
 
 void frmCat_ListasPreciosEsp::GetData()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Consulta(idLista_), rs)) return;
-    if (!rs.eof() && !rs.text(QStringLiteral("Error")).isEmpty()) {
-        Funciones::MostrarError(rs.text(QStringLiteral("Error")));
+    const Lectura l = LeerLineas(shell::Llamadas::Reales(), lista_.idListaPrecios);
+    if (!l.leida) return;
+    if (l.rechazada) {
         close();
         return;
     }
-    for (const Linea& l : Filas(rs)) {
+    for (const Linea& linea : l.lineas) {
         const int fila = vsData_->agregarFila();
-        vsData_->setValor(fila, kColIdTabla, l.idTabla, QString::number(l.idTabla));
-        vsData_->setValor(fila, kColSku, l.idPresentacion, QString::number(l.idPresentacion));
-        vsData_->setTexto(fila, kColCodigo, l.codigo);
-        vsData_->setTexto(fila, kColArticulo, l.descripcion);
-        vsData_->setTexto(fila, 5, l.proveedor);
-        const QStringList t = Textos(l);
+        vsData_->setValor(fila, kColIdTabla, linea.idTabla, QString::number(linea.idTabla));
+        vsData_->setValor(fila, kColSku, linea.idPresentacion, QString::number(linea.idPresentacion));
+        vsData_->setTexto(fila, kColCodigo, linea.codigo);
+        vsData_->setTexto(fila, kColArticulo, linea.descripcion);
+        vsData_->setTexto(fila, 5, linea.proveedor);
+        const QStringList t = Textos(linea);
         for (int i = 0; i < t.size(); ++i) {
             const int col = kColCosto + i;
             if (!conCostos_ && (col == kColCosto || col == kColGanancia || col == kColMargen)) continue;
@@ -138,34 +133,37 @@ void frmCat_ListasPreciosEsp::GetData()
     vsData_->ajustarColumnas();
 }
 
-shell::ArgumentosVentana frmCat_ListasPreciosEsp::datosLista(bool nuevo)
-{
-    shell::ArgumentosVentana a{this};
-    a.nuevo = nuevo;
-    a.valores = {{QStringLiteral("IDListaPrecios"), idLista_}, {QStringLiteral("Descripcion"), descripcion_},
-                 {QStringLiteral("IdMoneda"), moneda_}};
-    return a;
-}
-
 void frmCat_ListasPreciosEsp::EditarFila(int fila)
 {
     if (fila < 1 || fila > vsData_->filasDatos()) return;
-    shell::ArgumentosVentana a = datosLista(false);
-    a.valores.insert(QStringLiteral("IdTabla"), vsData_->texto(fila, kColIdTabla).toLongLong());
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosEspData"), a)) abrirHija(w);
+    frmCat_ListasPreciosEspData::Abrir(this, {.lista = lista_, .nuevo = false, .idTabla = vsData_->valor(fila, kColIdTabla).toLongLong()});
+}
+
+void frmCat_ListasPreciosEsp::agregar()
+{
+    auto* picker = frmCat_ListasPreciosEspAdd::Abrir(this, lista_);
+    connect(picker, &frmCat_ListasPreciosEspAdd::elegida, this, [this, picker](const Candidata& c) {
+        // The form opens over this window once the picker is gone and has given this window back.
+        connect(picker, &QObject::destroyed, this, [this, c] {
+            frmCat_ListasPreciosEspData::Abrir(this, {.lista = lista_,
+                                                      .nuevo = true,
+                                                      .idArticulo = c.idArticulo,
+                                                      .descripcionArt = c.descripcion,
+                                                      .presentacion = c.presentacion,
+                                                      .idPresentacion = c.idPresentacion.toLongLong()});
+        });
+    });
 }
 
 void frmCat_ListasPreciosEsp::tbMenu_ButtonClick(const QString& clave)
 {
     const QString k = clave.toUpper();
     if (k == u"A") {
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosEspAdd"), datosLista(true))) abrirHija(w);
+        agregar();
     } else if (k == u"E") {
         eliminar();
     } else if (k == u"C") {
-        shell::ArgumentosVentana a = datosLista(false);
-        a.tag = idLista_;
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosConsumos"), a)) abrirHija(w);
+        frmCat_ListasPreciosConsumos::Abrir(this, lista_);
     } else if (k == u"S") {
         close();
     }
@@ -175,20 +173,18 @@ void frmCat_ListasPreciosEsp::eliminar()
 {
     const int fila = vsData_->filaActual();
     if (!fila) return;
-    if (ui::messages().box(QStringLiteral("Eliminar?"), QStringLiteral("Desea eliminar el precio seleccionado?"), ui::Icon::Question,
-                           ui::Buttons::YesNo)
-        != ui::Answer::Yes)
-        return;
-    Funciones::Grabar(db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("N"))
-                          .integer(QStringLiteral("IDTABLA"), vsData_->texto(fila, kColIdTabla).toLongLong()));
-    GetData();
+    if (EliminarLinea(shell::Llamadas::Reales(), vsData_->valor(fila, kColIdTabla).toLongLong())) GetData();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The article picker
 
-frmCat_ListasPreciosEspAdd::frmCat_ListasPreciosEspAdd(const shell::ArgumentosVentana& a)
-    : lineas_(a.origen), idLista_(valor(a, "IDListaPrecios")), descripcion_(valor(a, "Descripcion")), moneda_(valor(a, "IdMoneda"))
+frmCat_ListasPreciosEspAdd* frmCat_ListasPreciosEspAdd::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosEspAdd(apertura));
+}
+
+frmCat_ListasPreciosEspAdd::frmCat_ListasPreciosEspAdd(const Apertura& a) : lista_(a)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosEspAdd"));
     setWindowTitle(QStringLiteral("Agregar Articulos al Listado Especial"));
@@ -199,11 +195,10 @@ frmCat_ListasPreciosEspAdd::frmCat_ListasPreciosEspAdd(const shell::ArgumentosVe
     Consulta_->setPlaceholderText(QStringLiteral("Ingrese su consulta y presione Enter"));
     ui::FiltrarMayusculas(Consulta_);
     ui::SeleccionarAlEntrar(Consulta_);
-    Consulta_->installEventFilter(this);
-    connect(Consulta_, &QLineEdit::returnPressed, this, &frmCat_ListasPreciosEspAdd::Buscar);
 
     vsData_ = new ui::Grilla(this);
     vsData_->setObjectName(QStringLiteral("vsData"));
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .lista = vsData_, .columna = 1});
     vsData_->setEncabezados({QStringLiteral("IdPresentacion"), QStringLiteral("Codigo"), QStringLiteral("Articulo"),
                              QStringLiteral("Presentacion"), QStringLiteral("Proveedor")});
     vsData_->setColumnaOculta(1, true);
@@ -219,27 +214,16 @@ frmCat_ListasPreciosEspAdd::frmCat_ListasPreciosEspAdd(const shell::ArgumentosVe
     resize(820, 460);
 }
 
-bool frmCat_ListasPreciosEspAdd::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Consulta_ && catalog::TeclaConsulta(e, this, vsData_, 2)) return true;
-    return ui::Ventana::eventFilter(o, e);
-}
-
 void frmCat_ListasPreciosEspAdd::Buscar()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetArticulos"), QStringLiteral("OPCION"), QStringLiteral("3"))
-                                  .text(QStringLiteral("CONSULTA"), Consulta_->text())
-                                  .integer(QStringLiteral("IDLISTAPRECIOS"), idLista_.toLongLong()),
-                              rs))
-        return;
-    for (; !rs.eof(); rs.next()) {
-        const int fila = vsData_->agregarFila({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("IdArticulo")),
-                                               rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Presentacion")),
-                                               rs.text(QStringLiteral("Proveedor"))});
+    const auto candidatas = Candidatas(shell::Llamadas::Reales(), Consulta_->text(), lista_.idListaPrecios);
+    if (!candidatas) return;
+    for (const Candidata& c : *candidatas) {
+        const int fila = vsData_->agregarFila({c.idPresentacion, c.idArticulo, c.descripcion, c.presentacion, c.proveedor});
+        vsData_->setValor(fila, 1, c.idPresentacion.toLongLong(), c.idPresentacion);
         // In stock: green from the code to the presentation.
-        if (rs.field(QStringLiteral("Saldo")).toDecimal() > base::Decimal(0)) vsData_->setColorFila(fila, QColor(0, 128, 0), 2, 4);
+        if (c.conSaldo) vsData_->setColorFila(fila, QColor(0, 128, 0), 2, 4);
     }
     vsData_->ajustarColumnas();
 }
@@ -247,49 +231,29 @@ void frmCat_ListasPreciosEspAdd::Buscar()
 void frmCat_ListasPreciosEspAdd::Elegir(int fila)
 {
     if (fila < 1 || fila > vsData_->filasDatos()) return;
-    shell::ArgumentosVentana a{lineas_};
-    a.nuevo = true;
-    a.valores = {{QStringLiteral("IDListaPrecios"), idLista_},
-                 {QStringLiteral("Descripcion"), descripcion_},
-                 {QStringLiteral("IdMoneda"), moneda_},
-                 {QStringLiteral("IdArticulo"), vsData_->texto(fila, 2)},
-                 {QStringLiteral("DescripcionArt"), vsData_->texto(fila, 3)},
-                 {QStringLiteral("Presentacion"), vsData_->texto(fila, 4)},
-                 {QStringLiteral("IdPresentacion"), vsData_->texto(fila, 1).toLongLong()}};
-    QPointer<QWidget> data = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosEspData"), a);
-    if (!data) {
-        close();
-        return;
-    }
-    // The picker gives the lines window back when it is gone; the form then holds it until it closes.
-    const QPointer<QWidget> lineas = lineas_;
-    connect(this, &QObject::destroyed, data, [lineas, data] {
-        if (!data) return;
-        if (lineas)
-            ui::abrirHija(lineas, data);
-        else
-            data->show();
-        data->activateWindow();
-    });
+    emit elegida({vsData_->valor(fila, 1).toString(), vsData_->texto(fila, 2), vsData_->texto(fila, 3), vsData_->texto(fila, 4),
+                  vsData_->texto(fila, 5)});
     close();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The special price
 
-frmCat_ListasPreciosEspData::frmCat_ListasPreciosEspData(const shell::ArgumentosVentana& a)
-    : nuevo_(a.nuevo), idLista_(valor(a, "IDListaPrecios")), moneda_(valor(a, "IdMoneda")), idArticulo_(valor(a, "IdArticulo")),
-      idTabla_(a.valores.value(QStringLiteral("IdTabla")).toLongLong()),
-      idPresentacion_(a.valores.value(QStringLiteral("IdPresentacion")).toLongLong())
+frmCat_ListasPreciosEspData* frmCat_ListasPreciosEspData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosEspData(apertura));
+}
+
+frmCat_ListasPreciosEspData::frmCat_ListasPreciosEspData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosEspData"));
     setWindowTitle(QStringLiteral("Precios Especiales"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    IdArticulo_ = ui::control<QLabel>(this, "IdArticulo", idArticulo_);
-    DescripcionArt_ = ui::control<QLabel>(this, "DescripcionArt", valor(a, "DescripcionArt"));
-    Presentacion_ = ui::control<QLabel>(this, "Presentacion", valor(a, "Presentacion"));
-    Presentacion_->setProperty("Tag", QString::number(idPresentacion_));
+    IdArticulo_ = ui::control<QLabel>(this, "IdArticulo", a.idArticulo);
+    DescripcionArt_ = ui::control<QLabel>(this, "DescripcionArt", a.descripcionArt);
+    Presentacion_ = ui::control<QLabel>(this, "Presentacion", a.presentacion);
+    ui::setTag(Presentacion_, QString::number(a.idPresentacion));
     Costo_ = ui::control<QLabel>(this, "Costo");
     General_ = ui::control<QLabel>(this, "General");
     Descuento_ = ui::control<QLabel>(this, "lblDescuento", QStringLiteral("0.0000"));
@@ -323,22 +287,19 @@ frmCat_ListasPreciosEspData::frmCat_ListasPreciosEspData(const shell::Argumentos
     g->setColumnStretch(2, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(encabezadoLista(this, idLista_, valor(a, "Descripcion"), moneda_));
+    layout->addLayout(encabezadoLista(this, a.lista.idListaPrecios, a.lista.descripcion, a.lista.moneda));
     layout->addLayout(g);
     layout->addWidget(new QLabel(QStringLiteral("[Enter] Grabar    [Esc] Salir"), this));
     resize(520, 280);
 
-    if (!Funciones::TienePermiso(QStringLiteral("COS"), Sesion::gIdUsuario, true)) {
+    if (!VeCostos(shell::Llamadas::Reales())) {
         Costo_->setVisible(false);
         etiquetaCosto->setVisible(false);
     }
 }
 
-void frmCat_ListasPreciosEspData::showEvent(QShowEvent* e)
+void frmCat_ListasPreciosEspData::alAbrir()
 {
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
     if (!cargar()) return;
     Especial_->setFocus();
     Especial_->selectAll();
@@ -346,46 +307,25 @@ void frmCat_ListasPreciosEspData::showEvent(QShowEvent* e)
 
 bool frmCat_ListasPreciosEspData::cargar()
 {
-    db::RecordSet rs;
-    if (nuevo_) {
-        if (!Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("O"))
-                                      .integer(QStringLiteral("IDPRESENTACION"), idPresentacion_)
-                                      .text(QStringLiteral("IDMONEDA"), moneda_)
-                                      .integer(QStringLiteral("IDLISTAPRECIOS"), idLista_.toLongLong()),
-                                  rs)) {
-            close();
-            return false;
-        }
-        if (rs.eof() || rs.field(QStringLiteral("ERROR")).toInt() == 1) {
-            ui::messages().box(QStringLiteral("ERROR"), rs.eof() ? QString() : rs.text(QStringLiteral("ERRDESC")), ui::Icon::Critical,
-                               ui::Buttons::Ok);
-            close();
-            return false;
-        }
-        Especial_->setText(QStringLiteral("0.0000"));
-    } else {
-        if (!Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("06"))
-                                      .integer(QStringLiteral("IdTabla"), idTabla_),
-                                  rs)) {
-            close();
-            return false;
-        }
-        if (rs.eof()) {
-            Funciones::MostrarError(QStringLiteral("EL PRECIO YA NO EXISTE"));
-            close();
-            return false;
-        }
-        idArticulo_ = rs.text(QStringLiteral("IdArticulo"));
-        idPresentacion_ = rs.field(QStringLiteral("IdPresentacion")).toInt();
-        IdArticulo_->setText(idArticulo_);
-        DescripcionArt_->setText(rs.text(QStringLiteral("Descripcion")));
-        Presentacion_->setText(rs.text(QStringLiteral("Presentacion")));
-        Presentacion_->setProperty("Tag", QString::number(idPresentacion_));
-        Especial_->setText(print::format(rs.field(QStringLiteral("Especial")).toDecimal(), kCuatro));
+    shell::Llamadas& db = shell::Llamadas::Reales();
+    const auto p = apertura_.nuevo ? LeerPrecioNuevo(db, apertura_.idPresentacion, apertura_.lista.moneda, apertura_.lista.idListaPrecios)
+                                   : LeerPrecio(db, apertura_.idTabla);
+    if (!p) {
+        close();
+        return false;
     }
-    general_ = rs.field(QStringLiteral("PGENERAL")).toDecimal();
-    Costo_->setText(print::format(rs.field(QStringLiteral("COSTO")).toDecimal(), kCuatro));
-    General_->setText(print::format(general_, kCuatro));
+    if (!apertura_.nuevo) {
+        apertura_.idArticulo = p->idArticulo;
+        apertura_.idPresentacion = p->idPresentacion;
+        IdArticulo_->setText(p->idArticulo);
+        DescripcionArt_->setText(p->descripcion);
+        Presentacion_->setText(p->presentacion);
+        ui::setTag(Presentacion_, QString::number(p->idPresentacion));
+    }
+    Especial_->setText(p->especial);
+    general_ = p->generalValor;
+    Costo_->setText(p->costo);
+    General_->setText(p->general);
     Descuento_->setText(QStringLiteral("0.0000"));
     return true;
 }
@@ -408,32 +348,30 @@ bool frmCat_ListasPreciosEspData::eventFilter(QObject* o, QEvent* e)
 
 void frmCat_ListasPreciosEspData::Grabar()
 {
-    const auto especial = base::Decimal::leer(Especial_->text());
-    if (!especial) {
-        Funciones::MostrarError(QStringLiteral("EL PRECIO ESPECIAL NO ES VALIDO"));
+    const auto c = Calcular(Especial_->text(), general_);
+    if (!c) return;
+    Descuento_->setText(c->descuento);
+    Especial_->setText(c->especialTexto);
+    if (!shell::Llamadas::Reales().grabar(Guardar(apertura_.lista.idListaPrecios, apertura_.idArticulo, apertura_.idPresentacion, c->factor,
+                                                  Sesion::gIdUsuario, c->especial, apertura_.lista.moneda)))
         return;
-    }
-    const auto factor = Factor(*especial, general_);
-    if (!factor) {
-        // No factor exists over a general price of 0: nothing is sent and the form stays.
-        Funciones::MostrarError(SinGeneral());
-        return;
-    }
-    Descuento_->setText(TextoDescuento(*factor));
-    Especial_->setText(print::format(*especial, kCuatro));
-    if (!Funciones::Grabar(Guardar(idLista_, idArticulo_, idPresentacion_, *factor, Sesion::gIdUsuario, *especial, moneda_))) return;
     close();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Consumption
 
-frmCat_ListasPreciosConsumos::frmCat_ListasPreciosConsumos(const shell::ArgumentosVentana& a) : descripcion_(valor(a, "Descripcion"))
+frmCat_ListasPreciosConsumos* frmCat_ListasPreciosConsumos::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosConsumos(apertura));
+}
+
+frmCat_ListasPreciosConsumos::frmCat_ListasPreciosConsumos(const Apertura& a) : lista_(a)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosConsumos"));
     setWindowTitle(QStringLiteral("Detalle de Consumos"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(a.idListaPrecios);
 
     vsData_ = new ui::Grilla(this);
     vsData_->setObjectName(QStringLiteral("vsData"));
@@ -455,43 +393,28 @@ frmCat_ListasPreciosConsumos::frmCat_ListasPreciosConsumos(const shell::Argument
     resize(900, 420);
 }
 
-void frmCat_ListasPreciosConsumos::showEvent(QShowEvent* e)
-{
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GetData();
-}
-
 void frmCat_ListasPreciosConsumos::GetData()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopGetConsumoLP2025"))
-                                  .integer(QStringLiteral("IdListaPrecios"), tag().toLongLong()),
-                              rs))
-        return;
+    const auto consumos = Consumos(shell::Llamadas::Reales(), lista_.idListaPrecios);
+    if (!consumos) return;
     const QString dos = QStringLiteral("##,##0.00");
-    for (; !rs.eof(); rs.next()) {
+    for (const Consumo& c : *consumos) {
         const int fila = vsData_->agregarFila();
-        vsData_->setTexto(fila, 1, rs.text(QStringLiteral("IdArticulo")));
-        vsData_->setTexto(fila, 2, rs.text(QStringLiteral("Descripcion")));
-        int col = 3;
-        for (const char* c : {"Desde", "Hasta"}) {
-            const QDate d = rs.field(QLatin1String(c)).toDate();
-            vsData_->setTexto(fila, col++, d.isValid() ? print::format(d, QStringLiteral("dd-MMM-yyyy")) : QString());
-        }
-        for (const char* c : {"KGMensual", "KGTotal", "KGMConsumo", "KGTConsumo"}) {
-            const base::Decimal v = rs.field(QLatin1String(c)).toDecimal();
+        vsData_->setTexto(fila, 1, c.idArticulo);
+        vsData_->setTexto(fila, 2, c.descripcion);
+        vsData_->setTexto(fila, 3, c.desde);
+        vsData_->setTexto(fila, 4, c.hasta);
+        int col = 5;
+        for (const base::Decimal& v : {c.kgMensual, c.kgTotal, c.kgMConsumo, c.kgTConsumo})
             vsData_->setValor(fila, col++, QVariant::fromValue(v), print::format(v, dos));
-        }
     }
     vsData_->ajustarColumnas();
 }
 
 void frmCat_ListasPreciosConsumos::Descargar()
 {
-    const auto elegido = print::report::askSaveFile(QStringLiteral("Consumos ") + descripcion_, QStringLiteral("Excel Workbook (*.xlsx)"));
+    const auto elegido = print::report::askSaveFile(QStringLiteral("Consumos ") + lista_.descripcion, QStringLiteral("Excel Workbook (*.xlsx)"));
     // A cancelled dialog writes nothing and says nothing.
     if (!elegido || elegido->trimmed().isEmpty()) return;
     platform::Xlsx libro;

@@ -1,24 +1,29 @@
 #pragma once
 #include "catalog/frmcat_listaspreciosesp_logica.h"
-#include "shell/registro.h"
 #include "ui/ventana.h"
-
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
-class QToolBar;
 
 namespace ui {
 class Grilla;
 }
 
-// "Articulos Incluidos en este Listado de Precios": the lines of one special list (the catalog states
-// "IDListaPrecios", "Descripcion" and "IdMoneda"), re-read whenever the window comes back.
+// The special list a window works on, as the catalog shows it.
+struct ListaEspecial {
+    QString idListaPrecios;
+    QString descripcion;
+    QString moneda;
+};
+
+// "Articulos Incluidos en este Listado de Precios": the lines of one special list, read again whenever
+// the window comes back.
 class frmCat_ListasPreciosEsp : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosEsp(const shell::ArgumentosVentana& argumentos = {});
+    using Apertura = ListaEspecial;
+    static frmCat_ListasPreciosEsp* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosEsp(const Apertura& apertura);
 
     void GetData();
     // A toolbar button by its key ("A", "E", "C", "S").
@@ -27,61 +32,66 @@ public:
     void EditarFila(int fila);
 
 protected:
-    void alReactivar() override;
-    void showEvent(QShowEvent* e) override;
+    void alAbrir() override { GetData(); }
+    void alReactivar() override { GetData(); }
 
 private:
     void construir();
     void eliminar();
-    shell::ArgumentosVentana datosLista(bool nuevo);
+    void agregar();
 
-    QString idLista_, descripcion_, moneda_;
-    bool mostrada_ = false;
+    Apertura lista_;
     bool conCostos_ = true;
     ui::Grilla* vsData_ = nullptr;
 };
 
-// "Agregar Articulos al Listado Especial": the presentations that may join the list; a pick opens the
-// special-price form for it over the lines window.
+// "Agregar Articulos al Listado Especial": the presentations that may join the list; a pick is handed
+// to the opener (`elegida`) and the picker closes.
 class frmCat_ListasPreciosEspAdd : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosEspAdd(const shell::ArgumentosVentana& argumentos = {});
+    using Apertura = ListaEspecial;
+    static frmCat_ListasPreciosEspAdd* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosEspAdd(const Apertura& apertura);
 
     void Buscar();
     void Elegir(int fila);
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+signals:
+    void elegida(const frmCat_ListasPreciosEspLogica::Candidata& candidata);
 
 private:
-    QPointer<QWidget> lineas_;
-    QString idLista_, descripcion_, moneda_;
+    Apertura lista_;
     QLineEdit* Consulta_ = nullptr;
     ui::Grilla* vsData_ = nullptr;
 };
 
-// "Precios Especiales": the special price of one presentation in the list. A new line ("nuevo") names
-// its article in "IdArticulo"/"DescripcionArt"/"Presentacion" and its presentation in "IdPresentacion";
-// an existing one its line in "IdTabla".
+// "Precios Especiales": the special price of one presentation in the list: a new line (its article and
+// presentation named) or an existing one (its line named).
 class frmCat_ListasPreciosEspData : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosEspData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        ListaEspecial lista;
+        bool nuevo = false;
+        qint64 idTabla = 0;
+        QString idArticulo, descripcionArt, presentacion;
+        qint64 idPresentacion = 0;
+    };
+    static frmCat_ListasPreciosEspData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosEspData(const Apertura& apertura);
 
     // Enter in the special price.
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void alAbrir() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     bool cargar();
 
-    bool nuevo_ = false, mostrada_ = false;
-    QString idLista_, moneda_, idArticulo_;
-    qint64 idTabla_ = 0, idPresentacion_ = 0;
+    Apertura apertura_;
     base::Decimal general_;
     QLabel* IdArticulo_ = nullptr;
     QLabel* DescripcionArt_ = nullptr;
@@ -92,21 +102,22 @@ private:
     QLineEdit* Especial_ = nullptr;
 };
 
-// "Detalle de Consumos": the volume agreed on each line against what was invoiced (list in the Tag).
+// "Detalle de Consumos": the volume agreed on each line against what was invoiced.
 class frmCat_ListasPreciosConsumos : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosConsumos(const shell::ArgumentosVentana& argumentos = {});
+    using Apertura = ListaEspecial;
+    static frmCat_ListasPreciosConsumos* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosConsumos(const Apertura& apertura);
 
     void GetData();
     void Descargar();
 
 protected:
+    void alAbrir() override { GetData(); }
     void alReactivar() override { GetData(); }
-    void showEvent(QShowEvent* e) override;
 
 private:
-    QString descripcion_;
-    bool mostrada_ = false;
+    Apertura lista_;
     ui::Grilla* vsData_ = nullptr;
 };

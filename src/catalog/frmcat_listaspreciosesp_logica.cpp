@@ -1,6 +1,9 @@
 #include "catalog/frmcat_listaspreciosesp_logica.h"
 
+#include "db/respuesta.h"
 #include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmCat_ListasPreciosEspLogica {
 
@@ -131,6 +134,148 @@ QStringList EncabezadosConsumo()
     return {QStringLiteral("Codigo"),          QStringLiteral("Articulo"),       QStringLiteral("Valido Desde"),
             QStringLiteral("Valido Hasta"),    QStringLiteral("Consumo Mensual"), QStringLiteral("Consumo Total"),
             QStringLiteral("Actual Mensual"),  QStringLiteral("Actual Total")};
+}
+
+}  // namespace frmCat_ListasPreciosEspLogica
+
+namespace frmCat_ListasPreciosEspLogica {
+
+namespace {
+
+const QString kCuatro = QStringLiteral("##,##0.0000");
+
+}  // namespace
+
+bool VeCostos(shell::Llamadas& db) { return shell::TienePermiso(db, QStringLiteral("COS"), true); }
+
+Lectura LeerLineas(shell::Llamadas& db, const QString& idListaPrecios)
+{
+    Lectura l;
+    db::RecordSet rs;
+    if (!db.consultar(Consulta(idListaPrecios), rs)) return l;
+    l.leida = true;
+    if (!rs.eof() && !rs.text(QStringLiteral("Error")).isEmpty()) {
+        Funciones::MostrarError(rs.text(QStringLiteral("Error")));
+        l.rechazada = true;
+        return l;
+    }
+    l.lineas = Filas(rs);
+    return l;
+}
+
+bool EliminarLinea(shell::Llamadas& db, qint64 idTabla)
+{
+    if (ui::messages().box(QStringLiteral("Eliminar?"), QStringLiteral("Desea eliminar el precio seleccionado?"), ui::Icon::Question,
+                           ui::Buttons::YesNo)
+        != ui::Answer::Yes)
+        return false;
+    db.grabar(db::Statement::procedure(QStringLiteral("xopSetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("N"))
+                  .integer(QStringLiteral("IDTABLA"), idTabla));
+    return true;
+}
+
+std::optional<std::vector<Candidata>> Candidatas(shell::Llamadas& db, const QString& consulta, const QString& idListaPrecios)
+{
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::procedure(QStringLiteral("xopGetArticulos"), QStringLiteral("OPCION"), QStringLiteral("3"))
+                          .text(QStringLiteral("CONSULTA"), consulta)
+                          .integer(QStringLiteral("IDLISTAPRECIOS"), idListaPrecios.toLongLong()),
+                      rs))
+        return std::nullopt;
+    std::vector<Candidata> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Descripcion")),
+                         rs.text(QStringLiteral("Presentacion")), rs.text(QStringLiteral("Proveedor")),
+                         rs.field(QStringLiteral("Saldo")).toDecimal() > base::Decimal(0)});
+    return filas;
+}
+
+namespace {
+
+void completar(Precio& p, const db::RecordSet& rs)
+{
+    p.generalValor = rs.field(QStringLiteral("PGENERAL")).toDecimal();
+    p.costo = print::format(rs.field(QStringLiteral("COSTO")).toDecimal(), kCuatro);
+    p.general = print::format(p.generalValor, kCuatro);
+}
+
+}  // namespace
+
+std::optional<Precio> LeerPrecioNuevo(shell::Llamadas& db, qint64 idPresentacion, const QString& moneda, const QString& idListaPrecios)
+{
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::procedure(QStringLiteral("xopGetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("O"))
+                          .integer(QStringLiteral("IDPRESENTACION"), idPresentacion)
+                          .text(QStringLiteral("IDMONEDA"), moneda)
+                          .integer(QStringLiteral("IDLISTAPRECIOS"), idListaPrecios.toLongLong()),
+                      rs))
+        return std::nullopt;
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (rs.eof() || r.codigo == 1) {
+        ui::messages().box(QStringLiteral("ERROR"), rs.eof() ? QString() : r.descripcion, ui::Icon::Critical, ui::Buttons::Ok);
+        return std::nullopt;
+    }
+    Precio p;
+    p.idPresentacion = idPresentacion;
+    p.especial = QStringLiteral("0.0000");
+    completar(p, rs);
+    return p;
+}
+
+std::optional<Precio> LeerPrecio(shell::Llamadas& db, qint64 idTabla)
+{
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::procedure(QStringLiteral("xopGetListasPrecios"), QStringLiteral("OPCION"), QStringLiteral("06"))
+                          .integer(QStringLiteral("IdTabla"), idTabla),
+                      rs))
+        return std::nullopt;
+    if (rs.eof()) {
+        Funciones::MostrarError(QStringLiteral("EL PRECIO YA NO EXISTE"));
+        return std::nullopt;
+    }
+    Precio p;
+    p.idArticulo = rs.text(QStringLiteral("IdArticulo"));
+    p.idPresentacion = rs.field(QStringLiteral("IdPresentacion")).toInt();
+    p.descripcion = rs.text(QStringLiteral("Descripcion"));
+    p.presentacion = rs.text(QStringLiteral("Presentacion"));
+    p.especial = print::format(rs.field(QStringLiteral("Especial")).toDecimal(), kCuatro);
+    completar(p, rs);
+    return p;
+}
+
+std::optional<Calculo> Calcular(const QString& especial, const base::Decimal& general)
+{
+    const auto valor = base::Decimal::leer(especial);
+    if (!valor) {
+        Funciones::MostrarError(QStringLiteral("EL PRECIO ESPECIAL NO ES VALIDO"));
+        return std::nullopt;
+    }
+    const auto factor = Factor(*valor, general);
+    if (!factor) {
+        // No factor exists over a general price of 0: nothing is sent and the form stays.
+        Funciones::MostrarError(SinGeneral());
+        return std::nullopt;
+    }
+    return Calculo{*valor, *factor, TextoDescuento(*factor), print::format(*valor, kCuatro)};
+}
+
+std::optional<std::vector<Consumo>> Consumos(shell::Llamadas& db, const QString& idListaPrecios)
+{
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::procedure(QStringLiteral("xopGetConsumoLP2025"))
+                          .integer(QStringLiteral("IdListaPrecios"), idListaPrecios.toLongLong()),
+                      rs))
+        return std::nullopt;
+    const auto fecha = [&rs](const char* c) {
+        const QDate d = rs.field(QLatin1String(c)).toDate();
+        return d.isValid() ? print::format(d, QStringLiteral("dd-MMM-yyyy")) : QString();
+    };
+    const auto cifra = [&rs](const char* c) { return rs.field(QLatin1String(c)).toDecimal(); };
+    std::vector<Consumo> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Descripcion")), fecha("Desde"), fecha("Hasta"),
+                         cifra("KGMensual"), cifra("KGTotal"), cifra("KGMConsumo"), cifra("KGTConsumo")});
+    return filas;
 }
 
 }  // namespace frmCat_ListasPreciosEspLogica

@@ -2,9 +2,8 @@
 
 #include "base/globales.h"
 #include "base/texto.h"
-#include "db/respuesta.h"
-#include "shell/conexion.h"
-#include "shell/permisos.h"
+#include "catalog/frmcat_listaspreciocos.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
@@ -23,8 +22,14 @@
 
 using namespace frmCat_ListasPreciosPreLogica;
 
-frmCat_ListasPreciosPre::frmCat_ListasPreciosPre(const shell::ArgumentosVentana& a)
-    : idTabla_(a.valores.value(QStringLiteral("IDTabla")).toLongLong()), moneda_(a.valores.value(QStringLiteral("IdMoneda")).toString())
+frmCat_ListasPreciosPre* frmCat_ListasPreciosPre::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ListasPreciosPre(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ListasPreciosPre::frmCat_ListasPreciosPre(const Apertura& a) : idTabla_(a.idTabla), moneda_(a.moneda)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosPre"));
     setWindowTitle(QStringLiteral("Precio"));
@@ -107,11 +112,8 @@ void frmCat_ListasPreciosPre::construir()
     connect(cSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmCat_ListasPreciosPre::showEvent(QShowEvent* e)
+void frmCat_ListasPreciosPre::alAbrir()
 {
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
     if (cargar()) Precio_->setFocus();
 }
 
@@ -123,26 +125,22 @@ void frmCat_ListasPreciosPre::alReactivar()
 
 bool frmCat_ListasPreciosPre::cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Leer(idTabla_, moneda_), rs)) return false;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (rs.eof() || (r.presente && r.codigo != 0)) {
-        const QString texto = r.presente && !r.descripcion.isEmpty() ? r.descripcion : QStringLiteral("EL PRECIO NO EXISTE EN UNA LISTA DE SISTEMA");
-        Funciones::Mensaje(texto, QStringLiteral("ERROR"));
+    const Lectura l = LeerLinea(shell::Llamadas::Reales(), idTabla_, moneda_);
+    if (!l.leida) return false;
+    if (!l.registro) {
         close();
         return false;
     }
-    IDArticulo_->setText(rs.text(QStringLiteral("IdArticulo")));
-    DescripcionProd_->setText(rs.text(QStringLiteral("Descripcion")));
-    Presentacion_->setText(rs.text(QStringLiteral("Presentacion")));
-    mostrar(Mostrar(rs.field(QStringLiteral("Costo")).toDecimal(), rs.field(QStringLiteral("Precio")).toDecimal(),
-                    rs.field(QStringLiteral("Margen")).toDecimal(), rs.field(QStringLiteral("Minimo")).toDecimal(),
-                    rs.field(QStringLiteral("Margen_Minimo")).toDecimal()));
+    const Registro& r = *l.registro;
+    IDArticulo_->setText(r.idArticulo);
+    DescripcionProd_->setText(r.descripcion);
+    Presentacion_->setText(r.presentacion);
+    mostrar(r.cajas);
     // What counts as a change is judged against the boxes as loaded.
     precioCargado_ = Funciones::ADecimal(Precio_->text());
     minimoCargado_ = Funciones::ADecimal(Minimo_->text());
-    tipoCargado_ = rs.text(QStringLiteral("Tipo")) == u"M" ? QStringLiteral("M") : QStringLiteral("D");
-    liquidacionCargada_ = rs.field(QStringLiteral("Liquidacion")).toInt() == 1;
+    tipoCargado_ = r.tipo;
+    liquidacionCargada_ = r.liquidacion;
     cbTipo_->setCurrentIndex(tipoCargado_ == u"M" ? 1 : 0);
     chkLiquidacion_->setChecked(liquidacionCargada_);
     Notas_->clear();
@@ -210,33 +208,16 @@ void frmCat_ListasPreciosPre::Grabar()
     l.liquidacion = chkLiquidacion_->isChecked();
     l.tipoCambiado = l.tipo != tipoCargado_ || l.liquidacion != liquidacionCargada_;
     l.notas = Notas_->toPlainText();
-    const Decision d = Revisar(l);
-    if (d.aviso) {
-        Funciones::MostrarError(*d.aviso);
-        return;
-    }
-    if (d.escribir) {
-        db::RecordSet rs;
-        if (!Funciones::Consultar(frmCat_ListasPreciosPreLogica::Grabar(idTabla_, l, Sesion::gIdUsuario), rs)) return;
-        // The server's refusal is shown and the editor stays with what was typed.
-        const db::Respuesta r = db::leerRespuesta(rs);
-        if (!r.presente || r.codigo != 0) {
-            Funciones::Mensaje(r.descripcion.isEmpty() ? QStringLiteral("NO SE PUDO GRABAR EL PRECIO") : r.descripcion, QStringLiteral("ERROR"));
-            return;
-        }
-    }
+    if (!GuardarLinea(shell::Llamadas::Reales(), idTabla_, l, Sesion::gIdUsuario)) return;
     emit guardado(Precio_->text(), Minimo_->text());
     close();
 }
 
 void frmCat_ListasPreciosPre::ModificarCosto()
 {
-    if (!Funciones::TienePermiso(QStringLiteral("COS"), Sesion::gIdUsuario)) return;
-    if (ui::messages().box(QStringLiteral("Alterar?"), PreguntaCosto(), ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = QString::number(idTabla_);
-    a.valores = {{QStringLiteral("IdArticulo"), IDArticulo_->text()},
-                 {QStringLiteral("Descripcion"), DescripcionProd_->text()},
-                 {QStringLiteral("Presentacion"), Presentacion_->text()}};
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosCos"), a)) ui::abrirHija(this, w);
+    if (!CambiaCosto(shell::Llamadas::Reales())) return;
+    frmCat_ListasPreciosCos::Abrir(this, {.idTabla = idTabla_,
+                                          .idArticulo = IDArticulo_->text(),
+                                          .descripcion = DescripcionProd_->text(),
+                                          .presentacion = Presentacion_->text()});
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "catalog/frmcat_listaspreciospre_logica.h"
-#include "shell/registro.h"
 #include "ui/ventana.h"
 
 class QCheckBox;
@@ -9,14 +8,18 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-// "Precio": one line of a system price list (its key the opener states as "IDTabla", the list's
-// currency as "IdMoneda"). It reads the line on every activation, recomputes margins and prices as
-// the user leaves a box, saves with one call and tells the opener the saved price and minimum
-// (guardado). F10 leads to the manual cost change.
+// "Precio": one line of a system price list, shown in the list's currency. It reads the line on every
+// return to it, recomputes margins and prices as the user leaves a box, saves with one call and tells
+// the opener the saved price and minimum (guardado). F10 leads to the manual cost change.
 class frmCat_ListasPreciosPre : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosPre(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        qint64 idTabla = 0;
+        QString moneda;
+    };
+    static frmCat_ListasPreciosPre* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosPre(const Apertura& apertura);
 
     void Grabar();
     // F10.
@@ -26,8 +29,8 @@ signals:
     void guardado(const QString& precio, const QString& minimo);
 
 protected:
+    void alAbrir() override;
     void alReactivar() override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -41,7 +44,6 @@ private:
 
     qint64 idTabla_ = 0;
     QString moneda_;
-    bool mostrada_ = false;
     base::Decimal precioCargado_, minimoCargado_;
     QString tipoCargado_;
     bool liquidacionCargada_ = false;

@@ -1,5 +1,8 @@
 #include "catalog/frmcat_listaspreciospre_logica.h"
 
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
 #include "base/texto.h"
 #include "print/format.h"
 
@@ -116,6 +119,60 @@ QString PreguntaCosto()
 {
     return QStringLiteral("El costo debe de actualizarse unicamente por medio de compras, ") + QChar(u'\r')
            + QStringLiteral("desea proceder con la alteracion del costo? (El cambio quedara registrado)");
+}
+
+}  // namespace frmCat_ListasPreciosPreLogica
+
+namespace frmCat_ListasPreciosPreLogica {
+
+Lectura LeerLinea(shell::Llamadas& db, qint64 idTabla, const QString& moneda)
+{
+    Lectura l;
+    db::RecordSet rs;
+    if (!db.consultar(Leer(idTabla, moneda), rs)) return l;
+    l.leida = true;
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (rs.eof() || (r.presente && r.codigo != 0)) {
+        const QString texto = r.presente && !r.descripcion.isEmpty() ? r.descripcion : QStringLiteral("EL PRECIO NO EXISTE EN UNA LISTA DE SISTEMA");
+        Funciones::Mensaje(texto, QStringLiteral("ERROR"));
+        return l;
+    }
+    Registro g;
+    g.idArticulo = rs.text(QStringLiteral("IdArticulo"));
+    g.descripcion = rs.text(QStringLiteral("Descripcion"));
+    g.presentacion = rs.text(QStringLiteral("Presentacion"));
+    g.cajas = Mostrar(rs.field(QStringLiteral("Costo")).toDecimal(), rs.field(QStringLiteral("Precio")).toDecimal(),
+                      rs.field(QStringLiteral("Margen")).toDecimal(), rs.field(QStringLiteral("Minimo")).toDecimal(),
+                      rs.field(QStringLiteral("Margen_Minimo")).toDecimal());
+    g.tipo = rs.text(QStringLiteral("Tipo")) == u"M" ? QStringLiteral("M") : QStringLiteral("D");
+    g.liquidacion = rs.field(QStringLiteral("Liquidacion")).toInt() == 1;
+    l.registro = std::move(g);
+    return l;
+}
+
+bool GuardarLinea(shell::Llamadas& db, qint64 idTabla, const Linea& l, const QString& usuario)
+{
+    const Decision d = Revisar(l);
+    if (d.aviso) {
+        Funciones::MostrarError(*d.aviso);
+        return false;
+    }
+    if (!d.escribir) return true;
+    db::RecordSet rs;
+    if (!db.consultar(Grabar(idTabla, l, usuario), rs)) return false;
+    // The server's refusal is shown and the editor stays with what was typed.
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (!r.presente || r.codigo != 0) {
+        Funciones::Mensaje(r.descripcion.isEmpty() ? QStringLiteral("NO SE PUDO GRABAR EL PRECIO") : r.descripcion, QStringLiteral("ERROR"));
+        return false;
+    }
+    return true;
+}
+
+bool CambiaCosto(shell::Llamadas& db)
+{
+    if (!shell::TienePermiso(db, QStringLiteral("COS"))) return false;
+    return ui::messages().box(QStringLiteral("Alterar?"), PreguntaCosto(), ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes;
 }
 
 }  // namespace frmCat_ListasPreciosPreLogica

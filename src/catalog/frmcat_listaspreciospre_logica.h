@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+namespace shell {
+class Llamadas;
+}
+
 // The price line editor's arithmetic and checks, apart from its widgets. Every box is read as the
 // user sees it (thousands commas dropped, empty = 0) and every figure is exact. net(x) = x / (1 + IVA/100).
 namespace frmCat_ListasPreciosPreLogica {
@@ -61,5 +65,25 @@ db::Statement Grabar(qint64 idTabla, const Linea& l, const QString& usuario);
 
 // The question of F10, before the manual cost change.
 QString PreguntaCosto();
+
+// A line as the editor shows it.
+struct Registro {
+    QString idArticulo, descripcion, presentacion;
+    Cajas cajas;
+    QString tipo;   // "D" or "M"
+    bool liquidacion = false;
+};
+// The read of a line: `leida` false when the call failed; no line when it is not in a system list (the
+// server's refusal, or "EL PRECIO NO EXISTE EN UNA LISTA DE SISTEMA", has been shown and the editor closes).
+struct Lectura {
+    bool leida = false;
+    std::optional<Registro> registro;
+};
+Lectura LeerLinea(shell::Llamadas& db, qint64 idTabla, const QString& moneda);
+// "Grabar": the checks (a refusal shown), then the write when one is due; true when the editor closes
+// and hands the price and minimum back.
+bool GuardarLinea(shell::Llamadas& db, qint64 idTabla, const Linea& l, const QString& usuario);
+// F10: the right COS, then the question; true when the cost window opens.
+bool CambiaCosto(shell::Llamadas& db);
 
 }  // namespace frmCat_ListasPreciosPreLogica

@@ -1,15 +1,13 @@
 #include "catalog/frmcat_listasprecioszonas.h"
 
 #include "base/globales.h"
-#include "catalog/comun.h"
-#include "catalog/frmcat_listasprecioszonas_logica.h"
-#include "shell/conexion.h"
-#include "shell/servidor.h"
+#include "shell/llamadas.h"
 #include "ui/columnamarca.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
+#include "ui/ventanalista.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,11 +32,11 @@ ui::Grilla* grilla(QWidget* w, const QStringList& encabezados)
     return g;
 }
 
-QVBoxLayout* cuerpo(QWidget* w, QToolBar* barra, ui::Grilla* g)
+QVBoxLayout* cuerpo(QWidget* w, QToolBar* t, ui::Grilla* g)
 {
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(6, 0, 6, 6);
-    layout->addWidget(barra);
+    layout->addWidget(t);
     layout->addWidget(g, 1);
     return layout;
 }
@@ -46,29 +44,50 @@ QVBoxLayout* cuerpo(QWidget* w, QToolBar* barra, ui::Grilla* g)
 // The current data row of a grid that has some, else 0: buttons bound to a row do nothing without one.
 int filaElegida(const ui::Grilla* g) { return g->filasDatos() > 0 ? g->filaActual() : 0; }
 
-qint64 region(const QWidget* w) { return ui::tag(w).toLongLong(); }
+template <typename W>
+W* abrir(QWidget* origen, W* w)
+{
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+// The toolbars' buttons, each {key, caption, tip (none when empty), picture}, running `accion` with its key.
+QToolBar* barra(QWidget* w, std::initializer_list<std::tuple<const char*, const char*, const char*, QStyle::StandardPixmap>> botones,
+                const std::function<void(const QString&)>& accion)
+{
+    std::vector<ui::Accion> acciones;
+    for (const auto& [clave, texto, ayuda, icono] : botones) {
+        const QString k = QLatin1String(clave);
+        acciones.push_back({k, QString::fromUtf8(texto), QString::fromUtf8(ayuda), icono, [accion, k] { accion(k); }});
+    }
+    return ui::barraAcciones(w, "Toolbar1", acciones, ui::EstiloBarra::IconoSobreTexto);
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // The regions
 
-frmCat_ListasPreciosZonasCon::frmCat_ListasPreciosZonasCon(const shell::ArgumentosVentana&)
+frmCat_ListasPreciosZonasCon* frmCat_ListasPreciosZonasCon::Abrir(QWidget* origen)
+{
+    return abrir(origen, new frmCat_ListasPreciosZonasCon());
+}
+
+frmCat_ListasPreciosZonasCon::frmCat_ListasPreciosZonasCon()
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosZonasCon"));
     setWindowTitle(QStringLiteral("Regiones Geograficas para Precios"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const catalog::BotonIcono botones[] = {
-        {"N", "Agregar", "", QStyle::SP_FileIcon},
-        {"M", "Modificar", "", QStyle::SP_FileDialogDetailedView},
-        {"E", "Eliminar", "", QStyle::SP_TrashIcon},
-        {"F", "Familias", "", QStyle::SP_FileDialogListView},
-        {"SE", "Series", "Series de Pedidos Afectas", QStyle::SP_FileDialogContentsView},
-        {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton},
-    };
-    QToolBar* t = catalog::BarraIconos(this, "Toolbar1", botones, [this](const QString& c) { Toolbar1_ButtonClick(c); });
+    QToolBar* t = barra(this,
+                        {{"N", "Agregar", "", QStyle::SP_FileIcon},
+                         {"M", "Modificar", "", QStyle::SP_FileDialogDetailedView},
+                         {"E", "Eliminar", "", QStyle::SP_TrashIcon},
+                         {"F", "Familias", "", QStyle::SP_FileDialogListView},
+                         {"SE", "Series", "Series de Pedidos Afectas", QStyle::SP_FileDialogContentsView},
+                         {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton}},
+                        [this](const QString& c) { Toolbar1_ButtonClick(c); });
     // A region is never removed: its customers and documents keep naming it.
-    t->findChild<QAction*>(QStringLiteral("E"))->setEnabled(false);
+    if (QAction* eliminar = ui::accionDe(t, QStringLiteral("E"))) eliminar->setEnabled(false);
     vsData_ = grilla(this, {QStringLiteral("IdZona"), QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Descripcion"),
                             QStringLiteral("Estado")});
     connect(vsData_, &ui::Grilla::filaElegida, this, [this] { Toolbar1_ButtonClick(QStringLiteral("M")); });
@@ -76,55 +95,35 @@ frmCat_ListasPreciosZonasCon::frmCat_ListasPreciosZonasCon(const shell::Argument
     resize(640, 380);
 }
 
-void frmCat_ListasPreciosZonasCon::showEvent(QShowEvent* e)
-{
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
-    getListasPreciosZonas();
-}
-
 void frmCat_ListasPreciosZonasCon::getListasPreciosZonas()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Regiones(), rs)) return;
-    for (; !rs.eof(); rs.next())
-        vsData_->agregarFila({rs.text(QStringLiteral("IdZona")), rs.text(QStringLiteral("CodigoZona")), rs.text(QStringLiteral("NombreZona")),
-                              rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Estado"))});
+    const auto regiones = LeerRegiones(shell::Llamadas::Reales());
+    if (!regiones) return;
+    for (const RegionFila& r : *regiones) {
+        const int fila = vsData_->agregarFila({r.idZonaTexto, r.codigo, r.nombre, r.descripcion, r.estado});
+        vsData_->setValor(fila, kColIdZona, r.idZona, r.idZonaTexto);
+    }
     vsData_->ajustarColumnas();
 }
 
 int frmCat_ListasPreciosZonasCon::seleccionada() const { return filaElegida(vsData_); }
 
-void frmCat_ListasPreciosZonasCon::abrirDetalle(const char* ventana, const QString& caption)
-{
-    const int fila = seleccionada();
-    if (!fila) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = vsData_->texto(fila, kColIdZona);
-    QWidget* w = shell::CrearVentana(QLatin1String(ventana), a);
-    if (!w) return;
-    w->setWindowTitle(caption + vsData_->texto(fila, kColNombre) + u']');
-    abrirHija(w);
-}
-
 void frmCat_ListasPreciosZonasCon::Toolbar1_ButtonClick(const QString& clave)
 {
     const QString k = clave.toUpper();
+    const int fila = seleccionada();
+    const qint64 idZona = fila ? vsData_->valor(fila, kColIdZona).toLongLong() : 0;
+    const auto titulo = [this, fila](const QString& caption) { return caption + vsData_->texto(fila, kColNombre) + u']'; };
     if (k == u"N" || k == u"M") {
-        shell::ArgumentosVentana a{this};
-        a.nuevo = k == u"N";
-        if (!a.nuevo) {
-            const int fila = seleccionada();
-            if (!fila) return;
-            a.valores.insert(QStringLiteral("IdZona"), vsData_->texto(fila, kColIdZona).toLongLong());
-        }
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosZonasData"), a)) abrirHija(w);
+        const bool nuevo = k == u"N";
+        if (!nuevo && !fila) return;
+        auto* w = frmCat_ListasPreciosZonasData::Abrir(this, {.nuevo = nuevo, .idZona = nuevo ? 0 : idZona});
+        connect(w, &frmCat_ListasPreciosZonasData::grabado, this, &frmCat_ListasPreciosZonasCon::getListasPreciosZonas);
     } else if (k == u"F") {
-        abrirDetalle("frmCat_ListasPreciosZonasFamiliasCon", QStringLiteral("Familias Region ["));
+        if (fila) frmCat_ListasPreciosZonasFamiliasCon::Abrir(this, {idZona, titulo(QStringLiteral("Familias Region ["))});
     } else if (k == u"SE") {
-        abrirDetalle("frmCat_ListasPreciosZonasPedidosCon", QStringLiteral("Series Region ["));
+        if (fila) frmCat_ListasPreciosZonasPedidosCon::Abrir(this, {idZona, titulo(QStringLiteral("Series Region ["))});
     } else if (k == u"S") {
         close();
     }
@@ -133,8 +132,12 @@ void frmCat_ListasPreciosZonasCon::Toolbar1_ButtonClick(const QString& clave)
 // ---------------------------------------------------------------------------------------------------
 // The region form
 
-frmCat_ListasPreciosZonasData::frmCat_ListasPreciosZonasData(const shell::ArgumentosVentana& a)
-    : lista_(a.origen), nuevo_(a.nuevo), idZona_(a.valores.value(QStringLiteral("IdZona")).toLongLong())
+frmCat_ListasPreciosZonasData* frmCat_ListasPreciosZonasData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosZonasData(apertura));
+}
+
+frmCat_ListasPreciosZonasData::frmCat_ListasPreciosZonasData(const Apertura& a) : nuevo_(a.nuevo), idZona_(a.nuevo ? 0 : a.idZona)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosZonasData"));
     setWindowTitle(QStringLiteral("Regiones Geograficas para Precios"));
@@ -165,7 +168,7 @@ frmCat_ListasPreciosZonasData::frmCat_ListasPreciosZonasData(const shell::Argume
     fila(QStringLiteral("Descripcion:"), Descripcion_);
     fila(QStringLiteral("Activa:"), Estado_);
     grid->setColumnStretch(1, 1);
-    auditoria_ = new catalog::PanelAuditoria(this);
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Lineas);
 
     auto* cGrabar = ui::control<QPushButton>(this, "cGrabar", QStringLiteral("Grabar"));
     auto* cSalir = ui::control<QPushButton>(this, "cSalir", QStringLiteral("Salir"));
@@ -186,11 +189,8 @@ frmCat_ListasPreciosZonasData::frmCat_ListasPreciosZonasData(const shell::Argume
     connect(cSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmCat_ListasPreciosZonasData::showEvent(QShowEvent* e)
+void frmCat_ListasPreciosZonasData::alAbrir()
 {
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
     if (!nuevo_) cargar();
     CodigoZona_->setFocus();
 }
@@ -202,13 +202,13 @@ void frmCat_ListasPreciosZonasData::alReactivar()
 
 void frmCat_ListasPreciosZonasData::cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(UnaRegion(idZona_), rs) || rs.eof()) return;
-    CodigoZona_->setText(rs.text(QStringLiteral("CodigoZona")));
-    NombreZona_->setText(rs.text(QStringLiteral("NombreZona")));
-    Descripcion_->setText(rs.text(QStringLiteral("Descripcion")));
-    Estado_->setChecked(rs.text(QStringLiteral("Estado")) == u"A");
-    auditoria_->mostrar(rs);
+    const auto d = LeerRegion(shell::Llamadas::Reales(), idZona_);
+    if (!d) return;
+    CodigoZona_->setText(d->region.codigo);
+    NombreZona_->setText(d->region.nombre);
+    Descripcion_->setText(d->region.descripcion);
+    Estado_->setChecked(d->region.activa);
+    auditoria_->mostrar(d->auditoria);
 }
 
 void frmCat_ListasPreciosZonasData::Grabar()
@@ -218,32 +218,37 @@ void frmCat_ListasPreciosZonasData::Grabar()
     r.nombre = NombreZona_->text();
     r.descripcion = Descripcion_->text();
     r.activa = Estado_->isChecked();
-    if (const auto aviso = Revisar(r)) {
-        Funciones::MostrarError(aviso->texto);
-        (aviso->campo == Campo::Codigo ? CodigoZona_ : NombreZona_)->setFocus();
+    const Guardado g = GrabarRegion(shell::Llamadas::Reales(), nuevo_, idZona_, r, Sesion::gIdUsuario);
+    if (g.aviso) {
+        Funciones::MostrarError(g.aviso->texto);
+        (g.aviso->campo == Campo::Codigo ? CodigoZona_ : NombreZona_)->setFocus();
         return;
     }
-    // A refusal is shown and the form keeps what was typed.
-    if (!Funciones::Grabar(frmCat_ListasPreciosZonasLogica::Grabar(nuevo_, idZona_, r, Sesion::gIdUsuario))) return;
-    if (auto* lista = qobject_cast<frmCat_ListasPreciosZonasCon*>(lista_.data())) lista->getListasPreciosZonas();
+    if (!g.grabado) return;
+    emit grabado(nuevo_ ? QString() : QString::number(idZona_));
     close();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // A region's families
 
-frmCat_ListasPreciosZonasFamiliasCon::frmCat_ListasPreciosZonasFamiliasCon(const shell::ArgumentosVentana&)
+frmCat_ListasPreciosZonasFamiliasCon* frmCat_ListasPreciosZonasFamiliasCon::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosZonasFamiliasCon(apertura));
+}
+
+frmCat_ListasPreciosZonasFamiliasCon::frmCat_ListasPreciosZonasFamiliasCon(const Apertura& a) : idZona_(a.idZona)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosZonasFamiliasCon"));
-    setWindowTitle(QStringLiteral("Familias Region"));
+    setWindowTitle(a.titulo.isEmpty() ? QStringLiteral("Familias Region") : a.titulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    const catalog::BotonIcono botones[] = {
-        {"N", "Agregar", "", QStyle::SP_FileIcon},
-        {"M", "Modificar", "", QStyle::SP_FileDialogDetailedView},
-        {"E", "Eliminar", "", QStyle::SP_TrashIcon},
-        {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton},
-    };
-    QToolBar* t = catalog::BarraIconos(this, "Toolbar1", botones, [this](const QString& c) { Toolbar1_ButtonClick(c); });
+    setTag(QString::number(a.idZona));
+    QToolBar* t = barra(this,
+                        {{"N", "Agregar", "", QStyle::SP_FileIcon},
+                         {"M", "Modificar", "", QStyle::SP_FileDialogDetailedView},
+                         {"E", "Eliminar", "", QStyle::SP_TrashIcon},
+                         {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton}},
+                        [this](const QString& c) { Toolbar1_ButtonClick(c); });
     vsData_ = grilla(this, {QStringLiteral("IdTabla"), QStringLiteral("Codigo"), QStringLiteral("Familia"), QStringLiteral("Incremento"),
                             QStringLiteral("Usuario"), QStringLiteral("Fecha")});
     vsData_->setAlineacion(kColIncremento, Qt::AlignRight);
@@ -252,26 +257,16 @@ frmCat_ListasPreciosZonasFamiliasCon::frmCat_ListasPreciosZonasFamiliasCon(const
     resize(640, 380);
 }
 
-void frmCat_ListasPreciosZonasFamiliasCon::showEvent(QShowEvent* e)
-{
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GetData();
-}
-
 void frmCat_ListasPreciosZonasFamiliasCon::GetData()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Familias(region(this)), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int fila = vsData_->agregarFila({rs.text(QStringLiteral("IdTabla")), rs.text(QStringLiteral("IdFamilia")),
-                                               rs.text(QStringLiteral("Descripcion")), QString(), rs.text(QStringLiteral("IdUsuario")),
-                                               TextoFecha(rs.field(QStringLiteral("Fecha")).toDateTime())});
+    const auto familias = LeerFamilias(shell::Llamadas::Reales(), idZona_);
+    if (!familias) return;
+    for (const FamiliaRegion& f : *familias) {
+        const int fila = vsData_->agregarFila({f.idTablaTexto, f.idFamilia, f.descripcion, QString(), f.usuario, f.fecha});
+        vsData_->setValor(fila, kColIdTabla, f.idTabla, f.idTablaTexto);
         // The fraction stays behind the percentage shown, for the box that proposes it.
-        const base::Decimal incremento = rs.field(QStringLiteral("Incremento")).toDecimal();
-        vsData_->setValor(fila, kColIncremento, incremento.texto(), TextoIncremento(incremento));
+        vsData_->setValor(fila, kColIncremento, f.incremento.texto(), TextoIncremento(f.incremento));
     }
     vsData_->ajustarColumnas();
 }
@@ -280,23 +275,12 @@ void frmCat_ListasPreciosZonasFamiliasCon::Toolbar1_ButtonClick(const QString& c
 {
     const QString k = clave.toUpper();
     if (k == u"N") {
-        shell::ArgumentosVentana a{this};
-        a.tag = ui::tag(this);
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosZonasFamiliasAdd"), a)) {
-            w->setWindowTitle(windowTitle());
-            abrirHija(w);
-        }
+        frmCat_ListasPreciosZonasFamiliasAdd::Abrir(this, {idZona_, windowTitle()});
     } else if (k == u"M") {
         CambiarIncremento(filaElegida(vsData_));
     } else if (k == u"E") {
         const int fila = filaElegida(vsData_);
-        if (!fila) return;
-        if (ui::messages().box(QStringLiteral("Eliminar?"), QStringLiteral("Desea eliminar la familia seleccionada"), ui::Icon::Question,
-                               ui::Buttons::YesNo)
-            != ui::Answer::Yes)
-            return;
-        Funciones::Grabar(QuitarFamilia(vsData_->texto(fila, kColIdTabla).toLongLong(), Sesion::gIdUsuario));
-        GetData();
+        if (fila && EliminarFamilia(shell::Llamadas::Reales(), vsData_->valor(fila, kColIdTabla).toLongLong(), Sesion::gIdUsuario)) GetData();
     } else if (k == u"S") {
         close();
     }
@@ -306,57 +290,48 @@ void frmCat_ListasPreciosZonasFamiliasCon::CambiarIncremento(int fila)
 {
     if (fila < 1 || fila > vsData_->filasDatos()) return;
     const auto fraccion = base::Decimal::leer(vsData_->valor(fila, kColIncremento).toString());
-    const auto porcentaje = Porcentaje(Funciones::PedirTexto(QStringLiteral("Incremento"), QStringLiteral("Ingrese porcentaje de incremento"),
-                                                             Propuesto(fraccion.value_or(base::Decimal(0)))));
-    if (!porcentaje) {
-        Funciones::MostrarError(kMontoInvalido());
-        return;
-    }
-    if (!Funciones::Grabar(frmCat_ListasPreciosZonasLogica::CambiarIncremento(vsData_->texto(fila, kColIdTabla).toLongLong(), *porcentaje,
-                                                                             Sesion::gIdUsuario)))
-        return;
-    const base::Decimal nueva = porcentaje->dividido(base::Decimal(100), 6);
-    vsData_->setValor(fila, kColIncremento, nueva.texto(), TextoIncremento(nueva));
+    const auto nuevo = PedirIncremento(shell::Llamadas::Reales(), vsData_->valor(fila, kColIdTabla).toLongLong(),
+                                       fraccion.value_or(base::Decimal(0)), Sesion::gIdUsuario);
+    if (!nuevo) return;
+    vsData_->setValor(fila, kColIncremento, nuevo->fraccion.texto(), TextoIncremento(nuevo->fraccion));
     vsData_->setTexto(fila, kColUsuario, Sesion::gIdUsuario);
-    vsData_->setTexto(fila, kColFecha, TextoFecha(Funciones::FechaServidor()));
+    vsData_->setTexto(fila, kColFecha, nuevo->fecha);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // A region's order series
 
-frmCat_ListasPreciosZonasPedidosCon::frmCat_ListasPreciosZonasPedidosCon(const shell::ArgumentosVentana&)
+frmCat_ListasPreciosZonasPedidosCon* frmCat_ListasPreciosZonasPedidosCon::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosZonasPedidosCon(apertura));
+}
+
+frmCat_ListasPreciosZonasPedidosCon::frmCat_ListasPreciosZonasPedidosCon(const Apertura& a) : idZona_(a.idZona)
 {
     setObjectName(QStringLiteral("frmCat_ListasPreciosZonasPedidosCon"));
-    setWindowTitle(QStringLiteral("Series Region"));
+    setWindowTitle(a.titulo.isEmpty() ? QStringLiteral("Series Region") : a.titulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    const catalog::BotonIcono botones[] = {
-        {"N", "Agregar", "", QStyle::SP_FileIcon},
-        {"E", "Eliminar", "", QStyle::SP_TrashIcon},
-        {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton},
-    };
-    QToolBar* t = catalog::BarraIconos(this, "Toolbar1", botones, [this](const QString& c) { Toolbar1_ButtonClick(c); });
+    setTag(QString::number(a.idZona));
+    QToolBar* t = barra(this,
+                        {{"N", "Agregar", "", QStyle::SP_FileIcon},
+                         {"E", "Eliminar", "", QStyle::SP_TrashIcon},
+                         {"S", "Salida", "Regresa a pantalla anterior", QStyle::SP_DialogCloseButton}},
+                        [this](const QString& c) { Toolbar1_ButtonClick(c); });
     vsData_ = grilla(this, {QStringLiteral("IdTabla"), QStringLiteral("Serie"), QStringLiteral("Descripcion"), QStringLiteral("Usuario"),
                             QStringLiteral("Fecha")});
     cuerpo(this, t, vsData_);
     resize(600, 360);
 }
 
-void frmCat_ListasPreciosZonasPedidosCon::showEvent(QShowEvent* e)
-{
-    ui::Ventana::showEvent(e);
-    if (mostrada_) return;
-    mostrada_ = true;
-    GetData();
-}
-
 void frmCat_ListasPreciosZonasPedidosCon::GetData()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Series(region(this)), rs)) return;
-    for (; !rs.eof(); rs.next())
-        vsData_->agregarFila({rs.text(QStringLiteral("IdTabla")), rs.text(QStringLiteral("Serie")), rs.text(QStringLiteral("Descripcion")),
-                              rs.text(QStringLiteral("IdUsuario")), TextoFecha(rs.field(QStringLiteral("Fecha")).toDateTime())});
+    const auto series = LeerSeries(shell::Llamadas::Reales(), idZona_);
+    if (!series) return;
+    for (const SerieRegion& r : *series) {
+        const int fila = vsData_->agregarFila({r.idTablaTexto, r.serie, r.descripcion, r.usuario, r.fecha});
+        vsData_->setValor(fila, kColIdTabla, r.idTabla, r.idTablaTexto);
+    }
     vsData_->ajustarColumnas();
 }
 
@@ -364,21 +339,10 @@ void frmCat_ListasPreciosZonasPedidosCon::Toolbar1_ButtonClick(const QString& cl
 {
     const QString k = clave.toUpper();
     if (k == u"N") {
-        shell::ArgumentosVentana a{this};
-        a.tag = ui::tag(this);
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosZonasPedidosAdd"), a)) {
-            w->setWindowTitle(windowTitle());
-            abrirHija(w);
-        }
+        frmCat_ListasPreciosZonasPedidosAdd::Abrir(this, {idZona_, windowTitle()});
     } else if (k == u"E") {
         const int fila = filaElegida(vsData_);
-        if (!fila) return;
-        if (ui::messages().box(QStringLiteral("Eliminar?"), QStringLiteral("Desea eliminar la serie seleccionada"), ui::Icon::Question,
-                               ui::Buttons::YesNo)
-            != ui::Answer::Yes)
-            return;
-        Funciones::Grabar(QuitarSerie(vsData_->texto(fila, kColIdTabla).toLongLong(), Sesion::gIdUsuario));
-        GetData();
+        if (fila && EliminarSerie(shell::Llamadas::Reales(), vsData_->valor(fila, kColIdTabla).toLongLong(), Sesion::gIdUsuario)) GetData();
     } else if (k == u"S") {
         close();
     }
@@ -387,19 +351,30 @@ void frmCat_ListasPreciosZonasPedidosCon::Toolbar1_ButtonClick(const QString& cl
 // ---------------------------------------------------------------------------------------------------
 // The pickers
 
-frmCat_ListasPreciosZonasAdd::frmCat_ListasPreciosZonasAdd(const shell::ArgumentosVentana& a, bool familias) : familias_(familias)
+frmCat_ListasPreciosZonasFamiliasAdd* frmCat_ListasPreciosZonasFamiliasAdd::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosZonasFamiliasAdd(apertura));
+}
+
+frmCat_ListasPreciosZonasPedidosAdd* frmCat_ListasPreciosZonasPedidosAdd::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    return abrir(origen, new frmCat_ListasPreciosZonasPedidosAdd(apertura));
+}
+
+frmCat_ListasPreciosZonasAdd::frmCat_ListasPreciosZonasAdd(const Apertura& a, bool familias) : familias_(familias), idZona_(a.idZona)
 {
     setObjectName(familias ? QStringLiteral("frmCat_ListasPreciosZonasFamiliasAdd") : QStringLiteral("frmCat_ListasPreciosZonasPedidosAdd"));
-    setWindowTitle(familias ? QStringLiteral("Familias Region") : QStringLiteral("Series Region"));
+    // The caption is the detail window's own: the region's name.
+    setWindowTitle(!a.titulo.isEmpty() ? a.titulo : familias ? QStringLiteral("Familias Region") : QStringLiteral("Series Region"));
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!a.tag.isEmpty()) setTag(a.tag);
+    setTag(QString::number(a.idZona));
 
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     Consulta_->setMaxLength(50);
     Consulta_->setPlaceholderText(QStringLiteral("Ingrese su consulta y presione Enter"));
     ui::FiltrarMayusculas(Consulta_);
     ui::SeleccionarAlEntrar(Consulta_);
-    connect(Consulta_, &QLineEdit::returnPressed, this, &frmCat_ListasPreciosZonasAdd::Buscar);
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .escape = [] {}});
 
     vsData_ = grilla(this, familias ? QStringList{QString(), QStringLiteral("Codigo"), QStringLiteral("Familia")}
                                     : QStringList{QString(), QStringLiteral("Serie"), QStringLiteral("Descripcion"), QStringLiteral("Tipo")});
@@ -441,12 +416,12 @@ frmCat_ListasPreciosZonasAdd::frmCat_ListasPreciosZonasAdd(const shell::Argument
 void frmCat_ListasPreciosZonasAdd::Buscar()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(familias_ ? BuscarFamilias(Consulta_->text()) : BuscarSeries(Consulta_->text()), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int fila = familias_ ? vsData_->agregarFila({QString(), rs.text(QStringLiteral("IdFamilia")), rs.text(QStringLiteral("Descripcion"))})
-                                   : vsData_->agregarFila({QString(), rs.text(QStringLiteral("Serie")), rs.text(QStringLiteral("Descripcion")),
-                                                           rs.text(QStringLiteral("Tipo"))});
+    const auto candidatos = Candidatos(shell::Llamadas::Reales(), familias_, Consulta_->text());
+    if (!candidatos) return;
+    for (const Candidato& c : *candidatos) {
+        const int fila = familias_ ? vsData_->agregarFila({QString(), c.codigo, c.descripcion})
+                                   : vsData_->agregarFila({QString(), c.codigo, c.descripcion, c.tipo});
+        vsData_->setValor(fila, 2, c.codigo, c.codigo);
         marca_->poner(fila - 1, false);
     }
     vsData_->ajustarColumnas();
@@ -459,26 +434,10 @@ void frmCat_ListasPreciosZonasAdd::Marcar(bool marcada)
 
 void frmCat_ListasPreciosZonasAdd::Agregar()
 {
-    std::optional<base::Decimal> porcentaje;
-    if (familias_) {
-        porcentaje = Porcentaje(Incremento_->text());
-        if (!porcentaje) {
-            Funciones::MostrarError(kSinIncremento());
-            return;
-        }
-    } else {
-        ui::messages().box(QStringLiteral("Series Pedidos"), kAvisoSeries(), ui::Icon::Information, ui::Buttons::Ok);
-    }
-    const qint64 idZona = region(this);
-    // One group: a refusal is shown once and stops the rest.
-    Funciones::Conexion cn;
-    if (!cn) return;
-    for (int fila = 1; fila <= vsData_->filasDatos(); ++fila) {
-        if (!marca_->marcada(fila - 1)) continue;
-        const QString codigo = vsData_->texto(fila, 2);
-        const db::Statement s = familias_ ? AgregarFamilia(idZona, codigo, *porcentaje, Sesion::gIdUsuario)
-                                          : AgregarSerie(idZona, codigo, Sesion::gIdUsuario);
-        if (!cn.Grabar(s)) break;
-    }
-    close();
+    QStringList codigos;
+    for (int fila = 1; fila <= vsData_->filasDatos(); ++fila)
+        if (marca_->marcada(fila - 1)) codigos << vsData_->valor(fila, 2).toString();
+    if (AgregarElegidos(shell::Llamadas::Reales(), familias_, idZona_, codigos, Incremento_ ? Incremento_->text() : QString(),
+                        Sesion::gIdUsuario))
+        close();
 }

@@ -1,16 +1,12 @@
 #pragma once
-#include "shell/registro.h"
+#include "catalog/frmcat_listasprecioszonas_logica.h"
 #include "ui/ventana.h"
-
-#include <QPointer>
+#include "ui/ventanadatos.h"
 
 class QCheckBox;
 class QLineEdit;
 class QToolBar;
 
-namespace catalog {
-class PanelAuditoria;
-}
 namespace ui {
 class ColumnaMarca;
 class Grilla;
@@ -21,7 +17,8 @@ class Grilla;
 class frmCat_ListasPreciosZonasCon : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosZonasCon(const shell::ArgumentosVentana& argumentos = {});
+    static frmCat_ListasPreciosZonasCon* Abrir(QWidget* origen);
+    frmCat_ListasPreciosZonasCon();
 
     void getListasPreciosZonas();
     // A toolbar button by its key ("N", "M", "E", "F", "SE", "S").
@@ -30,48 +27,57 @@ public:
     static constexpr int kColIdZona = 1, kColNombre = 3;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void alAbrir() override { getListasPreciosZonas(); }
 
 private:
     // The selected region's row, or 0.
     int seleccionada() const;
-    void abrirDetalle(const char* ventana, const QString& caption);
 
-    bool mostrada_ = false;
     ui::Grilla* vsData_ = nullptr;
 };
 
-// The region form: a new region (ArgumentosVentana::nuevo) or the one in "IdZona". A save reloads the
-// region list that opened it.
-class frmCat_ListasPreciosZonasData : public ui::Ventana {
+// The region form: a new region or the one named. A save announces the region (`grabado`).
+class frmCat_ListasPreciosZonasData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosZonasData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = true;
+        qint64 idZona = 0;
+    };
+    static frmCat_ListasPreciosZonasData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosZonasData(const Apertura& apertura);
 
     void Grabar();
 
 protected:
+    void alAbrir() override;
     void alReactivar() override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void cargar();
 
-    QPointer<QWidget> lista_;
-    bool nuevo_, mostrada_ = false;
+    bool nuevo_;
     qint64 idZona_ = 0;
     QLineEdit* CodigoZona_ = nullptr;
     QLineEdit* NombreZona_ = nullptr;
     QLineEdit* Descripcion_ = nullptr;
     QCheckBox* Estado_ = nullptr;
-    catalog::PanelAuditoria* auditoria_ = nullptr;
+    ui::Auditoria* auditoria_ = nullptr;
 };
 
-// A region's family increments; the region's number is the Tag. Re-read on every activation.
+// What a region's detail windows and pickers are opened with: the region and the caption.
+struct DetalleRegion {
+    qint64 idZona = 0;
+    QString titulo;
+};
+
+// A region's family increments. Re-read on every return.
 class frmCat_ListasPreciosZonasFamiliasCon : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosZonasFamiliasCon(const shell::ArgumentosVentana& argumentos = {});
+    using Apertura = DetalleRegion;
+    static frmCat_ListasPreciosZonasFamiliasCon* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosZonasFamiliasCon(const Apertura& apertura);
 
     void GetData();
     // A toolbar button by its key ("N", "M", "E", "S").
@@ -82,19 +88,21 @@ public:
     static constexpr int kColIdTabla = 1, kColIncremento = 4, kColUsuario = 5, kColFecha = 6;
 
 protected:
+    void alAbrir() override { GetData(); }
     void alReactivar() override { GetData(); }
-    void showEvent(QShowEvent* e) override;
 
 private:
-    bool mostrada_ = false;
+    qint64 idZona_;
     ui::Grilla* vsData_ = nullptr;
 };
 
-// A region's order series; the region's number is the Tag. Re-read on every activation.
+// A region's order series. Re-read on every return.
 class frmCat_ListasPreciosZonasPedidosCon : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosZonasPedidosCon(const shell::ArgumentosVentana& argumentos = {});
+    using Apertura = DetalleRegion;
+    static frmCat_ListasPreciosZonasPedidosCon* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosZonasPedidosCon(const Apertura& apertura);
 
     void GetData();
     // A toolbar button by its key ("N", "E", "S").
@@ -103,29 +111,31 @@ public:
     static constexpr int kColIdTabla = 1, kColSerie = 2;
 
 protected:
+    void alAbrir() override { GetData(); }
     void alReactivar() override { GetData(); }
-    void showEvent(QShowEvent* e) override;
 
 private:
-    bool mostrada_ = false;
+    qint64 idZona_;
     ui::Grilla* vsData_ = nullptr;
 };
 
 // The pickers of a region's families and order series: a search, a tick on each row, and "Agregar"
-// adding every ticked row to the region in the Tag, then closing.
+// adding every ticked row to the region, then closing.
 class frmCat_ListasPreciosZonasAdd : public ui::Ventana {
     Q_OBJECT
 public:
+    using Apertura = DetalleRegion;
     void Buscar();
     // "Marcar Todas" (true) and "Desmarcar Todas" (false).
     void Marcar(bool marcada);
     void Agregar();
 
 protected:
-    frmCat_ListasPreciosZonasAdd(const shell::ArgumentosVentana& argumentos, bool familias);
+    frmCat_ListasPreciosZonasAdd(const Apertura& apertura, bool familias);
 
 private:
     bool familias_;
+    qint64 idZona_;
     QLineEdit* Consulta_ = nullptr;
     QLineEdit* Incremento_ = nullptr;
     ui::Grilla* vsData_ = nullptr;
@@ -135,17 +145,13 @@ private:
 class frmCat_ListasPreciosZonasFamiliasAdd : public frmCat_ListasPreciosZonasAdd {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosZonasFamiliasAdd(const shell::ArgumentosVentana& argumentos = {})
-        : frmCat_ListasPreciosZonasAdd(argumentos, true)
-    {
-    }
+    static frmCat_ListasPreciosZonasFamiliasAdd* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosZonasFamiliasAdd(const Apertura& apertura) : frmCat_ListasPreciosZonasAdd(apertura, true) {}
 };
 
 class frmCat_ListasPreciosZonasPedidosAdd : public frmCat_ListasPreciosZonasAdd {
     Q_OBJECT
 public:
-    explicit frmCat_ListasPreciosZonasPedidosAdd(const shell::ArgumentosVentana& argumentos = {})
-        : frmCat_ListasPreciosZonasAdd(argumentos, false)
-    {
-    }
+    static frmCat_ListasPreciosZonasPedidosAdd* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_ListasPreciosZonasPedidosAdd(const Apertura& apertura) : frmCat_ListasPreciosZonasAdd(apertura, false) {}
 };

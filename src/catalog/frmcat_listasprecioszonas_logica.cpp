@@ -1,6 +1,9 @@
 #include "catalog/frmcat_listasprecioszonas_logica.h"
 
+#include "catalog/comun.h"
 #include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmCat_ListasPreciosZonasLogica {
 
@@ -105,6 +108,139 @@ db::Statement BuscarSeries(const QString& texto)
 {
     return db::Statement::opcion(QStringLiteral("xopGetSeriesPedidos"), QStringLiteral("01"))
         .text(QStringLiteral("Consulta"), u'%' + texto + u'%');
+}
+
+}  // namespace frmCat_ListasPreciosZonasLogica
+
+namespace frmCat_ListasPreciosZonasLogica {
+
+std::optional<std::vector<RegionFila>> LeerRegiones(shell::Llamadas& db)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Regiones(), rs)) return std::nullopt;
+    std::vector<RegionFila> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.field(QStringLiteral("IdZona")).toInt(), rs.text(QStringLiteral("IdZona")), rs.text(QStringLiteral("CodigoZona")),
+                         rs.text(QStringLiteral("NombreZona")), rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Estado"))});
+    return filas;
+}
+
+std::optional<RegionDatos> LeerRegion(shell::Llamadas& db, qint64 idZona)
+{
+    db::RecordSet rs;
+    if (!db.consultar(UnaRegion(idZona), rs) || rs.eof()) return std::nullopt;
+    RegionDatos d;
+    d.region.codigo = rs.text(QStringLiteral("CodigoZona"));
+    d.region.nombre = rs.text(QStringLiteral("NombreZona"));
+    d.region.descripcion = rs.text(QStringLiteral("Descripcion"));
+    d.region.activa = rs.text(QStringLiteral("Estado")) == u"A";
+    d.auditoria = catalog::LeerAuditoria(rs);
+    return d;
+}
+
+Guardado GrabarRegion(shell::Llamadas& db, bool nuevo, qint64 idZona, const Region& r, const QString& usuario)
+{
+    if (auto aviso = Revisar(r)) return {false, std::move(aviso)};
+    // A refusal is shown and the form keeps what was typed.
+    return {db.grabar(Grabar(nuevo, idZona, r, usuario)), std::nullopt};
+}
+
+std::optional<std::vector<FamiliaRegion>> LeerFamilias(shell::Llamadas& db, qint64 idZona)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Familias(idZona), rs)) return std::nullopt;
+    std::vector<FamiliaRegion> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.field(QStringLiteral("IdTabla")).toInt(), rs.text(QStringLiteral("IdTabla")), rs.text(QStringLiteral("IdFamilia")),
+                         rs.text(QStringLiteral("Descripcion")), rs.field(QStringLiteral("Incremento")).toDecimal(),
+                         rs.text(QStringLiteral("IdUsuario")), TextoFecha(rs.field(QStringLiteral("Fecha")).toDateTime())});
+    return filas;
+}
+
+std::optional<Incremento> PedirIncremento(shell::Llamadas& db, qint64 idTabla, const base::Decimal& fraccion, const QString& usuario)
+{
+    const auto porcentaje =
+        Porcentaje(Funciones::PedirTexto(QStringLiteral("Incremento"), QStringLiteral("Ingrese porcentaje de incremento"), Propuesto(fraccion)));
+    if (!porcentaje) {
+        Funciones::MostrarError(kMontoInvalido());
+        return std::nullopt;
+    }
+    if (!db.grabar(CambiarIncremento(idTabla, *porcentaje, usuario))) return std::nullopt;
+    db::RecordSet hora;
+    const QDateTime ahora = db.consultar(db::Statement::sql(QStringLiteral("SELECT localtimestamp AS \"FECHA\"")), hora) && !hora.eof()
+                                ? hora.field(QStringLiteral("FECHA")).toDateTime()
+                                : QDateTime();
+    return Incremento{porcentaje->dividido(base::Decimal(100), 6), TextoFecha(ahora)};
+}
+
+std::optional<std::vector<SerieRegion>> LeerSeries(shell::Llamadas& db, qint64 idZona)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Series(idZona), rs)) return std::nullopt;
+    std::vector<SerieRegion> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.field(QStringLiteral("IdTabla")).toInt(), rs.text(QStringLiteral("IdTabla")), rs.text(QStringLiteral("Serie")),
+                         rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("IdUsuario")),
+                         TextoFecha(rs.field(QStringLiteral("Fecha")).toDateTime())});
+    return filas;
+}
+
+namespace {
+
+bool eliminar(shell::Llamadas& db, const QString& pregunta, const db::Statement& s)
+{
+    if (ui::messages().box(QStringLiteral("Eliminar?"), pregunta, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return false;
+    db.grabar(s);
+    return true;
+}
+
+}  // namespace
+
+bool EliminarFamilia(shell::Llamadas& db, qint64 idTabla, const QString& usuario)
+{
+    return eliminar(db, QStringLiteral("Desea eliminar la familia seleccionada"), QuitarFamilia(idTabla, usuario));
+}
+
+bool EliminarSerie(shell::Llamadas& db, qint64 idTabla, const QString& usuario)
+{
+    return eliminar(db, QStringLiteral("Desea eliminar la serie seleccionada"), QuitarSerie(idTabla, usuario));
+}
+
+std::optional<std::vector<Candidato>> Candidatos(shell::Llamadas& db, bool familias, const QString& texto)
+{
+    db::RecordSet rs;
+    if (!db.consultar(familias ? BuscarFamilias(texto) : BuscarSeries(texto), rs)) return std::nullopt;
+    std::vector<Candidato> filas;
+    for (; !rs.eof(); rs.next()) {
+        if (familias)
+            filas.push_back({rs.text(QStringLiteral("IdFamilia")), rs.text(QStringLiteral("Descripcion")), QString()});
+        else
+            filas.push_back({rs.text(QStringLiteral("Serie")), rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Tipo"))});
+    }
+    return filas;
+}
+
+bool AgregarElegidos(shell::Llamadas& db, bool familias, qint64 idZona, const QStringList& codigos, const QString& incremento,
+                     const QString& usuario)
+{
+    std::optional<base::Decimal> porcentaje;
+    if (familias) {
+        porcentaje = Porcentaje(incremento);
+        if (!porcentaje) {
+            Funciones::MostrarError(kSinIncremento());
+            return false;
+        }
+    } else {
+        ui::messages().box(QStringLiteral("Series Pedidos"), kAvisoSeries(), ui::Icon::Information, ui::Buttons::Ok);
+    }
+    // One group: a refusal is shown once and stops the rest.
+    const auto sesion = db.grupo();
+    if (!sesion) return false;
+    for (const QString& codigo : codigos) {
+        const db::Statement s = familias ? AgregarFamilia(idZona, codigo, *porcentaje, usuario) : AgregarSerie(idZona, codigo, usuario);
+        if (!sesion->grabar(s)) break;
+    }
+    return true;
 }
 
 }  // namespace frmCat_ListasPreciosZonasLogica

@@ -2,9 +2,17 @@
 #include "base/decimal.h"
 #include "db/statement.h"
 
+#include "ui/ventanadatos.h"
+
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the price-region windows decide apart from their widgets: the statements they send, the
 // region form's checks and how an increment is proposed, read and shown.
@@ -59,5 +67,61 @@ inline QString kAvisoSeries()
     return QStringLiteral("Una serie no puede pertenecer a dos Regiones su seleccion sera la que regira y si alguna serie "
                           "pertenece a otra region sera eliminada de la misma");
 }
+
+// A region of the list.
+struct RegionFila {
+    qint64 idZona = 0;
+    QString idZonaTexto, codigo, nombre, descripcion, estado;
+};
+std::optional<std::vector<RegionFila>> LeerRegiones(shell::Llamadas& db);
+// A stored region as the form shows it; nothing when it could not be read.
+struct RegionDatos {
+    Region region;
+    ui::DatosAuditoria auditoria;
+};
+std::optional<RegionDatos> LeerRegion(shell::Llamadas& db, qint64 idZona);
+// "Grabar" of the form: the refused field, or whether the server took it (its refusal shown).
+struct Guardado {
+    bool grabado = false;
+    std::optional<Aviso> aviso;
+};
+Guardado GrabarRegion(shell::Llamadas& db, bool nuevo, qint64 idZona, const Region& r, const QString& usuario);
+
+// A family of a region with its increment (the stored fraction).
+struct FamiliaRegion {
+    qint64 idTabla = 0;
+    QString idTablaTexto, idFamilia, descripcion;
+    base::Decimal incremento;
+    QString usuario, fecha;
+};
+std::optional<std::vector<FamiliaRegion>> LeerFamilias(shell::Llamadas& db, qint64 idZona);
+// The increment box on a family: the percentage proposed from `fraccion`; a box cancelled or reading 0
+// tells "Monto inválido". The new fraction and the server's moment when it was written.
+struct Incremento {
+    base::Decimal fraccion;
+    QString fecha;
+};
+std::optional<Incremento> PedirIncremento(shell::Llamadas& db, qint64 idTabla, const base::Decimal& fraccion, const QString& usuario);
+// A region's order series.
+struct SerieRegion {
+    qint64 idTabla = 0;
+    QString idTablaTexto, serie, descripcion, usuario, fecha;
+};
+std::optional<std::vector<SerieRegion>> LeerSeries(shell::Llamadas& db, qint64 idZona);
+// "Eliminar" of a family or a series: asked first; true when the user said yes (the list is read again).
+bool EliminarFamilia(shell::Llamadas& db, qint64 idTabla, const QString& usuario);
+bool EliminarSerie(shell::Llamadas& db, qint64 idTabla, const QString& usuario);
+
+// A row of the pickers: a family (code, name) or a series (series, description, type).
+struct Candidato {
+    QString codigo, descripcion, tipo;
+    bool marcado = false;
+};
+std::optional<std::vector<Candidato>> Candidatos(shell::Llamadas& db, bool familias, const QString& texto);
+// "Agregar": families need a percentage (refused without one: the picker stays); series are told they
+// leave any other region. Then every ticked code, on one session, until a refusal (shown once). True
+// when the picker closes.
+bool AgregarElegidos(shell::Llamadas& db, bool familias, qint64 idZona, const QStringList& codigos, const QString& incremento,
+                     const QString& usuario);
 
 }  // namespace frmCat_ListasPreciosZonasLogica

@@ -1,32 +1,14 @@
 #include "catalog/frmcat_lotesdocumentos.h"
 
 #include "base/globales.h"
-#include "catalog/adjuntos.h"
-#include "catalog/comun.h"
 #include "platform/abrir.h"
-#include "shell/conexion.h"
-#include "shell/permisos.h"
-#include "shell/servidor.h"
-#include "ui/cajafecha.h"
-#include "ui/columnamarca.h"
-#include "ui/combos.h"
-#include "ui/consulta.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -34,69 +16,88 @@ using namespace LotesDocumentos;
 
 namespace {
 
-const QStringList kColumnas{QStringLiteral("IdDocumento"), QStringLiteral("Nombre"),        QStringLiteral("PDT"),
-                            QStringLiteral("Tipo Documento"), QStringLiteral("Proveedor"), QStringLiteral("Tipo Articulo"),
-                            QStringLiteral("Descripcion"), QStringLiteral("Usuario"),       QStringLiteral("Fecha"),
-                            QStringLiteral("oLink"),       QStringLiteral("Vence"),         QStringLiteral("Notas")};
+using Columna = ui::ColumnaFila<Documento>;
 
-Propietario propietarioDe(const shell::ArgumentosVentana& a)
+QList<Columna> columnas(const std::function<bool(Documento&, bool)>& marcar)
 {
-    return a.valores.value(QStringLiteral("IdOpcionDoc"), 1).toInt() == 2 ? Propietario::Articulo : Propietario::Lote;
+    const auto fondo = [](const Documento& d) -> QVariant {
+        const QColor c = ColorVence(d.estado);
+        return c.isValid() ? QVariant(QBrush(c)) : QVariant();
+    };
+    const auto texto = [fondo](const char* titulo, QString Documento::*campo) {
+        return Columna{QLatin1String(titulo), [campo](const Documento& d) { return d.*campo; }, {}, {}, {}, {}, {}, {}, {}, fondo};
+    };
+    return {Columna{QStringLiteral("IdDocumento"), [](const Documento& d) { return QString::number(d.id); }, {}, {}, {}, {}, {}, {}, {}, fondo},
+            texto("Nombre", &Documento::direccion),
+            Columna{QStringLiteral("PDT"), [](const Documento&) { return QString(); }, {}, {}, {}, {}, {},
+                    [](const Documento& d) { return d.predeterminado; }, marcar, fondo},
+            texto("Tipo Documento", &Documento::tipoDocumento),
+            texto("Proveedor", &Documento::proveedor),
+            texto("Tipo Articulo", &Documento::tipoArticulo),
+            texto("Descripcion", &Documento::descripcion),
+            texto("Usuario", &Documento::usuario),
+            texto("Fecha", &Documento::fecha),
+            texto("oLink", &Documento::oLink),
+            texto("Vence", &Documento::vence),
+            texto("Notas", &Documento::notas)};
 }
 
-QString fechaHora(const QDateTime& f)
-{
-    return f.isValid() ? QLocale(QLocale::English).toString(f, QStringLiteral("dd-MMM-yyyy hh:mm:ss AP")) : QString();
-}
 
 }  // namespace
 
-frmCat_LotesDocumentos::frmCat_LotesDocumentos(const shell::ArgumentosVentana& a) : propietario_(propietarioDe(a)), clave_(a.tag)
+frmCat_LotesDocumentos* frmCat_LotesDocumentos::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_LotesDocumentos(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_LotesDocumentos::frmCat_LotesDocumentos(const Apertura& a)
+    : apertura_(a), vsData_(this, "vsData", columnas([this](Documento& d, bool marcada) {
+                                 if (!MarcarPredeterminado(shell::Llamadas::Reales(), apertura_.propietario, d.id, marcada)) return false;
+                                 d.predeterminado = marcada;
+                                 return true;
+                             }))
 {
     setObjectName(QStringLiteral("frmCat_LotesDocumentos"));
-    setWindowTitle(a.valores.value(QStringLiteral("Caption"), QStringLiteral("Documentos")).toString());
+    setWindowTitle(a.titulo.isEmpty() ? QStringLiteral("Documentos") : a.titulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    auto* toolbar = catalog::BarraAcciones(this,
-                          {{{"N", "Nuevo", "Agregar Rango"}},
-                           {{"M", "Modificar", "Modificar Rango"}},
-                           {{"E", "Eliminar", "Eliminar Rango"}},
-                           {{"T", "TIpos", "Tipos de Documento"}},
-                           {{"S", "Salir", "Menu Principal"}}},
-                          [this](const QString& c) { Accion(c); });
-    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), kColumnas.size(), true);
-    vsData_->setHorizontalHeaderLabels(kColumnas);
-    vsData_->verticalHeader()->hide();
-    marca_ = new ui::ColumnaMarca(vsData_, 2);
+    setTag(a.clave);
+    const auto accion = [this](const char* clave) { return [this, clave] { Accion(QLatin1String(clave)); }; };
+    QToolBar* toolbar = ui::barraAcciones(this, "Toolbar1",
+                                          {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar Rango"), {}, accion("N")},
+                                           {QStringLiteral("M"), QStringLiteral("Modificar"), QStringLiteral("Modificar Rango"), {}, accion("M")},
+                                           {QStringLiteral("E"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar Rango"), {}, accion("E")},
+                                           {QStringLiteral("T"), QStringLiteral("TIpos"), QStringLiteral("Tipos de Documento"), {}, accion("T")},
+                                           {QStringLiteral("S"), QStringLiteral("Salir"), QStringLiteral("Menu Principal"), {}, accion("S")}});
+    QTableView* vista = vsData_.vista();
+    vista->horizontalHeader()->setStretchLastSection(false);
     // The default certificate belongs to batches only.
-    vsData_->setColumnHidden(2, propietario_ != Propietario::Lote);
+    vista->setColumnHidden(2, a.propietario != Propietario::Lote);
     auto* hint = ui::control<QLabel>(this, "lHint", QStringLiteral("** Presione doble click en el documento para visualizarlo."));
-    QVBoxLayout* cuerpo = catalog::CuerpoLista(this, toolbar);
-    cuerpo->addWidget(vsData_, 1);
+    QVBoxLayout* cuerpo = ui::cuerpoLista(this, toolbar);
+    cuerpo->addWidget(vista, 1);
     cuerpo->addWidget(hint);
     resize(900, 420);
 
-    connect(marca_, &ui::ColumnaMarca::cambiada, this, &frmCat_LotesDocumentos::alMarcar);
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this](int fila, int columna) {
-        if (columna == 2) return;
-        const QString direccion = celda(fila, QStringLiteral("Nombre"));
-        if (!direccion.isEmpty()) platform::AbrirArchivo(direccion);
+    connect(vista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        const Documento* d = vsData_.modelo()->fila(i.row());
+        if (!d || i.column() == 2) return;
+        if (!d->direccion.isEmpty()) platform::AbrirArchivo(d->direccion);
     });
 }
 
 bool frmCat_LotesDocumentos::configurada()
 {
-    if (!Sesion::gXHttp.trimmed().isEmpty() && !Sesion::gXFtp.trimmed().isEmpty()) return true;
-    Funciones::MostrarError(QStringLiteral("Su equipo no esta configurado para manejo de documentos"));
+    const auto falta = SinConfiguracion(Sesion::gXHttp, Sesion::gXFtp);
+    if (!falta) return true;
+    Funciones::MostrarError(*falta);
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return false;
 }
 
-void frmCat_LotesDocumentos::showEvent(QShowEvent* event)
+void frmCat_LotesDocumentos::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
     if (configurada()) GetDataDocs();
 }
 
@@ -105,65 +106,10 @@ void frmCat_LotesDocumentos::alReactivar()
     if (configurada()) GetDataDocs();
 }
 
-QString frmCat_LotesDocumentos::celda(int fila, const QString& titulo) const
-{
-    const int c = kColumnas.indexOf(titulo);
-    return fila < 0 || c < 0 || !vsData_->item(fila, c) ? QString() : vsData_->item(fila, c)->text();
-}
-
 void frmCat_LotesDocumentos::GetDataDocs()
 {
-    vsData_->setRowCount(0);
-    const bool lote = propietario_ == Propietario::Lote;
-    auto st = db::Statement::opcion(QStringLiteral("xopGetDocumentos"), lote ? QStringLiteral("01") : QStringLiteral("08"));
-    if (lote)
-        st.integer(QStringLiteral("IdLote"), clave_.toLongLong());
-    else
-        st.text(QStringLiteral("IdArticulo"), clave_);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(st, rs)) return;
-    const QDateTime ahora = Funciones::FechaServidor();
-    const QLocale ingles(QLocale::English);
-    for (; !rs.eof(); rs.next()) {
-        const int r = vsData_->rowCount();
-        vsData_->insertRow(r);
-        const QDate vence = rs.field(QStringLiteral("Vence")).toDate();
-        const QString valores[] = {
-            rs.text(QStringLiteral("IdDocumento")),
-            Direccion(Sesion::gXHttp, propietario_, clave_, rs.text(QStringLiteral("oLink")), rs.text(QStringLiteral("NombreArchivo"))),
-            QString(),
-            rs.text(QStringLiteral("TipoDocumento")),
-            rs.text(QStringLiteral("Proveedor")),
-            rs.text(QStringLiteral("TipoArticulo")),
-            rs.text(QStringLiteral("Descripcion")),
-            rs.text(QStringLiteral("IdUSuario")),
-            fechaHora(rs.field(QStringLiteral("Fecha")).toDateTime()),
-            rs.text(QStringLiteral("oLink")),
-            vence.isValid() ? ingles.toString(vence, QStringLiteral("dd-MMM-yyyy")) : QString(),
-            rs.text(QStringLiteral("Notas")),
-        };
-        for (int c = 0; c < kColumnas.size(); ++c)
-            if (c != 2) vsData_->setItem(r, c, new QTableWidgetItem(valores[c]));
-        marca_->poner(r, lote && rs.field(QStringLiteral("Predeterminado")).toInt() == 1);
-        const QColor color = ColorVence(EstadoVence(vence, ahora));
-        if (color.isValid())
-            for (int c = 0; c < kColumnas.size(); ++c)
-                if (QTableWidgetItem* it = vsData_->item(r, c)) it->setBackground(color);
-    }
-    if (vsData_->rowCount() > 0) vsData_->setCurrentCell(0, 0);
-    vsData_->resizeColumnsToContents();
-}
-
-void frmCat_LotesDocumentos::alMarcar(int fila, bool marcada)
-{
-    // The default certificate changes only with X05; without it the tick goes back without a word.
-    if (propietario_ != Propietario::Lote || !Funciones::TienePermiso(QStringLiteral("X05"), Sesion::gIdUsuario, true)) {
-        marca_->poner(fila, !marcada);
-        return;
-    }
-    const auto st = db::Statement::opcion(QStringLiteral("xopSetDocumentos"), marcada ? QStringLiteral("07") : QStringLiteral("08"))
-                        .integer(QStringLiteral("IdDocumento"), celda(fila, QStringLiteral("IdDocumento")).toLongLong());
-    if (!Funciones::Grabar(st)) marca_->poner(fila, !marcada);
+    vsData_.mostrar(Listar(shell::Llamadas::Reales(), apertura_.propietario, apertura_.clave, Sesion::gXHttp).value_or(std::vector<Documento>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_LotesDocumentos::Accion(const QString& clave)
@@ -172,27 +118,67 @@ void frmCat_LotesDocumentos::Accion(const QString& clave)
         close();
         return;
     }
-    if (!Funciones::TienePermiso(QStringLiteral("X05"), Sesion::gIdUsuario)) return;
-    const int fila = ui::filaElegida(vsData_);
-    const QVariantMap valores{{QStringLiteral("IdOpcionDoc"), int(propietario_)}, {QStringLiteral("Clave"), clave_}};
-    if (clave == QLatin1String("N")) {
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_LotesDocumentosData"), shell::ArgumentosVentana{this, true, QString(), valores}))
-            ui::abrirHija(this, w);
-    } else if (clave == QLatin1String("M")) {
-        if (fila < 0) return;
-        const QString id = celda(fila, QStringLiteral("IdDocumento"));
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_LotesDocumentosData"), shell::ArgumentosVentana{this, false, id, valores}))
-            ui::abrirHija(this, w);
+    shell::Llamadas& db = shell::Llamadas::Reales();
+    if (!PuedeCambiar(db)) return;
+    const Documento* d = vsData_.elegida();
+    if (clave == QLatin1String("N") || (clave == QLatin1String("M") && d)) {
+        const bool nuevo = clave == QLatin1String("N");
+        auto* w = frmCat_LotesDocumentosData::Abrir(
+            this, {.nuevo = nuevo, .propietario = apertura_.propietario, .clave = apertura_.clave, .idDocumento = nuevo ? 0 : d->id});
+        connect(w, &frmCat_LotesDocumentosData::grabado, this, &frmCat_LotesDocumentos::GetDataDocs);
     } else if (clave == QLatin1String("E")) {
-        if (fila < 0) return;
-        if (!Funciones::Preguntar(QStringLiteral("Desea Eliminar el Documento Seleccionado?"), QStringLiteral("Eliminar?"))) return;
-        const auto st = db::Statement::opcion(QStringLiteral("xopSetDocumentos"), QStringLiteral("06"))
-                            .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
-                            .integer(QStringLiteral("IdDocumento"), celda(fila, QStringLiteral("IdDocumento")).toLongLong());
-        Funciones::Grabar(st);
-        GetDataDocs();
+        if (d && EliminarDocumento(db, d->id, Sesion::gIdUsuario)) GetDataDocs();
     } else if (clave == QLatin1String("T")) {
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_LotesDocumentosTipos"), shell::ArgumentosVentana{this, false, QString(), valores}))
-            ui::abrirHija(this, w);
+        frmCat_LotesDocumentosTipos::Abrir(this, {.propietario = apertura_.propietario});
     }
+}
+
+frmCat_LotesDocumentosTipos* frmCat_LotesDocumentosTipos::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_LotesDocumentosTipos(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_LotesDocumentosTipos::frmCat_LotesDocumentosTipos(const Apertura& a)
+    : apertura_(a),
+      lvData_(this, "lvData",
+              {{QStringLiteral("IdTipoDocumento"), [](const Tipo& t) { return QString::number(t.id); }},
+               {QStringLiteral("Tipo Documento"), [](const Tipo& t) { return t.nombre; }}})
+{
+    setObjectName(QStringLiteral("frmCat_LotesDocumentosTipos"));
+    setWindowTitle(QStringLiteral("Tipos de Documentos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const auto accion = [this](const char* clave) { return [this, clave] { Accion(QLatin1String(clave)); }; };
+    QToolBar* toolbar = ui::barraAcciones(this, "Toolbar1",
+                                          {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro"), {}, accion("N")},
+                                           {QStringLiteral("M"), QStringLiteral("Modificar"), QStringLiteral("Modificar Registro"), {}, accion("M")},
+                                           {QStringLiteral("E"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar Registro"), {}, accion("E")},
+                                           {QStringLiteral("S"), QStringLiteral("Salir"), QStringLiteral("Menu Principal"), {}, accion("S")}});
+    ui::cuerpoLista(this, toolbar, false)->addWidget(lvData_.vista(), 1);
+    resize(420, 360);
+}
+
+void frmCat_LotesDocumentosTipos::Llenar()
+{
+    lvData_.mostrar(Tipos(shell::Llamadas::Reales(), apertura_.propietario).value_or(std::vector<Tipo>{}));
+    lvData_.vista()->ajustarColumnas();
+}
+
+void frmCat_LotesDocumentosTipos::Accion(const QString& clave)
+{
+    shell::Llamadas& db = shell::Llamadas::Reales();
+    const Tipo* t = lvData_.elegida();
+    bool cambio = false;
+    if (clave == QLatin1String("N")) {
+        cambio = NuevoTipo(db, apertura_.propietario, Sesion::gIdUsuario);
+    } else if (clave == QLatin1String("M")) {
+        cambio = t && CambiarTipo(db, apertura_.propietario, *t, Sesion::gIdUsuario);
+    } else if (clave == QLatin1String("E")) {
+        cambio = t && EliminarTipo(db, *t);
+    } else if (clave == QLatin1String("S")) {
+        close();
+        return;
+    }
+    if (cambio) Llenar();
 }

@@ -2,7 +2,7 @@
 
 #include "base/globales.h"
 #include "catalog/frmcat_regulados_logica.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/zconsultas.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace frmCat_ReguladosLogica;
@@ -32,21 +31,22 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto)
     return b;
 }
 
-void llenar(QTreeWidget* lista, db::RecordSet& rs, const QStringList& campos)
+template <typename Fila>
+void mostrar(ui::Lista<Fila>& lista, std::optional<std::vector<Fila>> filas)
 {
-    lista->clear();
-    for (; !rs.eof(); rs.next()) {
-        QStringList textos;
-        for (const QString& c : campos) textos << rs.text(c);
-        lista->addTopLevelItem(new QTreeWidgetItem(textos));
-    }
-    if (lista->topLevelItemCount() > 0) lista->setCurrentItem(lista->topLevelItem(0));
-    for (int c = 0; c < lista->columnCount(); ++c) lista->resizeColumnToContents(c);
+    if (!filas) return;
+    lista.mostrar(std::move(*filas));
+    lista.vista()->ajustarColumnas();
 }
 
 }  // namespace
 
 frmCat_ReguladosCon::frmCat_ReguladosCon(const shell::ArgumentosVentana&)
+    : lvData_(this, "lvData",
+              {{QStringLiteral("IdTabla"), [](const Regulado& r) { return QString::number(r.id); }},
+               {QStringLiteral("Codigo"), [](const Regulado& r) { return r.idArticulo; }},
+               {QStringLiteral("Articulo"), [](const Regulado& r) { return r.articulo; }},
+               {QStringLiteral("Tipo"), [](const Regulado& r) { return r.tipo; }}})
 {
     setObjectName(QStringLiteral("frmCat_ReguladosCon"));
     setWindowTitle(QStringLiteral("Listado de Productos Regulados"));
@@ -57,61 +57,55 @@ frmCat_ReguladosCon::frmCat_ReguladosCon(const shell::ArgumentosVentana&)
     auto* cEliminar = boton(this, "cEliminar", QStringLiteral("Eliminar"));
     cEliminar->setEnabled(false);
     auto* cSalida = boton(this, "cSalida", QStringLiteral("Salida"));
-    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
-    lvData_->setHeaderLabels({QStringLiteral("IdTabla"), QStringLiteral("Codigo"), QStringLiteral("Articulo"), QStringLiteral("Tipo")});
     auto* barra = new QHBoxLayout;
     for (QPushButton* b : {cNuevo, cModificar, cEliminar, cSalida}) barra->addWidget(b);
     barra->addStretch();
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(barra);
-    lay->addWidget(lvData_, 1);
+    lay->addWidget(lvData_.vista(), 1);
     resize(720, 420);
     connect(cNuevo, &QPushButton::clicked, this, &frmCat_ReguladosCon::Nuevo);
     connect(cModificar, &QPushButton::clicked, this, &frmCat_ReguladosCon::Modificar);
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, &frmCat_ReguladosCon::Modificar);
+    connect(lvData_.vista(), &QAbstractItemView::doubleClicked, this, &frmCat_ReguladosCon::Modificar);
     connect(cSalida, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void frmCat_ReguladosCon::showEvent(QShowEvent* evento)
-{
-    ui::Ventana::showEvent(evento);
-    // Read once when it opens; not again while it stays open.
-    if (cargada_) return;
-    cargada_ = true;
-    Cargar();
 }
 
 void frmCat_ReguladosCon::Cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Lista(), rs)) return;
-    llenar(lvData_, rs, {QStringLiteral("IdRegulado"), QStringLiteral("IdArticulo"), QStringLiteral("Articulo"), QStringLiteral("Tipo")});
+    mostrar(lvData_, Listar(shell::Llamadas::Reales()));
 }
 
 void frmCat_ReguladosCon::Nuevo()
 {
-    shell::ArgumentosVentana a{this};
-    a.nuevo = true;
-    a.tag = QStringLiteral("0");
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ReguladosData"), a)) abrirHija(w);
+    frmCat_ReguladosData::Abrir(this, {.nuevo = true});
 }
 
 void frmCat_ReguladosCon::Modificar()
 {
-    const QTreeWidgetItem* fila = ui::filaElegida(lvData_);
-    if (!fila) return;
-    shell::ArgumentosVentana a{this};
-    a.nuevo = false;
-    a.tag = fila->text(0);
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_ReguladosData"), a)) abrirHija(w);
+    const Regulado* r = lvData_.elegida();
+    if (!r) return;
+    frmCat_ReguladosData::Abrir(this, {.nuevo = false, .idRegulado = r->id});
 }
 
-frmCat_ReguladosData::frmCat_ReguladosData(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_ReguladosData* frmCat_ReguladosData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_ReguladosData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_ReguladosData::frmCat_ReguladosData(const Apertura& a)
+    : nuevo_(a.nuevo),
+      idRegulado_(a.idRegulado),
+      lvData_(this, "lvData",
+              {{QStringLiteral("IdTabla"), [](const Excepcion& e) { return QString::number(e.idTabla); }},
+               {QStringLiteral("Tipo Cliente"), [](const Excepcion& e) { return e.tipo; }},
+               {QStringLiteral("Codigo"), [](const Excepcion& e) { return e.idCliente; }},
+               {QStringLiteral("Cliente"), [](const Excepcion& e) { return e.cliente; }}})
 {
     setObjectName(QStringLiteral("frmCat_ReguladosData"));
     setWindowTitle(QStringLiteral("Articulos Regulados"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag.isEmpty() ? QStringLiteral("0") : a.tag);
 
     auto* cGrabar = boton(this, "cGrabar", QStringLiteral("Grabar"));
     auto* cSalir = boton(this, "cSalir", QStringLiteral("Salir"));
@@ -136,8 +130,6 @@ frmCat_ReguladosData::frmCat_ReguladosData(const shell::ArgumentosVentana& a) : 
     Dias_->installEventFilter(this);
     auto* cMas = boton(this, "cMas", QStringLiteral("+"));
     auto* cMenos = boton(this, "cMenos", QStringLiteral("-"));
-    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
-    lvData_->setHeaderLabels({QStringLiteral("IdTabla"), QStringLiteral("Tipo Cliente"), QStringLiteral("Codigo"), QStringLiteral("Cliente")});
 
     auto* barra = new QHBoxLayout;
     barra->addWidget(cGrabar);
@@ -166,7 +158,7 @@ frmCat_ReguladosData::frmCat_ReguladosData(const shell::ArgumentosVentana& a) : 
     lay->addLayout(barra);
     lay->addLayout(datos);
     lay->addLayout(excepciones);
-    lay->addWidget(lvData_, 1);
+    lay->addWidget(lvData_.vista(), 1);
     resize(620, 460);
 
     ui::EnterAvanza(this);
@@ -176,13 +168,8 @@ frmCat_ReguladosData::frmCat_ReguladosData(const shell::ArgumentosVentana& a) : 
     connect(cSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
-qint64 frmCat_ReguladosData::idRegulado() const { return tag().toLongLong(); }
-
-void frmCat_ReguladosData::showEvent(QShowEvent* evento)
+void frmCat_ReguladosData::alAbrir()
 {
-    ui::Ventana::showEvent(evento);
-    if (mostrada_) return;
-    mostrada_ = true;
     if (!nuevo_) cargarRegla();
 }
 
@@ -193,50 +180,42 @@ void frmCat_ReguladosData::alReactivar()
 
 void frmCat_ReguladosData::cargarRegla()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Regla(idRegulado()), rs)) return;
-    if (!rs.eof()) {
-        IdArticulo_->setText(rs.text(QStringLiteral("IdArticulo")));
-        Articulo_->setText(rs.text(QStringLiteral("Articulo")));
-        Tipo_->setText(rs.text(QStringLiteral("Tipo")));
-        ui::setTag(Tipo_, rs.text(QStringLiteral("IdTipoArticulo")));
-        Maximo_->setText(FormatoMaximo(rs.text(QStringLiteral("Maximo"))));
-        Dias_->setText(rs.text(QStringLiteral("Dias")));
+    const auto regla = LeerRegla(shell::Llamadas::Reales(), idRegulado_);
+    if (!regla) return;
+    if (const auto& d = *regla) {
+        IdArticulo_->setText(d->idArticulo);
+        Articulo_->setText(d->articulo);
+        Tipo_->setText(d->tipo);
+        ui::setTag(Tipo_, d->idTipoArticulo);
+        Maximo_->setText(d->maximo);
+        Dias_->setText(d->dias);
     }
     CargarExcepciones();
 }
 
 void frmCat_ReguladosData::CargarExcepciones()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Excepciones(idRegulado()), rs)) return;
-    llenar(lvData_, rs, {QStringLiteral("IdTabla"), QStringLiteral("Tipo"), QStringLiteral("IdCliente"), QStringLiteral("Cliente")});
+    mostrar(lvData_, LeerExcepciones(shell::Llamadas::Reales(), idRegulado_));
 }
 
 bool frmCat_ReguladosData::Grabar()
 {
-    if (const auto aviso = Revisar(IdArticulo_->text(), Maximo_->text(), Dias_->text())) {
-        Funciones::MostrarError(*aviso);
-        return false;
-    }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCat_ReguladosLogica::Grabar(IdArticulo_->text(), ui::tag(Tipo_).toLongLong(), *LeerMaximo(Maximo_->text()),
-                                                             Dias_->text().toLongLong(), Sesion::gIdUsuario, idRegulado()),
-                              rs))
-        return false;
-    // The id the server gave: "+" and the next "Grabar" act on this rule.
-    if (!rs.eof()) setTag(rs.text(QStringLiteral("IdRegulado")));
+    const auto id = GrabarRegla(shell::Llamadas::Reales(), {IdArticulo_->text(), ui::tag(Tipo_), Maximo_->text(), Dias_->text()},
+                                Sesion::gIdUsuario, idRegulado_);
+    if (!id) return false;
+    idRegulado_ = *id;
     return true;
 }
 
 void frmCat_ReguladosData::AgregarExcepcion()
 {
     if (!Grabar()) return;
+    // The look-up writes nothing itself: the chosen customer is excepted here, and a refusal keeps it open.
     ui::ProtocoloConsulta p;
     p.tipo = 14;
-    p.modoRetorno = QStringLiteral("ESP4");
     p.origen = this;
-    p.alElegir = [this](const ui::Fila&) {
+    p.alElegir = [this](const ui::Fila& fila) {
+        if (!frmCat_ReguladosLogica::AgregarExcepcion(shell::Llamadas::Reales(), idRegulado_, fila, Sesion::gIdUsuario)) return false;
         CargarExcepciones();
         return true;
     };
@@ -245,17 +224,15 @@ void frmCat_ReguladosData::AgregarExcepcion()
 
 void frmCat_ReguladosData::RemoverExcepcion()
 {
-    const QTreeWidgetItem* fila = ui::filaElegida(lvData_);
-    if (!fila) return;
-    if (!Funciones::Preguntar(QStringLiteral("Esta seguro de remover de excepciones a este cliente?"), QStringLiteral("Remover?"))) return;
-    if (!Funciones::Grabar(Remover(fila->text(0).toLongLong()))) return;
-    CargarExcepciones();
+    const Excepcion* e = lvData_.elegida();
+    if (!e) return;
+    if (QuitarExcepcion(shell::Llamadas::Reales(), e->idTabla)) CargarExcepciones();
 }
 
 void frmCat_ReguladosData::BuscarArticulo()
 {
     // The article of a saved rule stays.
-    if (!nuevo_ || idRegulado() != 0) return;
+    if (!nuevo_ || idRegulado_ != 0) return;
     ui::ProtocoloConsulta p;
     p.tipo = 13;
     p.modoRetorno = QStringLiteral("ESP3");

@@ -1,9 +1,10 @@
 #pragma once
+#include "catalog/frmcat_seriesfacturas_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 class QLineEdit;
-class QTableWidget;
 
 // "Series Facturas" (VC9): the invoice series, their editor, the users allowed on each and, in Honduras
 // self-printer mode, their resolutions. No selector deletes a series, so "Eliminar" stays disabled.
@@ -12,21 +13,17 @@ class frmCat_SeriesFacturas : public ui::Ventana {
 public:
     explicit frmCat_SeriesFacturas(const shell::ArgumentosVentana& argumentos = {});
 
-    // Reloads the grid with the current filter (the editor calls it after a save).
+    // Reloads the grid with the current filter (and after the editor saved).
     void GetSeriesFac();
     // The toolbar's keys: "N", "M", "E", "R", "Us", "S".
     void Accion(const QString& clave);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { GetSeriesFac(); }
 
 private:
     void abrirEditor(bool nuevo);
-    // The series and description of the current row; empty when the grid has none.
-    QString serieActual() const;
-    QString descripcionActual() const;
 
     QLineEdit* consulta_;
-    QTableWidget* vsData_;
-    bool abierta_ = false;
+    ui::Lista<frmCat_SeriesFacturasLogica::Serie, ui::VistaTabla> vsData_;
 };

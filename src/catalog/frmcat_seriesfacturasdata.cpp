@@ -1,16 +1,13 @@
 #include "catalog/frmcat_seriesfacturasdata.h"
 
 #include "base/globales.h"
-#include "catalog/comun.h"
-#include "catalog/frmcat_seriesfacturas.h"
-#include "db/respuesta.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "shell/zconsultas2.h"
 #include "ui/cajacuenta.h"
 #include "ui/cajafecha.h"
 #include "ui/combos.h"
+#include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
@@ -28,7 +25,6 @@
 #include <QVBoxLayout>
 
 using namespace frmCat_SeriesFacturasDataLogica;
-using catalog::Elegir;
 
 namespace {
 
@@ -37,30 +33,6 @@ void fila(QGridLayout* g, int r, int c, const QString& caption, QWidget* w, int 
 {
     g->addWidget(new QLabel(caption, w->parentWidget()), r, c);
     g->addWidget(w, r, c + 1, 1, ancho);
-}
-
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo = 0)
-{
-    auto* c = ui::control<QLineEdit>(padre, nombre);
-    if (largo > 0) c->setMaxLength(largo);
-    ui::SeleccionarAlEntrar(c);
-    return c;
-}
-
-QLineEdit* cajaDigitos(QWidget* padre, const char* nombre, int largo)
-{
-    QLineEdit* c = caja(padre, nombre, largo);
-    ui::FiltrarSoloDigitos(c);
-    return c;
-}
-
-QComboBox* lista(QWidget* padre, const char* nombre)
-{
-    auto* c = ui::control<QComboBox>(padre, nombre);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(18);
-    Funciones::PrepararCombo(c);
-    return c;
 }
 
 void filasFijas(QComboBox* c, std::initializer_list<std::pair<const char*, const char*>> filas)
@@ -74,10 +46,54 @@ QString codigo(const QComboBox* c)
     return Funciones::CodigoCombo(c);
 }
 
+void Elegir(QComboBox* c, const QString& codigo, const QString& texto)
+{
+    ui::mostrarEnCombo(c, codigo, texto);
+}
+
 }  // namespace
 
-frmCat_SeriesFacturasData::frmCat_SeriesFacturasData(const shell::ArgumentosVentana& a)
-    : origen_(a.origen), nuevo_(a.nuevo), serieAbierta_(a.nuevo ? QString() : a.tag)
+frmCat_SeriesFacturasData* frmCat_SeriesFacturasData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_SeriesFacturasData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+template <typename W>
+W* frmCat_SeriesFacturasData::campo(QWidget* padre, const char* nombre)
+{
+    auto* c = ui::control<W>(padre, nombre);
+    campos_.insert(QLatin1String(nombre), c);
+    return c;
+}
+
+QLineEdit* frmCat_SeriesFacturasData::caja(QWidget* padre, const char* nombre, int largo)
+{
+    auto* c = campo<QLineEdit>(padre, nombre);
+    if (largo > 0) c->setMaxLength(largo);
+    ui::SeleccionarAlEntrar(c);
+    return c;
+}
+
+QLineEdit* frmCat_SeriesFacturasData::cajaDigitos(QWidget* padre, const char* nombre, int largo)
+{
+    QLineEdit* c = caja(padre, nombre, largo);
+    ui::FiltrarSoloDigitos(c);
+    return c;
+}
+
+QComboBox* frmCat_SeriesFacturasData::lista(QWidget* padre, const char* nombre)
+{
+    auto* c = campo<QComboBox>(padre, nombre);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(18);
+    Funciones::PrepararCombo(c);
+    return c;
+}
+
+frmCat_SeriesFacturasData::frmCat_SeriesFacturasData(const Apertura& a)
+    : nuevo_(a.nuevo), serieAbierta_(a.nuevo ? QString() : a.serie)
 {
     setObjectName(QStringLiteral("frmCat_SeriesFacturasData"));
     setWindowTitle(QStringLiteral("Series Facturas"));
@@ -95,7 +111,7 @@ void frmCat_SeriesFacturasData::construir()
     tabs_->addTab(pestanaSAP(), QStringLiteral("SAP"));
     for (int i = 0; i < tabs_->count(); ++i) tabs_->widget(i)->setObjectName(tabs_->tabText(i));
 
-    auditoria_ = new catalog::PanelAuditoria(this);
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Lineas);
     auto* grabar = ui::control<QPushButton>(this, "cGrabar", QStringLiteral("Grabar"));
     auto* salir = ui::control<QPushButton>(this, "cSalir", QStringLiteral("Salir"));
     grabar->setAutoDefault(false);
@@ -172,9 +188,8 @@ QWidget* frmCat_SeriesFacturasData::pestanaGeneral()
 QWidget* frmCat_SeriesFacturasData::pestanaContable()
 {
     auto* p = new QWidget;
-    auto cuenta = [p](const char* nombre) {
-        auto* c = ui::control<ui::CajaCuenta>(p, nombre);
-        return c;
+    auto cuenta = [this, p](const char* nombre) {
+        return campo<ui::CajaCuenta>(p, nombre);
     };
     cuentaCaja_ = cuenta("IdCuentaCaja");
     cuentaClientes_ = cuenta("IdCuentaClientes");
@@ -186,7 +201,7 @@ QWidget* frmCat_SeriesFacturasData::pestanaContable()
     face_ = lista(p, "Face");
     filasFijas(face_, {{"S", "S"}, {"N", "N"}});
     establecimiento_ = cajaDigitos(p, "Establecimiento", 9);
-    exportaciones_ = ui::control<QCheckBox>(p, "chkExportaciones");
+    exportaciones_ = campo<QCheckBox>(p, "chkExportaciones");
 
     auto* g = new QGridLayout(p);
     fila(g, 0, 0, QStringLiteral("Cuenta Caja (D):"), cuentaCaja_);
@@ -242,8 +257,8 @@ QWidget* frmCat_SeriesFacturasData::pestanaFECA()
     hnCodigoDoc_ = cajaDigitos(hn, "hnCodigoDoc", 2);
     hnCorrelativoInicial_ = cajaDigitos(hn, "hnCorrelativoInicial", 9);
     hnCorrelativoFinal_ = cajaDigitos(hn, "hnCorrelativoFinal", 9);
-    hnFechaInicial_ = ui::control<ui::CajaFecha>(hn, "hnFechaInicial");
-    hnFechaFinal_ = ui::control<ui::CajaFecha>(hn, "hnFechaFinal");
+    hnFechaInicial_ = campo<ui::CajaFecha>(hn, "hnFechaInicial");
+    hnFechaFinal_ = campo<ui::CajaFecha>(hn, "hnFechaFinal");
     auto* gh = new QGridLayout(hn);
     fila(gh, 0, 0, QStringLiteral("No. Establecimiento:"), hnEstablecimiento_);
     fila(gh, 1, 0, QStringLiteral("Punto de Emision:"), hnPEmision_);
@@ -290,23 +305,16 @@ QWidget* frmCat_SeriesFacturasData::pestanaSAP()
     return p;
 }
 
-void frmCat_SeriesFacturasData::showEvent(QShowEvent* event)
+void frmCat_SeriesFacturasData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    abrir();
-}
-
-void frmCat_SeriesFacturasData::abrir()
-{
-    sfUnica_ = Funciones::LeerParametro(QStringLiteral("SFUnica"));
+    sfUnica_ = LeerSerieUnica(shell::Llamadas::Reales());
     for (ui::CajaCuenta* c : {cuentaCaja_, cuentaClientes_, cuentaIva_, cuentaVentas_}) c->setFormato(Sesion::gContaFormatoCuentas);
     tabs_->setCurrentIndex(0);
     Elegir(face_, QStringLiteral("N"), QString());
     {
-        Funciones::Conexion cn;
-        if (!cn) return;
+        // One message when the server cannot be reached, and nothing more is read.
+        const auto grupo = shell::Llamadas::Reales().grupo();
+        if (!grupo) return;
         Funciones::LlenarCombo(formato_, QStringLiteral("DESCRIPCION"), QStringLiteral("IDFORMATO"), SentenciaFormatos());
         Funciones::LlenarCombo(moneda_, QStringLiteral("DESCRIPCION"), QStringLiteral("IDMONEDA"), SentenciaMonedas());
         Funciones::LlenarCombo(agencia_, QStringLiteral("NOMBRE"), QStringLiteral("IDAGENCIA"), SentenciaAgencias());
@@ -330,82 +338,79 @@ void frmCat_SeriesFacturasData::alReactivar()
 
 void frmCat_SeriesFacturasData::cargar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaLeer(serieAbierta_), rs)) return;
+    const Lectura l = Leer(shell::Llamadas::Reales(), serieAbierta_);
+    if (!l.leida) return;
     serie_->setText(serieAbierta_);
     serie_->setReadOnly(true);
-    if (rs.eof()) {
-        Funciones::MostrarError(QStringLiteral("La serie ") + serieAbierta_ + QStringLiteral(" no existe"));
+    if (!l.registro) {
+        Funciones::MostrarError(NoExiste(serieAbierta_));
         return;
     }
-    auto t = [&rs](const char* c) { return rs.text(QLatin1String(c)); };
-    auto numero = [&rs](const char* c) {
-        const db::Field f = rs.field(QLatin1String(c));
-        return f.isNull() ? QString() : f.toString();
-    };
-    serie_->setText(t("Serie"));
-    descripcion_->setText(t("Descripcion"));
-    correlativo_->setText(numero("Correlativo"));
-    oCorrelativo_ = rs.field(QStringLiteral("Correlativo")).toInt();
-    largo_->setText(rs.field(QStringLiteral("Largo")).toDecimal().texto());
-    Elegir(tipo_, t("Tipo"), t("DTipo"));
-    Elegir(moneda_, t("Moneda"), t("DMoneda"));
-    Elegir(formato_, numero("Formato"), t("DFormato"));
-    Elegir(tipoR_, t("TipoR"), t("DTipoR"));
-    Elegir(anula_, t("Anula"), t("DAnula"));
-    Elegir(checklist_, t("Checklist"), t("Checklist"));
-    Elegir(agencia_, numero("IdAgencia"), t("Agencia"));
-    Elegir(ccNC_, t("ccNC"), t("trNC"));
-    Elegir(ccNA_, t("ccNA"), t("trNA"));
-    cuentaCaja_->setValor(t("IdCuentaCaja"));
-    cuentaClientes_->setValor(t("IdCuentaClientes"));
-    cuentaIva_->setValor(t("IdCuentaIva"));
-    cuentaVentas_->setValor(t("IdCuentaVentas"));
-    Elegir(sucursal_, t("IdSucursal"), t("Sucursal"));
-    Elegir(centro_, t("IdCentroCosto"), t("CentroCosto"));
-    Elegir(seccion_, t("IdSeccion"), t("Seccion"));
-    Elegir(face_, t("FACE"), t("FACE"));
-    establecimiento_->setText(numero("Establecimiento"));
-    exportaciones_->setChecked(t("Exportacion") == QLatin1String("S"));
-    razonSocial_->setText(t("RazonSocial"));
-    nombreComercial_->setText(t("NombreComercial"));
-    direccion_->setText(t("Direccion"));
-    direccionRS_->setText(t("DireccionRS"));
-    municipio_->setText(t("Municipio"));
-    departamento_->setText(t("Departamento"));
-    nit_->setText(t("Nit"));
-    codigoPostal_->setText(t("CodigoPostal"));
-    cai_->setText(t("CAI"));
-    hnEstablecimiento_->setText(t("hnEstablecimiento"));
-    hnPEmision_->setText(t("hnPEmision"));
-    hnCodigoDoc_->setText(t("hnCodigoDoc"));
-    hnCorrelativoInicial_->setText(numero("hnCorrelativoInicial"));
-    hnCorrelativoFinal_->setText(numero("hnCorrelativoFinal"));
-    hnFechaInicial_->setFecha(rs.field(QStringLiteral("hnFechaInicial")).toDate());
-    hnFechaFinal_->setFecha(rs.field(QStringLiteral("hnFechaFinal")).toDate());
-    Elegir(fesvTipoEstablecimiento_, t("IdTipoE"), t("TipoEstablecimiento"));
-    fesvCodigoEstablecimiento_->setText(t("FESVCodigoEstablecimiento"));
-    fesvCodigoPOS_->setText(t("FESVCodigoPOS"));
-    fesvZip_->setText(t("FESVZip"));
-    Elegir(fesvTipoDTE_, t("FESVTipoDTE"), t("TipoDTE"));
-    sapCuentaEfectivo_->setText(t("sapCuentaEfectivo"));
-    sapCuentaTarjeta_->setText(t("sapCuentaTarjeta"));
-    const char* sap[] = {"sapcc1", "sapcc2", "sapcc3", "sapcc4"};
-    for (int i = 0; i < 4; ++i) sapcc_[i]->setText(t(sap[i]));
-    auditoria_->mostrar(rs);
+    const Registro& r = *l.registro;
+    const Valores& v = r.v;
+    serie_->setText(v.serie);
+    descripcion_->setText(v.descripcion);
+    correlativo_->setText(v.correlativo);
+    oCorrelativo_ = r.correlativo;
+    largo_->setText(v.largo);
+    Elegir(tipo_, v.tipo, r.dTipo);
+    Elegir(moneda_, v.moneda, r.dMoneda);
+    Elegir(formato_, v.formato, r.dFormato);
+    Elegir(tipoR_, v.tipoR, r.dTipoR);
+    Elegir(anula_, v.anula, r.dAnula);
+    Elegir(checklist_, v.checklist, v.checklist);
+    Elegir(agencia_, v.agencia, r.dAgencia);
+    Elegir(ccNC_, v.ccNC, r.dNC);
+    Elegir(ccNA_, v.ccNA, r.dNA);
+    cuentaCaja_->setValor(v.cuentaCaja);
+    cuentaClientes_->setValor(v.cuentaClientes);
+    cuentaIva_->setValor(v.cuentaIva);
+    cuentaVentas_->setValor(v.cuentaVentas);
+    Elegir(sucursal_, v.sucursal, r.dSucursal);
+    Elegir(centro_, v.centroCosto, r.dCentro);
+    Elegir(seccion_, v.seccion, r.dSeccion);
+    Elegir(face_, v.face, v.face);
+    establecimiento_->setText(v.establecimiento);
+    exportaciones_->setChecked(v.exportacion);
+    razonSocial_->setText(v.razonSocial);
+    nombreComercial_->setText(v.nombreComercial);
+    direccion_->setText(v.direccion);
+    direccionRS_->setText(v.direccionRS);
+    municipio_->setText(v.municipio);
+    departamento_->setText(v.departamento);
+    nit_->setText(v.nit);
+    codigoPostal_->setText(v.codigoPostal);
+    cai_->setText(v.cai);
+    hnEstablecimiento_->setText(v.hnEstablecimiento);
+    hnPEmision_->setText(v.hnPEmision);
+    hnCodigoDoc_->setText(v.hnCodigoDoc);
+    hnCorrelativoInicial_->setText(v.hnCorrelativoInicial);
+    hnCorrelativoFinal_->setText(v.hnCorrelativoFinal);
+    hnFechaInicial_->setFecha(r.hnFechaInicial);
+    hnFechaFinal_->setFecha(r.hnFechaFinal);
+    Elegir(fesvTipoEstablecimiento_, v.fesvTipoEstablecimiento, r.dTipoE);
+    fesvCodigoEstablecimiento_->setText(v.fesvCodigoEstablecimiento);
+    fesvCodigoPOS_->setText(v.fesvCodigoPOS);
+    fesvZip_->setText(v.fesvZip);
+    Elegir(fesvTipoDTE_, v.fesvTipoDTE, r.dTipoDTE);
+    sapCuentaEfectivo_->setText(v.sapCuentaEfectivo);
+    sapCuentaTarjeta_->setText(v.sapCuentaTarjeta);
+    const QString sap[] = {v.sapcc1, v.sapcc2, v.sapcc3, v.sapcc4};
+    for (int i = 0; i < 4; ++i) sapcc_[i]->setText(sap[i]);
+    auditoria_->mostrar(r.auditoria);
 
-    checklist_->setEnabled(t("Tipo") != QLatin1String("M"));
-    if (t("Modifica1") == QLatin1String("N"))
+    checklist_->setEnabled(v.tipo != QLatin1String("M"));
+    if (!r.modifica)
         for (QWidget* w : std::initializer_list<QWidget*>{tipo_, cxc_, face_, moneda_}) w->setEnabled(false);
     // The lists that depend on the type and the currency, with the loaded choices kept.
-    const QString pedido = t("Serie_Pedido"), dPedido = t("DSerie_Pedido");
-    const QString transaccion = t("Cxc_Transaccion"), dTransaccion = t("DCCTran");
+    const QString& pedido = v.seriePedido;
+    const QString& transaccion = v.cxcTransaccion;
     if (sfUnica_ != QLatin1String("S")) {
         llenarSeriesPedido();
         llenarTransacciones(transaccion);
     }
-    Elegir(seriePedido_, pedido, pedido.isEmpty() ? QString() : pedido + QStringLiteral(" - ") + dPedido);
-    Elegir(cxc_, transaccion, transaccion.isEmpty() ? QString() : transaccion + QStringLiteral(" - ") + dTransaccion);
+    Elegir(seriePedido_, pedido, pedido.isEmpty() ? QString() : pedido + QStringLiteral(" - ") + r.dSeriePedido);
+    Elegir(cxc_, transaccion, transaccion.isEmpty() ? QString() : transaccion + QStringLiteral(" - ") + r.dTransaccion);
 }
 
 void frmCat_SeriesFacturasData::aplicarSerieUnica()
@@ -542,7 +547,7 @@ Valores frmCat_SeriesFacturasData::valores() const
 
 void frmCat_SeriesFacturasData::avisar(const Aviso& a)
 {
-    QWidget* control = findChild<QWidget*>(a.control);
+    QWidget* control = campos_.value(a.control);
     // The tab that holds the control is shown first, so the focus can reach it.
     QString pestana = a.pestana;
     for (int i = 0; pestana.isEmpty() && control && i < tabs_->count(); ++i)
@@ -555,18 +560,10 @@ void frmCat_SeriesFacturasData::avisar(const Aviso& a)
 
 void frmCat_SeriesFacturasData::Grabar()
 {
-    const Valores v = valores();
-    if (const auto a = RevisarInicio(v)) return avisar(*a);
-    if (PreguntaSeriePedido(v, sfUnica_)) {
-        if (const auto a = RevisarTransaccion(v)) return avisar(*a);
-        db::RecordSet rs;
-        if (!Funciones::Consultar(SentenciaAviso(v), rs)) return;
-        // Each save asks again, and its own answer decides it: No saves nothing.
-        const QString aviso = db::leerRespuesta(rs).texto;
-        if (!aviso.isEmpty() && !Funciones::Preguntar(aviso, QStringLiteral("Desea continuar?"))) return;
-    }
-    if (const auto a = RevisarFinal(v)) return avisar(*a);
-    if (!Funciones::Grabar(SentenciaGrabar(v, nuevo_, oCorrelativo_, Sesion::gIdUsuario))) return;
-    if (auto* lista = qobject_cast<frmCat_SeriesFacturas*>(origen_.data())) lista->GetSeriesFac();
+    const Guardado g = frmCat_SeriesFacturasDataLogica::Grabar(shell::Llamadas::Reales(), valores(),
+                                                               {nuevo_, sfUnica_, oCorrelativo_, Sesion::gIdUsuario});
+    if (g.aviso) return avisar(*g.aviso);
+    if (!g.grabado) return;
+    emit grabado(serie_->text().trimmed());
     close();
 }

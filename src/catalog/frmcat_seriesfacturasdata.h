@@ -1,37 +1,37 @@
 #pragma once
 #include "catalog/frmcat_seriesfacturasdata_logica.h"
-#include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
 
-#include <QPointer>
+#include <QHash>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 
-namespace catalog {
-class PanelAuditoria;
-}
 namespace ui {
 class CajaCuenta;
 class CajaFecha;
 }
 
-// "Series Facturas": the invoice-series record on five tabs. Opened by the list with `nuevo` and, to
-// change a series, the series as Tag; a successful save reloads the list (its GetSeriesFac) and closes.
-// The checks and statements live in frmCat_SeriesFacturasDataLogica.
-class frmCat_SeriesFacturasData : public ui::Ventana {
+// "Series Facturas": the invoice-series record on five tabs, new or the series named. A successful save
+// announces the series (`grabado`) and closes. The checks and statements live in
+// frmCat_SeriesFacturasDataLogica.
+class frmCat_SeriesFacturasData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_SeriesFacturasData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = true;
+        QString serie;
+    };
+    static frmCat_SeriesFacturasData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_SeriesFacturasData(const Apertura& apertura);
 
 public slots:
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
     void alReactivar() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,7 +42,11 @@ private:
     QWidget* pestanaImpresion();
     QWidget* pestanaFECA();
     QWidget* pestanaSAP();
-    void abrir();
+    template <typename W>
+    W* campo(QWidget* padre, const char* nombre);
+    QLineEdit* caja(QWidget* padre, const char* nombre, int largo = 0);
+    QLineEdit* cajaDigitos(QWidget* padre, const char* nombre, int largo);
+    QComboBox* lista(QWidget* padre, const char* nombre);
     void cargar();
     void aplicarSerieUnica();
     void alElegirTipo();
@@ -54,12 +58,12 @@ private:
     frmCat_SeriesFacturasDataLogica::Valores valores() const;
     void avisar(const frmCat_SeriesFacturasDataLogica::Aviso& aviso);
 
-    QPointer<QWidget> origen_;
     bool nuevo_;
     QString serieAbierta_;
     QString sfUnica_;
-    bool abierta_ = false;
     qint64 oCorrelativo_ = 0;
+    // The entries by their names, for the one a refusal focuses.
+    QHash<QString, QWidget*> campos_;
 
     QTabWidget* tabs_ = nullptr;
     QLineEdit *serie_ = nullptr, *descripcion_ = nullptr, *correlativo_ = nullptr, *largo_ = nullptr;
@@ -78,5 +82,5 @@ private:
     QComboBox *fesvTipoEstablecimiento_ = nullptr, *fesvTipoDTE_ = nullptr;
     QLineEdit *fesvCodigoEstablecimiento_ = nullptr, *fesvCodigoPOS_ = nullptr, *fesvZip_ = nullptr;
     QLineEdit *sapCuentaEfectivo_ = nullptr, *sapCuentaTarjeta_ = nullptr, *sapcc_[4] = {};
-    catalog::PanelAuditoria* auditoria_ = nullptr;
+    ui::Auditoria* auditoria_ = nullptr;
 };

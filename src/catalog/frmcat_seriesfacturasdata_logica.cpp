@@ -1,6 +1,10 @@
 #include "catalog/frmcat_seriesfacturasdata_logica.h"
 
 #include "base/decimal.h"
+#include "catalog/comun.h"
+#include "db/respuesta.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmCat_SeriesFacturasDataLogica {
 
@@ -203,6 +207,119 @@ db::Statement SentenciaNotas(const QString& tipo2)
                                   "SELECT codigo AS \"CODIGO\", descripcion AS \"DESCRIPCION\" FROM sistema_xop.cxc_transacciones"
                                   " WHERE tipo2 = $1 ORDER BY descripcion"))
         .bind(db::Value::text(tipo2));
+}
+
+}  // namespace frmCat_SeriesFacturasDataLogica
+
+namespace frmCat_SeriesFacturasDataLogica {
+
+QString LeerSerieUnica(shell::Llamadas& db)
+{
+    return shell::LeerParametro(db, QStringLiteral("SFUnica"));
+}
+
+QString NoExiste(const QString& serie)
+{
+    return QStringLiteral("La serie ") + serie + QStringLiteral(" no existe");
+}
+
+Lectura Leer(shell::Llamadas& db, const QString& serie)
+{
+    Lectura l;
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaLeer(serie), rs)) return l;
+    l.leida = true;
+    if (rs.eof()) return l;
+    auto t = [&rs](const char* c) { return rs.text(QLatin1String(c)); };
+    Registro r;
+    Valores& v = r.v;
+    v.serie = t("Serie");
+    v.descripcion = t("Descripcion");
+    v.correlativo = t("Correlativo");
+    r.correlativo = rs.field(QStringLiteral("Correlativo")).toInt();
+    v.largo = rs.field(QStringLiteral("Largo")).toDecimal().texto();
+    v.tipo = t("Tipo");
+    r.dTipo = t("DTipo");
+    v.moneda = t("Moneda");
+    r.dMoneda = t("DMoneda");
+    v.formato = t("Formato");
+    r.dFormato = t("DFormato");
+    v.tipoR = t("TipoR");
+    r.dTipoR = t("DTipoR");
+    v.anula = t("Anula");
+    r.dAnula = t("DAnula");
+    v.checklist = t("Checklist");
+    v.agencia = t("IdAgencia");
+    r.dAgencia = t("Agencia");
+    v.ccNC = t("ccNC");
+    r.dNC = t("trNC");
+    v.ccNA = t("ccNA");
+    r.dNA = t("trNA");
+    v.cuentaCaja = t("IdCuentaCaja");
+    v.cuentaClientes = t("IdCuentaClientes");
+    v.cuentaIva = t("IdCuentaIva");
+    v.cuentaVentas = t("IdCuentaVentas");
+    v.sucursal = t("IdSucursal");
+    r.dSucursal = t("Sucursal");
+    v.centroCosto = t("IdCentroCosto");
+    r.dCentro = t("CentroCosto");
+    v.seccion = t("IdSeccion");
+    r.dSeccion = t("Seccion");
+    v.face = t("FACE");
+    v.establecimiento = t("Establecimiento");
+    v.exportacion = t("Exportacion") == QLatin1String("S");
+    v.razonSocial = t("RazonSocial");
+    v.nombreComercial = t("NombreComercial");
+    v.direccion = t("Direccion");
+    v.direccionRS = t("DireccionRS");
+    v.municipio = t("Municipio");
+    v.departamento = t("Departamento");
+    v.nit = t("Nit");
+    v.codigoPostal = t("CodigoPostal");
+    v.cai = t("CAI");
+    v.hnEstablecimiento = t("hnEstablecimiento");
+    v.hnPEmision = t("hnPEmision");
+    v.hnCodigoDoc = t("hnCodigoDoc");
+    v.hnCorrelativoInicial = t("hnCorrelativoInicial");
+    v.hnCorrelativoFinal = t("hnCorrelativoFinal");
+    r.hnFechaInicial = rs.field(QStringLiteral("hnFechaInicial")).toDate();
+    r.hnFechaFinal = rs.field(QStringLiteral("hnFechaFinal")).toDate();
+    v.fesvTipoEstablecimiento = t("IdTipoE");
+    r.dTipoE = t("TipoEstablecimiento");
+    v.fesvCodigoEstablecimiento = t("FESVCodigoEstablecimiento");
+    v.fesvCodigoPOS = t("FESVCodigoPOS");
+    v.fesvZip = t("FESVZip");
+    v.fesvTipoDTE = t("FESVTipoDTE");
+    r.dTipoDTE = t("TipoDTE");
+    v.sapCuentaEfectivo = t("sapCuentaEfectivo");
+    v.sapCuentaTarjeta = t("sapCuentaTarjeta");
+    v.sapcc1 = t("sapcc1");
+    v.sapcc2 = t("sapcc2");
+    v.sapcc3 = t("sapcc3");
+    v.sapcc4 = t("sapcc4");
+    v.seriePedido = t("Serie_Pedido");
+    r.dSeriePedido = t("DSerie_Pedido");
+    v.cxcTransaccion = t("Cxc_Transaccion");
+    r.dTransaccion = t("DCCTran");
+    r.modifica = t("Modifica1") != QLatin1String("N");
+    r.auditoria = catalog::LeerAuditoria(rs);
+    l.registro = std::move(r);
+    return l;
+}
+
+Guardado Grabar(shell::Llamadas& db, const Valores& v, const Entorno& e)
+{
+    if (auto a = RevisarInicio(v)) return {false, std::move(a)};
+    if (PreguntaSeriePedido(v, e.sfUnica)) {
+        if (auto a = RevisarTransaccion(v)) return {false, std::move(a)};
+        db::RecordSet rs;
+        if (!db.consultar(SentenciaAviso(v), rs)) return {};
+        // Each save asks again, and its own answer decides it: No saves nothing.
+        const QString aviso = db::leerRespuesta(rs).texto;
+        if (!aviso.isEmpty() && !Funciones::Preguntar(aviso, QStringLiteral("Desea continuar?"))) return {};
+    }
+    if (auto a = RevisarFinal(v)) return {false, std::move(a)};
+    return {db.grabar(SentenciaGrabar(v, e.nuevo, e.oCorrelativo, e.usuario)), std::nullopt};
 }
 
 }  // namespace frmCat_SeriesFacturasDataLogica

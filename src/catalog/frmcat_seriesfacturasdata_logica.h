@@ -1,9 +1,14 @@
 #pragma once
 #include "db/statement.h"
+#include "ui/ventanadatos.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the invoice-series edit window decides apart from its widgets: the checks of "Grabar" in
 // their order, the statements of its choice lists, and the save it sends.
@@ -64,5 +69,42 @@ db::Statement SentenciaSeriesPedido(const QString& tipo);
 db::Statement SentenciaTransacciones(const QString& moneda, const QString& propia);
 // Note transactions of a kind ("N" credit, "A" payment).
 db::Statement SentenciaNotas(const QString& tipo2);
+
+// SFUnica, read when the window opens: "S" is single-series mode.
+QString LeerSerieUnica(shell::Llamadas& db);
+
+// A stored series as the window shows it: its codes and texts, the names shown beside codes the lists
+// may not offer, and what the server says may change.
+struct Registro {
+    Valores v;
+    QDate hnFechaInicial, hnFechaFinal;
+    QString dTipo, dMoneda, dFormato, dTipoR, dAnula, dAgencia, dNC, dNA, dSucursal, dCentro, dSeccion, dTipoE, dTipoDTE;
+    QString dSeriePedido, dTransaccion;
+    qint64 correlativo = 0;
+    bool modifica = true;   // Modifica1 "N": type, transaction, electronic and currency stay
+    ui::DatosAuditoria auditoria;
+};
+// The read of '07': `leida` false when it failed (its message shown); no record when the series is not there.
+struct Lectura {
+    bool leida = false;
+    std::optional<Registro> registro;
+};
+Lectura Leer(shell::Llamadas& db, const QString& serie);
+QString NoExiste(const QString& serie);
+
+// What "Grabar" knows beyond the boxes.
+struct Entorno {
+    bool nuevo = false;
+    QString sfUnica;
+    qint64 oCorrelativo = 0;
+    QString usuario;
+};
+// "Grabar": the checks in their order, the order-series warning (its question, answered No, saves
+// nothing), then the save. `aviso` is the refused entry the window shows; `grabado` the save went through.
+struct Guardado {
+    bool grabado = false;
+    std::optional<Aviso> aviso;
+};
+Guardado Grabar(shell::Llamadas& db, const Valores& v, const Entorno& e);
 
 }  // namespace frmCat_SeriesFacturasDataLogica

@@ -1,153 +1,126 @@
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
 
 #include "base/globales.h"
-#include "catalog/comun.h"
-#include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/cajafecha.h"
-#include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace frmCat_SeriesFacturasResolucionesLogica;
 
-namespace {
-
-QString fechaCorta(const db::Field& f)
+frmCat_SeriesFacturasResolucionesCon* frmCat_SeriesFacturasResolucionesCon::Abrir(QWidget* origen, const Apertura& apertura)
 {
-    return f.isNull() ? QString() : f.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+    auto* w = new frmCat_SeriesFacturasResolucionesCon(apertura);
+    ui::abrirHija(origen, w);
+    return w;
 }
 
-}  // namespace
-
-frmCat_SeriesFacturasResolucionesCon::frmCat_SeriesFacturasResolucionesCon(const shell::ArgumentosVentana& a)
+frmCat_SeriesFacturasResolucionesCon::frmCat_SeriesFacturasResolucionesCon(const Apertura& a)
+    : apertura_(a),
+      vsData_(this, "vsData",
+              {{QStringLiteral("idResolucion"), [](const Resolucion& r) { return QString::number(r.id); }},
+               {QStringLiteral("Inicial"), [](const Resolucion& r) { return r.inicial; }},
+               {QStringLiteral("Final"), [](const Resolucion& r) { return r.final_; }},
+               {QStringLiteral("Fecha Inicial"), [](const Resolucion& r) { return r.fechaInicial; }},
+               {QStringLiteral("Fecha Final"), [](const Resolucion& r) { return r.fechaFinal; }},
+               {QStringLiteral("Estado"), [](const Resolucion& r) { return r.estado; }}})
 {
     setObjectName(QStringLiteral("frmCat_SeriesFacturasResolucionesCon"));
-    setWindowTitle(Titulo(a.tag));
+    setWindowTitle(Titulo(a.serie));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* toolbar = catalog::BarraAcciones(this,
-                                           {{{"N", "Agregar", "Agregar Resolucion"}},
-                                            {{"M", "Modificar", "Modificar Resolucion"}},
-                                            {{"E", "Eliminar", "Eliminar Resolucion"}},
-                                            {{"S", "Salir", "Regresar a Series"}}},
-                                           [this](const QString& c) { Accion(c); });
-    serie_ = ui::control<QLabel>(this, "Serie", a.tag);
-    tipo_ = ui::control<QLabel>(this, "Tipo", a.valores.value(QStringLiteral("Tipo"), QStringLiteral("F")).toString());
-    QFont negrita = serie_->font();
+    const auto accion = [this](const char* clave) { return [this, clave] { Accion(QLatin1String(clave)); }; };
+    QToolBar* toolbar = ui::barraAcciones(
+        this, "Toolbar1",
+        {{QStringLiteral("N"), QStringLiteral("Agregar"), QStringLiteral("Agregar Resolucion"), {}, accion("N")},
+         {QStringLiteral("M"), QStringLiteral("Modificar"), QStringLiteral("Modificar Resolucion"), {}, accion("M")},
+         {QStringLiteral("E"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar Resolucion"), {}, accion("E")},
+         {QStringLiteral("S"), QStringLiteral("Salir"), QStringLiteral("Regresar a Series"), {}, accion("S")}});
+    auto* serie = ui::control<QLabel>(this, "Serie", a.serie);
+    auto* tipo = ui::control<QLabel>(this, "Tipo", a.tipo);
+    QFont negrita = serie->font();
     negrita.setBold(true);
-    serie_->setFont(negrita);
-    vsData_ = catalog::GrillaLista(this, QStringLiteral("vsData"),
-                                   {QStringLiteral("idResolucion"), QStringLiteral("Inicial"), QStringLiteral("Final"),
-                                    QStringLiteral("Fecha Inicial"), QStringLiteral("Fecha Final"), QStringLiteral("Estado")});
+    serie->setFont(negrita);
 
     auto* cabeza = new QHBoxLayout;
     cabeza->addWidget(new QLabel(QStringLiteral("Serie:"), this));
-    cabeza->addWidget(serie_);
+    cabeza->addWidget(serie);
     cabeza->addSpacing(16);
     cabeza->addWidget(new QLabel(QStringLiteral("Tipo:"), this));
-    cabeza->addWidget(tipo_);
+    cabeza->addWidget(tipo);
     cabeza->addStretch();
-    QVBoxLayout* cuerpo = catalog::CuerpoLista(this, toolbar);
+    QVBoxLayout* cuerpo = ui::cuerpoLista(this, toolbar);
     cuerpo->addLayout(cabeza);
-    cuerpo->addWidget(vsData_, 1);
+    cuerpo->addWidget(vsData_.vista(), 1);
     resize(560, 340);
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Accion(QStringLiteral("M")); });
-}
-
-void frmCat_SeriesFacturasResolucionesCon::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    Llenar();
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Accion(QStringLiteral("M")); });
 }
 
 void frmCat_SeriesFacturasResolucionesCon::Llenar()
 {
-    setWindowTitle(Titulo(serie_->text()));
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    const auto s = db::Statement::opcion(QStringLiteral("xopGetSeriesFacturas"), QStringLiteral("15"))
-                       .text(QStringLiteral("Serie"), serie_->text())
-                       .text(QStringLiteral("Tipo"), tipo_->text());
-    if (!Funciones::Consultar(s, rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int r = vsData_->rowCount();
-        vsData_->insertRow(r);
-        const QStringList celdas{rs.text(QStringLiteral("IdResolucionHN")), rs.text(QStringLiteral("Inicial")),
-                                 rs.text(QStringLiteral("Final")), fechaCorta(rs.field(QStringLiteral("FechaInicial"))),
-                                 fechaCorta(rs.field(QStringLiteral("FechaFinal"))), rs.text(QStringLiteral("Estado"))};
-        for (int c = 0; c < celdas.size(); ++c) vsData_->setItem(r, c, new QTableWidgetItem(celdas[c]));
-    }
-    if (vsData_->rowCount() > 0) vsData_->setCurrentCell(0, 0);
-    vsData_->resizeColumnsToContents();
-}
-
-std::optional<qint64> frmCat_SeriesFacturasResolucionesCon::idActual() const
-{
-    const int r = ui::filaElegida(vsData_);
-    if (r < 0 || !vsData_->item(r, 0)) return std::nullopt;
-    return vsData_->item(r, 0)->text().toLongLong();
+    setWindowTitle(Titulo(apertura_.serie));
+    vsData_.mostrar(Listar(shell::Llamadas::Reales(), apertura_.serie, apertura_.tipo).value_or(std::vector<Resolucion>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_SeriesFacturasResolucionesCon::abrirEditor(std::optional<qint64> id)
 {
-    shell::ArgumentosVentana a{this, !id, id ? QString::number(*id) : QString(),
-                               {{QStringLiteral("Serie"), serie_->text()}, {QStringLiteral("Tipo"), tipo_->text()}}};
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SeriesFacturasResolucionesData"), a)) ui::abrirHija(this, w);
+    auto* w = frmCat_SeriesFacturasResolucionesData::Abrir(this, {.id = id, .serie = apertura_.serie, .tipo = apertura_.tipo});
+    connect(w, &frmCat_SeriesFacturasResolucionesData::grabado, this, &frmCat_SeriesFacturasResolucionesCon::Llenar);
 }
 
 void frmCat_SeriesFacturasResolucionesCon::Accion(const QString& clave)
 {
+    const Resolucion* r = vsData_.elegida();
     if (clave == QLatin1String("N")) {
         abrirEditor(std::nullopt);
     } else if (clave == QLatin1String("M")) {
-        if (const auto id = idActual()) abrirEditor(id);
+        if (r) abrirEditor(r->id);
     } else if (clave == QLatin1String("E")) {
-        const auto id = idActual();
-        if (!id) return;
-        if (!Funciones::Preguntar(QStringLiteral("Desea eliminar la resolucion ") + QString::number(*id), QStringLiteral("Eliminar?")))
-            return;
-        if (Funciones::Grabar(SentenciaEliminar(*id, serie_->text(), Sesion::gIdUsuario))) Llenar();
+        if (r && Eliminar(shell::Llamadas::Reales(), r->id, apertura_.serie, Sesion::gIdUsuario)) Llenar();
     } else if (clave == QLatin1String("S")) {
         close();
     }
 }
 
-frmCat_SeriesFacturasResolucionesData::frmCat_SeriesFacturasResolucionesData(const shell::ArgumentosVentana& a)
-    : origen_(a.origen)
+frmCat_SeriesFacturasResolucionesData* frmCat_SeriesFacturasResolucionesData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_SeriesFacturasResolucionesData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_SeriesFacturasResolucionesData::frmCat_SeriesFacturasResolucionesData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_SeriesFacturasResolucionesData"));
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!a.nuevo && !a.tag.isEmpty()) id_ = a.tag.toLongLong();
-    const QString serie = a.valores.value(QStringLiteral("Serie")).toString();
-    setWindowTitle(Titulo(serie));
+    setWindowTitle(Titulo(a.serie));
 
-    serie_ = ui::control<QLabel>(this, "Serie", serie);
-    tipo_ = ui::control<QLabel>(this, "Tipo", a.valores.value(QStringLiteral("Tipo"), QStringLiteral("F")).toString());
-    auto digitos = [this](const char* nombre) {
-        auto* c = ui::control<QLineEdit>(this, nombre);
+    auto* serie = ui::control<QLabel>(this, "Serie", a.serie);
+    auto* tipo = ui::control<QLabel>(this, "Tipo", a.tipo);
+    auto registrar = [this](auto* c) {
+        campos_.insert(c->objectName(), c);
+        return c;
+    };
+    auto digitos = [this, registrar](const char* nombre) {
+        auto* c = registrar(ui::control<QLineEdit>(this, nombre));
         c->setMaxLength(9);
         ui::FiltrarSoloDigitos(c);
         ui::SeleccionarAlEntrar(c);
         return c;
     };
-    auto texto = [this](const char* nombre, int largo) {
-        auto* c = ui::control<QLineEdit>(this, nombre);
+    auto texto = [this, registrar](const char* nombre, int largo) {
+        auto* c = registrar(ui::control<QLineEdit>(this, nombre));
         c->setMaxLength(largo);
         ui::SeleccionarAlEntrar(c);
         return c;
@@ -157,14 +130,14 @@ frmCat_SeriesFacturasResolucionesData::frmCat_SeriesFacturasResolucionesData(con
     codigoDoc_ = texto("CodigoDoc", 2);
     inicial_ = digitos("Inicial");
     final_ = digitos("Final");
-    fechaInicial_ = ui::control<ui::CajaFecha>(this, "fechaInicial");
-    fechaFinal_ = ui::control<ui::CajaFecha>(this, "fechaFinal");
+    fechaInicial_ = registrar(ui::control<ui::CajaFecha>(this, "fechaInicial"));
+    fechaFinal_ = registrar(ui::control<ui::CajaFecha>(this, "fechaFinal"));
     alarma1_ = digitos("Alarma1");
     alarma2_ = digitos("Alarma2");
     cai_ = texto("CAI", 60);
     activa_ = ui::control<QRadioButton>(this, "opActiva", QStringLiteral("Activa"));
     inactiva_ = ui::control<QRadioButton>(this, "opInactiva", QStringLiteral("Inactiva"));
-    auditoria_ = new catalog::PanelAuditoria(this);
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Lineas);
     grabar_ = ui::control<QPushButton>(this, "cGrabar", QStringLiteral("Grabar"));
     auto* salir = ui::control<QPushButton>(this, "cSalir", QStringLiteral("Salir"));
     grabar_->setAutoDefault(false);
@@ -175,8 +148,8 @@ frmCat_SeriesFacturasResolucionesData::frmCat_SeriesFacturasResolucionesData(con
         g->addWidget(new QLabel(caption, this), r, c);
         g->addWidget(w, r, c + 1);
     };
-    fila(0, 0, QStringLiteral("Serie:"), serie_);
-    fila(0, 2, QStringLiteral("Tipo:"), tipo_);
+    fila(0, 0, QStringLiteral("Serie:"), serie);
+    fila(0, 2, QStringLiteral("Tipo:"), tipo);
     fila(1, 0, QStringLiteral("No. Establecimiento:"), establecimiento_);
     fila(2, 0, QStringLiteral("Punto de Emision:"), pEmision_);
     fila(3, 0, QStringLiteral("Código de Documento:"), codigoDoc_);
@@ -213,12 +186,9 @@ frmCat_SeriesFacturasResolucionesData::frmCat_SeriesFacturasResolucionesData(con
     connect(salir, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmCat_SeriesFacturasResolucionesData::showEvent(QShowEvent* event)
+void frmCat_SeriesFacturasResolucionesData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    if (id_)
+    if (apertura_.id)
         cargar();
     else
         activa_->setChecked(true);
@@ -226,28 +196,26 @@ void frmCat_SeriesFacturasResolucionesData::showEvent(QShowEvent* event)
 
 void frmCat_SeriesFacturasResolucionesData::cargar()
 {
-    db::RecordSet rs;
-    const auto s = db::Statement::opcion(QStringLiteral("xopGetSeriesFacturas"), QStringLiteral("09"))
-                       .integer(QStringLiteral("IdResolucionHN"), *id_);
-    if (!Funciones::Consultar(s, rs)) return;
-    if (rs.eof()) {
-        Funciones::MostrarError(QStringLiteral("La resolucion ") + QString::number(*id_) + QStringLiteral(" no existe"));
+    const Lectura l = Leer(shell::Llamadas::Reales(), *apertura_.id);
+    if (!l.leida) return;
+    if (!l.registro) {
         grabar_->setEnabled(false);
         return;
     }
-    inicial_->setText(rs.text(QStringLiteral("Inicial")));
-    final_->setText(rs.text(QStringLiteral("Final")));
-    fechaInicial_->setFecha(rs.field(QStringLiteral("FechaInicial")).toDate());
-    fechaFinal_->setFecha(rs.field(QStringLiteral("FechaFinal")).toDate());
-    alarma1_->setText(rs.text(QStringLiteral("Alarma1")));
-    alarma2_->setText(rs.text(QStringLiteral("Alarma2")));
-    establecimiento_->setText(rs.text(QStringLiteral("Establecimiento")));
-    pEmision_->setText(rs.text(QStringLiteral("PEmision")));
-    codigoDoc_->setText(rs.text(QStringLiteral("CodigoDoc")));
-    cai_->setText(rs.text(QStringLiteral("CAI")));
-    (rs.field(QStringLiteral("Estado")).toInt() == 1 ? activa_ : inactiva_)->setChecked(true);
-    auditoria_->mostrar(rs);
-    grabar_->setEnabled(rs.text(QStringLiteral("Modifica")) != QLatin1String("N"));
+    const Registro& r = *l.registro;
+    inicial_->setText(r.v.inicial);
+    final_->setText(r.v.final_);
+    fechaInicial_->setFecha(r.fechaInicial);
+    fechaFinal_->setFecha(r.fechaFinal);
+    alarma1_->setText(r.v.alarma1);
+    alarma2_->setText(r.v.alarma2);
+    establecimiento_->setText(r.v.establecimiento);
+    pEmision_->setText(r.v.pEmision);
+    codigoDoc_->setText(r.v.codigoDoc);
+    cai_->setText(r.v.cai);
+    (r.v.activa ? activa_ : inactiva_)->setChecked(true);
+    auditoria_->mostrar(r.auditoria);
+    grabar_->setEnabled(r.modifica);
 }
 
 Valores frmCat_SeriesFacturasResolucionesData::valores() const
@@ -269,14 +237,14 @@ Valores frmCat_SeriesFacturasResolucionesData::valores() const
 
 void frmCat_SeriesFacturasResolucionesData::Grabar()
 {
-    const Valores v = valores();
-    if (const auto a = Revisar(v)) {
-        Funciones::MostrarError(a->texto);
-        if (QWidget* w = findChild<QWidget*>(a->control)) w->setFocus(Qt::OtherFocusReason);
+    const Guardado g = frmCat_SeriesFacturasResolucionesLogica::Grabar(shell::Llamadas::Reales(), valores(), apertura_.id,
+                                                                       apertura_.serie, apertura_.tipo, Sesion::gIdUsuario);
+    if (g.aviso) {
+        Funciones::MostrarError(g.aviso->texto);
+        if (QWidget* w = campos_.value(g.aviso->control)) w->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!Funciones::Preguntar(Confirmacion(), QStringLiteral("Continuar?"))) return;
-    if (!Funciones::Grabar(SentenciaGrabar(v, id_, serie_->text(), tipo_->text(), Sesion::gIdUsuario))) return;
-    if (auto* lista = qobject_cast<frmCat_SeriesFacturasResolucionesCon*>(origen_.data())) lista->Llenar();
+    if (!g.grabado) return;
+    emit grabado(apertura_.id ? QString::number(*apertura_.id) : QString());
     close();
 }

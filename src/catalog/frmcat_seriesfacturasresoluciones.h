@@ -1,73 +1,75 @@
 #pragma once
 #include "catalog/frmcat_seriesfacturasresoluciones_logica.h"
-#include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanadatos.h"
+#include "ui/ventanalista.h"
 
-#include <QPointer>
+#include <QHash>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
-namespace catalog {
-class PanelAuditoria;
-}
 namespace ui {
 class CajaFecha;
 }
 
-// The Honduras resolutions of an invoice series, opened by the series list with the series as Tag and
-// the document kind as the value "Tipo". Every return to it reloads the grid.
+// The Honduras resolutions of an invoice series and document kind. Every return to it reloads the grid.
 class frmCat_SeriesFacturasResolucionesCon : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_SeriesFacturasResolucionesCon(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString serie;
+        QString tipo = QStringLiteral("F");
+    };
+    static frmCat_SeriesFacturasResolucionesCon* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_SeriesFacturasResolucionesCon(const Apertura& apertura);
 
     void Llenar();
     // The toolbar's keys: "N", "M", "E", "S".
     void Accion(const QString& clave);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { Llenar(); }
     void alReactivar() override { Llenar(); }
 
 private:
     void abrirEditor(std::optional<qint64> id);
-    std::optional<qint64> idActual() const;
 
-    QLabel* serie_;
-    QLabel* tipo_;
-    QTableWidget* vsData_;
-    bool abierta_ = false;
+    Apertura apertura_;
+    ui::Lista<frmCat_SeriesFacturasResolucionesLogica::Resolucion, ui::VistaTabla> vsData_;
 };
 
-// One resolution: new (`nuevo`) or the one whose id is the Tag; "Serie" and "Tipo" come as values.
-// A resolution the server no longer lets change (Modifica "N") opens with "Grabar" disabled.
-class frmCat_SeriesFacturasResolucionesData : public ui::Ventana {
+// One resolution: new (no id) or the one named. A resolution the server no longer lets change
+// (Modifica "N") opens with "Grabar" disabled. A save announces the resolution's id (`grabado`).
+class frmCat_SeriesFacturasResolucionesData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_SeriesFacturasResolucionesData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        std::optional<qint64> id;
+        QString serie;
+        QString tipo = QStringLiteral("F");
+    };
+    static frmCat_SeriesFacturasResolucionesData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_SeriesFacturasResolucionesData(const Apertura& apertura);
 
 public slots:
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
 
 private:
     void cargar();
     frmCat_SeriesFacturasResolucionesLogica::Valores valores() const;
 
-    QPointer<QWidget> origen_;
-    std::optional<qint64> id_;
-    bool abierta_ = false;
-    QLabel *serie_, *tipo_;
+    Apertura apertura_;
+    QHash<QString, QWidget*> campos_;
     QLineEdit *inicial_, *final_, *alarma1_, *alarma2_, *establecimiento_, *pEmision_, *codigoDoc_, *cai_;
     ui::CajaFecha *fechaInicial_, *fechaFinal_;
     QRadioButton *activa_, *inactiva_;
     QPushButton* grabar_;
-    catalog::PanelAuditoria* auditoria_;
+    ui::Auditoria* auditoria_;
 };

@@ -1,5 +1,9 @@
 #include "catalog/frmcat_seriesfacturasresoluciones_logica.h"
 
+#include "catalog/comun.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
 namespace frmCat_SeriesFacturasResolucionesLogica {
 
 namespace {
@@ -78,6 +82,84 @@ db::Statement SentenciaEliminar(qint64 id, const QString& serie, const QString& 
 QString Titulo(const QString& serie)
 {
     return QStringLiteral("Resolcuiones Serie: ") + serie;
+}
+
+}  // namespace frmCat_SeriesFacturasResolucionesLogica
+
+namespace frmCat_SeriesFacturasResolucionesLogica {
+
+namespace {
+
+QString fechaCorta(const db::Field& f)
+{
+    return f.isNull() ? QString() : f.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+}  // namespace
+
+db::Statement SentenciaLista(const QString& serie, const QString& tipo)
+{
+    return db::Statement::opcion(QStringLiteral("xopGetSeriesFacturas"), QStringLiteral("15"))
+        .text(QStringLiteral("Serie"), serie)
+        .text(QStringLiteral("Tipo"), tipo);
+}
+
+std::optional<std::vector<Resolucion>> Listar(shell::Llamadas& db, const QString& serie, const QString& tipo)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaLista(serie, tipo), rs)) return std::nullopt;
+    std::vector<Resolucion> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.field(QStringLiteral("IdResolucionHN")).toInt(), rs.text(QStringLiteral("Inicial")),
+                         rs.text(QStringLiteral("Final")), fechaCorta(rs.field(QStringLiteral("FechaInicial"))),
+                         fechaCorta(rs.field(QStringLiteral("FechaFinal"))), rs.text(QStringLiteral("Estado"))});
+    return filas;
+}
+
+bool Eliminar(shell::Llamadas& db, qint64 id, const QString& serie, const QString& usuario)
+{
+    if (!Funciones::Preguntar(QStringLiteral("Desea eliminar la resolucion ") + QString::number(id), QStringLiteral("Eliminar?")))
+        return false;
+    return db.grabar(SentenciaEliminar(id, serie, usuario));
+}
+
+Lectura Leer(shell::Llamadas& db, qint64 id)
+{
+    Lectura l;
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::opcion(QStringLiteral("xopGetSeriesFacturas"), QStringLiteral("09"))
+                          .integer(QStringLiteral("IdResolucionHN"), id),
+                      rs))
+        return l;
+    l.leida = true;
+    if (rs.eof()) {
+        Funciones::MostrarError(QStringLiteral("La resolucion ") + QString::number(id) + QStringLiteral(" no existe"));
+        return l;
+    }
+    Registro r;
+    r.v.inicial = rs.text(QStringLiteral("Inicial"));
+    r.v.final_ = rs.text(QStringLiteral("Final"));
+    r.fechaInicial = rs.field(QStringLiteral("FechaInicial")).toDate();
+    r.fechaFinal = rs.field(QStringLiteral("FechaFinal")).toDate();
+    r.v.alarma1 = rs.text(QStringLiteral("Alarma1"));
+    r.v.alarma2 = rs.text(QStringLiteral("Alarma2"));
+    r.v.establecimiento = rs.text(QStringLiteral("Establecimiento"));
+    r.v.pEmision = rs.text(QStringLiteral("PEmision"));
+    r.v.codigoDoc = rs.text(QStringLiteral("CodigoDoc"));
+    r.v.cai = rs.text(QStringLiteral("CAI"));
+    r.v.activa = rs.field(QStringLiteral("Estado")).toInt() == 1;
+    r.modifica = rs.text(QStringLiteral("Modifica")) != QLatin1String("N");
+    r.auditoria = catalog::LeerAuditoria(rs);
+    l.registro = std::move(r);
+    return l;
+}
+
+Guardado Grabar(shell::Llamadas& db, const Valores& v, std::optional<qint64> id, const QString& serie, const QString& tipo,
+                const QString& usuario)
+{
+    if (auto a = Revisar(v)) return {false, std::move(a)};
+    if (!Funciones::Preguntar(Confirmacion(), QStringLiteral("Continuar?"))) return {};
+    return {db.grabar(SentenciaGrabar(v, id, serie, tipo, usuario)), std::nullopt};
 }
 
 }  // namespace frmCat_SeriesFacturasResolucionesLogica

@@ -1,65 +1,66 @@
 #include "catalog/frmcat_seriespedidos.h"
 
 #include "base/globales.h"
-#include "catalog/comun.h"
-#include "shell/conexion.h"
+#include "catalog/frmcat_seriespedidosdata.h"
 #include "shell/frmpermisoscon.h"
-#include "shell/sesion.h"
-#include "ui/columnamarca.h"
-#include "ui/consulta.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace frmCat_SeriesPedidosLogica;
+
 frmCat_SeriesPedidos::frmCat_SeriesPedidos(const shell::ArgumentosVentana&)
+    : vsData_(this, "vsData",
+              {{QStringLiteral("Serie"), [](const Serie& s) { return s.serie; }},
+               {QStringLiteral("Descripción"), [](const Serie& s) { return s.descripcion; }},
+               {QStringLiteral("Tipo"), [](const Serie& s) { return s.tipo; }}})
 {
     setObjectName(QStringLiteral("frmCat_SeriesPedidos"));
     setWindowTitle(QStringLiteral("Series Pedidos"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* toolbar = catalog::BarraAcciones(this,
-                                           {{{"N", "Nuevo", "Agregar Rango"}},
-                                            {{"M", "Modificar", "Modificar Rango"}},
-                                            {{"E", "Eliminar", "Eliminar Rango"}},
-                                            {{"U", "Usuarios", "Usuarios con acceso a facturar"}},
-                                            {{"B", "Bodegas", "Bodegas de las que puede vender"}},
-                                            {{"S", "Salir", "Menu Principal"}}},
-                                           [this](const QString& c) { Accion(c); });
-    toolbar->findChild<QAction*>(QStringLiteral("E"))->setEnabled(false);
+    const auto accion = [this](const char* clave) { return [this, clave] { Accion(QLatin1String(clave)); }; };
+    QToolBar* toolbar = ui::barraAcciones(
+        this, "Toolbar1",
+        {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar Rango"), {}, accion("N")},
+         {QStringLiteral("M"), QStringLiteral("Modificar"), QStringLiteral("Modificar Rango"), {}, accion("M")},
+         {QStringLiteral("E"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar Rango"), {}, accion("E")},
+         {QStringLiteral("U"), QStringLiteral("Usuarios"), QStringLiteral("Usuarios con acceso a facturar"), {}, accion("U")},
+         {QStringLiteral("B"), QStringLiteral("Bodegas"), QStringLiteral("Bodegas de las que puede vender"), {}, accion("B")},
+         {QStringLiteral("S"), QStringLiteral("Salir"), QStringLiteral("Menu Principal"), {}, accion("S")}});
+    nuevo_ = ui::accionDe(toolbar, QStringLiteral("N"));
+    eliminar_ = ui::accionDe(toolbar, QStringLiteral("E"));
+    if (eliminar_) eliminar_->setEnabled(false);
 
     consulta_ = ui::control<QLineEdit>(this, "Consulta");
     consulta_->setMaxLength(50);
-    vsData_ = catalog::GrillaLista(this, QStringLiteral("vsData"),
-                                   {QStringLiteral("Serie"), QStringLiteral("Descripción"), QStringLiteral("Tipo")});
+    ui::teclasBusqueda(consulta_, {.buscar = [this] { GetSeriesPed(); }, .escape = [] {}});
 
     auto* filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(QStringLiteral("Buscar:"), this));
     filtro->addWidget(consulta_, 1);
-    QVBoxLayout* cuerpo = catalog::CuerpoLista(this, toolbar);
+    QVBoxLayout* cuerpo = ui::cuerpoLista(this, toolbar);
     cuerpo->addLayout(filtro);
-    cuerpo->addWidget(vsData_, 1);
+    cuerpo->addWidget(vsData_.vista(), 1);
+    // The grid is built before the search box; the box still comes first, so the window opens in it.
+    setTabOrder(consulta_, vsData_.vista());
     resize(520, 420);
 
-    connect(consulta_, &QLineEdit::returnPressed, this, &frmCat_SeriesPedidos::GetSeriesPed);
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Accion(QStringLiteral("M")); });
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Accion(QStringLiteral("M")); });
 }
 
-void frmCat_SeriesPedidos::showEvent(QShowEvent* event)
+void frmCat_SeriesPedidos::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
     // Single-series mode: the one series in use is changed here, never a new one made.
-    if (Funciones::LeerParametro(QStringLiteral("SFUnica")) == QLatin1String("S")) {
-        for (const char* clave : {"N", "E"}) {
-            QAction* a = findChild<QAction*>(QLatin1String(clave));
+    if (SerieUnica(shell::Llamadas::Reales())) {
+        for (QAction* a : {nuevo_, eliminar_}) {
+            if (!a) continue;
             a->setEnabled(false);
             a->setVisible(false);
         }
@@ -69,106 +70,72 @@ void frmCat_SeriesPedidos::showEvent(QShowEvent* event)
 
 void frmCat_SeriesPedidos::GetSeriesPed()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    const auto s = db::Statement::opcion(QStringLiteral("xopGetSeriesPedidos"), QStringLiteral("01"))
-                       .text(QStringLiteral("Consulta"), QLatin1Char('%') + consulta_->text() + QLatin1Char('%'));
-    if (!Funciones::Consultar(s, rs)) return;
-    ui::llenarGrid(vsData_, {QStringLiteral("Serie"), QStringLiteral("Descripcion"), QStringLiteral("Tipo")}, rs);
+    vsData_.mostrar(Listar(shell::Llamadas::Reales(), consulta_->text()).value_or(std::vector<Serie>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
-QString frmCat_SeriesPedidos::celda(int columna) const
+void frmCat_SeriesPedidos::abrirEditor(bool nuevo, const QString& serie)
 {
-    return catalog::TextoElegido(vsData_, columna);
+    auto* w = frmCat_SeriesPedidosData::Abrir(this, {.nuevo = nuevo, .serie = serie});
+    connect(w, &frmCat_SeriesPedidosData::grabado, this, &frmCat_SeriesPedidos::GetSeriesPed);
 }
 
 void frmCat_SeriesPedidos::Accion(const QString& clave)
 {
-    const QString serie = celda(0);
+    const Serie elegida = vsData_.elegida() ? *vsData_.elegida() : Serie{};
     if (clave == QLatin1String("N")) {
-        if (!findChild<QAction*>(QStringLiteral("N"))->isEnabled()) return;
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SeriesPedidosData"), shell::ArgumentosVentana{this, true}))
-            ui::abrirHija(this, w);
+        if (!nuevo_ || !nuevo_->isEnabled()) return;
+        abrirEditor(true, QString());
     } else if (clave == QLatin1String("M")) {
-        if (serie.isEmpty()) return;
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SeriesPedidosData"), shell::ArgumentosVentana{this, false, serie}))
-            ui::abrirHija(this, w);
+        if (!elegida.serie.isEmpty()) abrirEditor(false, elegida.serie);
     } else if (clave == QLatin1String("U")) {
-        // A counter series has no user list.
-        if (serie.isEmpty() || celda(2) == QLatin1String("POS")) return;
-        ui::ProtocoloPermisos p;
-        p.caption = QStringLiteral("Usuarios que pueden facturar esta serie");
-        p.titulo = QStringLiteral("Serie");
-        p.id = serie;
-        p.descripcion = celda(1);
-        auto sentencia = [&serie](const char* procedimiento, const char* selector) {
-            return db::Statement::opcion(QLatin1String(procedimiento), QLatin1String(selector)).text(QStringLiteral("Serie"), serie);
-        };
-        p.accesos = sentencia("xopGetSeriesPedidos", "02");
-        p.darAcceso = sentencia("xopSetSeriesPedidos", "01");
-        p.quitarAcceso = sentencia("xopSetSeriesPedidos", "02");
-        p.usuarios = sentencia("xopGetSeriesPedidos", "03");
-        p.origen = this;
-        frmPermisosCon::Mostrar(std::move(p));
+        auto p = Usuarios(elegida);
+        if (!p) return;
+        p->origen = this;
+        frmPermisosCon::Mostrar(std::move(*p));
     } else if (clave == QLatin1String("B")) {
-        if (serie.isEmpty()) return;
-        shell::ArgumentosVentana a{this, false, serie, {{QStringLiteral("Descripcion"), celda(1)}}};
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SeriesPedidosBodegas"), a)) ui::abrirHija(this, w);
+        if (elegida.serie.isEmpty()) return;
+        frmCat_SeriesPedidosBodegas::Abrir(this, {.serie = elegida.serie, .descripcion = elegida.descripcion});
     } else if (clave == QLatin1String("S")) {
         close();
     }
 }
 
-frmCat_SeriesPedidosBodegas::frmCat_SeriesPedidosBodegas(const shell::ArgumentosVentana& a) : serie_(a.tag)
+frmCat_SeriesPedidosBodegas* frmCat_SeriesPedidosBodegas::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_SeriesPedidosBodegas(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_SeriesPedidosBodegas::frmCat_SeriesPedidosBodegas(const Apertura& a)
+    : apertura_(a),
+      vsData_(this, "vsData",
+              {{QString(), [](const Bodega&) { return QString(); }, {}, {}, {}, {}, {}, [](const Bodega& b) { return b.marcada; },
+                [this](Bodega& b, bool marcada) {
+                    // Refused (its text already shown): the tick stays as the server holds it.
+                    if (!MarcarBodega(shell::Llamadas::Reales(), apertura_.serie, b.idBodega, marcada, Sesion::gIdUsuario)) return false;
+                    b.marcada = marcada;
+                    return true;
+                }},
+               {QStringLiteral("IdBodega"), [](const Bodega& b) { return b.idBodega; }},
+               {QStringLiteral("Bodega"), [](const Bodega& b) { return b.nombre; }}})
 {
     setObjectName(QStringLiteral("frmCat_SeriesPedidosBodegas"));
     setWindowTitle(QStringLiteral("Bodegas de las que puede Vender"));
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* lSerie = ui::control<QLabel>(this, "lSerie",
-                                       a.tag + QStringLiteral(" - ") + a.valores.value(QStringLiteral("Descripcion")).toString());
+    auto* lSerie = ui::control<QLabel>(this, "lSerie", a.serie + QStringLiteral(" - ") + a.descripcion);
     QFont negrita = lSerie->font();
     negrita.setBold(true);
     lSerie->setFont(negrita);
-    vsData_ = catalog::GrillaLista(this, QStringLiteral("vsData"), {QString(), QStringLiteral("IdBodega"), QStringLiteral("Bodega")});
-    marca_ = new ui::ColumnaMarca(vsData_, 0);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(lSerie);
-    lay->addWidget(vsData_, 1);
+    lay->addWidget(vsData_.vista(), 1);
     resize(420, 360);
-    connect(marca_, &ui::ColumnaMarca::cambiada, this, &frmCat_SeriesPedidosBodegas::alMarcar);
-}
-
-void frmCat_SeriesPedidosBodegas::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
-    Llenar();
 }
 
 void frmCat_SeriesPedidosBodegas::Llenar()
 {
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    const auto s = db::Statement::opcion(QStringLiteral("xopGetSeriesPedidos"), QStringLiteral("04")).text(QStringLiteral("Serie"), serie_);
-    if (!Funciones::Consultar(s, rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int r = vsData_->rowCount();
-        vsData_->insertRow(r);
-        marca_->poner(r, !rs.text(QStringLiteral("SL")).isEmpty());
-        vsData_->setItem(r, 1, new QTableWidgetItem(rs.text(QStringLiteral("IdBodega"))));
-        vsData_->setItem(r, 2, new QTableWidgetItem(rs.text(QStringLiteral("Nombre"))));
-    }
-    if (vsData_->rowCount() > 0) vsData_->setCurrentCell(0, 0);
-    vsData_->resizeColumnsToContents();
-}
-
-void frmCat_SeriesPedidosBodegas::alMarcar(int fila, bool marcada)
-{
-    const auto s = db::Statement::opcion(QStringLiteral("xopSetSeriesPedidos"), marcada ? QStringLiteral("03") : QStringLiteral("04"))
-                       .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
-                       .text(QStringLiteral("IdBodega"), vsData_->item(fila, 1)->text())
-                       .text(QStringLiteral("Serie"), serie_);
-    // Refused (its text already shown): the tick goes back to what the server holds.
-    if (!Funciones::Grabar(s)) marca_->poner(fila, !marcada);
+    vsData_.mostrar(Bodegas(shell::Llamadas::Reales(), apertura_.serie).value_or(std::vector<Bodega>{}));
+    vsData_.vista()->ajustarColumnas();
 }

@@ -1,12 +1,9 @@
 #include "catalog/frmcat_seriespedidosdata.h"
 
 #include "base/globales.h"
-#include "catalog/comun.h"
-#include "catalog/frmcat_seriespedidos.h"
 #include "catalog/frmcat_seriespedidosdata_logica.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -23,8 +20,14 @@
 
 using namespace frmCat_SeriesPedidosDataLogica;
 
-frmCat_SeriesPedidosData::frmCat_SeriesPedidosData(const shell::ArgumentosVentana& a)
-    : origen_(a.origen), nuevo_(a.nuevo), serieAbierta_(a.nuevo ? QString() : a.tag)
+frmCat_SeriesPedidosData* frmCat_SeriesPedidosData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_SeriesPedidosData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_SeriesPedidosData::frmCat_SeriesPedidosData(const Apertura& a) : nuevo_(a.nuevo), serieAbierta_(a.nuevo ? QString() : a.serie)
 {
     setObjectName(QStringLiteral("frmCat_SeriesPedidosData"));
     setWindowTitle(QStringLiteral("Series Pedidos"));
@@ -32,6 +35,7 @@ frmCat_SeriesPedidosData::frmCat_SeriesPedidosData(const shell::ArgumentosVentan
 
     auto caja = [this](const char* nombre, int largo) {
         auto* c = ui::control<QLineEdit>(this, nombre);
+        campos_.insert(c->objectName(), c);
         c->setMaxLength(largo);
         ui::SeleccionarAlEntrar(c);
         return c;
@@ -46,8 +50,10 @@ frmCat_SeriesPedidosData::frmCat_SeriesPedidosData(const shell::ArgumentosVentan
     maxD_ = caja("MaxD", 6);
     ui::FiltrarNumero(maxD_);
     formato_ = ui::control<QComboBox>(this, "Formato");
+    campos_.insert(formato_->objectName(), formato_);
     Funciones::PrepararCombo(formato_);
     tipo_ = ui::control<QComboBox>(this, "Tipo");
+    campos_.insert(tipo_->objectName(), tipo_);
     Funciones::PrepararCombo(tipo_);
     Funciones::AgregarFilaCombo(tipo_, QStringLiteral("Punto de Venta"), QStringLiteral("POS"));
     Funciones::AgregarFilaCombo(tipo_, QStringLiteral("Pedido, Autrozación y Venta"), QStringLiteral("VTA"));
@@ -58,7 +64,7 @@ frmCat_SeriesPedidosData::frmCat_SeriesPedidosData(const shell::ArgumentosVentan
         QStringLiteral("Esto es basado en la cantidad de productos que le caben al formato de la factura, tomar en cuenta ya que "
                        "un mal registro puede afectar en una factura mal impresa, para casos de impresion en ticket colocar 999."));
     nota->setWordWrap(true);
-    auditoria_ = new catalog::PanelAuditoria(this);
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Lineas);
     auto* grabar = ui::control<QPushButton>(this, "cGrabar", QStringLiteral("Grabar"));
     auto* salir = ui::control<QPushButton>(this, "cSalir", QStringLiteral("Salir"));
     grabar->setAutoDefault(false);
@@ -98,14 +104,11 @@ frmCat_SeriesPedidosData::frmCat_SeriesPedidosData(const shell::ArgumentosVentan
     connect(salir, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmCat_SeriesPedidosData::showEvent(QShowEvent* event)
+void frmCat_SeriesPedidosData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
     // The record is read once: a return from another window keeps what the user typed.
-    if (abierta_) return;
-    abierta_ = true;
     Funciones::LlenarCombo(formato_, QStringLiteral("Descripcion"), QStringLiteral("IdFormato"), SentenciaFormatos());
-    if (Funciones::LeerParametro(QStringLiteral("SFUnica")) == QLatin1String("S")) {
+    if (SerieUnica(shell::Llamadas::Reales())) {
         descripcion_->setEnabled(false);
         tipo_->setEnabled(false);
     }
@@ -116,24 +119,19 @@ void frmCat_SeriesPedidosData::cargar()
 {
     serie_->setText(serieAbierta_);
     serie_->setReadOnly(true);
-    db::RecordSet rs;
-    const auto s = db::Statement::opcion(QStringLiteral("xopGetSeriesPedidos"), QStringLiteral("05"))
-                       .text(QStringLiteral("Serie"), serieAbierta_);
-    if (!Funciones::Consultar(s, rs)) return;
-    if (rs.eof()) {
-        Funciones::MostrarError(QStringLiteral("La serie ") + serieAbierta_ + QStringLiteral(" no existe"));
-        return;
-    }
-    descripcion_->setText(rs.text(QStringLiteral("Descripcion")));
-    lineas_->setText(rs.text(QStringLiteral("Lineas")));
-    largo_->setText(Monto(rs.text(QStringLiteral("Largo"))));
-    catalog::Elegir(formato_, rs.text(QStringLiteral("Formato")), rs.text(QStringLiteral("DFormato")));
-    catalog::Elegir(tipo_, rs.text(QStringLiteral("Tipo")), rs.text(QStringLiteral("DTipo")));
-    reservas_->setChecked(rs.text(QStringLiteral("Reservas")) == QLatin1String("S"));
-    chkMaxD_->setChecked(rs.text(QStringLiteral("MaxDEnabled")) == QLatin1String("S"));
-    maxD_->setText(Monto(rs.text(QStringLiteral("MaxD"))));
-    if (rs.text(QStringLiteral("Modifica")) == QLatin1String("N")) tipo_->setEnabled(false);
-    auditoria_->mostrar(rs);
+    const Lectura l = Leer(shell::Llamadas::Reales(), serieAbierta_);
+    if (!l.registro) return;
+    const Registro& r = *l.registro;
+    descripcion_->setText(r.v.descripcion);
+    lineas_->setText(r.v.lineas);
+    largo_->setText(r.v.largo);
+    ui::mostrarEnCombo(formato_, r.v.formato, r.dFormato);
+    ui::mostrarEnCombo(tipo_, r.v.tipo, r.dTipo);
+    reservas_->setChecked(r.v.reservas);
+    chkMaxD_->setChecked(r.v.maxDEnabled);
+    maxD_->setText(r.v.maxD);
+    if (!r.modificaTipo) tipo_->setEnabled(false);
+    auditoria_->mostrar(r.auditoria);
 }
 
 void frmCat_SeriesPedidosData::Grabar()
@@ -148,12 +146,13 @@ void frmCat_SeriesPedidosData::Grabar()
     v.maxD = maxD_->text();
     v.reservas = reservas_->isChecked();
     v.maxDEnabled = chkMaxD_->isChecked();
-    if (const auto a = Revisar(v)) {
-        Funciones::MostrarError(a->texto);
-        if (QWidget* w = findChild<QWidget*>(a->control)) w->setFocus(Qt::OtherFocusReason);
+    const Guardado g = frmCat_SeriesPedidosDataLogica::Grabar(shell::Llamadas::Reales(), v, nuevo_, Sesion::gIdUsuario);
+    if (g.aviso) {
+        Funciones::MostrarError(g.aviso->texto);
+        if (QWidget* w = campos_.value(g.aviso->control)) w->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!Funciones::Grabar(SentenciaGrabar(v, nuevo_, Sesion::gIdUsuario))) return;
-    if (auto* lista = qobject_cast<frmCat_SeriesPedidos*>(origen_.data())) lista->GetSeriesPed();
+    if (!g.grabado) return;
+    emit grabado(v.serie);
     close();
 }

@@ -1,40 +1,39 @@
 #pragma once
-#include "shell/registro.h"
-#include "ui/ventana.h"
+#include "ui/ventanadatos.h"
 
-#include <QPointer>
+#include <QHash>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-namespace catalog {
-class PanelAuditoria;
-}
-
-// "Series Pedidos": one order series, new (`nuevo`) or the one named by the Tag. A successful save
-// reloads the list (its GetSeriesPed) and closes. In single-series mode (SFUnica "S") the description
-// and the type stay as they are; the server's Modifica "N" locks the type.
-class frmCat_SeriesPedidosData : public ui::Ventana {
+// "Series Pedidos": one order series, new or the one named. A successful save announces the series
+// (`grabado`) and closes. In single-series mode (SFUnica "S") the description and the type stay as
+// they are; the server's Modifica "N" locks the type.
+class frmCat_SeriesPedidosData : public ui::VentanaDatos {
     Q_OBJECT
 public:
-    explicit frmCat_SeriesPedidosData(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nuevo = true;
+        QString serie;
+    };
+    static frmCat_SeriesPedidosData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_SeriesPedidosData(const Apertura& apertura);
 
 public slots:
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
 
 private:
     void cargar();
 
-    QPointer<QWidget> origen_;
     bool nuevo_;
     QString serieAbierta_;
-    bool abierta_ = false;
+    QHash<QString, QWidget*> campos_;
     QLineEdit *serie_, *descripcion_, *lineas_, *largo_, *maxD_;
     QComboBox *formato_, *tipo_;
     QCheckBox *reservas_, *chkMaxD_;
-    catalog::PanelAuditoria* auditoria_;
+    ui::Auditoria* auditoria_;
 };

@@ -1,6 +1,9 @@
 #include "catalog/frmcat_seriespedidosdata_logica.h"
 
 #include "base/decimal.h"
+#include "catalog/comun.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmCat_SeriesPedidosDataLogica {
 
@@ -48,6 +51,51 @@ QString Monto(const QString& numero)
 {
     const auto d = base::Decimal::leer(numero);
     return d ? d->conMiles(2) : QString();
+}
+
+}  // namespace frmCat_SeriesPedidosDataLogica
+
+namespace frmCat_SeriesPedidosDataLogica {
+
+bool SerieUnica(shell::Llamadas& db)
+{
+    return shell::LeerParametro(db, QStringLiteral("SFUnica")) == QLatin1String("S");
+}
+
+Lectura Leer(shell::Llamadas& db, const QString& serie)
+{
+    Lectura l;
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::opcion(QStringLiteral("xopGetSeriesPedidos"), QStringLiteral("05")).text(QStringLiteral("Serie"), serie),
+                      rs))
+        return l;
+    l.leida = true;
+    if (rs.eof()) {
+        Funciones::MostrarError(QStringLiteral("La serie ") + serie + QStringLiteral(" no existe"));
+        return l;
+    }
+    Registro r;
+    r.v.serie = serie;
+    r.v.descripcion = rs.text(QStringLiteral("Descripcion"));
+    r.v.lineas = rs.text(QStringLiteral("Lineas"));
+    r.v.largo = Monto(rs.text(QStringLiteral("Largo")));
+    r.v.formato = rs.text(QStringLiteral("Formato"));
+    r.dFormato = rs.text(QStringLiteral("DFormato"));
+    r.v.tipo = rs.text(QStringLiteral("Tipo"));
+    r.dTipo = rs.text(QStringLiteral("DTipo"));
+    r.v.reservas = rs.text(QStringLiteral("Reservas")) == QLatin1String("S");
+    r.v.maxDEnabled = rs.text(QStringLiteral("MaxDEnabled")) == QLatin1String("S");
+    r.v.maxD = Monto(rs.text(QStringLiteral("MaxD")));
+    r.modificaTipo = rs.text(QStringLiteral("Modifica")) != QLatin1String("N");
+    r.auditoria = catalog::LeerAuditoria(rs);
+    l.registro = std::move(r);
+    return l;
+}
+
+Guardado Grabar(shell::Llamadas& db, const Valores& v, bool nuevo, const QString& usuario)
+{
+    if (auto a = Revisar(v)) return {false, std::move(a)};
+    return {db.grabar(SentenciaGrabar(v, nuevo, usuario)), std::nullopt};
 }
 
 }  // namespace frmCat_SeriesPedidosDataLogica

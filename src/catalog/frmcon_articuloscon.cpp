@@ -1,11 +1,12 @@
 #include "catalog/frmcon_articuloscon.h"
 
 #include "base/globales.h"
-#include "catalog/frmcon_articuloscon_logica.h"
-#include "catalog/frmcon_artinfo.h"
-#include "shell/conexion.h"
-#include "shell/permisos.h"
+#include "catalog/frmcat_articulosfotos.h"
+#include "catalog/frmcat_lotesdocumentos.h"
+#include "catalog/frmcon_arttransito.h"
+#include "shell/llamadas.h"
 #include "shell/zusosarticulos.h"
+#include "ui/ventanalista.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/teclas.h"
@@ -34,6 +35,7 @@ frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
     Consulta_->installEventFilter(this);
 
     vsArticulos_ = ui::control<ui::Grilla>(this, "vsArticulos");
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .lista = vsArticulos_, .abajo = ui::Abajo::SoloFoco});
     vsArticulos_->setEncabezados({QStringLiteral("IdPresentacion"), QStringLiteral("Codigo"), QStringLiteral("EAN"), QStringLiteral("Descripcion"),
                                   QStringLiteral("Marca"), QStringLiteral("Precio")});
     vsArticulos_->setAlineacion(6, Qt::AlignRight | Qt::AlignVCenter);
@@ -76,19 +78,15 @@ frmCon_ArticulosCon::frmCon_ArticulosCon(const shell::ArgumentosVentana&)
     resize(1000, 600);
 }
 
-void frmCon_ArticulosCon::showEvent(QShowEvent* evento)
+void frmCon_ArticulosCon::alAbrir()
 {
-    ui::Ventana::showEvent(evento);
-    if (mostrada_) return;
-    mostrada_ = true;
     Consulta_->setFocus();
 }
 
-bool frmCon_ArticulosCon::hayPresentacion() const { return vsArticulos_->hayFilaActual(); }
-
-QString frmCon_ArticulosCon::presentacion(int col) const
+const Presentacion* frmCon_ArticulosCon::actual() const
 {
-    return hayPresentacion() ? vsArticulos_->texto(vsArticulos_->filaActual(), col) : QString();
+    const int f = vsArticulos_->filaActual();
+    return f > 0 && f <= int(presentaciones_.size()) ? &presentaciones_[size_t(f - 1)] : nullptr;
 }
 
 void frmCon_ArticulosCon::Buscar()
@@ -96,16 +94,15 @@ void frmCon_ArticulosCon::Buscar()
     {
         QSignalBlocker bloqueo(vsArticulos_);
         vsArticulos_->vaciar();
+        presentaciones_.clear();
     }
     vsData_->vaciar();
     lTransito_->setText(QStringLiteral("0.00"));
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Busqueda(Consulta_->text()), rs)) return;
+    auto filas = BuscarPresentaciones(shell::Llamadas::Reales(), Consulta_->text());
+    if (!filas) return;
+    presentaciones_ = std::move(*filas);
     QSignalBlocker bloqueo(vsArticulos_);
-    for (; !rs.eof(); rs.next())
-        vsArticulos_->agregarFila({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("EAN")),
-                                   rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Marca")),
-                                   Precio(rs.field(QStringLiteral("Precio")))});
+    for (const Presentacion& p : presentaciones_) vsArticulos_->agregarFila({p.idPresentacion, p.idArticulo, p.ean, p.descripcion, p.marca, p.precio});
     vsArticulos_->setCurrentCell(-1, -1);
     vsArticulos_->ajustarColumnas();
     vsArticulos_->resizeRowsToContents();
@@ -115,67 +112,60 @@ void frmCon_ArticulosCon::CargarExistencias()
 {
     lTransito_->setText(QStringLiteral("0.00"));
     vsData_->vaciar();
-    if (!hayPresentacion()) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Existencias(presentacion(1), Sesion::gIdUsuario), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int f = vsData_->agregarFila({rs.text(QStringLiteral("IdBodega")), rs.text(QStringLiteral("Nombre"))});
-        vsData_->setTexto(f, 7, Cantidad(rs.field(QStringLiteral("Reserva"))));
-        vsData_->setTexto(f, 8, Cantidad(rs.field(QStringLiteral("Disponible"))));
+    const Presentacion* p = actual();
+    if (!p) return;
+    const auto filas = LeerExistencias(shell::Llamadas::Reales(), p->idPresentacion, Sesion::gIdUsuario);
+    if (!filas) return;
+    for (const Existencia& e : *filas) {
+        const int f = vsData_->agregarFila({e.idBodega, e.bodega});
+        vsData_->setTexto(f, 7, e.reservado);
+        vsData_->setTexto(f, 8, e.disponible);
     }
     vsData_->ajustarColumnas();
 }
 
 void frmCon_ArticulosCon::VerReservas()
 {
-    if (!hayPresentacion()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(1);
-    a.valores = {{QStringLiteral("Producto"), presentacion(4)}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCon_Reservas"), a, QString(), true);
+    const Presentacion* p = actual();
+    if (!p) return;
+    AbrirReservas(this, p->idPresentacion, p->descripcion);
 }
 
 void frmCon_ArticulosCon::VerCostoVenta()
 {
-    if (!hayPresentacion()) return;
-    if (!Funciones::TienePermiso(QStringLiteral("X12"), Sesion::gIdUsuario)) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(1);
-    a.valores = {{QStringLiteral("lblArticulo"), presentacion(4)}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCon_ArtCostoVenta"), a, QString(), true);
+    const Presentacion* p = actual();
+    if (!p || !PuedeVerCostoVenta(shell::Llamadas::Reales())) return;
+    frmCon_ArtCostoVenta::Abrir(this, {.idPresentacion = p->idPresentacion, .articulo = p->descripcion});
 }
 
 void frmCon_ArticulosCon::VerUsos()
 {
-    if (!hayPresentacion()) return;
-    zUsosArticulos::Mostrar(presentacion(4), QString(), presentacion(1));
+    const Presentacion* p = actual();
+    if (!p) return;
+    zUsosArticulos::Mostrar(p->descripcion, QString(), p->idPresentacion);
 }
 
 void frmCon_ArticulosCon::VerFotos()
 {
-    if (!hayPresentacion()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(1);
-    a.valores = {{QStringLiteral("IdArticulo"), presentacion(2)}, {QStringLiteral("Articulo"), presentacion(4)}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCat_ArticulosFotos"), a, QString(), false);
+    const Presentacion* p = actual();
+    if (!p) return;
+    frmCat_ArticulosFotos::Abrir(this, {.idPresentacion = p->idPresentacion, .idArticulo = p->idArticulo, .articulo = p->descripcion});
 }
 
 void frmCon_ArticulosCon::VerDocumentosArticulo()
 {
-    if (!hayPresentacion()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(2);
-    a.valores = {{QStringLiteral("IdOpcionDoc"), 2}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCat_LotesDocumentos"), a, QStringLiteral("Documentos del Articulo: ") + presentacion(4),
-                       true);
+    const Presentacion* p = actual();
+    if (!p) return;
+    frmCat_LotesDocumentos::Abrir(this, {.propietario = LotesDocumentos::Propietario::Articulo,
+                                         .clave = p->idArticulo,
+                                         .titulo = QStringLiteral("Documentos del Articulo: ") + p->descripcion});
 }
 
 void frmCon_ArticulosCon::VerTransito()
 {
-    if (!hayPresentacion()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(1);
-    AbrirDesdeConsulta(this, QStringLiteral("frmCon_ArtTransito"), a, QStringLiteral("Transitos de: ") + presentacion(4), true);
+    const Presentacion* p = actual();
+    if (!p) return;
+    frmCon_ArtTransito::Abrir(this, {.idPresentacion = p->idPresentacion, .titulo = QStringLiteral("Transitos de: ") + p->descripcion});
 }
 
 void frmCon_ArticulosCon::MostrarAyuda() { ayuda_->Mostrar(); }
@@ -198,18 +188,6 @@ bool frmCon_ArticulosCon::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == Consulta_ && evento->type() == QEvent::FocusIn) vsData_->vaciar();
     if (evento->type() != QEvent::KeyPress) return ui::Ventana::eventFilter(objeto, evento);
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (objeto == Consulta_) {
-        switch (tecla) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: Buscar(); return true;
-        case Qt::Key_Escape: close(); return true;
-        case Qt::Key_Down:
-            if (vsArticulos_->filasDatos() == 0) return false;
-            vsArticulos_->setFocus();
-            return true;
-        default: return false;
-        }
-    }
     if (objeto == vsArticulos_) {
         switch (tecla) {
         case Qt::Key_Escape: Consulta_->setFocus(); return true;

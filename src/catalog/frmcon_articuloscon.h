@@ -1,12 +1,13 @@
 #pragma once
+#include "catalog/frmcon_articuloscon_logica.h"
+#include "catalog/frmcon_artinfo.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
 
-#include <QPointer>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
-#include "catalog/frmcon_artinfo.h"
 
 namespace ui {
 class Grilla;
@@ -35,11 +36,11 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
+    void alAbrir() override;
 
 private:
-    QString presentacion(int col) const;
-    bool hayPresentacion() const;
+    // The presentation of the current row; nullptr without one.
+    const frmCon_ArticulosConLogica::Presentacion* actual() const;
 
     QLineEdit* Consulta_;
     ui::Grilla* vsArticulos_;
@@ -47,5 +48,5 @@ private:
     QLabel* lTransito_;
     QLabel* lblTransito_;
     AyudaArticulos* ayuda_;
-    bool mostrada_ = false;
+    std::vector<frmCon_ArticulosConLogica::Presentacion> presentaciones_;
 };

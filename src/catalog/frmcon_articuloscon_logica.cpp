@@ -2,6 +2,7 @@
 
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
 #include "print/format.h"
+#include "shell/llamadas.h"
 
 namespace frmCon_ArticulosConLogica {
 
@@ -27,5 +28,33 @@ QString Cantidad(const db::Field& f)
 {
     return frmCon_ArticulosPreciosExistenciasLogica::Cantidad(f.toDecimal());
 }
+
+}  // namespace frmCon_ArticulosConLogica
+
+namespace frmCon_ArticulosConLogica {
+
+std::optional<std::vector<Presentacion>> BuscarPresentaciones(shell::Llamadas& db, const QString& texto)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Busqueda(texto), rs)) return std::nullopt;
+    std::vector<Presentacion> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("EAN")),
+                         rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Marca")), Precio(rs.field(QStringLiteral("Precio")))});
+    return filas;
+}
+
+std::optional<std::vector<Existencia>> LeerExistencias(shell::Llamadas& db, const QString& idPresentacion, const QString& usuario)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Existencias(idPresentacion, usuario), rs)) return std::nullopt;
+    std::vector<Existencia> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.text(QStringLiteral("IdBodega")), rs.text(QStringLiteral("Nombre")), Cantidad(rs.field(QStringLiteral("Reserva"))),
+                         Cantidad(rs.field(QStringLiteral("Disponible")))});
+    return filas;
+}
+
+bool PuedeVerCostoVenta(shell::Llamadas& db) { return shell::TienePermiso(db, QStringLiteral("X12")); }
 
 }  // namespace frmCon_ArticulosConLogica

@@ -1,10 +1,12 @@
 #include "catalog/frmcon_articulospreciosexistencias.h"
 
 #include "base/globales.h"
-#include "catalog/frmcon_artinfo.h"
-#include "print/format.h"
-#include "shell/conexion.h"
+#include "catalog/frmcat_articulosfotos.h"
+#include "catalog/frmcat_lotesdocumentos.h"
+#include "catalog/frmcon_arttransito.h"
+#include "shell/llamadas.h"
 #include "shell/zusosarticulos.h"
+#include "ui/ventanalista.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/teclas.h"
@@ -28,12 +30,6 @@ void fondoFila(ui::Grilla* g, int fila, const QColor& color, int hasta)
     }
 }
 
-std::optional<QDate> fecha(const db::Field& f)
-{
-    if (f.isNull()) return std::nullopt;
-    return f.toDate();
-}
-
 }  // namespace
 
 frmCon_ArticulosPreciosExistencias::frmCon_ArticulosPreciosExistencias(const shell::ArgumentosVentana&)
@@ -52,6 +48,7 @@ frmCon_ArticulosPreciosExistencias::frmCon_ArticulosPreciosExistencias(const she
     Consulta_->installEventFilter(this);
 
     vsArticulos_ = ui::control<ui::Grilla>(this, "vsArticulos");
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(Busqueda::Enter); }, .lista = vsArticulos_});
     vsArticulos_->setEncabezados({QStringLiteral("SKU"), QStringLiteral("Codigo"), QStringLiteral("Articulo"), QStringLiteral("Presentacion"),
                                   QStringLiteral("Marca"), QStringLiteral("Proveedor"), QStringLiteral("Descripcion Proveedor")});
     vsArticulos_->installEventFilter(this);
@@ -107,39 +104,35 @@ frmCon_ArticulosPreciosExistencias::frmCon_ArticulosPreciosExistencias(const she
     resize(1280, 680);
 }
 
-void frmCon_ArticulosPreciosExistencias::showEvent(QShowEvent* evento)
+void frmCon_ArticulosPreciosExistencias::alAbrir()
 {
-    ui::Ventana::showEvent(evento);
-    if (mostrada_) return;
-    mostrada_ = true;
     Consulta_->setFocus();
 }
 
-bool frmCon_ArticulosPreciosExistencias::hayPresentacion() const { return vsArticulos_->hayFilaActual(); }
-
-QString frmCon_ArticulosPreciosExistencias::presentacion(int col) const
+const Presentacion* frmCon_ArticulosPreciosExistencias::actual() const
 {
-    return hayPresentacion() ? vsArticulos_->texto(vsArticulos_->filaActual(), col) : QString();
+    const int f = vsArticulos_->filaActual();
+    return f > 0 && f <= int(presentaciones_.size()) ? &presentaciones_[size_t(f - 1)] : nullptr;
 }
 
 void frmCon_ArticulosPreciosExistencias::Buscar(Busqueda tecla)
 {
     vsArticulos_->blockSignals(true);
     vsArticulos_->vaciar();
+    presentaciones_.clear();
     vsArticulos_->blockSignals(false);
     vsPrecios_->vaciar();
     vsData_->vaciar();
+    existencias_.clear();
     lTransito_->setText(QStringLiteral("0.00"));
     vsArticulos_->setColumnaOculta(7, !MuestraDescripcionProveedor(tecla));
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCon_ArticulosPreciosExistenciasLogica::Buscar(tecla, Consulta_->text()), rs)) return;
+    auto filas = BuscarPresentaciones(shell::Llamadas::Reales(), tecla, Consulta_->text());
+    if (!filas) return;
+    presentaciones_ = std::move(*filas);
     QSignalBlocker bloqueo(vsArticulos_);
-    for (; !rs.eof(); rs.next()) {
-        const int f = vsArticulos_->agregarFila({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("IdArticulo")),
-                                                 rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Presentacion")),
-                                                 rs.text(QStringLiteral("Marca")), rs.text(QStringLiteral("Proveedor")),
-                                                 rs.text(QStringLiteral("DescripcionP"))});
-        if (rs.field(QStringLiteral("Descontinuado")).toBool()) fondoFila(vsArticulos_, f, kDescontinuado, 7);
+    for (const Presentacion& p : presentaciones_) {
+        const int f = vsArticulos_->agregarFila({p.sku, p.idArticulo, p.articulo, p.presentacion, p.marca, p.proveedor, p.descripcionProveedor});
+        if (p.descontinuado) fondoFila(vsArticulos_, f, kDescontinuado, 7);
     }
     vsArticulos_->setCurrentCell(-1, -1);
     vsArticulos_->ajustarColumnas();
@@ -147,110 +140,78 @@ void frmCon_ArticulosPreciosExistencias::Buscar(Busqueda tecla)
 
 void frmCon_ArticulosPreciosExistencias::CargarDetalle()
 {
-    if (!hayPresentacion()) return;
-    const QString sku = presentacion(1);
-    const qint64 id = IdPresentacion(sku);
-
+    const Presentacion* p = actual();
+    if (!p) return;
     vsPrecios_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Precios(id), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const db::Field detalle = rs.field(QStringLiteral("Descripcion"));
-        vsPrecios_->agregarFila({rs.text(QStringLiteral("NombreZona")), Cantidad(rs.field(QStringLiteral("Precio_Sistema")).toDecimal()),
-                                 Cantidad(rs.field(QStringLiteral("Precio_Local")).toDecimal()), detalle.isNull() ? QString() : detalle.toString()});
-    }
+    const Detalle d = LeerDetalle(shell::Llamadas::Reales(), p->sku);
+    if (!d.precios) return;
+    for (const QStringList& f : *d.precios) vsPrecios_->agregarFila(f);
     vsPrecios_->ajustarColumnas();
 
     lTransito_->setText(QStringLiteral("0.00"));
     vsData_->vaciar();
-    db::RecordSet ex;
-    if (!Funciones::Consultar(Existencias(sku), ex)) return;
-    std::vector<FilaExistencia> lotes;
-    for (; !ex.eof(); ex.next()) {
-        FilaExistencia f;
-        f.idBodega = ex.text(QStringLiteral("IdBodega"));
-        f.bodega = ex.text(QStringLiteral("Nombre"));
-        f.idLote = ex.text(QStringLiteral("IdLote"));
-        f.lote = ex.text(QStringLiteral("Numero_Lote"));
-        f.produccion = fecha(ex.field(QStringLiteral("FECHA_PRODUCCION")));
-        f.vencimiento = fecha(ex.field(QStringLiteral("FECHA_VENCIMIENTO")));
-        f.reservado = ex.field(QStringLiteral("Reserva")).toDecimal();
-        f.disponible = ex.field(QStringLiteral("Disponible")).toDecimal();
-        const db::Field dua = ex.field(QStringLiteral("DUA"));
-        f.dua = dua.isNull() ? QString() : dua.toString();
-        lotes.push_back(f);
-    }
+    existencias_.clear();
+    if (!d.existencias) return;
+    existencias_ = *d.existencias;
     const bool aduana = Sesion::gFMode == QLatin1String("F");
     QFont negrita = vsData_->font();
     negrita.setBold(true);
-    for (const FilaExistencia& f : ConTotales(lotes)) {
+    for (const FilaExistencia& f : existencias_) {
         const int r = vsData_->agregarFila(Textos(f, aduana));
         if (f.tipo == FilaExistencia::Tipo::Lote) continue;
         fondoFila(vsData_, r, f.tipo == FilaExistencia::Tipo::Total ? kTotal : kSubtotal, vsData_->columnas() - 1);
         for (int c = 1; c < vsData_->columnas(); ++c) vsData_->item(r - 1, c - 1)->setFont(negrita);
     }
     vsData_->ajustarColumnas();
-
-    db::RecordSet tr;
-    if (!Funciones::Consultar(Transito(id), tr)) return;
-    if (!tr.eof()) lTransito_->setText(print::format(tr.field(QStringLiteral("TRANSITO")).toDecimal(), QStringLiteral("##,##0.00")));
+    if (d.transito) lTransito_->setText(*d.transito);
 }
 
 void frmCon_ArticulosPreciosExistencias::VerReservas()
 {
-    if (!hayPresentacion()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(1);
-    a.valores = {{QStringLiteral("Producto"),
-                  presentacion(2) + QStringLiteral(" - ") + presentacion(3) + QLatin1Char(' ') + presentacion(4)}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCon_Reservas"), a, QString(), true);
+    const Presentacion* p = actual();
+    if (!p) return;
+    AbrirReservas(this, p->sku, p->idArticulo + QStringLiteral(" - ") + p->articulo + QLatin1Char(' ') + p->presentacion);
 }
 
 void frmCon_ArticulosPreciosExistencias::VerUsos()
 {
-    if (!hayPresentacion()) return;
-    zUsosArticulos::Mostrar(presentacion(3), presentacion(4), presentacion(1));
+    const Presentacion* p = actual();
+    if (!p) return;
+    zUsosArticulos::Mostrar(p->articulo, p->presentacion, p->sku);
 }
 
 void frmCon_ArticulosPreciosExistencias::VerFotos()
 {
-    if (!hayPresentacion()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(1);
-    a.valores = {{QStringLiteral("IdArticulo"), presentacion(2)},
-                 {QStringLiteral("Articulo"), presentacion(3)},
-                 {QStringLiteral("Presentacion"), presentacion(4)}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCat_ArticulosFotos"), a, QString(), false);
+    const Presentacion* p = actual();
+    if (!p) return;
+    frmCat_ArticulosFotos::Abrir(
+        this, {.idPresentacion = p->sku, .idArticulo = p->idArticulo, .articulo = p->articulo, .presentacion = p->presentacion});
 }
 
 void frmCon_ArticulosPreciosExistencias::VerDocumentosArticulo()
 {
-    if (!hayPresentacion()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(2);
-    a.valores = {{QStringLiteral("IdOpcionDoc"), 2}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCat_LotesDocumentos"), a,
-                       QStringLiteral("Documentos del Articulo: ") + presentacion(2) + QStringLiteral(" - ") + presentacion(3), true);
+    const Presentacion* p = actual();
+    if (!p) return;
+    frmCat_LotesDocumentos::Abrir(this, {.propietario = LotesDocumentos::Propietario::Articulo,
+                                         .clave = p->idArticulo,
+                                         .titulo = QStringLiteral("Documentos del Articulo: ") + p->idArticulo + QStringLiteral(" - ") + p->articulo});
 }
 
 void frmCon_ArticulosPreciosExistencias::VerTransito()
 {
-    if (!hayPresentacion()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = presentacion(1);
-    AbrirDesdeConsulta(this, QStringLiteral("frmCon_ArtTransito"), a,
-                       QStringLiteral("Transitos de: ") + presentacion(3) + QLatin1Char(' ') + presentacion(4), true);
+    const Presentacion* p = actual();
+    if (!p) return;
+    frmCon_ArtTransito::Abrir(this, {.idPresentacion = p->sku,
+                                     .titulo = QStringLiteral("Transitos de: ") + p->articulo + QLatin1Char(' ') + p->presentacion});
 }
 
 void frmCon_ArticulosPreciosExistencias::VerDocumentosLote(int fila)
 {
-    if (!hayPresentacion() || fila < 1 || fila > vsData_->filasDatos()) return;
+    if (!actual() || fila < 1 || fila > int(existencias_.size())) return;
+    const FilaExistencia& f = existencias_[size_t(fila - 1)];
     // Total rows have no batch.
-    if (vsData_->texto(fila, 3).isEmpty()) return;
-    shell::ArgumentosVentana a{this};
-    a.tag = vsData_->texto(fila, 3);
-    a.valores = {{QStringLiteral("IdOpcionDoc"), 1}};
-    AbrirDesdeConsulta(this, QStringLiteral("frmCat_LotesDocumentos"), a, QString(), true);
+    if (f.tipo != FilaExistencia::Tipo::Lote || f.idLote.isEmpty()) return;
+    frmCat_LotesDocumentos::Abrir(this, {.propietario = LotesDocumentos::Propietario::Lote, .clave = f.idLote});
 }
 
 void frmCon_ArticulosPreciosExistencias::MostrarAyuda() { ayuda_->Mostrar(); }
@@ -273,16 +234,8 @@ bool frmCon_ArticulosPreciosExistencias::eventFilter(QObject* objeto, QEvent* ev
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (objeto == Consulta_) {
         switch (tecla) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: Buscar(Busqueda::Enter); return true;
         case Qt::Key_F2: Buscar(Busqueda::F2); return true;
         case Qt::Key_F5: Buscar(Busqueda::F5); return true;
-        case Qt::Key_Escape: close(); return true;
-        case Qt::Key_Down:
-            if (vsArticulos_->filasDatos() == 0) return false;
-            vsArticulos_->setFocus();
-            vsArticulos_->seleccionar(1, 1);
-            return true;
         default: return false;
         }
     }

@@ -1,13 +1,13 @@
 #pragma once
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
+#include "catalog/frmcon_artinfo.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
 
-#include <QPointer>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
-#include "catalog/frmcon_artinfo.h"
 
 namespace ui {
 class Grilla;
@@ -38,12 +38,11 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
+    void alAbrir() override;
 
 private:
-    // Column `col` of the current presentation; empty without one.
-    QString presentacion(int col) const;
-    bool hayPresentacion() const;
+    // The presentation of the current row; nullptr without one.
+    const frmCon_ArticulosPreciosExistenciasLogica::Presentacion* actual() const;
 
     QLineEdit* Consulta_;
     ui::Grilla* vsArticulos_;
@@ -51,5 +50,7 @@ private:
     ui::Grilla* vsData_;
     QLabel* lTransito_;
     AyudaArticulos* ayuda_;
-    bool mostrada_ = false;
+    std::vector<frmCon_ArticulosPreciosExistenciasLogica::Presentacion> presentaciones_;
+    // The stock rows as shown, totals included.
+    std::vector<frmCon_ArticulosPreciosExistenciasLogica::FilaExistencia> existencias_;
 };

@@ -1,6 +1,7 @@
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
 
 #include "print/format.h"
+#include "shell/llamadas.h"
 
 namespace frmCon_ArticulosPreciosExistenciasLogica {
 
@@ -98,6 +99,71 @@ QStringList LineasAyuda(int instalacion)
       << QStringLiteral("[F-8] Usos de Productos * Debe Seleccionar Presentación")
       << QStringLiteral("Doble Click en transito para ver Ordenes");
     return l;
+}
+
+}  // namespace frmCon_ArticulosPreciosExistenciasLogica
+
+namespace frmCon_ArticulosPreciosExistenciasLogica {
+
+namespace {
+
+std::optional<QDate> fecha(const db::Field& f)
+{
+    if (f.isNull()) return std::nullopt;
+    return f.toDate();
+}
+
+}  // namespace
+
+std::optional<std::vector<Presentacion>> BuscarPresentaciones(shell::Llamadas& db, Busqueda tecla, const QString& texto)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Buscar(tecla, texto), rs)) return std::nullopt;
+    std::vector<Presentacion> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Descripcion")),
+                         rs.text(QStringLiteral("Presentacion")), rs.text(QStringLiteral("Marca")), rs.text(QStringLiteral("Proveedor")),
+                         rs.text(QStringLiteral("DescripcionP")), rs.field(QStringLiteral("Descontinuado")).toBool()});
+    return filas;
+}
+
+Detalle LeerDetalle(shell::Llamadas& db, const QString& sku)
+{
+    Detalle d;
+    const qint64 id = IdPresentacion(sku);
+    db::RecordSet rs;
+    if (!db.consultar(Precios(id), rs)) return d;
+    std::vector<QStringList> precios;
+    for (; !rs.eof(); rs.next()) {
+        const db::Field detalle = rs.field(QStringLiteral("Descripcion"));
+        precios.push_back({rs.text(QStringLiteral("NombreZona")), Cantidad(rs.field(QStringLiteral("Precio_Sistema")).toDecimal()),
+                           Cantidad(rs.field(QStringLiteral("Precio_Local")).toDecimal()), detalle.isNull() ? QString() : detalle.toString()});
+    }
+    d.precios = std::move(precios);
+
+    db::RecordSet ex;
+    if (!db.consultar(Existencias(sku), ex)) return d;
+    std::vector<FilaExistencia> lotes;
+    for (; !ex.eof(); ex.next()) {
+        FilaExistencia f;
+        f.idBodega = ex.text(QStringLiteral("IdBodega"));
+        f.bodega = ex.text(QStringLiteral("Nombre"));
+        f.idLote = ex.text(QStringLiteral("IdLote"));
+        f.lote = ex.text(QStringLiteral("Numero_Lote"));
+        f.produccion = fecha(ex.field(QStringLiteral("FECHA_PRODUCCION")));
+        f.vencimiento = fecha(ex.field(QStringLiteral("FECHA_VENCIMIENTO")));
+        f.reservado = ex.field(QStringLiteral("Reserva")).toDecimal();
+        f.disponible = ex.field(QStringLiteral("Disponible")).toDecimal();
+        const db::Field dua = ex.field(QStringLiteral("DUA"));
+        f.dua = dua.isNull() ? QString() : dua.toString();
+        lotes.push_back(f);
+    }
+    d.existencias = ConTotales(lotes);
+
+    db::RecordSet tr;
+    if (db.consultar(Transito(id), tr) && !tr.eof())
+        d.transito = print::format(tr.field(QStringLiteral("TRANSITO")).toDecimal(), QStringLiteral("##,##0.00"));
+    return d;
 }
 
 }  // namespace frmCon_ArticulosPreciosExistenciasLogica

@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace shell {
+class Llamadas;
+}
+
 // What the price and stock query decides apart from its widgets.
 namespace frmCon_ArticulosPreciosExistenciasLogica {
 
@@ -56,6 +60,22 @@ std::vector<FilaExistencia> ConTotales(const std::vector<FilaExistencia>& lotes)
 
 // The texts of a stock row from column 1; the customs columns (9-11) only in customs-document mode.
 QStringList Textos(const FilaExistencia& fila, bool modoAduana);
+
+// A presentation the search found.
+struct Presentacion {
+    QString sku, idArticulo, articulo, presentacion, marca, proveedor, descripcionProveedor;
+    bool descontinuado = false;
+};
+std::optional<std::vector<Presentacion>> BuscarPresentaciones(shell::Llamadas& db, Busqueda tecla, const QString& texto);
+
+// What a presentation's detail shows: its prices per region, then its stock with totals, then its
+// transit, each read only when the one before it was (a part left empty stopped the reading there).
+struct Detalle {
+    std::optional<std::vector<QStringList>> precios;
+    std::optional<std::vector<FilaExistencia>> existencias;
+    std::optional<QString> transito;   // "##,##0.00"; nothing when none was answered
+};
+Detalle LeerDetalle(shell::Llamadas& db, const QString& sku);
 
 // The lines of the help panel; "[F5]" only in installation 35.
 QStringList LineasAyuda(int instalacion);

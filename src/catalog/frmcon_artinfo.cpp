@@ -2,6 +2,7 @@
 
 #include "base/globales.h"
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
+#include "shell/registro.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/ventana.h"
@@ -50,13 +51,12 @@ RotulosExistencias CrearRotulosExistencias(QWidget* vista)
     return r;
 }
 
-void AbrirDesdeConsulta(QWidget* consulta, const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo,
-                        bool deshabilitar)
+void AbrirReservas(QWidget* consulta, const QString& idPresentacion, const QString& producto)
 {
-    QWidget* w = shell::CrearVentana(ventana, a);
-    if (!w) return;
-    if (!titulo.isEmpty()) w->setWindowTitle(titulo);
-    ui::abrirHija(consulta, w, deshabilitar);
+    shell::ArgumentosVentana a{consulta};
+    a.tag = idPresentacion;
+    a.valores = {{QStringLiteral("Producto"), producto}};
+    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCon_Reservas"), a)) ui::abrirHija(consulta, w);
 }
 
 AyudaArticulos::AyudaArticulos(QWidget* vista)

@@ -1,6 +1,4 @@
 #pragma once
-#include "shell/registro.h"
-
 #include <QPointer>
 #include <QWidget>
 
@@ -29,9 +27,9 @@ struct RotulosExistencias {
 };
 RotulosExistencias CrearRotulosExistencias(QWidget* vista);
 
-// Opens `ventana` as a child of the article query `consulta`, captioned `titulo` when one is given.
-void AbrirDesdeConsulta(QWidget* consulta, const QString& ventana, const shell::ArgumentosVentana& a, const QString& titulo,
-                        bool deshabilitar);
+// The reservations of a presentation ("Integracion de Reservas", the orders' window) as a child of the
+// article query `consulta`; opened by its name until that window has a typed opening.
+void AbrirReservas(QWidget* consulta, const QString& idPresentacion, const QString& producto);
 
 // The "Opciones Disponibles" link of an article query and its help panel: the panel shows under the
 // link's right edge when the pointer enters the link, and hides again when the query asks. The panel

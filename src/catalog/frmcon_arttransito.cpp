@@ -1,8 +1,7 @@
 #include "catalog/frmcon_arttransito.h"
 
-#include "catalog/frmcon_articulospreciosexistencias_logica.h"
-#include "print/format.h"
-#include "shell/conexion.h"
+#include "catalog/frmcon_arttransito_logica.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 
@@ -11,33 +10,31 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using frmCon_ArticulosPreciosExistenciasLogica::IdPresentacion;
+using namespace frmCon_ArtTransitoLogica;
 
 namespace {
 
-QString fecha(const db::Field& f)
+void llenar(ui::Grilla* g, const std::vector<QStringList>& filas)
 {
-    return f.isNull() ? QString() : print::format(f.toDate(), QStringLiteral("dd-MMM-yyyy"));
-}
-
-QString monto(const db::Field& f)
-{
-    return f.isNull() ? QString() : print::format(f.toDecimal(), QStringLiteral("##,##0.00"));
-}
-
-db::Statement porPresentacion(const char* procedimiento, const char* opcion, const QString& tag)
-{
-    return db::Statement::opcion(QLatin1String(procedimiento), QLatin1String(opcion)).integer(QStringLiteral("IdPresentacion"), IdPresentacion(tag));
+    for (const QStringList& f : filas) g->agregarFila(f);
+    g->ajustarColumnas();
 }
 
 }  // namespace
 
-frmCon_ArtTransito::frmCon_ArtTransito(const shell::ArgumentosVentana& a)
+frmCon_ArtTransito* frmCon_ArtTransito::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCon_ArtTransito(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCon_ArtTransito::frmCon_ArtTransito(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCon_ArtTransito"));
-    setWindowTitle(QStringLiteral("Transitos de: "));
+    setWindowTitle(a.titulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!a.tag.isEmpty()) setTag(a.tag);
+    if (!a.idPresentacion.isEmpty()) setTag(a.idPresentacion);
     vsTransito_ = ui::control<ui::Grilla>(this, "vsTransito");
     vsTransito_->setEncabezados({QStringLiteral("Orden"), QStringLiteral("Fecha de Orden"), QStringLiteral("Fecha Proyectada"),
                                  QStringLiteral("Fecha de Arribo"), QStringLiteral("Proveedor"), QStringLiteral("Presentacion"),
@@ -51,25 +48,10 @@ frmCon_ArtTransito::frmCon_ArtTransito(const shell::ArgumentosVentana& a)
     resize(1000, 360);
 }
 
-void frmCon_ArtTransito::showEvent(QShowEvent* evento)
-{
-    ui::Ventana::showEvent(evento);
-    Cargar();
-}
-
 void frmCon_ArtTransito::Cargar()
 {
     vsTransito_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(porPresentacion("xopGetArt", "08", tag()), rs)) return;
-    for (; !rs.eof(); rs.next())
-        vsTransito_->agregarFila({rs.text(QStringLiteral("OC")), fecha(rs.field(QStringLiteral("Fecha"))), fecha(rs.field(QStringLiteral("FDP"))),
-                                  fecha(rs.field(QStringLiteral("FDA"))), rs.text(QStringLiteral("Proveedor")),
-                                  rs.text(QStringLiteral("Presentacion")), monto(rs.field(QStringLiteral("Cantidad"))),
-                                  monto(rs.field(QStringLiteral("Kilos"))), rs.text(QStringLiteral("Estatus")),
-                                  rs.text(QStringLiteral("PPagado")), rs.text(QStringLiteral("TerminoDePago")),
-                                  rs.text(QStringLiteral("NotasEstatus")), rs.text(QStringLiteral("NotasInternas"))});
-    vsTransito_->ajustarColumnas();
+    if (const auto filas = Transito(shell::Llamadas::Reales(), apertura_.idPresentacion)) llenar(vsTransito_, *filas);
 }
 
 void frmCon_ArtTransito::keyPressEvent(QKeyEvent* evento)
@@ -81,13 +63,20 @@ void frmCon_ArtTransito::keyPressEvent(QKeyEvent* evento)
     ui::Ventana::keyPressEvent(evento);
 }
 
-frmCon_ArtCostoVenta::frmCon_ArtCostoVenta(const shell::ArgumentosVentana& a)
+frmCon_ArtCostoVenta* frmCon_ArtCostoVenta::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCon_ArtCostoVenta(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCon_ArtCostoVenta::frmCon_ArtCostoVenta(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCon_ArtCostoVenta"));
     setWindowTitle(QStringLiteral("Historial de Costo y Precio"));
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!a.tag.isEmpty()) setTag(a.tag);
-    auto* lblArticulo = ui::control<QLabel>(this, "lblArticulo", a.valores.value(QStringLiteral("lblArticulo")).toString());
+    if (!a.idPresentacion.isEmpty()) setTag(a.idPresentacion);
+    auto* lblArticulo = ui::control<QLabel>(this, "lblArticulo", a.articulo);
     lblArticulo->setStyleSheet(QStringLiteral("font-weight: bold"));
     auto* tabs = ui::control<QTabWidget>(this, "SSTab1");
     vsCosto_ = ui::control<ui::Grilla>(this, "vsCosto");
@@ -104,30 +93,13 @@ frmCon_ArtCostoVenta::frmCon_ArtCostoVenta(const shell::ArgumentosVentana& a)
     resize(640, 420);
 }
 
-void frmCon_ArtCostoVenta::showEvent(QShowEvent* evento)
-{
-    ui::Ventana::showEvent(evento);
-    Cargar();
-}
-
 void frmCon_ArtCostoVenta::Cargar()
 {
     vsCosto_->vaciar();
     vsVenta_->vaciar();
-    // A user without the cost right is told so once; the price tab still fills.
-    db::RecordSet costo;
-    if (Funciones::Consultar(porPresentacion("xopGetArt", "12", tag()), costo)) {
-        for (; !costo.eof(); costo.next())
-            vsCosto_->agregarFila({fecha(costo.field(QStringLiteral("Fecha"))), costo.text(QStringLiteral("Proveedor")),
-                                   costo.text(QStringLiteral("OC")), monto(costo.field(QStringLiteral("Costo")))});
-        vsCosto_->ajustarColumnas();
-    }
-    db::RecordSet venta;
-    if (!Funciones::Consultar(porPresentacion("xopGetArticulos", "13", tag()), venta)) return;
-    for (; !venta.eof(); venta.next())
-        vsVenta_->agregarFila({fecha(venta.field(QStringLiteral("Fecha"))), venta.text(QStringLiteral("IdUsuario")),
-                               monto(venta.field(QStringLiteral("Precio"))), venta.text(QStringLiteral("Notas"))});
-    vsVenta_->ajustarColumnas();
+    const Historial h = CostoVenta(shell::Llamadas::Reales(), apertura_.idPresentacion);
+    if (h.costo) llenar(vsCosto_, *h.costo);
+    if (h.venta) llenar(vsVenta_, *h.venta);
 }
 
 void frmCon_ArtCostoVenta::keyPressEvent(QKeyEvent* evento)

@@ -1,21 +1,26 @@
 #include "catalog/frmcon_existenciatiendas.h"
 
-#include "catalog/frmcon_articulospreciosexistencias_logica.h"
-#include "shell/conexion.h"
+#include "catalog/frmcon_existenciatiendas_logica.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-using namespace frmCon_ArticulosPreciosExistenciasLogica;
+frmCon_ExistenciaTiendas* frmCon_ExistenciaTiendas::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCon_ExistenciaTiendas(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
 
-frmCon_ExistenciaTiendas::frmCon_ExistenciaTiendas(const shell::ArgumentosVentana& a)
+frmCon_ExistenciaTiendas::frmCon_ExistenciaTiendas(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCon_ExistenciaTiendas"));
-    setWindowTitle(QStringLiteral("Existencia en tiendas"));
+    setWindowTitle(a.titulo.isEmpty() ? QStringLiteral("Existencia en tiendas") : a.titulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!a.tag.isEmpty()) setTag(a.tag);
+    if (!a.idPresentacion.isEmpty()) setTag(a.idPresentacion);
     vsData_ = ui::control<ui::Grilla>(this, "vsData");
     vsData_->setEncabezados({QStringLiteral("Tienda"), QStringLiteral("Disponnible")});
     vsData_->setAlineacion(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -25,9 +30,8 @@ frmCon_ExistenciaTiendas::frmCon_ExistenciaTiendas(const shell::ArgumentosVentan
     resize(420, 300);
 }
 
-void frmCon_ExistenciaTiendas::showEvent(QShowEvent* evento)
+void frmCon_ExistenciaTiendas::alAbrir()
 {
-    ui::Ventana::showEvent(evento);
     Cargar();
     vsData_->setFocus();
 }
@@ -35,12 +39,9 @@ void frmCon_ExistenciaTiendas::showEvent(QShowEvent* evento)
 void frmCon_ExistenciaTiendas::Cargar()
 {
     vsData_->vaciar();
-    db::RecordSet rs;
-    const auto s = db::Statement::opcion(QStringLiteral("xopGetDisponible"), QStringLiteral("02"))
-                       .integer(QStringLiteral("IdPresentacion"), IdPresentacion(tag()));
-    if (!Funciones::Consultar(s, rs)) return;
-    for (; !rs.eof(); rs.next())
-        vsData_->agregarFila({rs.text(QStringLiteral("Agencia")), Cantidad(rs.field(QStringLiteral("Disponible")).toDecimal())});
+    const auto filas = frmCon_ExistenciaTiendasLogica::Existencias(shell::Llamadas::Reales(), apertura_.idPresentacion);
+    if (!filas) return;
+    for (const QStringList& f : *filas) vsData_->agregarFila(f);
     vsData_->ajustarColumnas();
 }
 

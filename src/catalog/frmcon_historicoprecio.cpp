@@ -1,7 +1,6 @@
 #include "catalog/frmcon_historicoprecio.h"
 
-#include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/cajafecha.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
@@ -13,26 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace frmCon_HistoricoPrecioLogica {
-
-std::optional<Aviso> Revisar(const std::optional<QDate>& inicial, const std::optional<QDate>& final_)
-{
-    if (!inicial) return Aviso{QStringLiteral("Ingrese una fecha inicial valida"), QStringLiteral("fInicial")};
-    if (!final_) return Aviso{QStringLiteral("Ingrese una fecha final valida"), QStringLiteral("fFinal")};
-    if (*final_ < *inicial) return Aviso{QStringLiteral("La fecha final debe ser mayor o igual a la inicial"), QString()};
-    return std::nullopt;
-}
-
-db::Statement Sentencia(const QDate& inicial, const QDate& final_)
-{
-    const QString f = QStringLiteral("yyyy-MM-dd");
-    return db::Statement::procedure(QStringLiteral("xopGetHistoricoPrecios"))
-        .text(QStringLiteral("FechaInicial"), inicial.toString(f))
-        .text(QStringLiteral("FechaFinal"), final_.toString(f));
-}
-
-}  // namespace frmCon_HistoricoPrecioLogica
 
 using namespace frmCon_HistoricoPrecioLogica;
 
@@ -82,26 +61,15 @@ frmCon_HistoricoPrecio::frmCon_HistoricoPrecio(const shell::ArgumentosVentana&)
 
 void frmCon_HistoricoPrecio::Consultar()
 {
-    const auto inicial = fInicial_->fecha();
-    const auto final_ = fFinal_->fecha();
-    if (const auto a = Revisar(inicial, final_)) {
-        Funciones::MostrarError(a->texto);
-        if (!a->control.isEmpty())
-            if (QWidget* w = findChild<QWidget*>(a->control)) w->setFocus(Qt::OtherFocusReason);
+    const Consulta c = frmCon_HistoricoPrecioLogica::Consultar(shell::Llamadas::Reales(), fInicial_->fecha(), fFinal_->fecha());
+    if (c.aviso) {
+        Funciones::MostrarError(c.aviso->texto);
+        if (c.aviso->control == QLatin1String("fInicial")) fInicial_->setFocus(Qt::OtherFocusReason);
+        if (c.aviso->control == QLatin1String("fFinal")) fFinal_->setFocus(Qt::OtherFocusReason);
         return;
     }
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Sentencia(*inicial, *final_), rs)) return;
-    const QString monto = QStringLiteral("##,##0.00");
-    for (; !rs.eof(); rs.next()) {
-        const db::Field anterior = rs.field(QStringLiteral("Precio_Anterior"));
-        vsData_->agregarFila({rs.text(QStringLiteral("IdPresentacion")), rs.text(QStringLiteral("IdArticulo")), rs.text(QStringLiteral("Descripcion")),
-                              rs.text(QStringLiteral("Presentacion")), rs.text(QStringLiteral("Proveedor")),
-                              anterior.isNull() ? QString() : print::format(anterior.toDecimal(), monto),
-                              print::format(rs.field(QStringLiteral("Precio_Actual")).toDecimal(), monto), rs.text(QStringLiteral("Usuario")),
-                              print::format(rs.field(QStringLiteral("Fecha")).toDateTime(), QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM")),
-                              rs.text(QStringLiteral("Notas"))});
-    }
+    if (!c.filas) return;
+    for (const QStringList& f : *c.filas) vsData_->agregarFila(f);
     vsData_->ajustarColumnas();
 }

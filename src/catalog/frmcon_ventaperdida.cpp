@@ -4,7 +4,7 @@
 #include "platform/abrir.h"
 #include "platform/xlsx.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/cajafecha.h"
 #include "ui/combos.h"
 #include "ui/consulta.h"
@@ -18,15 +18,32 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace frmCon_VentaPerdidaLogica;
 
-frmCon_VentaPerdida::frmCon_VentaPerdida(const shell::ArgumentosVentana&)
+namespace {
+
+QList<ui::ColumnaFila<Fila>> columnas()
+{
+    QList<ui::ColumnaFila<Fila>> c;
+    for (int i = 0; i < Titulos().size(); ++i) {
+        const size_t n = size_t(i);
+        ui::ColumnaFila<Fila> col{Titulos().at(i), [n](const Fila& f) { return f[n].texto; }};
+        if (Numerica(Campos().at(i))) col.alineacion = Qt::AlignRight;
+        col.valor = [n](const Fila& f) { return f[n].valor; };
+        c << col;
+    }
+    return c;
+}
+
+}  // namespace
+
+frmCon_VentaPerdida::frmCon_VentaPerdida(const shell::ArgumentosVentana&) : vsData_(this, "vsData", columnas())
 {
     setObjectName(QStringLiteral("frmCon_VentaPerdida"));
     setWindowTitle(QStringLiteral("Consulta de Venta Perdida"));
@@ -42,9 +59,7 @@ frmCon_VentaPerdida::frmCon_VentaPerdida(const shell::ArgumentosVentana&)
     auto* exportar = ui::control<QPushButton>(this, "cExportar", QStringLiteral("Exportar"));
     filtrar->setAutoDefault(false);
     exportar->setAutoDefault(false);
-    vsData_ = ui::nuevaGrid(this, QStringLiteral("vsData"), int(Titulos().size()), true);
-    vsData_->setHorizontalHeaderLabels(Titulos());
-    vsData_->verticalHeader()->hide();
+    vsData_.vista()->horizontalHeader()->setStretchLastSection(false);
 
     auto* filtro = new QGridLayout;
     filtro->addWidget(new QLabel(QStringLiteral("Seleccione Agencia:"), this), 0, 0);
@@ -58,7 +73,7 @@ frmCon_VentaPerdida::frmCon_VentaPerdida(const shell::ArgumentosVentana&)
     filtro->setColumnStretch(8, 1);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(filtro);
-    lay->addWidget(vsData_, 1);
+    lay->addWidget(vsData_.vista(), 1);
     resize(1000, 480);
 
     ui::EnterAvanza(this);
@@ -66,11 +81,8 @@ frmCon_VentaPerdida::frmCon_VentaPerdida(const shell::ArgumentosVentana&)
     connect(exportar, &QPushButton::clicked, this, &frmCon_VentaPerdida::Exportar);
 }
 
-void frmCon_VentaPerdida::showEvent(QShowEvent* event)
+void frmCon_VentaPerdida::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (abierta_) return;
-    abierta_ = true;
     Funciones::LlenarCombo(agencia_, QStringLiteral("Nombre"), QStringLiteral("IdAgencia"),
                            db::Statement::opcion(QStringLiteral("xopGetVentasAgencias"), QStringLiteral("05")), true,
                            QStringLiteral("N"), QStringLiteral("Todas las Tiendas"));
@@ -79,38 +91,25 @@ void frmCon_VentaPerdida::showEvent(QShowEvent* event)
 
 void frmCon_VentaPerdida::Filtrar()
 {
-    const auto inicial = fechaInicial_->fecha();
-    const auto final_ = fechaFinal_->fecha();
-    std::optional<qint64> agencia;
-    if (agencia_->currentIndex() >= 0) agencia = Funciones::CodigoCombo(agencia_).toLongLong();
-    if (const auto a = Revisar(inicial, final_, agencia)) {
-        Funciones::MostrarError(a->texto);
-        if (QWidget* w = findChild<QWidget*>(a->control)) w->setFocus(Qt::OtherFocusReason);
+    frmCon_VentaPerdidaLogica::Filtro f{fechaInicial_->fecha(), fechaFinal_->fecha(), std::nullopt};
+    if (agencia_->currentIndex() >= 0) f.agencia = Funciones::CodigoCombo(agencia_).toLongLong();
+    const Consulta c = frmCon_VentaPerdidaLogica::Filtrar(shell::Llamadas::Reales(), f);
+    if (c.aviso) {
+        Funciones::MostrarError(c.aviso->texto);
+        const QHash<QString, QWidget*> campos{{QStringLiteral("fechaInicial"), fechaInicial_},
+                                              {QStringLiteral("fechaFinal"), fechaFinal_},
+                                              {QStringLiteral("IdAgencia"), agencia_}};
+        if (QWidget* w = campos.value(c.aviso->control)) w->setFocus(Qt::OtherFocusReason);
         return;
     }
-    vsData_->setRowCount(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Sentencia(*agencia, *inicial, *final_), rs)) return;
-    const QStringList& campos = Campos();
-    for (; !rs.eof(); rs.next()) {
-        const int r = vsData_->rowCount();
-        vsData_->insertRow(r);
-        for (int c = 0; c < campos.size(); ++c) {
-            const db::Field f = rs.field(campos[c]);
-            auto* item = new QTableWidgetItem(Texto(campos[c], f));
-            // Numbers go to the workbook as numbers.
-            if (f.isNumeric() && !f.isNull()) item->setData(Qt::UserRole, f.toVariant());
-            if (f.isNumeric()) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            vsData_->setItem(r, c, item);
-        }
-    }
-    vsData_->resizeColumnsToContents();
+    vsData_.mostrar(c.filas.value_or(std::vector<Fila>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCon_VentaPerdida::Exportar()
 {
     platform::Xlsx libro;
-    GrillaALibro(vsData_, libro);
+    ListaALibro(vsData_.modelo(), libro);
     // A new workbook of its own in the user's cache folder, which the spreadsheet program shows.
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                             + QStringLiteral("/moravel-ventas/libros");

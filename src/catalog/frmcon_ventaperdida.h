@@ -1,9 +1,12 @@
 #pragma once
+#include "catalog/frmcon_ventaperdida_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
+
+#include <QHash>
 
 class QComboBox;
-class QTableWidget;
 
 namespace ui {
 class CajaFecha;
@@ -22,13 +25,12 @@ public:
     QString ultimoLibro() const { return ultimoLibro_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
 
 private:
     QComboBox* agencia_;
     ui::CajaFecha* fechaInicial_;
     ui::CajaFecha* fechaFinal_;
-    QTableWidget* vsData_;
+    ui::Lista<frmCon_VentaPerdidaLogica::Fila, ui::VistaTabla> vsData_;
     QString ultimoLibro_;
-    bool abierta_ = false;
 };

@@ -2,8 +2,8 @@
 
 #include "platform/xlsx.h"
 #include "print/format.h"
-
-#include <QTableWidget>
+#include "shell/llamadas.h"
+#include "ui/ventanalista.h"
 
 namespace frmCon_VentaPerdidaLogica {
 
@@ -47,6 +47,13 @@ const QStringList& Campos()
     return c;
 }
 
+bool Numerica(const QString& campo)
+{
+    static const QStringList numericas{QStringLiteral("IdPresentacion"), QStringLiteral("Cantidad"), QStringLiteral("Precio"),
+                                       QStringLiteral("Total")};
+    return numericas.contains(campo);
+}
+
 QString Texto(const QString& campo, const db::Field& f)
 {
     if (campo == QLatin1String("Agencia") || campo == QLatin1String("Cliente"))
@@ -58,20 +65,30 @@ QString Texto(const QString& campo, const db::Field& f)
     return f.toString();
 }
 
-void GrillaALibro(const QTableWidget* grid, platform::Xlsx& libro)
+Consulta Filtrar(shell::Llamadas& db, const Filtro& f)
 {
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        const QTableWidgetItem* h = grid->horizontalHeaderItem(c);
-        libro.setText(0, c, h ? h->text() : QString());
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            const QTableWidgetItem* item = grid->item(r, c);
-            if (!item) continue;
-            const QVariant v = item->data(Qt::UserRole);
-            libro.set(r + 1, c, v.isValid() ? v : QVariant(item->text()));
+    if (auto a = Revisar(f.inicial, f.final_, f.agencia)) return {std::move(a), std::nullopt};
+    db::RecordSet rs;
+    if (!db.consultar(Sentencia(*f.agencia, *f.inicial, *f.final_), rs)) return {};
+    const QStringList& campos = Campos();
+    std::vector<Fila> filas;
+    for (; !rs.eof(); rs.next()) {
+        Fila fila;
+        for (const QString& campo : campos) {
+            const db::Field c = rs.field(campo);
+            // Numbers go to the workbook as numbers.
+            fila.push_back({Texto(campo, c), c.isNumeric() && !c.isNull() ? c.toVariant() : QVariant()});
         }
+        filas.push_back(std::move(fila));
     }
-    libro.bold(0, 0, grid->columnCount() - 1);
-    libro.autoFit(0, grid->columnCount() - 1);
+    return {std::nullopt, std::move(filas)};
+}
+
+void ListaALibro(const QAbstractItemModel* modelo, platform::Xlsx& libro)
+{
+    ui::aLibro(modelo, libro);
+    libro.bold(0, 0, modelo->columnCount() - 1);
+    libro.autoFit(0, modelo->columnCount() - 1);
 }
 
 }  // namespace frmCon_VentaPerdidaLogica

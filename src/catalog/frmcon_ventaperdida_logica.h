@@ -6,11 +6,15 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Xlsx;
 }
-class QTableWidget;
+namespace shell {
+class Llamadas;
+}
+class QAbstractItemModel;
 
 // What the lost-sales query decides apart from its widgets.
 namespace frmCon_VentaPerdidaLogica {
@@ -30,11 +34,33 @@ db::Statement Sentencia(qint64 agencia, const QDate& inicial, const QDate& final
 // The grid's headers and the result columns they show, in order.
 const QStringList& Titulos();
 const QStringList& Campos();
+// The columns the procedure answers as numbers: right-aligned, and numbers in a workbook.
+bool Numerica(const QString& campo);
 // What a cell shows: a missing agency or customer reads "N/A", the date is short, amounts "##,##0.00".
 QString Texto(const QString& campo, const db::Field& f);
 
-// The grid as a sheet: the header row, then every row, from the first column to the last; numbers stay
-// numbers (the value kept under Qt::UserRole), the rest as shown.
-void GrillaALibro(const QTableWidget* grid, platform::Xlsx& libro);
+// A cell of the list: what it shows, and for a number its value (a workbook gets the number).
+struct Celda {
+    QString texto;
+    QVariant valor;
+};
+// A row: one cell per column of Campos().
+using Fila = std::vector<Celda>;
+
+// What "Filtrar" read of the window.
+struct Filtro {
+    std::optional<QDate> inicial, final_;
+    std::optional<qint64> agencia;
+};
+// The refused entry, or the rows read (nothing when the read failed).
+struct Consulta {
+    std::optional<Aviso> aviso;
+    std::optional<std::vector<Fila>> filas;
+};
+Consulta Filtrar(shell::Llamadas& db, const Filtro& f);
+
+// The list as a sheet: the header row, then every row; numbers stay numbers, the rest as shown; the
+// header in bold and the columns fitted.
+void ListaALibro(const QAbstractItemModel* modelo, platform::Xlsx& libro);
 
 }  // namespace frmCon_VentaPerdidaLogica

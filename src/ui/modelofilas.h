@@ -7,14 +7,39 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace ui {
 
+// What a tick-box column does with the user's tick: a callable that answers whether the tick stands,
+// or one that answers nothing (the tick always stands).
+template <typename Fila>
+class MarcaFila {
+public:
+    MarcaFila() = default;
+    template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&, Fila&, bool>>>
+    MarcaFila(F f)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, Fila&, bool>>)
+            f_ = [f](Fila& fila, bool marcada) mutable { f(fila, marcada); return true; };
+        else
+            f_ = std::function<bool(Fila&, bool)>(std::move(f));
+    }
+    explicit operator bool() const { return bool(f_); }
+    bool operator()(Fila& fila, bool marcada) const { return f_(fila, marcada); }
+
+private:
+    std::function<bool(Fila&, bool)> f_;
+};
+
 // A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
-// colour, an alignment, the value a workbook gets (a number stays a number), the key it sorts by
-// (its text when none), a tick box the user changes (`marca` shows it, `marcar` keeps the user's
-// tick in the row), the alignment of its header (the view's own when none) and a background.
+// colour, an alignment, the value a workbook gets (a number stays a number), the key it sorts by (its
+// text when none), a tick box and a background (`fondo`, a brush) and the alignment of its header (the
+// view's own when none). A tick-box column states whether a row is ticked (`marcada`; no value: the row
+// has no box); with `marcar` the user may tick it: it gets a copy of the row and the new state, changes
+// the copy as it likes and answers whether the change stands (a refused tick goes back; a `marcar`
+// that answers nothing always stands). `marcar` must not replace the model's rows.
 template <typename Fila>
 struct ColumnaFila {
     QString titulo;
@@ -24,8 +49,9 @@ struct ColumnaFila {
     Qt::Alignment alineacion{};
     std::function<QVariant(const Fila&)> valor{};
     std::function<QVariant(const Fila&)> orden{};
-    std::function<std::optional<bool>(const Fila&)> marca{};
-    std::function<void(Fila&, bool)> marcar{};
+    std::function<std::optional<bool>(const Fila&)> marcada{};
+    MarcaFila<Fila> marcar{};
+    std::function<QVariant(const Fila&)> fondo{};
     Qt::Alignment alineacionTitulo{};
     std::function<QVariant(const Fila&)> fondo{};
 };
@@ -60,8 +86,8 @@ public:
         if (role == Qt::BackgroundRole && c.fondo) return c.fondo(*f);
         if (role == Qt::TextAlignmentRole && c.alineacion) return QVariant::fromValue(c.alineacion | Qt::AlignVCenter);
         if (role == kRolValor) return c.valor ? c.valor(*f) : QVariant(c.texto(*f));
-        if (role == Qt::CheckStateRole && c.marca) {
-            const std::optional<bool> m = c.marca(*f);
+        if (role == Qt::CheckStateRole && c.marcada) {
+            const std::optional<bool> m = c.marcada(*f);
             if (m) return *m ? Qt::Checked : Qt::Unchecked;
         }
         return {};
@@ -70,22 +96,31 @@ public:
     Qt::ItemFlags flags(const QModelIndex& i) const override
     {
         Qt::ItemFlags f = QAbstractTableModel::flags(i);
-        if (i.isValid() && i.column() < columnas_.size() && columnas_[i.column()].marcar) f |= Qt::ItemIsUserCheckable;
+        if (fila(i.row()) && i.column() >= 0 && i.column() < columnas_.size() && columnas_[i.column()].marcar)
+            f |= Qt::ItemIsUserCheckable;
         return f;
     }
 
-    // A tick the user changes: asked first to `antesDeMarcar` (when there is one), which may refuse it
-    // and leave the row as it was; then kept in the row by its column.
-    bool setData(const QModelIndex& i, const QVariant& valor, int role) override
+    // A tick the user gives or takes: asked first to `antesDeMarcar` (when there is one), which may
+    // refuse it; then the column's `marcar` decides whether it stands.
+    bool setData(const QModelIndex& i, const QVariant& valor, int role = Qt::EditRole) override
     {
-        if (role != Qt::CheckStateRole || !fila(i.row()) || i.column() < 0 || i.column() >= columnas_.size()) return false;
+        const Fila* f = fila(i.row());
+        if (role != Qt::CheckStateRole || !f || i.column() < 0 || i.column() >= columnas_.size()) return false;
         const Columna& c = columnas_[i.column()];
         if (!c.marcar) return false;
+        const int r = i.row();
         const bool marcada = valor.toInt() == Qt::Checked;
-        if (antesDeMarcar && !antesDeMarcar(i.row(), marcada)) return false;
-        c.marcar(filas_[size_t(i.row())], marcada);
-        emit dataChanged(i, i, {Qt::CheckStateRole});
-        return true;
+        if (antesDeMarcar && !antesDeMarcar(r, marcada)) {
+            if (fila(r)) emit dataChanged(index(r, 0), index(r, int(columnas_.size()) - 1));
+            return false;
+        }
+        if (!fila(r)) return false;
+        Fila copia = filas_[size_t(r)];
+        const bool aceptada = c.marcar(copia, marcada);
+        if (aceptada && fila(r)) filas_[size_t(r)] = std::move(copia);
+        if (fila(r)) emit dataChanged(index(r, 0), index(r, int(columnas_.size()) - 1));
+        return aceptada;
     }
 
     // Asked before a user's tick is kept: the row and the new tick; false refuses it.

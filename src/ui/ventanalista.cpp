@@ -44,7 +44,9 @@ protected:
         if (k->key() == Qt::Key_Down && teclas_.lista) {
             QAbstractItemModel* m = teclas_.lista->model();
             if (m && m->rowCount() > 0) {
-                teclas_.lista->setCurrentIndex(m->index(0, teclas_.columna));
+                const bool elegir = teclas_.abajo == Abajo::Primera
+                                    || (teclas_.abajo == Abajo::PrimeraSiNinguna && !teclas_.lista->currentIndex().isValid());
+                if (elegir) teclas_.lista->setCurrentIndex(m->index(0, teclas_.columna));
                 teclas_.lista->setFocus();
             }
             return true;

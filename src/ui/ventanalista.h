@@ -50,12 +50,16 @@ QAction* accionDe(const QToolBar* barra, const QString& clave);
 QVBoxLayout* cuerpoLista(QWidget* ventana, QToolBar* barra, bool margen = true);
 
 // The keys of a search box: Enter runs `buscar`, Esc runs `escape` (the window closes when none is
-// given), Down moves to the first row of `lista` when it has one. Any other key types as usual.
+// given), Down moves to `lista` when it has rows: to its first row (`Abajo::Primera`), to its first
+// row only when none is current (`PrimeraSiNinguna`), or keeping its current row (`SoloFoco`). Any
+// other key types as usual.
+enum class Abajo { Primera, PrimeraSiNinguna, SoloFoco };
 struct TeclasBusqueda {
     std::function<void()> buscar = {};
     std::function<void()> escape = {};
     QAbstractItemView* lista = nullptr;
     int columna = 0;
+    Abajo abajo = Abajo::Primera;
 };
 void teclasBusqueda(QLineEdit* caja, TeclasBusqueda teclas);
 

@@ -223,10 +223,7 @@ private slots:
                  QStringLiteral("2001/13.500000"));
 
         // The filed line shows in the special list's lines.
-        shell::ArgumentosVentana a;
-        a.valores = {{QStringLiteral("IDListaPrecios"), lista}, {QStringLiteral("Descripcion"), QStringLiteral("NEGOCIADOS")},
-                     {QStringLiteral("IdMoneda"), QStringLiteral("Q")}};
-        QWidget* esp = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosEsp"), a);
+        QWidget* esp = new frmCat_ListasPreciosEsp({lista, QStringLiteral("NEGOCIADOS"), QStringLiteral("Q")});
         esp->show();
         auto* g = esp->findChild<ui::Grilla*>(QStringLiteral("vsData"));
         QCOMPARE(g->filasDatos(), 1);

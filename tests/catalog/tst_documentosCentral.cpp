@@ -41,8 +41,7 @@ class tst_DocumentosCentral : public QObject {
     // A new certificate of batch 3, ready to be saved.
     frmCat_LotesDocumentosData* detalle(const QString& descripcion)
     {
-        auto* d = new frmCat_LotesDocumentosData(
-            shell::ArgumentosVentana{nullptr, true, QString(), {{QStringLiteral("IdOpcionDoc"), 1}, {QStringLiteral("Clave"), QStringLiteral("3")}}});
+        auto* d = new frmCat_LotesDocumentosData({.nuevo = true, .propietario = LotesDocumentos::Propietario::Lote, .clave = QStringLiteral("3")});
         d->show();
         Funciones::SeleccionarCodigoCombo(d->findChild<QComboBox*>(QStringLiteral("IdTipoDocumento")), QStringLiteral("901"));
         d->findChild<QLineEdit*>(QStringLiteral("Descripcion"))->setText(descripcion);

@@ -57,12 +57,10 @@ class tst_frmCat_ArticulosFotos : public QObject {
 
     frmCat_ArticulosFotos* abrir(const QString& sku = QStringLiteral("2001"))
     {
-        shell::ArgumentosVentana a;
-        a.tag = sku;
-        a.valores = {{QStringLiteral("IdArticulo"), QStringLiteral("A002")},
-                     {QStringLiteral("Articulo"), QStringLiteral("ACEITE VEGETAL")},
-                     {QStringLiteral("Presentacion"), QStringLiteral("BOTELLA 1 LT")}};
-        auto* w = new frmCat_ArticulosFotos(a);
+        auto* w = new frmCat_ArticulosFotos({.idPresentacion = sku,
+                                             .idArticulo = QStringLiteral("A002"),
+                                             .articulo = QStringLiteral("ACEITE VEGETAL"),
+                                             .presentacion = QStringLiteral("BOTELLA 1 LT")});
         w->show();
         return w;
     }

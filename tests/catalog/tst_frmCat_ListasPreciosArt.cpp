@@ -9,6 +9,7 @@
 #include "support/decimaltest.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "ui/grilla.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QAbstractItemView>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
@@ -108,9 +109,8 @@ class tst_frmCat_ListasPreciosArt : public QObject {
 
     QPointer<frmCat_ListasPreciosArt> abrir(const QString& lista = QStringLiteral("0"), const QString& descripcion = QStringLiteral("LISTA GENERAL"))
     {
-        shell::ArgumentosVentana a;
-        a.valores = {{QStringLiteral("IDListaPrecios"), lista}, {QStringLiteral("Descripcion"), descripcion}, {QStringLiteral("IdMoneda"), QStringLiteral("Q")}};
-        QPointer<frmCat_ListasPreciosArt> w = qobject_cast<frmCat_ListasPreciosArt*>(shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosArt"), a));
+        QPointer<frmCat_ListasPreciosArt> w =
+            new frmCat_ListasPreciosArt({.idListaPrecios = lista, .descripcion = descripcion, .moneda = QStringLiteral("Q")});
         w->show();
         return w;
     }
@@ -255,8 +255,8 @@ private slots:
         QVERIFY(picker);
         QVERIFY(!w->isEnabled());
         buscar(picker, QStringLiteral("ACEITE"), QStringLiteral("cConsulta"));
-        auto* lista = picker->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        QCOMPARE(lista->topLevelItemCount(), 1);
+        auto* lista = picker->findChild<QAbstractItemView*>(QStringLiteral("lvData"));
+        QCOMPARE(testsupport::filas(lista), 1);
         tecla(lista, Qt::Key_Return);
         procesarCierre();
         QVERIFY(w->isEnabled());

@@ -5,13 +5,13 @@
 #include "shell/consultahost.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
-#include "ui/columnamarca.h"
+#include "support/ventanas.h"
 #include "ui/grilla.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace consultatest;
@@ -49,9 +49,9 @@ class tst_frmCat_ListasPreciosAuditoria : public QObject {
         QVERIFY(picker);
         QVERIFY(!w->isEnabled());
         picker->Buscar();
-        auto* g = picker->findChild<QTableWidget*>(QStringLiteral("vsData"));
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (codigos.contains(g->item(r, 1)->text())) g->item(r, 0)->setCheckState(Qt::Checked);
+        auto* g = picker->findChild<QTableView*>(QStringLiteral("vsData"));
+        for (int r = 0; r < testsupport::filas(g); ++r)
+            if (codigos.contains(testsupport::celda(g, r, 1))) testsupport::marcar(g, r, 0, true);
         picker->Agregar();
         procesarCierre();
         QVERIFY(w->isEnabled());

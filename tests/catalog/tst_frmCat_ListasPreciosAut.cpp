@@ -5,12 +5,13 @@
 #include "shell/consultahost.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "ui/grilla.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace consultatest;
 
@@ -77,11 +78,12 @@ class tst_frmCat_ListasPreciosAut : public QObject {
 
     QPointer<QWidget> abrir(const char* ventana, const char* lista = "1")
     {
-        shell::ArgumentosVentana a;
-        a.valores = {{QStringLiteral("IDListaPrecios"), QLatin1String(lista)},
-                     {QStringLiteral("Descripcion"), QStringLiteral("LISTA ESPECIAL FERRETERIAS")},
-                     {QStringLiteral("IdMoneda"), QStringLiteral("Q")}};
-        QPointer<QWidget> w = shell::CrearVentana(QLatin1String(ventana), a);
+        const QString descripcion = QStringLiteral("LISTA ESPECIAL FERRETERIAS");
+        QPointer<QWidget> w;
+        if (QLatin1String(ventana) == QLatin1String("frmCat_ListasPreciosCli"))
+            w = new frmCat_ListasPreciosCli({.idListaPrecios = QLatin1String(lista), .descripcion = descripcion});
+        else
+            w = new frmCat_ListasPreciosAut({.idListaPrecios = QLatin1String(lista), .descripcion = descripcion, .moneda = QStringLiteral("Q")});
         w->show();
         return w;
     }
@@ -208,9 +210,9 @@ private slots:
     void customersAreBoundThroughThePickerAndRemovedHere()
     {
         auto w = abrir("frmCat_ListasPreciosCli");
-        auto* lv = w->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        QCOMPARE(lv->topLevelItemCount(), 1);
-        QCOMPARE(lv->topLevelItem(0)->text(1), QStringLiteral("00004"));
+        auto* lv = w->findChild<QTreeView*>(QStringLiteral("lvData"));
+        QCOMPARE(testsupport::filas(lv), 1);
+        QCOMPARE(testsupport::celda(lv, 0, 1), QStringLiteral("00004"));
         foto(w, QStringLiteral("frmCat_ListasPreciosCli"));
 
         boton(w, "cAgregar");
@@ -226,10 +228,10 @@ private slots:
         QCOMPARE(messages.lastTitle(), QStringLiteral("ELIMINAR?"));
         QVERIFY(messages.lastText().startsWith(QStringLiteral("DESEA ELIMINAR AL CLIENTE >>")));
         QVERIFY(messages.lastText().endsWith(QStringLiteral("<< DE ESTA LISTA DE PRECIOS?")));
-        QCOMPARE(lv->topLevelItemCount(), 1);
+        QCOMPARE(testsupport::filas(lv), 1);
         messages.answer(ui::Answer::Yes);
         boton(w, "cEliminar");
-        QCOMPARE(lv->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lv), 0);
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT count(*) FROM listas_precios_clientes WHERE idlistaprecios = 1")), QStringLiteral("0"));
         // Nothing left: nothing asked.
         messages.clear();

@@ -72,11 +72,8 @@ class tst_frmCat_ListasPreciosEsp : public QObject {
 
     QPointer<frmCat_ListasPreciosEsp> abrir()
     {
-        shell::ArgumentosVentana a;
-        a.valores = {{QStringLiteral("IDListaPrecios"), QStringLiteral("1")},
-                     {QStringLiteral("Descripcion"), QStringLiteral("LISTA ESPECIAL FERRETERIAS")},
-                     {QStringLiteral("IdMoneda"), QStringLiteral("Q")}};
-        QPointer<frmCat_ListasPreciosEsp> w = qobject_cast<frmCat_ListasPreciosEsp*>(shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosEsp"), a));
+        QPointer<frmCat_ListasPreciosEsp> w =
+            new frmCat_ListasPreciosEsp({QStringLiteral("1"), QStringLiteral("LISTA ESPECIAL FERRETERIAS"), QStringLiteral("Q")});
         w->show();
         return w;
     }
@@ -270,11 +267,10 @@ private slots:
     // A presentation the server refuses: its reason, and the form closes without a save.
     void aRefusedNewLineShowsTheReasonAndCloses()
     {
-        shell::ArgumentosVentana a;
-        a.nuevo = true;
-        a.valores = {{QStringLiteral("IDListaPrecios"), QStringLiteral("1")}, {QStringLiteral("IdMoneda"), QStringLiteral("Q")},
-                     {QStringLiteral("IdArticulo"), QStringLiteral("A001")}, {QStringLiteral("IdPresentacion"), 1001}};
-        QWidget* data = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosEspData"), a);
+        QWidget* data = new frmCat_ListasPreciosEspData({.lista = {QStringLiteral("1"), QString(), QStringLiteral("Q")},
+                                                         .nuevo = true,
+                                                         .idArticulo = QStringLiteral("A001"),
+                                                         .idPresentacion = 1001});
         data->show();
         procesarCierre();
         QCOMPARE(messages.lastTitle(), QStringLiteral("ERROR"));

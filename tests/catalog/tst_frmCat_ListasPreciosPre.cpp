@@ -57,9 +57,7 @@ class tst_frmCat_ListasPreciosPre : public QObject {
 
     QPointer<frmCat_ListasPreciosPre> abrir()
     {
-        shell::ArgumentosVentana a;
-        a.valores = {{QStringLiteral("IDTabla"), linea}, {QStringLiteral("IdMoneda"), QStringLiteral("Q")}};
-        QPointer<frmCat_ListasPreciosPre> w = qobject_cast<frmCat_ListasPreciosPre*>(shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosPre"), a));
+        QPointer<frmCat_ListasPreciosPre> w = new frmCat_ListasPreciosPre({.idTabla = linea, .moneda = QStringLiteral("Q")});
         w->show();
         // Leaving a box counts only in the active window, as it does for the user.
         if (w) {

@@ -78,7 +78,7 @@ class tst_frmCat_ListasPreciosZonas : public QObject {
     // The region list, shown, with the row of a region chosen.
     QPointer<QWidget> lista(const QString& region = QString())
     {
-        QPointer<QWidget> w = shell::CrearVentana(QStringLiteral("frmCat_ListasPreciosZonasCon"), shell::ArgumentosVentana{});
+        QPointer<QWidget> w = new frmCat_ListasPreciosZonasCon();
         w->show();
         if (!region.isEmpty()) grilla(w)->seleccionar(filaDe(w, region, 2), 2);
         return w;

@@ -6,15 +6,15 @@
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "ui/cajafecha.h"
-#include "ui/columnamarca.h"
 #include "ui/combos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,17 +39,12 @@ class tst_frmCat_LotesDocumentos : public QObject {
 
     frmCat_LotesDocumentos* abrir(Propietario p, const QString& clave)
     {
-        auto* w = new frmCat_LotesDocumentos(shell::ArgumentosVentana{nullptr, false, clave, {{QStringLiteral("IdOpcionDoc"), int(p)}}});
+        auto* w = new frmCat_LotesDocumentos({.propietario = p, .clave = clave});
         w->show();
         return w;
     }
-    static QTableWidget* grid(QWidget* w) { return w->findChild<QTableWidget*>(QStringLiteral("vsData")); }
-    static int fila(QTableWidget* g, const QString& id)
-    {
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == id) return r;
-        return -1;
-    }
+    static QTableView* grid(QWidget* w) { return w->findChild<QTableView*>(QStringLiteral("vsData")); }
+    static int fila(QTableView* g, const QString& id) { return testsupport::columna(g, 0).indexOf(id); }
     static void captura(QWidget* w, const QString& nombre)
     {
         const QByteArray d = qgetenv("MV_SCREENSHOT_DIR");
@@ -147,23 +142,22 @@ private slots:
     void listaColoresYMarca()
     {
         auto* w = abrir(Propietario::Lote, QStringLiteral("2"));
-        QTableWidget* g = grid(w);
-        QCOMPARE(g->rowCount(), 4);
-        QCOMPARE(g->item(fila(g, QStringLiteral("5001")), 6)->background().color(), QColor(255, 255, 0));
-        QCOMPARE(g->item(fila(g, QStringLiteral("5002")), 6)->background().color(), QColor(255, 0, 0));
-        QCOMPARE(g->item(fila(g, QStringLiteral("5003")), 6)->background().style(), Qt::NoBrush);
-        QCOMPARE(g->item(fila(g, QStringLiteral("5004")), 6)->background().style(), Qt::NoBrush);
-        QCOMPARE(g->item(fila(g, QStringLiteral("5001")), 1)->text(), QStringLiteral("http://127.0.0.1:8099/docs/certis/2/5001.pdf"));
+        QTableView* g = grid(w);
+        QCOMPARE(testsupport::filas(g), 4);
+        QCOMPARE(testsupport::fondo(g, fila(g, QStringLiteral("5001")), 6).color(), QColor(255, 255, 0));
+        QCOMPARE(testsupport::fondo(g, fila(g, QStringLiteral("5002")), 6).color(), QColor(255, 0, 0));
+        QCOMPARE(testsupport::fondo(g, fila(g, QStringLiteral("5003")), 6).style(), Qt::NoBrush);
+        QCOMPARE(testsupport::fondo(g, fila(g, QStringLiteral("5004")), 6).style(), Qt::NoBrush);
+        QCOMPARE(testsupport::celda(g, fila(g, QStringLiteral("5001")), 1), QStringLiteral("http://127.0.0.1:8099/docs/certis/2/5001.pdf"));
         captura(w, QStringLiteral("frmCat_LotesDocumentos"));
 
         const int r = fila(g, QStringLiteral("5001"));
-        emit g->cellDoubleClicked(r, 1);
+        emit g->doubleClicked(g->model()->index(r, 1));
         QCOMPARE(abiertas, QStringList{QStringLiteral("http://127.0.0.1:8099/docs/certis/2/5001.pdf")});
 
         // With X05 the tick is stored.
-        auto* marca = w->findChild<ui::ColumnaMarca*>();
-        QVERIFY(marca);
-        g->item(r, 2)->setCheckState(Qt::Checked);
+        QVERIFY(g->model()->index(r, 2).flags() & Qt::ItemIsUserCheckable);
+        testsupport::marcar(g, r, 2, true);
         QTRY_COMPARE(testsupport::sql(QStringLiteral("SELECT predeterminado FROM lotes_documentos WHERE iddocumento = 5001")), QStringLiteral("1"));
         delete w;
 
@@ -173,8 +167,8 @@ private slots:
         w = abrir(Propietario::Lote, QStringLiteral("2"));
         g = grid(w);
         const int r2 = fila(g, QStringLiteral("5001"));
-        g->item(r2, 2)->setCheckState(Qt::Unchecked);
-        QTRY_COMPARE(g->item(r2, 2)->checkState(), Qt::Checked);
+        testsupport::marcar(g, r2, 2, false);
+        QTRY_COMPARE(testsupport::marcada(g, r2, 2), true);
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT predeterminado FROM lotes_documentos WHERE iddocumento = 5001")), QStringLiteral("1"));
         QVERIFY(mensajes.boxes.isEmpty());
         for (const char* clave : {"N", "M", "E", "T"}) {
@@ -189,9 +183,9 @@ private slots:
     void nuevoDocumento()
     {
         auto* lista = abrir(Propietario::Lote, QStringLiteral("3"));
-        auto* d = new frmCat_LotesDocumentosData(shell::ArgumentosVentana{lista, true, QString(),
-                                                                          {{QStringLiteral("IdOpcionDoc"), 1}, {QStringLiteral("Clave"), QStringLiteral("3")}}});
-        d->show();
+        lista->Accion(QStringLiteral("N"));
+        auto* d = testsupport::ventana<frmCat_LotesDocumentosData>(QStringLiteral("frmCat_LotesDocumentosData"));
+        QVERIFY(d);
         auto* grabar = d->findChild<QPushButton*>(QStringLiteral("cmdGrabar"));
         auto* tipo = d->findChild<QComboBox*>(QStringLiteral("IdTipoDocumento"));
         auto* descripcion = d->findChild<QLineEdit*>(QStringLiteral("Descripcion"));
@@ -228,13 +222,13 @@ private slots:
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT nombrearchivo || '|' || coalesce(vence::text, 'null') FROM lotes_documentos WHERE iddocumento = ") + id),
                  id + QStringLiteral(".PDF|null"));
         QCOMPARE(leer(dir.filePath(QStringLiteral("store/certis/3/")) + id + QStringLiteral(".PDF")).size(), 5000);
-        QCOMPARE(grid(lista)->rowCount(), 1);
+        QCOMPARE(testsupport::filas(grid(lista)), 1);
         delete lista;
     }
 
     void tipoCortadoA50()
     {
-        auto* t = new frmCat_LotesDocumentosTipos(shell::ArgumentosVentana{nullptr, false, QString(), {{QStringLiteral("IdOpcionDoc"), 1}}});
+        auto* t = new frmCat_LotesDocumentosTipos({.propietario = Propietario::Lote});
         t->show();
         mensajes.answerInput(QString(60, QLatin1Char('T')));
         t->Accion(QStringLiteral("N"));

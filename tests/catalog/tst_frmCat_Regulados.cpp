@@ -7,12 +7,14 @@
 #include "shell/zconsultas.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QAbstractItemView>
+#include <QTreeView>
 
 using namespace consultatest;
 using namespace frmCat_ReguladosLogica;
@@ -72,10 +74,7 @@ class tst_frmCat_Regulados : public QObject {
 
     static frmCat_ReguladosData* nueva()
     {
-        shell::ArgumentosVentana a;
-        a.nuevo = true;
-        a.tag = QStringLiteral("0");
-        auto* w = new frmCat_ReguladosData(a);
+        auto* w = new frmCat_ReguladosData({.nuevo = true});
         w->show();
         return w;
     }
@@ -175,38 +174,38 @@ private slots:
         QVERIFY(!w->isEnabled());
         de<QLineEdit>(consulta, "Consulta")->setText(QStringLiteral("FERRETERIA"));
         consulta->Buscar();
-        auto* lista = de<QTreeWidget>(consulta, "lvData");
-        QCOMPARE(lista->topLevelItemCount(), 1);
-        lista->setCurrentItem(lista->topLevelItem(0));
+        auto* lista = de<QAbstractItemView>(consulta, "lvData");
+        QCOMPARE(testsupport::filas(lista), 1);
+        lista->setCurrentIndex(lista->model()->index(0, 0));
         consulta->Elegir();
         procesarCierre();
         QVERIFY(w->isEnabled());
-        auto* excepciones = de<QTreeWidget>(w, "lvData");
-        QCOMPARE(excepciones->topLevelItemCount(), 1);
-        QCOMPARE(excepciones->topLevelItem(0)->text(2), QStringLiteral("00004"));
+        auto* excepciones = de<QTreeView>(w, "lvData");
+        QCOMPARE(testsupport::filas(excepciones), 1);
+        QCOMPARE(testsupport::celda(excepciones, 0, 2), QStringLiteral("00004"));
         QCOMPARE(testsupport::sql(QStringLiteral("SELECT idregulado FROM regulados_excepciones")), id);
 
         // "-" asks first; No keeps it.
         messages.answer(ui::Answer::No);
         de<QPushButton>(w, "cMenos")->click();
         QCOMPARE(messages.lastText(), QStringLiteral("Esta seguro de remover de excepciones a este cliente?"));
-        QCOMPARE(excepciones->topLevelItemCount(), 1);
+        QCOMPARE(testsupport::filas(excepciones), 1);
     }
 
     void listaYArticuloDeReglaGuardadaFijo()
     {
         auto* lista = new frmCat_ReguladosCon;
         lista->show();
-        auto* lv = de<QTreeWidget>(lista, "lvData");
-        QCOMPARE(lv->topLevelItemCount(), 1);
-        QCOMPARE(lv->topLevelItem(0)->text(1), QStringLiteral("A001"));
+        auto* lv = de<QTreeView>(lista, "lvData");
+        QCOMPARE(testsupport::filas(lv), 1);
+        QCOMPARE(testsupport::celda(lv, 0, 1), QStringLiteral("A001"));
         QVERIFY(!de<QPushButton>(lista, "cEliminar")->isEnabled());
         de<QPushButton>(lista, "cModificar")->click();
         auto* w = qobject_cast<frmCat_ReguladosData*>(abierta(QStringLiteral("frmCat_ReguladosData")));
         QVERIFY(w);
         QVERIFY(!lista->isEnabled());
         QCOMPARE(de<QLineEdit>(w, "Maximo")->text(), QStringLiteral("10.00"));
-        QCOMPARE(de<QTreeWidget>(w, "lvData")->topLevelItemCount(), 1);
+        QCOMPARE(testsupport::filas(de<QTreeView>(w, "lvData")), 1);
         w->BuscarArticulo();
         QVERIFY(!abierta(QStringLiteral("zConsultas")));
         w->close();

@@ -9,6 +9,7 @@
 #include "shell/registro.h"
 #include "shell/zconsultas2.h"
 #include "support/messagerecorder.h"
+#include "support/ventanas.h"
 #include "support/testdb.h"
 #include "ui/cajacuenta.h"
 #include "ui/cajafecha.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <atomic>
 #include <thread>
@@ -65,10 +67,7 @@ class tst_frmCat_SeriesFacturas : public QObject {
     }
     static QStringList series(QWidget* lista)
     {
-        auto* g = de<QTableWidget>(lista, "vsData");
-        QStringList s;
-        for (int r = 0; r < g->rowCount(); ++r) s << g->item(r, 0)->text();
-        return s;
+        return testsupport::columna(de<QTableView>(lista, "vsData"), 0);
     }
     static QString sql(const QString& s) { return testsupport::sql(s); }
 
@@ -84,9 +83,7 @@ class tst_frmCat_SeriesFacturas : public QObject {
     }
     void elegirFila(const QString& serie)
     {
-        auto* g = de<QTableWidget>(lista(), "vsData");
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == serie) g->setCurrentCell(r, 0);
+        testsupport::elegirFila(de<QTableView>(lista(), "vsData"), 0, serie);
     }
     QWidget* editor(const QString& serie = QString())
     {

@@ -5,6 +5,7 @@
 #include "shell/consultahost.h"
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
+#include "support/ventanas.h"
 #include "support/testdb.h"
 #include "ui/cajafecha.h"
 
@@ -13,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace consultatest;
 
@@ -41,13 +42,9 @@ class tst_frmCat_SeriesFacturasResoluciones : public QObject {
     static QString sql(const QString& s) { return testsupport::sql(s); }
     static QStringList filas(QWidget* lista)
     {
-        auto* g = de<QTableWidget>(lista, "vsData");
+        auto* g = de<QTableView>(lista, "vsData");
         QStringList f;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            QStringList celdas;
-            for (int c = 0; c < g->columnCount(); ++c) celdas << g->item(r, c)->text();
-            f << celdas.join(QLatin1Char('|'));
-        }
+        for (int r = 0; r < testsupport::filas(g); ++r) f << testsupport::fila(g, r).join(QLatin1Char('|'));
         return f;
     }
     static void foto(QWidget* w, const QString& nombre)
@@ -64,17 +61,13 @@ class tst_frmCat_SeriesFacturasResoluciones : public QObject {
     {
         series_ = new frmCat_SeriesFacturas;
         series_->show();
-        auto* g = de<QTableWidget>(series_, "vsData");
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == QLatin1String("HN")) g->setCurrentCell(r, 0);
+        testsupport::elegirFila(de<QTableView>(series_, "vsData"), 0, QStringLiteral("HN"));
         series_->Accion(QStringLiteral("R"));
         return abierta(QStringLiteral("frmCat_SeriesFacturasResolucionesCon"));
     }
     static void elegirFila(QWidget* lista, const QString& id)
     {
-        auto* g = de<QTableWidget>(lista, "vsData");
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == id) g->setCurrentCell(r, 0);
+        testsupport::elegirFila(de<QTableView>(lista, "vsData"), 0, id);
     }
     static void llenar(QWidget* d, const QString& inicial, const QString& final_, const QString& alarma, const QString& cai)
     {

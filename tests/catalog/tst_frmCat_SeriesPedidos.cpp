@@ -5,6 +5,7 @@
 #include "shell/frmpermisoscon.h"
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
+#include "support/ventanas.h"
 #include "support/testdb.h"
 #include "ui/combos.h"
 
@@ -13,7 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace consultatest;
 
@@ -58,23 +59,18 @@ class tst_frmCat_SeriesPedidos : public QObject {
     }
     void elegirFila(const QString& serie)
     {
-        auto* g = de<QTableWidget>(lista(), "vsData");
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (g->item(r, 0)->text() == serie) g->setCurrentCell(r, 0);
+        testsupport::elegirFila(de<QTableView>(lista(), "vsData"), 0, serie);
     }
     QStringList series()
     {
-        auto* g = de<QTableWidget>(lista(), "vsData");
-        QStringList s;
-        for (int r = 0; r < g->rowCount(); ++r) s << g->item(r, 0)->text();
-        return s;
+        return testsupport::columna(de<QTableView>(lista(), "vsData"), 0);
     }
     QStringList ticks(QWidget* w)
     {
-        auto* g = de<QTableWidget>(w, "vsData");
+        auto* g = de<QTableView>(w, "vsData");
         QStringList t;
-        for (int r = 0; r < g->rowCount(); ++r)
-            t << g->item(r, 1)->text() + (g->item(r, 0)->checkState() == Qt::Checked ? QStringLiteral("*") : QString());
+        for (int r = 0; r < testsupport::filas(g); ++r)
+            t << testsupport::celda(g, r, 1) + (testsupport::marcada(g, r, 0) ? QStringLiteral("*") : QString());
         return t;
     }
 
@@ -136,7 +132,8 @@ private slots:
     void aSeriesWithOrdersKeepsItsKind()
     {
         elegirFila(QStringLiteral("PA"));
-        emit de<QTableWidget>(lista(), "vsData")->cellDoubleClicked(0, 0);
+        auto* vista = de<QTableView>(lista(), "vsData");
+        emit vista->doubleClicked(vista->currentIndex());
         QWidget* d = abierta(QStringLiteral("frmCat_SeriesPedidosData"));
         QVERIFY(d);
         QCOMPARE(caja(d, "Serie")->text(), QStringLiteral("PA"));
@@ -177,16 +174,16 @@ private slots:
         QCOMPARE(de<QLabel>(b, "lSerie")->text(), QStringLiteral("PB - PEDIDOS AGENCIA OCCIDENTE"));
         QCOMPARE(ticks(b), (QStringList{"01", "02*"}));
         foto(b, QStringLiteral("frmCat_SeriesPedidosBodegas"));
-        auto* g = de<QTableWidget>(b, "vsData");
+        auto* g = de<QTableView>(b, "vsData");
         const QString enServidor = QStringLiteral("SELECT string_agg(idbodega, ',' ORDER BY idbodega) FROM series_pedidos_bodegas WHERE serie = 'PB'");
-        g->item(0, 0)->setCheckState(Qt::Checked);
+        testsupport::marcar(g, 0, 0, true);
         QCOMPARE(sql(enServidor), QStringLiteral("01,02"));
-        g->item(0, 0)->setCheckState(Qt::Unchecked);
+        testsupport::marcar(g, 0, 0, false);
         QCOMPARE(sql(enServidor), QStringLiteral("02"));
         QVERIFY(messages.boxes.isEmpty());
 
         testsupport::sql("DELETE FROM usuarios_permisos WHERE idusuario = 'admin' AND idmenu = 'VC10'");
-        g->item(1, 0)->setCheckState(Qt::Unchecked);
+        testsupport::marcar(g, 1, 0, false);
         testsupport::sql("INSERT INTO usuarios_permisos (idusuario, idmenu) VALUES ('admin', 'VC10')");
         QCOMPARE(messages.lastText(), QStringLiteral("NO POSEE ACCESO A ESTA OPCION [VC10], CONSULTE CON EL ADMINISTRADOR DEL SISTEMA"));
         QCOMPARE(ticks(b), (QStringList{"01", "02*"}));

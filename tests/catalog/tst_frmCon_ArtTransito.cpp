@@ -37,9 +37,9 @@ class tst_frmCon_ArtTransito : public QObject {
     template <typename W>
     static W* abrir(const QString& sku, const QString& articulo = QString())
     {
-        shell::ArgumentosVentana a;
-        a.tag = sku;
-        a.valores = {{QStringLiteral("lblArticulo"), articulo}};
+        typename W::Apertura a;
+        a.idPresentacion = sku;
+        if constexpr (requires { a.articulo; }) a.articulo = articulo;
         auto* w = new W(a);
         w->show();
         return w;

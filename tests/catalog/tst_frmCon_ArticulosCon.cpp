@@ -201,11 +201,7 @@ private slots:
         ui::Ventana origen;
         origen.setObjectName(QStringLiteral("origen"));
         origen.show();
-        shell::ArgumentosVentana a{&origen};
-        a.tag = tag;
-        QWidget* w = shell::CrearVentana(QStringLiteral("frmCon_ExistenciaTiendas"), a);
-        QVERIFY(qobject_cast<frmCon_ExistenciaTiendas*>(w));
-        origen.abrirHija(w);
+        QWidget* w = frmCon_ExistenciaTiendas::Abrir(&origen, {.idPresentacion = tag});
         auto* g = grilla(w, "vsData");
         QStringList nombres;
         for (const QString& n : columna(g, 1)) nombres << n.section(QLatin1Char(' '), -1);

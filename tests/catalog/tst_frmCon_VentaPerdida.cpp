@@ -5,12 +5,13 @@
 #include "shell/consultahost.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 #include "ui/cajafecha.h"
 #include "ui/combos.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace consultatest;
 
@@ -29,10 +30,7 @@ class tst_frmCon_VentaPerdida : public QObject {
     }
     static QStringList columna(QWidget* w, int c)
     {
-        auto* g = de<QTableWidget>(w, "vsData");
-        QStringList l;
-        for (int r = 0; r < g->rowCount(); ++r) l << g->item(r, c)->text();
-        return l;
+        return testsupport::columna(de<QTableView>(w, "vsData"), c);
     }
     static void filtrar(QWidget* w, const QDate& desde, const QDate& hasta, const QString& agencia)
     {
@@ -67,7 +65,7 @@ private slots:
         QCOMPARE(agencia->itemText(0), QStringLiteral("Todas las Tiendas"));
         QCOMPARE(Funciones::CodigoCombo(agencia, 0), QStringLiteral("0"));
         QCOMPARE(Funciones::CodigoCombo(agencia, 1), QStringLiteral("1"));
-        QCOMPARE(de<QTableWidget>(&w, "vsData")->rowCount(), 0);
+        QCOMPARE(testsupport::filas(de<QTableView>(&w, "vsData")), 0);
 
         de<ui::CajaFecha>(&w, "fechaInicial")->setFecha(QDate(2026, 12, 1));
         de<ui::CajaFecha>(&w, "fechaFinal")->setFecha(QDate(2026, 12, 1));
@@ -113,7 +111,7 @@ private slots:
         frmCon_VentaPerdida w;
         w.show();
         filtrar(&w, QDate(2020, 1, 1), QDate(2020, 1, 31), QStringLiteral("0"));
-        QCOMPARE(de<QTableWidget>(&w, "vsData")->rowCount(), 0);
+        QCOMPARE(testsupport::filas(de<QTableView>(&w, "vsData")), 0);
         w.Exportar();
         const auto hoja = platform::readXlsx(w.ultimoLibro());
         QCOMPARE(hoja.size(), 1);

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QDir>
 #include <QPointer>
 #include <QStringList>
@@ -128,6 +129,12 @@ inline bool elegirFila(QAbstractItemView* v, int col, const QString& texto)
             return true;
         }
     return false;
+}
+
+// The background a cell shows (no brush when it has none of its own).
+inline QBrush fondo(const QAbstractItemView* v, int fila, int col)
+{
+    return qvariant_cast<QBrush>(v->model()->index(fila, col).data(Qt::BackgroundRole));
 }
 
 // Saves a picture of the window when MV_SCREENSHOT_DIR names a folder.
