@@ -5,6 +5,7 @@
 #include "base/sesion.h"
 #include "db/recordset.h"
 #include "db/statement.h"
+#include "edocs/fel/felv2.h"
 #include "layouts/arfacturanorvesta.h"
 #include "layouts/armultilocal.h"
 #include "layouts/arnorvestamultilocalfel.h"
@@ -194,6 +195,8 @@ void ImprimirFormato53(const QString& serie, int numero, int formato)
 
     // The answer is kept and then ignored: the invoice prints whatever the certifier said.
     const QString documento = DocumentoFactura(filas, numero, Sesion::gIdUsuario, [] { return Funciones::FechaServidor(); });
+    // Its answer is kept only for a request on record, so a request the database refused is not sent.
+    if (!FelV2::RegistrarSolicitudGface(T("FAC"), serie, numero, documento)) throw FalloImpresion(T("no se pudo registrar el envio al certificador"));
     const QString respuesta = envio(documento);
     auto guardar = db::Statement::opcion(T("xopSetFacturas"), T("01")).text(T("Serie"), serie).integer(T("Numero"), numero);
     const QStringList parametros{T("Resultado"), T("Descripcion"), T("IdSat"), T("IdSerieSat"), T("Cae"), T("pSerie"), T("pNoDocumento")};
