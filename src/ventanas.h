@@ -1,5 +1,6 @@
 #pragma once
 #include "catalog/registro.h"
+#include "certificadores.h"
 #include "customers/registro.h"
 #include "edocs/registro.h"
 #include "invoicing/registro.h"
@@ -10,8 +11,9 @@
 #include "reprint/registro.h"
 #include "shell/registro.h"
 
-// Every subsystem's windows into the registry. Called once at start-up (app/main.cpp) and by the tests
-// that open windows through the registry; a new subsystem adds its Registrar() here.
+// Every subsystem's windows into the registry, its layouts into the print service, and the authorities'
+// clients into the print service's certifier seam. Called once at start-up (app/main.cpp) and by the
+// tests that open windows through the registry; a new subsystem adds its Registrar() here.
 inline void RegistrarVentanas()
 {
     shell::Registrar();
@@ -21,8 +23,8 @@ inline void RegistrarVentanas()
     edocs::Registrar();
     invoicing::Registrar();
     printing::Registrar();
-    invoicing::Registrar();
     reprint::Registrar();
     orders::Registrar();
     pos::Registrar();
+    ConectarCertificadores();
 }

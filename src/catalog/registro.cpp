@@ -28,13 +28,7 @@
 
 namespace catalog {
 
-namespace {
-template <typename W>
-void registrar(const char* nombre)
-{
-    shell::RegistrarVentana(QLatin1String(nombre), [](const shell::ArgumentosVentana& a) -> QWidget* { return new W(a); });
-}
-}  // namespace
+using shell::registrar;
 
 void Registrar()
 {

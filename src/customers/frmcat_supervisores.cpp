@@ -1,41 +1,21 @@
 #include "customers/frmcat_supervisores.h"
 
-#include "base/sesion.h"
-#include "customers/comun.h"
-#include "customers/frmcat_supervisores_logica.h"
-#include "db/respuesta.h"
-#include "shell/conexion.h"
-#include "ui/consulta.h"
+#include "base/globales.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
-#include "ui/messages.h"
-#include "ui/ordenlista.h"
 #include "ui/teclas.h"
 
 #include <QFont>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace frmCat_SupervisoresLogica;
 
 namespace {
-
-bool esTecla(QEvent* e, int tecla)
-{
-    return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == tecla;
-}
-
-bool esEnter(QEvent* e)
-{
-    return esTecla(e, Qt::Key_Return) || esTecla(e, Qt::Key_Enter);
-}
 
 QLabel* encabezado(QWidget* w, const QString& texto)
 {
@@ -55,27 +35,24 @@ QPushButton* boton(QWidget* w, const char* nombre, const QString& texto, QStyle:
     return b;
 }
 
-// Code and name of every row.
-void llenarLista(QTreeWidget* lista, db::RecordSet& rs)
+// Code and name of every row; the code column fitted to its contents.
+QList<ui::ColumnaFila<Vendedor>> columnas(const QString& segunda)
 {
-    lista->clear();
-    QList<QTreeWidgetItem*> filas;
-    for (; !rs.eof(); rs.next())
-        filas << new QTreeWidgetItem(QStringList{rs.text(QStringLiteral("IDVENDEDOR")), rs.text(QStringLiteral("NOMBRE"))});
-    lista->addTopLevelItems(filas);
-    ui::AplicarOrden(lista);
-    if (lista->topLevelItemCount() > 0) lista->setCurrentItem(lista->topLevelItem(0));
-    lista->resizeColumnToContents(0);
+    return {{QStringLiteral("CODIGO"), [](const Vendedor& v) { return v.codigo; }},
+            {segunda, [](const Vendedor& v) { return v.nombre; }}};
 }
 
-void errorServidor(const db::Respuesta& r)
+void mostrar(ui::Lista<Vendedor>& lista, std::optional<std::vector<Vendedor>> filas)
 {
-    Funciones::Mensaje(r.descripcion.isEmpty() ? r.rechazo() : r.descripcion, QStringLiteral("ERROR"), ui::Icon::Information);
+    if (!filas) return;
+    lista.mostrar(std::move(*filas));
+    lista.vista()->resizeColumnToContents(0);
 }
 
 }  // namespace
 
 frmCat_SupervisoresCon::frmCat_SupervisoresCon(const shell::ArgumentosVentana& a)
+    : lvData_(this, "lvData", columnas(QStringLiteral("NOMBRE")))
 {
     setObjectName(QStringLiteral("frmCat_SupervisoresCon"));
     setWindowTitle(QStringLiteral("Supervisores"));
@@ -94,11 +71,9 @@ frmCat_SupervisoresCon::frmCat_SupervisoresCon(const shell::ArgumentosVentana& a
     tConsulta_ = ui::control<QLineEdit>(this, "tConsulta");
     tConsulta_->setMaxLength(100);
     ui::FiltrarMayusculas(tConsulta_);
-    tConsulta_->installEventFilter(this);
-    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
-    lvData_->setHeaderLabels({QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")});
-    ui::OrdenarPorEncabezado(lvData_, 1);
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { Vendedores(); });
+    ui::teclasBusqueda(tConsulta_, {.buscar = [this] { Buscar(); }, .escape = [] {}});
+    lvData_.vista()->ordenarPorEncabezado(1);
+    connect(lvData_.vista(), &ui::VistaLista::doubleClicked, this, [this] { Vendedores(); });
 
     auto* botones = new QHBoxLayout;
     for (QPushButton* b : {agregar, vendedores, eliminar}) botones->addWidget(b);
@@ -111,31 +86,13 @@ frmCat_SupervisoresCon::frmCat_SupervisoresCon(const shell::ArgumentosVentana& a
     layout->addWidget(encabezado(this, QStringLiteral("• Supervisores")));
     layout->addLayout(botones);
     layout->addLayout(buscar);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     resize(560, 420);
-}
-
-void frmCat_SupervisoresCon::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    llenar();
-}
-
-bool frmCat_SupervisoresCon::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == tConsulta_ && esEnter(event)) {
-        Buscar();
-        return true;
-    }
-    return ui::Ventana::eventFilter(watched, event);
 }
 
 void frmCat_SupervisoresCon::llenar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(buscado_ ? frmCat_SupervisoresLogica::Buscar(tConsulta_->text()) : Todos(), rs)) return;
-    llenarLista(lvData_, rs);
+    mostrar(lvData_, ListarSupervisores(shell::Llamadas::Reales(), buscado_, tConsulta_->text()));
 }
 
 void frmCat_SupervisoresCon::Buscar()
@@ -146,119 +103,85 @@ void frmCat_SupervisoresCon::Buscar()
 
 void frmCat_SupervisoresCon::Agregar()
 {
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SupervisoresNew"),
-                                         shell::ArgumentosVentana{this, true, QString(), {{QStringLiteral("gModoSelector"), 0}}}))
-        abrirHija(w);
+    frmCat_SupervisoresNew::Abrir(this, {.modo = 0});
 }
 
 void frmCat_SupervisoresCon::Vendedores()
 {
-    QTreeWidgetItem* it = ui::filaElegida(lvData_);
-    if (!it) return;
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SupervisoresVendedores"),
-                                         shell::ArgumentosVentana{this, false, it->text(0), {{QStringLiteral("Nombre"), it->text(1)}}}))
-        abrirHija(w);
+    const Vendedor* v = lvData_.elegida();
+    if (!v) return;
+    frmCat_SupervisoresVendedores::Abrir(this, {.idSupervisor = v->codigo, .nombre = v->nombre});
 }
 
 void frmCat_SupervisoresCon::Eliminar()
 {
-    QTreeWidgetItem* it = ui::filaElegida(lvData_);
-    if (!it) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCat_SupervisoresLogica::Eliminar(it->text(0)), rs)) return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (r.presente && r.codigo == 0) {
-        Buscar();
-        return;
-    }
-    errorServidor(r);
+    const Vendedor* v = lvData_.elegida();
+    if (!v) return;
+    if (QuitarSupervisor(shell::Llamadas::Reales(), v->codigo)) Buscar();
 }
 
-frmCat_SupervisoresNew::frmCat_SupervisoresNew(const shell::ArgumentosVentana& a)
-    : modo_(a.valores.value(QStringLiteral("gModoSelector")).toInt())
+frmCat_SupervisoresNew* frmCat_SupervisoresNew::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_SupervisoresNew(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_SupervisoresNew::frmCat_SupervisoresNew(const Apertura& a)
+    : apertura_(a), lvData_(this, "lvData", columnas(QStringLiteral("VENDEDOR")))
 {
     setObjectName(QStringLiteral("frmCat_SupervisoresNew"));
     setWindowTitle(QStringLiteral("Vendedores"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(a.idSupervisor);
     Consulta_ = ui::control<QLineEdit>(this, "Consulta");
     Consulta_->setMaxLength(50);
     ui::SeleccionarAlEntrar(Consulta_);
-    Consulta_->installEventFilter(this);
-    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
-    lvData_->setHeaderLabels({QStringLiteral("CODIGO"), QStringLiteral("VENDEDOR")});
-    lvData_->header()->setSectionsClickable(false);
-    lvData_->installEventFilter(this);
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { Elegir(); });
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { Buscar(); }, .lista = lvData_.vista()});
+    connect(lvData_.vista(), &ui::VistaLista::elegida, this, &frmCat_SupervisoresNew::Elegir);
+    connect(lvData_.vista(), &ui::VistaLista::escape, Consulta_, [this] { Consulta_->setFocus(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Consulta_);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     resize(460, 380);
-}
-
-bool frmCat_SupervisoresNew::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Consulta_) {
-        if (esEnter(event)) {
-            Buscar();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Escape)) {
-            close();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Down) && lvData_->topLevelItemCount() > 0) {
-            lvData_->setFocus();
-            return true;
-        }
-    } else if (watched == lvData_) {
-        if (esEnter(event)) {
-            Elegir();
-            return true;
-        }
-        if (esTecla(event, Qt::Key_Escape)) {
-            Consulta_->setFocus();
-            return true;
-        }
-    }
-    return ui::Ventana::eventFilter(watched, event);
 }
 
 void frmCat_SupervisoresNew::Buscar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Candidatos(modo_, tag(), Consulta_->text()), rs)) return;
-    llenarLista(lvData_, rs);
+    mostrar(lvData_, Leer(shell::Llamadas::Reales(), Candidatos(apertura_.modo, apertura_.idSupervisor, Consulta_->text())));
 }
 
 void frmCat_SupervisoresNew::Elegir()
 {
-    QTreeWidgetItem* it = ui::filaElegida(lvData_);
-    if (!it) return;
-    // The answer is not read: a refused choice simply does not appear when the opener lists again.
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCat_SupervisoresLogica::Elegir(modo_, it->text(0), tag(), Sesion::gIdUsuario), rs)) return;
-    close();
+    const Vendedor* v = lvData_.elegida();
+    if (!v) return;
+    if (ElegirVendedor(shell::Llamadas::Reales(), apertura_.modo, v->codigo, apertura_.idSupervisor, Sesion::gIdUsuario)) close();
 }
 
-frmCat_SupervisoresVendedores::frmCat_SupervisoresVendedores(const shell::ArgumentosVentana& a)
+frmCat_SupervisoresVendedores* frmCat_SupervisoresVendedores::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_SupervisoresVendedores(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_SupervisoresVendedores::frmCat_SupervisoresVendedores(const Apertura& a)
+    : apertura_(a), lvData_(this, "lvData", columnas(QStringLiteral("DESCRIPCION")))
 {
     setObjectName(QStringLiteral("frmCat_SupervisoresVendedores"));
     setWindowTitle(QStringLiteral("Vendedores por Supervisor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint);
-    setTag(a.tag);
+    setTag(a.idSupervisor);
     auto* agregar = boton(this, "cmdAgregar", QStringLiteral("Agregar"), QStyle::SP_FileIcon);
     auto* eliminar = boton(this, "cmdEliminar", QStringLiteral("Eliminar"), QStyle::SP_TrashIcon);
     auto* salida = boton(this, "cmdSalida", QStringLiteral("Salida"), QStyle::SP_ArrowBack);
     connect(agregar, &QPushButton::clicked, this, &frmCat_SupervisoresVendedores::Agregar);
     connect(eliminar, &QPushButton::clicked, this, &frmCat_SupervisoresVendedores::Eliminar);
     connect(salida, &QPushButton::clicked, this, &QWidget::close);
-    lvData_ = ui::nuevaLista(this, QStringLiteral("lvData"));
-    lvData_->setHeaderLabels({QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")});
-    ui::OrdenarPorEncabezado(lvData_, 1);
-    auto* idVendedor = ui::control<QLabel>(this, "IDVendedor", a.tag);
-    auto* nombre = ui::control<QLabel>(this, "Nombre", a.valores.value(QStringLiteral("Nombre")).toString());
+    lvData_.vista()->ordenarPorEncabezado(1);
+    auto* idVendedor = ui::control<QLabel>(this, "IDVendedor", a.idSupervisor);
+    auto* nombre = ui::control<QLabel>(this, "Nombre", a.nombre);
     QFont negrita = idVendedor->font();
     negrita.setBold(true);
     idVendedor->setFont(negrita);
@@ -276,42 +199,24 @@ frmCat_SupervisoresVendedores::frmCat_SupervisoresVendedores(const shell::Argume
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(encabezado(this, QStringLiteral("• Vendedores por Supervisor")));
     layout->addLayout(botones);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_.vista(), 1);
     layout->addLayout(pie);
     resize(520, 400);
 }
 
-void frmCat_SupervisoresVendedores::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    llenar();
-}
-
 void frmCat_SupervisoresVendedores::llenar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmCat_SupervisoresLogica::Vendedores(tag()), rs)) return;
-    llenarLista(lvData_, rs);
+    mostrar(lvData_, Leer(shell::Llamadas::Reales(), frmCat_SupervisoresLogica::Vendedores(apertura_.idSupervisor)));
 }
 
 void frmCat_SupervisoresVendedores::Agregar()
 {
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_SupervisoresNew"),
-                                         shell::ArgumentosVentana{this, true, tag(), {{QStringLiteral("gModoSelector"), 1}}}))
-        abrirHija(w);
+    frmCat_SupervisoresNew::Abrir(this, {.modo = 1, .idSupervisor = apertura_.idSupervisor});
 }
 
 void frmCat_SupervisoresVendedores::Eliminar()
 {
-    QTreeWidgetItem* it = ui::filaElegida(lvData_);
-    if (!it) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Quitar(it->text(0), tag()), rs)) return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (r.presente && r.codigo == 0) {
-        llenar();
-        return;
-    }
-    errorServidor(r);
+    const Vendedor* v = lvData_.elegida();
+    if (!v) return;
+    if (QuitarVendedor(shell::Llamadas::Reales(), v->codigo, apertura_.idSupervisor)) llenar();
 }

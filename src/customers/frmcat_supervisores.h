@@ -1,10 +1,10 @@
 #pragma once
+#include "customers/frmcat_supervisores_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
-class QLabel;
 class QLineEdit;
-class QTreeWidget;
 
 // The supervisors (menu VC1). Each return to the window lists them again: all of them until a search
 // is made here, then that search again.
@@ -20,55 +20,58 @@ public slots:
     void Eliminar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { llenar(); }
     void alReactivar() override { llenar(); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void llenar();
     bool buscado_ = false;
-    bool abierta_ = false;
     QLineEdit* tConsulta_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<frmCat_SupervisoresLogica::Vendedor> lvData_;
 };
 
-// The seller picker. Opened with ArgumentosVentana{opener, false, supervisor code, {{"gModoSelector", 0 | 1}}}:
-// mode 0 makes the chosen seller a supervisor, mode 1 gives it to the supervisor of the Tag.
+// The seller picker: mode 0 makes the chosen seller a supervisor, mode 1 gives it to `idSupervisor`.
 class frmCat_SupervisoresNew : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_SupervisoresNew(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        int modo = 0;
+        QString idSupervisor;
+    };
+    static frmCat_SupervisoresNew* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_SupervisoresNew(const Apertura& apertura);
 
 public slots:
     void Buscar();
     void Elegir();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    int modo_;
+    Apertura apertura_;
     QLineEdit* Consulta_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    ui::Lista<frmCat_SupervisoresLogica::Vendedor> lvData_;
 };
 
-// The sellers of one supervisor. Opened with ArgumentosVentana{list, false, supervisor code,
-// {{"Nombre", supervisor name}}}; it lists them again on each return.
+// The sellers of one supervisor; it lists them again on each return.
 class frmCat_SupervisoresVendedores : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmCat_SupervisoresVendedores(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString idSupervisor;
+        QString nombre;
+    };
+    static frmCat_SupervisoresVendedores* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmCat_SupervisoresVendedores(const Apertura& apertura);
 
 public slots:
     void Agregar();
     void Eliminar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { llenar(); }
     void alReactivar() override { llenar(); }
 
 private:
     void llenar();
-    bool abierta_ = false;
-    QTreeWidget* lvData_ = nullptr;
+    Apertura apertura_;
+    ui::Lista<frmCat_SupervisoresLogica::Vendedor> lvData_;
 };

@@ -25,15 +25,7 @@
 
 namespace customers {
 
-namespace {
-
-template <typename W>
-void registrar(const char* nombre)
-{
-    shell::RegistrarVentana(QLatin1String(nombre), [](const shell::ArgumentosVentana& a) -> QWidget* { return new W(a); });
-}
-
-}  // namespace
+using shell::registrar;
 
 void Registrar()
 {
@@ -56,8 +48,6 @@ void Registrar()
     registrar<frmCat_VendedoresMetas>("frmCat_VendedoresMetas");
     registrar<frmCat_VendedoresComision>("frmCat_VendedoresComision");
     registrar<frmCat_SupervisoresCon>("frmCat_SupervisoresCon");
-    registrar<frmCat_SupervisoresNew>("frmCat_SupervisoresNew");
-    registrar<frmCat_SupervisoresVendedores>("frmCat_SupervisoresVendedores");
     registrar<frmCat_CarterasCon>("frmCat_CarterasCon");
     registrar<frmCat_CarterasFiltro>("frmCat_CarterasFiltro");
     registrar<frmCat_CarterasReAsignar>("frmCat_CarterasReAsignar");

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <new>
 #include <optional>
 
 namespace db {
@@ -159,6 +160,40 @@ QVariant Field::toVariant() const
     case kBytea: return toBytes();
     default: return toString();
     }
+}
+
+RecordSet RecordSet::enMemoria(const std::vector<ColumnaMemoria>& columnas,
+                               const std::vector<std::vector<ValorMemoria>>& filas)
+{
+    PGresult* r = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    if (!r) throw std::bad_alloc();
+    std::vector<QByteArray> nombres;
+    nombres.reserve(columnas.size());
+    std::vector<PGresAttDesc> desc(columnas.size());
+    for (size_t i = 0; i < columnas.size(); ++i) {
+        nombres.push_back(columnas[i].nombre.toUtf8());
+        desc[i] = PGresAttDesc{};
+        desc[i].name = nombres.back().data();
+        desc[i].typid = columnas[i].tipo;
+        desc[i].typlen = -1;
+        desc[i].atttypmod = -1;
+    }
+    if (!columnas.empty() && !PQsetResultAttrs(r, int(desc.size()), desc.data())) {
+        PQclear(r);
+        throw std::bad_alloc();
+    }
+    for (size_t f = 0; f < filas.size(); ++f) {
+        for (size_t c = 0; c < columnas.size(); ++c) {
+            const ValorMemoria v = c < filas[f].size() ? filas[f][c] : std::nullopt;
+            const QByteArray b = v ? v->toUtf8() : QByteArray();
+            // libpq copies the value; -1 stores Null. An empty row still needs one call to exist.
+            if (!PQsetvalue(r, int(f), int(c), v ? const_cast<char*>(b.constData()) : nullptr, v ? int(b.size()) : -1)) {
+                PQclear(r);
+                throw std::bad_alloc();
+            }
+        }
+    }
+    return RecordSet(r, false);
 }
 
 RecordSet::RecordSet(pg_result* result, bool forwardOnly)

@@ -9,10 +9,27 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct pg_result;
 
 namespace db {
+
+// The server's type numbers of the columns a result may carry; a column built in memory names one.
+namespace tipo {
+inline constexpr unsigned booleano = 16, bytea = 17, int8 = 20, int2 = 21, int4 = 23, texto = 25, float4 = 700,
+                          float8 = 701, money = 790, varchar = 1043, fecha = 1082, hora = 1083, timestamp = 1114,
+                          timestamptz = 1184, numeric = 1700;
+}
+
+// A column of a result built in memory: its name and the server's type of it.
+struct ColumnaMemoria {
+    QString nombre;
+    unsigned tipo = tipo::texto;
+};
+// A value as the server writes it in text ("t", "12.50", "2024-03-15", "\\x0a0b"); nothing is Null.
+using ValorMemoria = std::optional<QString>;
 
 // One column of the current row. Null is kept apart from "" and 0.
 class Field {
@@ -47,6 +64,11 @@ class RecordSet {
 public:
     RecordSet() = default;
     RecordSet(pg_result* result, bool forwardOnly);
+    // A result built in memory, column by column and row by row, read exactly as a server's answer of
+    // the same types is read: what a logic test answers in place of the database. A row shorter than
+    // the columns leaves the rest Null.
+    static RecordSet enMemoria(const std::vector<ColumnaMemoria>& columnas,
+                               const std::vector<std::vector<ValorMemoria>>& filas = {});
 
     bool isValid() const { return bool(result_); }
     bool eof() const { return row_ >= rowCount(); }

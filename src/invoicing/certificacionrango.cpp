@@ -1,10 +1,10 @@
 #include "invoicing/certificacionrango.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
-#include "edocs/fel/felv2.h"
-#include "printing/facturasfel.h"
-#include "printing/impresionfacturas.h"
+#include "printing/certificacion.h"
+#include "printing/impresion.h"
+#include "printing/tablaformatos.h"
 #include "ui/messages.h"
 
 #include <algorithm>
@@ -37,7 +37,19 @@ bool Visible()
 
 Servicios& ServiciosPrograma()
 {
-    static Servicios s{FelV2::CertificarDocumento, FacturacionFEL::ImprimirFormato249};
+    static Servicios s{[](const QString& tipo, const QString& serie, int numero, short forzar) -> short {
+                           return Impresion::Preparar({Impresion::Preparacion::Fel, tipo, serie, numero, forzar}).listo ? -1 : 0;
+                       },
+                       [](const QString& serie, int numero) {
+                           const Impresion::Rutina imprimir = Impresion::RutinaDe(Impresion::kCartaFel);
+                           if (!imprimir) throw Impresion::FalloImpresion(Impresion::TextoNoDisponible(Impresion::kCartaFel.codigo));
+                           Impresion::Llamada l;
+                           l.diseno = Impresion::kCartaFel;
+                           l.serie = serie;
+                           l.numero = numero;
+                           l.formato = Impresion::kCartaFel.codigo;
+                           imprimir(l);
+                       }};
     return s;
 }
 
@@ -55,7 +67,7 @@ void Certificar(const Servicios& s)
         try {
             s.imprimir(kSerie, n);
         } catch (const std::exception& e) {
-            ImpresionFacturas::AvisarNoImpresa(kSerie, n, QString::fromStdString(e.what()));
+            Impresion::AvisarNoImpresa(kSerie, n, QString::fromStdString(e.what()));
         }
     }
 }

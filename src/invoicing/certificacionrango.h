@@ -3,7 +3,7 @@
 #include <functional>
 
 // The invoicing window's developer button (`Command1`): certifies and prints, number by number, a range
-// of invoices of the fixed series "RQNV" on the format-249 layout. Each refused number is skipped.
+// of invoices of the fixed series "RQNV" on the FEL letter invoice's layout. Each refused number is skipped.
 namespace CertificacionRango {
 
 inline const QString kSerie = QStringLiteral("RQNV");
@@ -13,8 +13,9 @@ bool Visible(bool desarrollador, const QString& pais);
 bool Visible();
 
 struct Servicios {
-    std::function<short(const QString& tipo, const QString& serie, int numero, short forzar)> certificar;   // FelV2
-    std::function<void(const QString& serie, int numero)> imprimir;   // the format-249 layout; throws on a failure
+    // The FEL certification: -1 when certified now or before.
+    std::function<short(const QString& tipo, const QString& serie, int numero, short forzar)> certificar;
+    std::function<void(const QString& serie, int numero)> imprimir;   // the FEL letter invoice; throws on a failure
 };
 // The program's own.
 Servicios& ServiciosPrograma();

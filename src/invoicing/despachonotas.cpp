@@ -1,8 +1,7 @@
 #include "invoicing/despachonotas.h"
 
-#include "edocs/fel/felv2.h"
-#include "edocs/sv/felsv.h"
-#include "reprint/impresionnotas.h"
+#include "printing/certificacion.h"
+#include "printing/impresionnotas.h"
 #include "ui/messages.h"
 
 namespace DespachoNotas {
@@ -36,26 +35,26 @@ QString TextoNoDisponible(const QString& gface)
 bool Ejecutar(const Plan& plan, const QString& gface, const QString& transaccion, int idNcr)
 {
     if (plan.impresion.isEmpty()) return false;
-    const reprint::ImpresionNota imprimir = reprint::ImpresionDeNota(plan.impresion);
-    const reprint::RegistroDteNota registrar = reprint::RegistroDeDteNota();
+    using Impresion::Preparacion;
+    const ImpresionNotas::ImpresionNota imprimir = ImpresionNotas::ImpresionDeNota(plan.impresion);
     // Checked before anything is sent: a note certified now could not be printed by this build anyway.
-    if (!imprimir || (plan.primero == Paso::RegistrarGface && !registrar)) {
+    if (!imprimir || (plan.primero == Paso::RegistrarGface && !Impresion::CertificadorFijado(Preparacion::Gface))) {
         Funciones::MostrarError(TextoNoDisponible(gface));
         return false;
     }
     switch (plan.primero) {
     case Paso::Ninguno: break;
     case Paso::CertificarFel:
-        if (FelV2::CertificarDocumento(QStringLiteral("NCDA"), QString(), idNcr, 0) != -1) return false;
+        if (!Impresion::Preparar({Preparacion::Fel, QStringLiteral("NCDA"), QString(), idNcr}).listo) return false;
         break;
     case Paso::FirmarDte:
-        if (FelSV::FirmarEnviarDTE(transaccion, idNcr, QStringLiteral("05")) != -1) {
+        if (!Impresion::Preparar({Preparacion::FirmaSV, QString(), transaccion, idNcr, 0, QStringLiteral("05")}).listo) {
             Funciones::MostrarError(QStringLiteral("No se logro firmar documento, no se puede imprimir"));
             return false;
         }
         break;
     case Paso::RegistrarGface:
-        if (registrar(idNcr) != 3) return false;
+        if (!Impresion::Preparar({Preparacion::Gface, QStringLiteral("NCDA"), QString(), idNcr}).listo) return false;
         break;
     }
     return imprimir(idNcr);

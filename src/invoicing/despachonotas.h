@@ -3,15 +3,15 @@
 
 // What follows the issue or the reprint of a credit or debit note, by the note profile (Parametros
 // GFACE, compared exactly): the certification or signing it needs first and the printer that prints it
-// then (reprint/impresionnotas.h). The note form and its reprint window share it.
+// then (printing/impresionnotas.h). The note form and its reprint window share it.
 namespace DespachoNotas {
 
 enum class Origen { Emision, Reimpresion };
 enum class Paso {
     Ninguno,
-    CertificarFel,    // FelV2::CertificarDocumento "NCDA", the note id, not forced: -1 goes on
-    FirmarDte,        // FelSV::FirmarEnviarDTE with the note transaction, the note id and type "05"
-    RegistrarGface,   // the older GFACE registration of the note: 3 goes on
+    CertificarFel,    // FEL certification of "NCDA", the note id, not forced
+    FirmarDte,        // El Salvador signing of the note transaction and id as type "05"
+    RegistrarGface,   // the older GFACE registration of the note
 };
 
 struct Plan {

@@ -1,8 +1,8 @@
 #include "invoicing/frmmov_facturassinfirma.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
-#include "edocs/fel/felv2.h"
+#include "printing/certificacion.h"
 #include "printing/impresionfacturas.h"
 #include "print/format.h"
 #include "shell/conexion.h"
@@ -30,7 +30,9 @@ Servicios& frmMov_FacturasSinFirma::servicios()
 {
     static Servicios s = [] {
         Servicios d;
-        d.certificar = FelV2::CertificarDocumento;
+        d.certificar = [](const QString& tipo, const QString& serie, int numero, short forzar) -> short {
+            return Impresion::Preparar({Impresion::Preparacion::Fel, tipo, serie, numero, forzar}).listo ? -1 : 0;
+        };
         // The invoicing window's dispatcher, issuing: a GFACE layout registers the document again.
         d.reimprimir = [](const QString& serie, int numero) {
             ImpresionFacturas::AvisarLineas(ImpresionFacturas::ImprimirFactura(serie, numero, {true}));

@@ -39,7 +39,7 @@ QString TextoValor(const base::Decimal& valor);
 // What a retry calls. The El Salvador formats sign inside the print-after-sale dispatcher, so an El
 // Salvador invoice is printed at once; a FEL invoice is certified first, a GFACE one registered first.
 struct Servicios {
-    std::function<short(const QString& tipo, const QString& serie, int numero, short forzar)> certificar;   // FelV2
+    std::function<short(const QString& tipo, const QString& serie, int numero, short forzar)> certificar;   // FEL: -1 when certified
     std::function<int(const QString& serie, int numero)> registrarGface;   // 3 when registered; empty: not available
     std::function<void(const QString& serie, int numero)> reimprimir;     // the invoicing dispatcher, issuing
 };

@@ -1,11 +1,11 @@
 #include "invoicing/frmmov_notascreditocon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/respuesta.h"
 #include "invoicing/despachonotas.h"
 #include "print/format.h"
-#include "reprint/impresionnotas.h"
+#include "printing/impresionnotas.h"
 #include "shell/combosdb.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
@@ -392,7 +392,7 @@ void frmMov_NotasCreditoCon::ReImprimir()
     if (!nota) return;
     const auto regenera = Funciones::PedirTexto(QStringLiteral("Regenera"), QStringLiteral("Regenera"), QStringLiteral("N"));
     if (!regenera) return;
-    const reprint::RegeneracionNota regenerar = reprint::RegeneracionDeNota();
+    const ImpresionNotas::RegeneracionNota regenerar = ImpresionNotas::RegeneracionDeNota();
     if (!regenerar) {
         Funciones::MostrarError(DespachoNotas::TextoNoDisponible(LeerParametro(QStringLiteral("GFACE"))));
         return;

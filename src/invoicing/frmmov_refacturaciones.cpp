@@ -1,11 +1,11 @@
 #include "invoicing/frmmov_refacturaciones.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/respuesta.h"
 #include "invoicing/despachonotas.h"
 #include "invoicing/frmmov_refacturaciones_logica.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/impresionrefacturacion.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
 #include "ui/controles.h"

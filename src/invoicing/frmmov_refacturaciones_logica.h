@@ -53,7 +53,7 @@ QString Vendedor(const QString& codigo, const QString& nombre);  // "code - name
 // A price as the grid shows it: "#,###.##".
 QString Precio(const base::Decimal& valor);
 
-// The note printer (reprint/impresionnotas.h) of the re-invoicing's credit note by the note profile
+// The note printer (printing/impresionnotas.h) of the re-invoicing's credit note by the note profile
 // (Parametros GFACE): "" for a profile that prints no note here.
 QString ImpresionNota(const QString& gface);
 

@@ -4,7 +4,7 @@
 #include "invoicing/impresioncaja.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/statement.h"
 #include "platform/equipo.h"
 #include "print/directform.h"
@@ -128,9 +128,9 @@ void imprimirRegistrando(const Forma& forma, const QString& serie, int numero, d
         return leer();
     });
     if (r.outcome == R::NoRows)
-        throw ImpresionFacturas::FalloImpresion(T("la factura no tiene lineas"));
+        throw Impresion::FalloImpresion(T("la factura no tiene lineas"));
     if (r.outcome == R::PrinterFailed)
-        throw ImpresionFacturas::FalloImpresion(T("la impresora no acepto el documento"));
+        throw Impresion::FalloImpresion(T("la impresora no acepto el documento"));
 }
 
 Forma formato25()
@@ -229,8 +229,7 @@ Forma formato37()
 
 print::DirectForm& ImpresionCaja::Forma()
 {
-    static print::DirectForm forma;
-    return forma;
+    return FormasDirectas::FormaDe(Impresion::Puesto::Caja);
 }
 
 void ImpresionCaja::ImprimirTexto(double x, double y, const QVariant& valor)

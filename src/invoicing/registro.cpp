@@ -13,6 +13,7 @@
 #include "invoicing/frmmov_notascreditocon.h"
 #include "invoicing/frmmov_refacturaciones.h"
 #include "invoicing/impresion.h"
+#include "invoicing/impresioncaja.h"
 #include "printing/documentos.h"
 #include "printing/impresionfacturas.h"
 #include "shell/registro.h"
@@ -20,15 +21,7 @@
 
 namespace invoicing {
 
-namespace {
-
-template <typename W>
-void registrar(const char* nombre)
-{
-    shell::RegistrarVentana(QLatin1String(nombre), [](const shell::ArgumentosVentana& a) -> QWidget* { return new W(a); });
-}
-
-}  // namespace
+using shell::registrar;
 
 void Registrar()
 {
@@ -46,7 +39,9 @@ void Registrar()
     registrar<frmMov_CobrosTC>("frmMov_CobrosTC");
     registrar<frmMov_Refacturaciones>("frmMov_Refacturaciones");
 
-    // The invoice print dispatch (certifying an electronic invoice first) and the order's documents.
+    // The desk's own layouts into the print service.
+    ImpresionCaja::RegistrarDisenos();
+    // The invoice print (certifying an electronic invoice first) and the order's documents.
     auto& s = ImpresionFacturacion::servicios();
     s.imprimirFactura = [](const QString& serie, int numero, bool enEmision) {
         const ImpresionFacturas::Resultado r = ImpresionFacturas::ImprimirFactura(serie, numero, {enEmision});

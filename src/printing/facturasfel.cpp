@@ -1,10 +1,10 @@
 #include "printing/facturasfel.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/report/output.h"
-#include "printing/impresionfacturas.h"
+#include "printing/impresion.h"
 #include "shell/permisos.h"
 #include "shell/servidor.h"
 
@@ -19,7 +19,7 @@ std::shared_ptr<layouts::arNorvestaMultiLocalFEL> llenar(const QString& serie, i
 {
     layouts::MultiLocalFEL m = layouts::LlenarMultiLocalFEL(serie, numero, o);
     if (!m.reporte)
-        throw ImpresionFacturas::FalloImpresion(m.error);
+        throw Impresion::FalloImpresion(m.error);
     return m.reporte;
 }
 
@@ -31,9 +31,9 @@ void tresJuegos(const QString& serie, int numero, const OpcionesMultiLocalFEL& o
     for (const QString& leyenda : {QStringLiteral("ORIGINAL"), QStringLiteral("COPIA #1"), QStringLiteral("COPIA #2")}) {
         r->control(QStringLiteral("lblOriginal")).caption = leyenda;
         if (!r->run())
-            throw ImpresionFacturas::FalloImpresion(QStringLiteral("no se pudieron leer las lineas de la factura (%1)").arg(leyenda));
+            throw Impresion::FalloImpresion(QStringLiteral("no se pudieron leer las lineas de la factura (%1)").arg(leyenda));
         if (!print::report::printPages(*r, impresora))
-            throw ImpresionFacturas::FalloImpresion(QStringLiteral("la impresora no acepto el documento (%1)").arg(leyenda));
+            throw Impresion::FalloImpresion(QStringLiteral("la impresora no acepto el documento (%1)").arg(leyenda));
     }
 }
 
@@ -49,7 +49,7 @@ void vistaPrevia(const QString& serie, int numero, int copia, const QString& rec
     r->setPrintToolEnabled(Funciones::TienePermiso(QStringLiteral("AD05"), usuario, true));
     r->setPrintCheck([usuario] { return Funciones::TienePermiso(QStringLiteral("AD05"), usuario, true); });
     if (!r->run())
-        throw ImpresionFacturas::FalloImpresion(QStringLiteral("no se pudieron leer las lineas de la factura"));
+        throw Impresion::FalloImpresion(QStringLiteral("no se pudieron leer las lineas de la factura"));
     r->show();
 }
 
@@ -74,6 +74,17 @@ void ImprimirFormato302(const QString& serie, int numero)
     o.segunFELFactura = false;
     o.empresaRelacionada = true;
     tresJuegos(serie, numero, o);
+}
+
+void Registrar()
+{
+    using Impresion::Familia;
+    using Impresion::Llamada;
+    Impresion::RegistrarFormato({Familia::Facturacion, 247}, [](const Llamada& l) { ImprimirFormato247(l.serie, l.numero); });
+    Impresion::RegistrarFormato({Familia::Facturacion, 249}, [](const Llamada& l) { ImprimirFormato249(l.serie, l.numero); });
+    Impresion::RegistrarFormato({Familia::Facturacion, 302}, [](const Llamada& l) { ImprimirFormato302(l.serie, l.numero); });
+    Impresion::RegistrarFormato({Familia::PostVenta, 247}, [](const Llamada& l) { FormatosFacturas::ImprimirFormato247(l.serie, l.numero, l.copia); });
+    Impresion::RegistrarFormato({Familia::PostVenta, 249}, [](const Llamada& l) { FormatosFacturas::ImprimirFormato249(l.serie, l.numero, l.copia); });
 }
 
 }  // namespace FacturacionFEL

@@ -4,7 +4,7 @@
 // The FEL exchange invoice on the multi-branch letter layout (layouts::arNorvestaMultiLocalFEL), as the
 // invoicing window prints it right after the invoice is certified: three sets, ORIGINAL, COPIA #1 and
 // COPIA #2, on the printer named by PRNFACTURAS in the series' section of Vexa.ini (the current one
-// when it names none), without a dialog. Each throws ImpresionFacturas::FalloImpresion when the invoice
+// when it names none), without a dialog. Each throws Impresion::FalloImpresion when the invoice
 // cannot be read or a set cannot be laid out or printed; what that set had laid out is dropped.
 namespace FacturacionFEL {
 
@@ -15,6 +15,8 @@ void ImprimirFormato249(const QString& serie, int numero);
 // The quetzal legend, nothing hidden by FELFactura, and the related company's web address, e-mail and
 // short name (settings EmpresaRelacionadaWeb, EmpresaRelacionadaMail, EmpresaRelacionadaNombre).
 void ImprimirFormato302(const QString& serie, int numero);
+// The three above, and the after-sale previews below, into the print service's registry.
+void Registrar();
 
 }  // namespace FacturacionFEL
 

@@ -3,10 +3,11 @@
 #include "base/fechas.h"
 #include "base/ini.h"
 #include "base/letras.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
-#include "edocs/sv/felsv.h"
+#include "printing/impresion.h"
+#include "printing/tablaformatos.h"
 #include "layouts/arsvdte.h"
 #include "layouts/comun.h"
 #include "print/codes.h"
@@ -167,18 +168,12 @@ void ImprimirFormato42(const QString& serie, int numero, double cobrado, const Q
 
 bool FirmarEImprimirDTE(int formato, const QString& serie, int numero, double cobrado, const QString& carpetaPDF)
 {
-    if (formato < 40 || formato > 42) return false;
-    static const char* const tipos[] = {"03", "01", "11"};
-    if (FelSV::FirmarEnviarDTE(serie, numero, QLatin1String(tipos[formato - 40])) != -1) {
-        Funciones::MostrarError(QStringLiteral("No se logro firmar documento, no se puede imprimir"));
-        return true;
-    }
-    if (formato == 40)
-        ImprimirFormato40(serie, numero, cobrado, carpetaPDF);
-    else if (formato == 41)
-        ImprimirFormato41(serie, numero, cobrado, carpetaPDF);
-    else
-        ImprimirFormato42(serie, numero, cobrado, carpetaPDF);
+    if (!Impresion::EsDocumentoDte(formato)) return false;
+    Impresion::Contexto c;
+    c.situacion = Impresion::Situacion::PostVenta;
+    c.cobrado = base::Decimal::deDouble(cobrado);
+    c.carpetaPDF = carpetaPDF;
+    Impresion::Imprimir({serie, numero, formato}, c);
     return true;
 }
 

@@ -22,9 +22,10 @@ void ImprimirFormato40(const QString& serie, int numero, double cobrado, const Q
 void ImprimirFormato41(const QString& serie, int numero, double cobrado, const QString& carpetaPDF = QString());
 void ImprimirFormato42(const QString& serie, int numero, double cobrado, const QString& carpetaPDF = QString());
 
-// What the print-after-sale dispatcher does for formats 40, 41 and 42: the document is signed and sent
-// first (types "03", "01", "11") and printed only once the authority has accepted it; otherwise
-// "No se logro firmar documento, no se puede imprimir" and nothing is printed. False for any other format.
+// What the after-sale print does for the El Salvador documents (formats 40, 41 and 42 in the format
+// table): the document is signed and sent first and printed only once the authority has accepted it;
+// otherwise "No se logro firmar documento, no se puede imprimir" and nothing is printed. False for any
+// other format.
 bool FirmarEImprimirDTE(int formato, const QString& serie, int numero, double cobrado, const QString& carpetaPDF = QString());
 
 }  // namespace FormatosFacturas

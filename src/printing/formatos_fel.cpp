@@ -4,7 +4,7 @@
 #include "base/ini.h"
 #include "base/letras.h"
 #include "base/rutas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/arfacturafel_compania.h"
@@ -27,7 +27,7 @@ namespace FormatosFel {
 namespace {
 
 using T = QString;
-using ImpresionFacturas::FalloImpresion;
+using Impresion::FalloImpresion;
 
 const T kFecha = T("dd-MMM-yyyy");
 const T kFechaHora = T("dd-MMM-yyyy HH:MM:SS AMPM");
@@ -71,11 +71,11 @@ QString monto(const db::RecordSet& rs, const QString& columna)
     return print::format(rs.field(columna).toDecimal(), T("##,##0.00"));
 }
 
-enum class Impresora { PorUsuario, DeLaSerie };
+using Impresion::Impresora;
 
 QString impresora(Impresora cual, const QString& serie)
 {
-    const QString clave = cual == Impresora::PorUsuario ? Sesion::gIdUsuario + T("-FacturaRDP") : T("PRNFACTURAS");
+    const QString clave = cual == Impresora::Usuario ? Sesion::gIdUsuario + T("-FacturaRDP") : T("PRNFACTURAS");
     return Funciones::LeerIni(Sesion::gRutaIni, serie, clave, QString()).trimmed();
 }
 
@@ -140,6 +140,12 @@ void imprimirSets(Report& r, const QString& impresora, const QStringList& leyend
 
 const QStringList kTresSets{T("ORIGINAL - CLIENTE"), T("COPIA 1 - CREDITOS"), T("COPIA 2 - CONTABILIDAD")};
 
+// The sets the caller asks for, else the design's own.
+QStringList juegos(const QStringList& copias, const QStringList& propios)
+{
+    return copias.isEmpty() ? propios : copias;
+}
+
 int lineas(const QString& serie, int numero)
 {
     db::RecordSet rs;
@@ -149,7 +155,7 @@ int lineas(const QString& serie, int numero)
 }
 
 template <class Diseno>
-ImpresionFacturas::Impresion yk(const QString& serie, int numero, Impresora cual, bool incoterm, bool marcaAgua,
+Impresion::Impresa yk(const QString& serie, int numero, Impresora cual, bool incoterm, bool marcaAgua,
                                 const QStringList& copias = kTresSets)
 {
     const QString prn = impresora(cual, serie);
@@ -208,34 +214,19 @@ void escribir(const print::report::Pages& paginas, const QString& ruta, const QS
 
 }  // namespace
 
-ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero)
+Impresion::Impresa ImprimirFormato109(const QString& serie, int numero)
 {
-    return ImprimirFormato113(serie, numero, kTresSets);
+    return yk<layouts::arFacturaYKFelExp>(serie, numero, Impresora::Serie, true, true);
 }
 
-ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero, const QStringList& copias)
+Impresion::Impresa ImprimirFormato113(const QString& serie, int numero, const QStringList& copias, Impresora cual)
 {
-    return yk<layouts::arFacturaYKFel>(serie, numero, Impresora::PorUsuario, false, true, copias);
+    return yk<layouts::arFacturaYKFel>(serie, numero, cual, false, true, juegos(copias, kTresSets));
 }
 
-ImpresionFacturas::Impresion ImprimirFormato113Serie(const QString& serie, int numero)
+Impresion::Impresa ImprimirFormato114(const QString& serie, int numero, const QStringList& copias)
 {
-    return yk<layouts::arFacturaYKFel>(serie, numero, Impresora::DeLaSerie, false, true);
-}
-
-ImpresionFacturas::Impresion ImprimirFormato109(const QString& serie, int numero)
-{
-    return yk<layouts::arFacturaYKFelExp>(serie, numero, Impresora::DeLaSerie, true, true);
-}
-
-ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero)
-{
-    return ImprimirFormato114(serie, numero, kTresSets);
-}
-
-ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero, const QStringList& copias)
-{
-    return yk<layouts::arFacturaGZFel>(serie, numero, Impresora::DeLaSerie, false, false, copias);
+    return yk<layouts::arFacturaGZFel>(serie, numero, Impresora::Serie, false, false, juegos(copias, kTresSets));
 }
 
 db::RecordSet LlenarFormato115(Report& r, const QString& serie, int numero)
@@ -257,30 +248,25 @@ db::RecordSet LlenarFormato125(Report& r, const QString& serie, int numero)
     return rs;
 }
 
-ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero)
+Impresion::Impresa ImprimirFormato115(const QString& serie, int numero, const QStringList& copias)
 {
-    return ImprimirFormato115(serie, numero, {T("ORIGINAL - CLIENTE"), T("COPIA 1"), T("COPIA 2")});
-}
-
-ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero, const QStringList& copias)
-{
-    const QString prn = impresora(Impresora::DeLaSerie, serie);
+    const QString prn = impresora(Impresora::Serie, serie);
     auto r = std::make_shared<layouts::arFacturaJWFel>();
     LlenarFormato115(*r, serie, numero);
-    imprimirSets(*r, prn, copias);
+    imprimirSets(*r, prn, juegos(copias, {T("ORIGINAL - CLIENTE"), T("COPIA 1"), T("COPIA 2")}));
     return {lineas(serie, numero), 0};
 }
 
-ImpresionFacturas::Impresion ImprimirFormato125(const QString& serie, int numero)
+Impresion::Impresa ImprimirFormato125(const QString& serie, int numero)
 {
-    const QString prn = impresora(Impresora::DeLaSerie, serie);
+    const QString prn = impresora(Impresora::Serie, serie);
     auto r = std::make_shared<layouts::arFacturaOstrelCA>();
     LlenarFormato125(*r, serie, numero);
     imprimirSets(*r, prn, {QString()});
     return {lineas(serie, numero), 0};
 }
 
-ImpresionFacturas::Impresion ImprimirFormato150(const QString& serie, int numero)
+Impresion::Impresa ImprimirFormato150(const QString& serie, int numero)
 {
     const db::RecordSet rs = leer(T("08"), serie, numero);
     auto r = std::make_shared<layouts::arFacturaXOPFel>();
@@ -332,12 +318,14 @@ QString ArchivoFactura(const QString& carpeta, const QString& serie, int numero,
 
 void Registrar()
 {
-    const std::pair<int, ImpresionFacturas::Impresion (*)(const QString&, int)> formatos[] = {
-        {109, ImprimirFormato109}, {113, ImprimirFormato113}, {114, ImprimirFormato114},
-        {115, ImprimirFormato115}, {125, ImprimirFormato125}, {150, ImprimirFormato150},
-    };
-    for (const auto& [codigo, imprimir] : formatos)
-        ImpresionFacturas::RegistrarFormato(codigo, [imprimir](const ImpresionFacturas::Llamada& l) { return imprimir(l.serie, l.numero); });
+    using Impresion::Familia;
+    using Impresion::Llamada;
+    Impresion::RegistrarFormato({Familia::Fel, 109}, [](const Llamada& l) { return ImprimirFormato109(l.serie, l.numero); });
+    Impresion::RegistrarFormato({Familia::Fel, 113}, [](const Llamada& l) { return ImprimirFormato113(l.serie, l.numero, l.copias, l.impresora); });
+    Impresion::RegistrarFormato({Familia::Fel, 114}, [](const Llamada& l) { return ImprimirFormato114(l.serie, l.numero, l.copias); });
+    Impresion::RegistrarFormato({Familia::Fel, 115}, [](const Llamada& l) { return ImprimirFormato115(l.serie, l.numero, l.copias); });
+    Impresion::RegistrarFormato({Familia::Fel, 125}, [](const Llamada& l) { return ImprimirFormato125(l.serie, l.numero); });
+    Impresion::RegistrarFormato({Familia::Fel, 150}, [](const Llamada& l) { return ImprimirFormato150(l.serie, l.numero); });
 }
 
 }  // namespace FormatosFel

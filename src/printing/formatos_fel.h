@@ -1,6 +1,6 @@
 #pragma once
 #include "db/recordset.h"
-#include "printing/impresionfacturas.h"
+#include "printing/impresion.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,19 +14,14 @@ class Report;
 // total, 150 as two PDF files and nothing on paper. Each print fills a layout made for it alone.
 namespace FormatosFel {
 
-ImpresionFacturas::Impresion ImprimirFormato109(const QString& serie, int numero);
-ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero);
-ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero);
-// Re-invoicing's 113: the same three sets on the series' printer (PRNFACTURAS), never the user's.
-ImpresionFacturas::Impresion ImprimirFormato113Serie(const QString& serie, int numero);
-ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero);
-ImpresionFacturas::Impresion ImprimirFormato125(const QString& serie, int numero);
-// The same designs with the copy legends the caller prints, one set each in order (the cash desk
-// prints two where the invoicing form prints three).
-ImpresionFacturas::Impresion ImprimirFormato113(const QString& serie, int numero, const QStringList& copias);
-ImpresionFacturas::Impresion ImprimirFormato114(const QString& serie, int numero, const QStringList& copias);
-ImpresionFacturas::Impresion ImprimirFormato115(const QString& serie, int numero, const QStringList& copias);
-ImpresionFacturas::Impresion ImprimirFormato150(const QString& serie, int numero);
+Impresion::Impresa ImprimirFormato109(const QString& serie, int numero);
+// The sets in order, one copy legend each (empty: the design's own three); 113 on the printer asked
+// (the login's own, or the series'), the others on the series'.
+Impresion::Impresa ImprimirFormato113(const QString& serie, int numero, const QStringList& copias, Impresion::Impresora impresora);
+Impresion::Impresa ImprimirFormato114(const QString& serie, int numero, const QStringList& copias);
+Impresion::Impresa ImprimirFormato115(const QString& serie, int numero, const QStringList& copias);
+Impresion::Impresa ImprimirFormato125(const QString& serie, int numero);
+Impresion::Impresa ImprimirFormato150(const QString& serie, int numero);
 
 // The designs of 115 (arFacturaJWFel) and 125 (arFacturaOstrelCA) filled for one invoice as the prints
 // above fill them, not run: the reprint chooser previews them with its own legend. They answer the header
@@ -39,7 +34,7 @@ db::RecordSet LlenarFormato125(print::report::Report& r, const QString& serie, i
 QString ArchivoFelPdf(const QString& carpeta, const QString& cae);
 QString ArchivoFactura(const QString& carpeta, const QString& serie, int numero, const QString& nit);
 
-// The six into the invoicing dispatcher's map.
+// The six into the print service's registry.
 void Registrar();
 
 }  // namespace FormatosFel

@@ -1,38 +1,59 @@
 #include "printing/registro.h"
 
-#include "edocs/fel/felv2.h"
+#include "printing/directas/formas.h"
 #include "printing/documentos.h"
 #include "printing/facturasfel.h"
+#include "printing/formato250.h"
+#include "printing/formatos_dte.h"
 #include "printing/formatos_fel.h"
+#include "printing/formatos_ticket.h"
 #include "printing/formatosfacturas.h"
-#include "printing/impresionfacturas.h"
+#include "printing/impresion.h"
 #include "shell/registro.h"
 
 namespace printing {
 
+namespace {
+
+// The El Salvador layouts print every copy on the series' printer for an amount collected of exactly 1.
+double cobradoDTE(const base::Decimal& cobrado)
+{
+    return cobrado == base::Decimal(1) ? 1.0 : cobrado.aDouble();
+}
+
+}  // namespace
+
 void Registrar()
 {
     shell::Servicios().vistaPickList = [](const QString& serie, int numero) { DocumentosFactura::VerPickList(serie, numero); };
-    ImpresionFacturas::FijarCertificador(FelV2::CertificarDocumento);
-    // Touching the map registers the direct layouts this subsystem owns.
-    ImpresionFacturas::FormatoRegistrado(6);
-    // The FEL letter invoice, three sets after certification (10000 prints on 249 uncertified).
-    const auto fel = [](void (*imprimir)(const QString&, int)) {
-        return [imprimir](const ImpresionFacturas::Llamada& l) {
-            imprimir(l.serie, l.numero);
-            return ImpresionFacturas::Impresion{};
-        };
-    };
-    ImpresionFacturas::RegistrarFormato(247, fel(FacturacionFEL::ImprimirFormato247));
-    ImpresionFacturas::RegistrarFormato(249, fel(FacturacionFEL::ImprimirFormato249));
-    ImpresionFacturas::RegistrarFormato(302, fel(FacturacionFEL::ImprimirFormato302));
-    // The company FEL invoices: 109, 113, 114, 115, 125 and 150.
+    RegistrarDisenos();
+}
+
+void RegistrarDisenos()
+{
+    using Impresion::Familia;
+    using Impresion::Llamada;
+    using Impresion::RegistrarFormato;
+    FormasDirectas::Registrar();
     FormatosFel::Registrar();
-    // 39, 40 to 42 and 311 print through the print-after-sale dispatcher.
-    ImpresionFacturas::FijarImpresionPostVenta([](const QString& serie, int numero, const base::Decimal& valor,
-                                                  const base::Decimal& cobrado, const base::Decimal& cambio) {
-        FormatosFacturas::ImprimirFactura(serie, numero, valor, cobrado, cambio);
+    FacturacionFEL::Registrar();
+    RegistrarFormato({Familia::PostVenta, 1}, [](const Llamada& l) { FormatosFacturas::ImprimirFormato1(l.serie, l.numero); });
+    RegistrarFormato({Familia::PostVenta, 29}, [](const Llamada& l) { FormatosFacturas::ImprimirFormato29(l.serie, l.numero, l.rotulo); });
+    // The ticket tells its own failure (one box naming the step) and prints nothing then.
+    RegistrarFormato({Familia::PostVenta, 250}, [](const Llamada& l) { FormatosFacturas::ImprimirFormato250(l.serie, l.numero); });
+    RegistrarFormato({Familia::Dte, 40}, [](const Llamada& l) {
+        FormatosFacturas::ImprimirFormato40(l.serie, l.numero, cobradoDTE(l.cobrado), l.carpetaPDF);
     });
+    RegistrarFormato({Familia::Dte, 41}, [](const Llamada& l) {
+        FormatosFacturas::ImprimirFormato41(l.serie, l.numero, cobradoDTE(l.cobrado), l.carpetaPDF);
+    });
+    RegistrarFormato({Familia::Dte, 42}, [](const Llamada& l) {
+        FormatosFacturas::ImprimirFormato42(l.serie, l.numero, cobradoDTE(l.cobrado), l.carpetaPDF);
+    });
+    RegistrarFormato(Impresion::kPostVenta, [](const Llamada& l) {
+        FormatosFacturas::ImprimirFactura(l.serie, l.numero, l.valor, l.cobrado, l.cambio);
+    });
+    RegistrarFormato(Impresion::kPickList, [](const Llamada& l) { DocumentosFactura::ImprimirPickList(l.serie, l.numero); });
 }
 
 }  // namespace printing

@@ -1,8 +1,9 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/armultilocal.h"
 #include "layouts/arnorvestamultilocalfel.h"
+#include "printing/impresion.h"
 #include "reprint/frmcon_facturas.h"
 #include "reprint/reimpresion_comun.h"
 #include "reprint/reimpresion_multilocal.h"
@@ -204,3 +205,20 @@ std::shared_ptr<Report> frmCon_Facturas::ImprimirFormato258(const QString& s, in
 std::shared_ptr<Report> frmCon_Facturas::ImprimirFormato259(const QString& s, int n, short l) { return imprimir(k259, s, n, l); }
 std::shared_ptr<Report> frmCon_Facturas::ImprimirFormato260(const QString& s, int n, short l) { return imprimir(k260, s, n, l); }
 std::shared_ptr<Report> frmCon_Facturas::ImprimirFormato302(const QString& s, int n, short l) { return imprimir(k302, s, n, l); }
+
+void reprint::RegistrarMultilocal()
+{
+    using Impresion::Familia;
+    using Rutina = std::shared_ptr<Report> (*)(const QString&, int, short);
+    const std::pair<Impresion::Diseno, Rutina> disenos[] = {
+        {{Familia::Consulta, 247}, &frmCon_Facturas::ImprimirFormato247FEL}, {{Familia::Consulta, 247, true}, &frmCon_Facturas::ImprimirFormato247GFACE},
+        {{Familia::Consulta, 248}, &frmCon_Facturas::ImprimirFormato248FEL}, {{Familia::Consulta, 248, true}, &frmCon_Facturas::ImprimirFormato248GFACE},
+        {{Familia::Consulta, 250}, &frmCon_Facturas::ImprimirFormato250FEL}, {{Familia::Consulta, 250, true}, &frmCon_Facturas::ImprimirFormato250GFACE},
+        {{Familia::Consulta, 249}, &frmCon_Facturas::ImprimirFormato249},    {{Familia::Consulta, 255}, &frmCon_Facturas::ImprimirFormato255},
+        {{Familia::Consulta, 256}, &frmCon_Facturas::ImprimirFormato256},    {{Familia::Consulta, 257}, &frmCon_Facturas::ImprimirFormato257},
+        {{Familia::Consulta, 258}, &frmCon_Facturas::ImprimirFormato258},    {{Familia::Consulta, 259}, &frmCon_Facturas::ImprimirFormato259},
+        {{Familia::Consulta, 260}, &frmCon_Facturas::ImprimirFormato260},    {{Familia::Consulta, 302}, &frmCon_Facturas::ImprimirFormato302},
+    };
+    for (const auto& [diseno, rutina] : disenos)
+        Impresion::RegistrarFormato(diseno, [rutina](const Impresion::Llamada& l) { rutina(l.serie, l.numero, l.leyenda); });
+}

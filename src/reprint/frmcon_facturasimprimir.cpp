@@ -1,11 +1,11 @@
 #include "reprint/frmcon_facturasimprimir.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/armov_picklist.h"
+#include "printing/impresion.h"
 #include "reprint/frmcon_facturasimprimir_logica.h"
-#include "reprint/reimpresionfacturas.h"
 #include "shell/conexion.h"
 #include "shell/permisos.h"
 #include "shell/sesion.h"
@@ -121,32 +121,9 @@ void frmCon_FacturasImprimir::cDetalle_Click()
 
 void frmCon_FacturasImprimir::ImprimirFactura(const QString& serie, int numero)
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetFacturas"), QStringLiteral("A")).text(QStringLiteral("SERIE"), serie),
-                              rs, QStringLiteral("S")))
-        return;
-    if (rs.eof()) return;
-    const int formato = int(rs.field(QStringLiteral("FORMATO")).toInt());
-    const double largo = rs.field(QStringLiteral("LARGO")).toDouble();
-    const auto preparacion = PreparacionDe(formato);
-    if (!preparacion) return;
-    const Impresion impresion = FormatoDe(formato);
-    if (!impresion) {
-        Funciones::MostrarError(QStringLiteral("El formato de impresion %1 no esta disponible en esta version").arg(formato));
-        return;
-    }
-    Llamada llamada{serie, numero, 0, largo};
-    if (*preparacion == Preparacion::LeyendaYCertificar)
-        llamada.leyenda = Funciones::TienePermiso(QStringLiteral("VX03"), Sesion::gIdUsuario, true)
-                              ? ReimpresionFacturas::ElegirLeyenda(true)
-                              : short(1);
-    // The certifier reports its own failures; the invoice prints only once it is certified.
-    if (*preparacion != Preparacion::Directa && CertificadorActual()(QStringLiteral("FAC"), serie, numero, 0) != -1) return;
-    try {
-        impresion(llamada);
-    } catch (const std::exception& e) {
-        Funciones::MostrarError(QStringLiteral("No se logro imprimir la factura %1-%2: %3").arg(serie).arg(numero).arg(QString::fromUtf8(e.what())));
-    }
+    Impresion::Contexto c;
+    c.situacion = Impresion::Situacion::Selector;
+    Impresion::Imprimir({serie, numero}, c);
 }
 
 print::report::PreviewWindow* frmCon_FacturasImprimir::ImprimirPickList(const QString& serie, int numero)

@@ -1,7 +1,7 @@
 // The reprint chooser's layouts: the invoicing form's direct declarations printed with the chooser's own
 // offsets, the two FEL designs previewed, and the cash receipt.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/arfacturafel_compania.h"
@@ -38,7 +38,7 @@ template <class Diseno>
 void mostrar(Diseno& r)
 {
     if (!r.run())
-        throw ImpresionFacturas::FalloImpresion(QStringLiteral("no se pudo preparar la factura"));
+        throw Impresion::FalloImpresion(QStringLiteral("no se pudo preparar la factura"));
     r.show();
 }
 
@@ -46,9 +46,7 @@ void mostrar(Diseno& r)
 
 print::DirectForm& frmCon_FacturasImprimir::Forma()
 {
-    // The chooser's offsets: kept between invoices until the next layout sets them.
-    static print::DirectForm forma;
-    return forma;
+    return FormasDirectas::FormaDe(Impresion::Puesto::Selector);
 }
 
 void frmCon_FacturasImprimir::ImprimirXY(double x, double y, const QVariant& valor)

@@ -1,27 +1,12 @@
 #include "reprint/frmcon_facturasimprimir_logica.h"
 
-#include "edocs/fel/felv2.h"
 #include "print/fields.h"
 #include "print/format.h"
 #include "print/ticket.h"
 
-#include <map>
-
 namespace frmCon_FacturasImprimirLogica {
 
 namespace {
-
-std::map<int, Impresion>& formatos()
-{
-    static std::map<int, Impresion> m;
-    return m;
-}
-
-Certificador& certificador()
-{
-    static Certificador c = &FelV2::CertificarDocumento;
-    return c;
-}
 
 const QString kRegla(39, QLatin1Char('-'));
 
@@ -37,44 +22,6 @@ QString columna(const base::Decimal& v)
 }
 
 }  // namespace
-
-std::optional<Preparacion> PreparacionDe(int formato)
-{
-    switch (formato) {
-    case 98: case 99: case 100: case 110: case 112:
-        return Preparacion::Directa;
-    case 109: case 113: case 114: case 115:
-        return Preparacion::LeyendaYCertificar;
-    case 125:
-        return Preparacion::Certificar;
-    default:
-        return std::nullopt;
-    }
-}
-
-void RegistrarFormato(int formato, Impresion impresion)
-{
-    if (impresion)
-        formatos()[formato] = std::move(impresion);
-    else
-        formatos().erase(formato);
-}
-
-Impresion FormatoDe(int formato)
-{
-    const auto it = formatos().find(formato);
-    return it == formatos().end() ? Impresion{} : it->second;
-}
-
-void FijarCertificador(Certificador c)
-{
-    certificador() = c ? std::move(c) : Certificador(&FelV2::CertificarDocumento);
-}
-
-Certificador CertificadorActual()
-{
-    return certificador();
-}
 
 QString TextoLeyenda115(short leyenda)
 {

@@ -4,41 +4,11 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <optional>
 #include <vector>
 
-// What the reprint chooser decides apart from its window: which preparation each format code takes, the
-// printer registered for it, the caption of format 115's legend and the lines of the cash receipt.
+// What the reprint chooser decides apart from its window: the caption of format 115's legend and the
+// lines of the cash receipt. What each format code prints is the format table's chooser step.
 namespace frmCon_FacturasImprimirLogica {
-
-// Directa: the direct layouts, printed at once with the series' paper length; LeyendaYCertificar: the
-// legend prompt for holders of VX03 (1 for the rest), then the certification; Certificar: certified
-// and printed without a legend.
-enum class Preparacion { Directa, LeyendaYCertificar, Certificar };
-// None for a code the chooser does not print.
-std::optional<Preparacion> PreparacionDe(int formato);
-
-// What a chooser layout is called with.
-struct Llamada {
-    QString serie;
-    int numero = 0;
-    short leyenda = 0;
-    double largo = 0;   // the series' paper length in inches
-};
-// Prints (or previews) the invoice; throws std::exception when the layout fails half way.
-using Impresion = std::function<void(const Llamada& llamada)>;
-
-// The layout of a code the chooser knows; an empty one takes it out. A known code without a layout
-// tells the user its format is not available in this version.
-void RegistrarFormato(int formato, Impresion impresion);
-Impresion FormatoDe(int formato);
-
-// FelV2.CertificarDocumento: -1 when the invoice is certified now or was before. The program's own
-// until a test sets another.
-using Certificador = std::function<short(const QString& tipo, const QString& serie, int numero, short forzar)>;
-void FijarCertificador(Certificador certificador);
-Certificador CertificadorActual();
 
 // Format 115's copy caption: 2 "ORIGINAL", 3 "COPIA 1", 4 "COPIA 2", any other "RE IMPRESION".
 QString TextoLeyenda115(short leyenda);

@@ -3,7 +3,7 @@
 #include "print/directform.h"
 #include "print/fields.h"
 #include "printing/directas/comun.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/impresion.h"
 
 namespace RefacturacionDirectas {
 
@@ -79,17 +79,18 @@ Forma Formato100()
 
 print::DirectForm& FormaRefacturacion()
 {
-    static print::DirectForm forma;
-    return forma;
+    return FormasDirectas::FormaDe(Impresion::Puesto::Refacturacion);
 }
 
 void Registrar()
 {
-    ImpresionRefacturacion::RegistrarFormato(6, [](const ImpresionRefacturacion::Llamada& l) {
-        FormasDirectas::Imprimir(FormaRefacturacion(), Formato6(), l.serie, l.numero, l.largo);
+    using Impresion::Familia;
+    using Impresion::Llamada;
+    Impresion::RegistrarFormato({Familia::Refacturacion, 6}, [](const Llamada& l) {
+        return FormasDirectas::Imprimir(FormaRefacturacion(), Formato6(), l.serie, l.numero, l.argumento);
     });
-    ImpresionRefacturacion::RegistrarFormato(100, [](const ImpresionRefacturacion::Llamada& l) {
-        FormasDirectas::Imprimir(FormaRefacturacion(), Formato100(), l.serie, l.numero, l.largo);
+    Impresion::RegistrarFormato({Familia::Refacturacion, 100}, [](const Llamada& l) {
+        return FormasDirectas::Imprimir(FormaRefacturacion(), Formato100(), l.serie, l.numero, l.argumento);
     });
 }
 

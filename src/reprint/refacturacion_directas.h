@@ -17,7 +17,7 @@ FormasDirectas::Forma Formato100();
 // The re-invoicing form's positioned print routine (`ImprimirXY` adds its FX and FY once).
 print::DirectForm& FormaRefacturacion();
 
-// Both layouts into the re-invoicing dispatch.
+// Both layouts into the print service's registry, as re-invoicing's.
 void Registrar();
 
 }  // namespace RefacturacionDirectas

@@ -1,13 +1,11 @@
 #include "reprint/refacturacion_fel.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/ini.h"
 #include "db/statement.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/report/output.h"
-#include "printing/formatos_fel.h"
-#include "printing/impresionfacturas.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/impresion.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
 
@@ -17,7 +15,7 @@ namespace RefacturacionFel {
 
 namespace {
 
-using ImpresionFacturas::FalloImpresion;
+using Impresion::FalloImpresion;
 
 const QString kRecargo = QStringLiteral("** SE HARA UN RECARGO DE Q.250.00 POR CHEQUE RECHAZADO **");
 
@@ -74,14 +72,8 @@ void ImprimirFormato249FEL(const QString& serie, int numero)
 
 void Registrar()
 {
-    ImpresionRefacturacion::RegistrarFormato(113, [](const ImpresionRefacturacion::Llamada& l) {
-        FormatosFel::ImprimirFormato113Serie(l.serie, l.numero);
-    });
-    ImpresionRefacturacion::RegistrarFormato(114, [](const ImpresionRefacturacion::Llamada& l) {
-        FormatosFel::ImprimirFormato114(l.serie, l.numero);
-    });
-    ImpresionRefacturacion::RegistrarFormato(
-        249, [](const ImpresionRefacturacion::Llamada& l) { ImprimirFormato249FEL(l.serie, l.numero); }, true);
+    Impresion::RegistrarFormato({Impresion::Familia::Refacturacion, 249},
+                                [](const Impresion::Llamada& l) { ImprimirFormato249FEL(l.serie, l.numero); });
 }
 
 }  // namespace RefacturacionFel

@@ -2,19 +2,19 @@
 #include <QString>
 #include <QStringList>
 
-// Re-invoicing's FEL layouts, printed once the new invoice is certified: 113 and 114 are the invoicing
-// form's designers in three sets (113 on the series' printer, never the user's), 249 the multi-branch
-// letter invoice in four sets, with the design's own signature, conditions and logo, no stamp, and the
-// exchange clause payable to the company's legal name (Parametros PagareBeneficiario).
+// Re-invoicing's FEL letter invoice, printed once the new invoice is certified: the multi-branch letter
+// invoice in four sets, with the design's own signature, conditions and logo, no stamp, and the
+// exchange clause payable to the company's legal name (Parametros PagareBeneficiario). Its 113 and 114
+// are the invoicing form's designs, in the sets and on the printer the format table names.
 namespace RefacturacionFel {
 
 // "ORIGINAL", "COPIA #1", "COPIA #2", "COPIA #3".
 const QStringList& Copias();
 QString Beneficiario();
-// Throws ImpresionFacturas::FalloImpresion when it fails; a set already printed stays printed.
+// Throws Impresion::FalloImpresion when it fails; a set already printed stays printed.
 void ImprimirFormato249FEL(const QString& serie, int numero);
 
-// The three into the re-invoicing dispatch.
+// Into the print service's registry, as re-invoicing's layout.
 void Registrar();
 
 }  // namespace RefacturacionFel

@@ -2,17 +2,16 @@
 
 #include "base/ini.h"
 #include "base/letras.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
-#include "edocs/fel/felv2.h"
 #include "layouts/arfacturanorvesta.h"
 #include "layouts/armultilocal.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "layouts/comun.h"
 #include "print/report/output.h"
-#include "printing/impresionfacturas.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/certificacion.h"
+#include "printing/impresion.h"
 #include "reprint/refacturacion_fel.h"
 #include "reprint/reimpresion_comun.h"
 #include "shell/conexion.h"
@@ -27,7 +26,7 @@ namespace RefacturacionGface {
 
 namespace {
 
-using ImpresionFacturas::FalloImpresion;
+using Impresion::FalloImpresion;
 using T = QString;
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -174,8 +173,7 @@ const QStringList& EtiquetasRespuesta()
 
 void ImprimirFormato53(const QString& serie, int numero, int formato)
 {
-    const ImpresionRefacturacion::EnvioGface envio = ImpresionRefacturacion::EnvioDeGface();
-    if (!envio) throw FalloImpresion(T("El registro GFACE no esta disponible en esta version"));
+    if (!Impresion::CertificadorFijado(Impresion::Preparacion::Gface)) throw FalloImpresion(QLatin1String(Impresion::kSinRegistroGface));
     const QString impresora = impresoraDeSerie(serie);
 
     db::RecordSet filas;
@@ -195,9 +193,19 @@ void ImprimirFormato53(const QString& serie, int numero, int formato)
 
     // The answer is kept and then ignored: the invoice prints whatever the certifier said.
     const QString documento = DocumentoFactura(filas, numero, Sesion::gIdUsuario, [] { return Funciones::FechaServidor(); });
-    // Its answer is kept only for a request on record, so a request the database refused is not sent.
-    if (!FelV2::RegistrarSolicitudGface(T("FAC"), serie, numero, documento)) throw FalloImpresion(T("no se pudo registrar el envio al certificador"));
-    const QString respuesta = envio(documento);
+    // Its answer is kept only for a request this session put on record first, so a request the
+    // database refused is not sent.
+    const bool registrada = Funciones::Grabar(db::Statement::procedure(T("xopSetFelBitacora"))
+                                                  .text(T("TipoDoc"), T("FAC"))
+                                                  .text(T("Serie"), serie)
+                                                  .integer(T("Numero"), numero)
+                                                  .text(T("Paso"), T("CER"))
+                                                  .text(T("Solicitud"), documento)
+                                                  .text(T("IdUsuario"), Sesion::gIdUsuario)
+                                                  .text(T("Esquema"), T("GFACE")));
+    if (!registrada) throw FalloImpresion(T("no se pudo registrar el envio al certificador"));
+    const QString respuesta =
+        Impresion::Preparar({Impresion::Preparacion::Gface, T("FAC"), serie, numero, 0, QString(), documento}).respuesta;
     auto guardar = db::Statement::opcion(T("xopSetFacturas"), T("01")).text(T("Serie"), serie).integer(T("Numero"), numero);
     const QStringList parametros{T("Resultado"), T("Descripcion"), T("IdSat"), T("IdSerieSat"), T("Cae"), T("pSerie"), T("pNoDocumento")};
     for (int k = 0; k < parametros.size(); ++k) guardar.text(parametros[k], ValorEtiqueta(EtiquetasRespuesta()[k], respuesta));
@@ -258,8 +266,10 @@ void ImprimirFormato249GFACE(const QString& serie, int numero)
 
 void Registrar()
 {
-    ImpresionRefacturacion::RegistrarFormato(53, [](const ImpresionRefacturacion::Llamada& l) { ImprimirFormato53(l.serie, l.numero, l.formato); });
-    ImpresionRefacturacion::RegistrarFormato(249, [](const ImpresionRefacturacion::Llamada& l) { ImprimirFormato249GFACE(l.serie, l.numero); });
+    using Impresion::Familia;
+    using Impresion::Llamada;
+    Impresion::RegistrarFormato({Familia::Refacturacion, 53}, [](const Llamada& l) { ImprimirFormato53(l.serie, l.numero, int(l.argumento)); });
+    Impresion::RegistrarFormato({Familia::Refacturacion, 249, true}, [](const Llamada& l) { ImprimirFormato249GFACE(l.serie, l.numero); });
 }
 
 }  // namespace RefacturacionGface

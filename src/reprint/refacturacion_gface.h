@@ -27,9 +27,9 @@ QString ValorEtiqueta(const QString& etiqueta, const QString& respuesta);
 // The seven values a registration answer is read for, in the order they are stored.
 const QStringList& EtiquetasRespuesta();
 
-// Registers the invoice (the sender set with ImpresionRefacturacion::FijarEnvioGface), stores the
+// Registers the invoice (sent through the GFACE client at the print service's certifier seam), stores the
 // answer with xopSetFacturas '01' and prints four sets on arFacturaNorvesta, with the branch header of
-// `formato` (53, 54 or 55). Throws ImpresionFacturas::FalloImpresion when it cannot; nothing is sent
+// `formato` (53, 54 or 55). Throws Impresion::FalloImpresion when it cannot; nothing is sent
 // for an invoice that cannot be read.
 void ImprimirFormato53(const QString& serie, int numero, int formato);
 
@@ -37,7 +37,7 @@ void ImprimirFormato53(const QString& serie, int numero, int formato);
 // resolution lines (eRes1, eRes2) in place of the FEL authorization.
 void ImprimirFormato249GFACE(const QString& serie, int numero);
 
-// Both into the re-invoicing dispatch.
+// Both into the print service's registry, as re-invoicing's layouts.
 void Registrar();
 
 }  // namespace RefacturacionGface

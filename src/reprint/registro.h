@@ -2,8 +2,8 @@
 
 namespace reprint {
 
-// The note printers of this subsystem into the note printers' registry (reprint/impresionnotas.h).
-// Called once at start-up.
+// This subsystem's windows, its note printers (printing/impresionnotas.h) and the layouts of the invoice
+// query, the reprint chooser and re-invoicing into the print service's registry. Called once at start-up.
 void Registrar();
 
 }  // namespace reprint

@@ -26,4 +26,8 @@ std::shared_ptr<T> InstanciaRestablecida()
     return r;
 }
 
+// The multi-branch layouts of the invoice query into the print service's registry: 247, 248 and 250
+// with a FEL and a GFACE twin, the others alone.
+void RegistrarMultilocal();
+
 }  // namespace reprint

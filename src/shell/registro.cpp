@@ -1,7 +1,7 @@
 #include "shell/registro.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "shell/conexion.h"
 #include "shell/frmsys_password.h"
@@ -128,8 +128,6 @@ const std::vector<EntradaRegistro> kTabla = {
     {"",     "frmCat_VendedoresData",              "",    "",                                 "Vendedores",                                          C::Siempre,       false},
     {"",     "frmCat_VendedoresMetas",             "",    "",                                 "Metas",                                               C::Siempre,       false},
     {"",     "frmCat_VendedoresComision",          "",    "",                                 "Comisiones",                                          C::Siempre,       false},
-    {"",     "frmCat_SupervisoresNew",             "",    "",                                 "Vendedores",                                          C::Siempre,       false},
-    {"",     "frmCat_SupervisoresVendedores",      "",    "",                                 "Vendedores por Supervisor",                           C::Siempre,       false},
     {"",     "frmCat_CarterasFiltro",              "",    "",                                 "Aplicar Filtro",                                      C::Siempre,       false},
     {"",     "frmCat_CarterasReAsignar",           "",    "",                                 "Re Asignacion de Vendedor",                           C::Siempre,       false},
     {"",     "frmCat_CarterasVA",                  "",    "",                                 "Vendedores Adicionales del Cliente: ",                C::Siempre,       false},

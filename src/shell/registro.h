@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 // The window registry: which window each menu option opens, and how every window of the program is
@@ -58,6 +59,17 @@ struct ArgumentosVentana {
 // A window's maker: a new window, not yet shown. An empty maker takes the window out again.
 using FabricaVentana = std::function<QWidget*(const ArgumentosVentana& argumentos)>;
 void RegistrarVentana(const QString& ventana, FabricaVentana fabrica);
+// The maker of a window the menu opens: made from the menu's arguments when it takes them.
+template <typename W>
+void registrar(const char* ventana)
+{
+    RegistrarVentana(QLatin1String(ventana), [](const ArgumentosVentana& a) -> QWidget* {
+        if constexpr (std::is_constructible_v<W, const ArgumentosVentana&>)
+            return new W(a);
+        else
+            return new W();
+    });
+}
 bool VentanaRegistrada(const QString& ventana);
 QStringList VentanasRegistradas();
 // A row is built when its window has been registered.

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/respuesta.h"
 #include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/zcommon.h"
 #include "ui/messages.h"
 
@@ -13,13 +14,9 @@ namespace Funciones {
 
 QString LeerParametro(const QString& parametro)
 {
-    db::RecordSet rs;
     // Through a procedure: Parametros also keeps the certifier's and the services' accounts, which only a
     // session may read.
-    if (!Consultar(db::Statement::procedure(QStringLiteral("xopLeerParametro")).text(QStringLiteral("Parametro"), parametro), rs))
-        return QString();
-    if (rs.eof()) return QString();
-    return rs.field(QStringLiteral("Valor")).toString();
+    return shell::LeerParametro(shell::Llamadas::Reales(), parametro);
 }
 
 bool ExisteParametro(const QString& parametro)

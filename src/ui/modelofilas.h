@@ -3,22 +3,37 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace ui {
 
+// A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
+// colour, an alignment, the value a workbook gets (a number stays a number) and the key it sorts by
+// (its text when none).
+template <typename Fila>
+struct ColumnaFila {
+    QString titulo;
+    std::function<QString(const Fila&)> texto;
+    std::function<QVariant(const Fila&)> icono{};
+    std::function<QVariant(const Fila&)> color{};
+    Qt::Alignment alineacion{};
+    std::function<QVariant(const Fila&)> valor{};
+    std::function<QVariant(const Fila&)> orden{};
+};
+
 // The rows a window lists and edits, kept as values of its own row type: the window changes the
-// rows here (replace, add, remove) and the view only shows them. Each column says its header, the
-// text a row shows in it and, optionally, an icon.
+// rows here (replace, add, remove) and the view only shows them, so a key stays a value of the row and
+// is never read back from a cell's text.
 template <typename Fila>
 class ModeloFilas : public QAbstractTableModel {
 public:
-    struct Columna {
-        QString titulo;
-        std::function<QString(const Fila&)> texto;
-        std::function<QVariant(const Fila&)> icono = {};
-    };
+    using Columna = ColumnaFila<Fila>;
+
+    // The value a workbook gets of a cell: the column's value, else its text.
+    static constexpr int kRolValor = Qt::UserRole + 1;
 
     explicit ModeloFilas(QList<Columna> columnas, QObject* parent = nullptr)
         : QAbstractTableModel(parent), columnas_(std::move(columnas))
@@ -35,6 +50,9 @@ public:
         const Columna& c = columnas_[i.column()];
         if (role == Qt::DisplayRole) return c.texto(*f);
         if (role == Qt::DecorationRole && c.icono) return c.icono(*f);
+        if (role == Qt::ForegroundRole && c.color) return c.color(*f);
+        if (role == Qt::TextAlignmentRole && c.alineacion) return QVariant::fromValue(c.alineacion | Qt::AlignVCenter);
+        if (role == kRolValor) return c.valor ? c.valor(*f) : QVariant(c.texto(*f));
         return {};
     }
 
@@ -42,7 +60,40 @@ public:
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && seccion >= 0 && seccion < columnas_.size())
             return columnas_[seccion].titulo;
+        // Rows carry no numbers in their header.
+        if (o == Qt::Vertical && role == Qt::DisplayRole) return QString();
         return QAbstractTableModel::headerData(seccion, o, role);
+    }
+
+    // Sorts by a column's key (its text when it has none), keeping the order of equal rows; a view's
+    // selection stays on the rows it held.
+    void sort(int columna, Qt::SortOrder orden = Qt::AscendingOrder) override
+    {
+        if (columna < 0 || columna >= columnas_.size()) return;
+        const Columna& c = columnas_[columna];
+        std::vector<QVariant> claves;
+        claves.reserve(filas_.size());
+        for (const Fila& f : filas_) claves.push_back(c.orden ? c.orden(f) : QVariant(c.texto(f)));
+        std::vector<int> posiciones(filas_.size());
+        std::iota(posiciones.begin(), posiciones.end(), 0);
+        std::stable_sort(posiciones.begin(), posiciones.end(), [&](int a, int b) {
+            const QPartialOrdering r = QVariant::compare(claves[size_t(a)], claves[size_t(b)]);
+            return orden == Qt::AscendingOrder ? r == QPartialOrdering::Less : r == QPartialOrdering::Greater;
+        });
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> nueva(filas_.size());
+        std::vector<Fila> ordenadas;
+        ordenadas.reserve(filas_.size());
+        for (size_t i = 0; i < posiciones.size(); ++i) {
+            nueva[size_t(posiciones[i])] = int(i);
+            ordenadas.push_back(std::move(filas_[size_t(posiciones[i])]));
+        }
+        filas_ = std::move(ordenadas);
+        const QModelIndexList antes = persistentIndexList();
+        QModelIndexList despues;
+        for (const QModelIndex& i : antes) despues << index(nueva[size_t(i.row())], i.column());
+        changePersistentIndexList(antes, despues);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
 
     const std::vector<Fila>& filas() const { return filas_; }
@@ -62,6 +113,14 @@ public:
         beginInsertRows({}, n, n);
         filas_.push_back(std::move(f));
         endInsertRows();
+    }
+
+    // Replaces the row at `i` in place.
+    void cambiar(int i, Fila f)
+    {
+        if (!fila(i)) return;
+        filas_[size_t(i)] = std::move(f);
+        emit dataChanged(index(i, 0), index(i, int(columnas_.size()) - 1));
     }
 
     void quitar(int i)

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace ui {
@@ -60,8 +61,14 @@ bool esCaja(const QWidget* w)
 
 void wireChild(QWidget* padre, QWidget* hija, bool deshabilitar)
 {
-    if (!padre || !hija) return;
+    if (!hija) return;
     hija->setAttribute(Qt::WA_DeleteOnClose, true);
+    if (!padre) {
+        hija->show();
+        hija->raise();
+        hija->activateWindow();
+        return;
+    }
     if (deshabilitar) padre->setEnabled(false);
     QPointer<QWidget> opener(padre);
     QObject::connect(hija, &QObject::destroyed, padre, [opener] {
@@ -115,6 +122,14 @@ void Ventana::reactivar()
 QString Ventana::tag() const { return ui::tag(this); }
 
 void Ventana::setTag(const QString& t) { ui::setTag(this, t); }
+
+void Ventana::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (abierta_ || event->spontaneous()) return;
+    abierta_ = true;
+    alAbrir();
+}
 
 void Ventana::closeEvent(QCloseEvent* event)
 {

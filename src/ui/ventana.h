@@ -31,11 +31,16 @@ protected:
     // one of this window's own message or input boxes closes, nor when the user returns from another
     // application.
     virtual void alReactivar() {}
+    // Runs once, at the first showing the program makes (not one the window system makes): where a
+    // window reads its data the first time.
+    virtual void alAbrir() {}
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     bool refrescadoRecien_ = false;
+    bool abierta_ = false;
 };
 
 // The same protocol for an opener that is not a Ventana.

@@ -6,3 +6,7 @@ foreach(target acceptance_tst_VentaCompleta acceptance_tst_VentaElSalvador accep
       "MV_DTESIM_DIR=${CMAKE_BINARY_DIR}/dtesim")
   set(MV_DEPENDS_${target} felsim nitsim dtesim)
 endforeach()
+# Every format's pages certify against the FEL simulator and sign against the El Salvador one.
+set(MV_FIXTURES_acceptance_tst_PaginasImpresion felsim dtesim)
+set(MV_ENV_acceptance_tst_PaginasImpresion "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim" "MV_DTESIM_DIR=${CMAKE_BINARY_DIR}/dtesim")
+set(MV_DEPENDS_acceptance_tst_PaginasImpresion felsim dtesim)

@@ -4,6 +4,7 @@
 #include "shell/consultahost.h"
 #include "shell/registro.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,11 @@ inline QStringList columna(const QTreeWidget* l, int col)
     QStringList c;
     for (int i = 0; i < l->topLevelItemCount(); ++i) c << l->topLevelItem(i)->text(col);
     return c;
+}
+
+inline QStringList columna(const QAbstractItemView* v, int col)
+{
+    return testsupport::columna(v, col);
 }
 
 inline void foto(QWidget* w, const QString& nombre)

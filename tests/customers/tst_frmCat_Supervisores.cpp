@@ -1,6 +1,7 @@
 #include "customers/registro.h"
 #include "customers/fuerzaventas.h"
 #include "support/messagerecorder.h"
+#include "support/ventanas.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +19,7 @@ class tst_frmCat_Supervisores : public QObject {
     testsupport::MessageRecorder messages;
     HostVentana* menu = nullptr;
 
-    static QTreeWidget* lista(QWidget* w) { return hijo<QTreeWidget>(w, "lvData"); }
+    static QTreeView* lista(QWidget* w) { return hijo<QTreeView>(w, "lvData"); }
     static void clic(QWidget* w, const char* boton)
     {
         hijo<QPushButton>(w, boton)->click();
@@ -26,9 +27,7 @@ class tst_frmCat_Supervisores : public QObject {
     }
     static void elegirFila(QWidget* w, const QString& codigo)
     {
-        QTreeWidget* l = lista(w);
-        for (int i = 0; i < l->topLevelItemCount(); ++i)
-            if (l->topLevelItem(i)->text(0) == codigo) l->setCurrentItem(l->topLevelItem(i));
+        testsupport::elegirFila(lista(w), 0, codigo);
     }
     // Enter on the picker's list chooses its current row.
     static void elegirEnPicker(QWidget* p, const QString& codigo)
@@ -139,7 +138,7 @@ private slots:
         buscar(p, QString());
         QCOMPARE(columna(lista(p), 0), QStringList{"0042"});
         buscar(p, QStringLiteral("ZZZ"));
-        QCOMPARE(lista(p)->topLevelItemCount(), 0);
+        QCOMPARE(testsupport::filas(lista(p)), 0);
         // Enter on an empty list chooses nothing.
         QTest::keyClick(lista(p), Qt::Key_Return);
         QVERIFY(p);
@@ -165,8 +164,8 @@ private slots:
         QPointer<QWidget> v = ventana("frmCat_SupervisoresVendedores");
         QCOMPARE(hijo<QLabel>(v, "IDVendedor")->text(), QStringLiteral("900"));
         QCOMPARE(columna(lista(v), 0), (QStringList{"0042", "002", "001"}));
-        while (lista(v)->topLevelItemCount() > 0) {
-            lista(v)->setCurrentItem(lista(v)->topLevelItem(0));
+        while (testsupport::filas(lista(v)) > 0) {
+            lista(v)->setCurrentIndex(lista(v)->model()->index(0, 0));
             clic(v, "cmdEliminar");
         }
         QCOMPARE(q("SELECT count(*) FROM supervisores_vendedores WHERE idsupervisor = '900'"), QStringLiteral("0"));

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "edocs/fel/felv2.h"
 #include "edocs/simuladordte.h"

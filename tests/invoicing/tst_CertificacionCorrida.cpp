@@ -1,7 +1,8 @@
 // The invoicing run with certification on the FEL certifier simulator: a certification that fails on
 // the second of three invoices leaves that invoice stored and unsigned, unprinted, and the run goes on.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "certificadores.h"
 #include "edocs/fel/felv2.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
@@ -41,6 +42,7 @@ private slots:
         www::setTiemposHttp({2000, 3000});
         invoicing::Registrar();
         printing::Registrar();
+        ConectarCertificadores();
     }
 
     void init()

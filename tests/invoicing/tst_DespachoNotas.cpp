@@ -1,7 +1,8 @@
 // What follows the issue or the reprint of a note, by the note profile: the step before the print, the
 // printer, whether the form is cleared, and what a profile whose printer is not in this build tells.
 #include "invoicing/despachonotas.h"
-#include "reprint/impresionnotas.h"
+#include "printing/certificacion.h"
+#include "printing/impresionnotas.h"
 #include "support/messagerecorder.h"
 
 #include <QtTest>
@@ -62,7 +63,7 @@ private slots:
         const Plan megaprint = Planear(QStringLiteral("MEGAPRINT"), Origen::Emision, true);
         QVERIFY(!Ejecutar(megaprint, QStringLiteral("MEGAPRINT"), QStringLiteral("NCR"), 7));
         QCOMPARE(messages.lastText(), QStringLiteral("La impresion de notas del perfil MEGAPRINT no esta disponible en esta version"));
-        reprint::RegistrarImpresionNota(QStringLiteral("GfaceNCND"), [&](int id) {
+        ImpresionNotas::RegistrarImpresionNota(QStringLiteral("GfaceNCND"), [&](int id) {
             impresa = id;
             return true;
         });
@@ -70,18 +71,18 @@ private slots:
         QVERIFY(Ejecutar(megaprint, QStringLiteral("MEGAPRINT"), QStringLiteral("NCR"), 7));
         QCOMPARE(impresa, 7);
         QVERIFY(messages.boxes.isEmpty());
-        reprint::RegistrarImpresionNota(QStringLiteral("GfaceNCND"), {});
+        ImpresionNotas::RegistrarImpresionNota(QStringLiteral("GfaceNCND"), {});
 
         // Before FEL the reprint needs the older registration too.
-        reprint::RegistrarImpresionNota(QStringLiteral("eNCND"), [](int) { return true; });
+        ImpresionNotas::RegistrarImpresionNota(QStringLiteral("eNCND"), [](int) { return true; });
         QVERIFY(!Ejecutar(Planear(QStringLiteral("INFILE"), Origen::Reimpresion, false), QStringLiteral("INFILE"), QString(), 7));
         QCOMPARE(messages.lastText(), QStringLiteral("La impresion de notas del perfil INFILE no esta disponible en esta version"));
-        reprint::RegistrarRegistroDteNota([](int) { return 2; });
+        Impresion::FijarCertificador(Impresion::Preparacion::Gface, [](const Impresion::Solicitud&) { return Impresion::Desenlace{}; });
         messages.clear();
         QVERIFY(!Ejecutar(Planear(QStringLiteral("INFILE"), Origen::Reimpresion, false), QStringLiteral("INFILE"), QString(), 7));
         QVERIFY(messages.boxes.isEmpty());
-        reprint::RegistrarRegistroDteNota({});
-        reprint::RegistrarImpresionNota(QStringLiteral("eNCND"), {});
+        Impresion::FijarCertificador(Impresion::Preparacion::Gface, {});
+        ImpresionNotas::RegistrarImpresionNota(QStringLiteral("eNCND"), {});
 
         // Nothing to print tells nothing.
         QVERIFY(!Ejecutar(Planear(QString(), Origen::Emision, true), QString(), QString(), 7));

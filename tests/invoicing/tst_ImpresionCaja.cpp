@@ -2,7 +2,7 @@
 // pre-printed forms with its offsets (series F<format> of the printing fixtures, invoice 1 of three
 // lines), the printer record, and the desk's receipt ticket (TK-50 of the desk's fixture).
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/impresioncaja.h"
 #include "platform/equipo.h"
 #include "platform/printercontrol.h"
@@ -10,9 +10,11 @@
 #include "print/fields.h"
 #include "print/targets.h"
 #include "print/units.h"
+#include "printing/certificacion.h"
+#include "printing/fixturasimpresion.h"
 #include "printing/formatosfacturas.h"
 #include "printing/impresionfacturas.h"
-#include "printing/fixturasimpresion.h"
+#include "printing/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 
@@ -108,22 +110,26 @@ class tst_ImpresionCaja : public QObject {
         Funciones::EscribirIni(Sesion::gRutaIni, seccion, clave, valor);
     }
 
-    // The dispatch with every service it calls noted in the log.
+    // The desk's print with every layout, the certifier and the after-sale print noting in the log what
+    // they were called with.
     void grabarServicios(short certificacion = -1)
     {
-        ImpresionCaja::Servicios s;
-        s.certificar = [this, certificacion](const QString& tipo, const QString& serie, int numero, short forzar) {
-            log << QStringLiteral("certificar %1 %2-%3 %4").arg(tipo, serie).arg(numero).arg(forzar);
-            return certificacion;
+        using Impresion::Familia;
+        using Impresion::Llamada;
+        Impresion::FijarCertificador(Impresion::Preparacion::Fel, [this, certificacion](const Impresion::Solicitud& s) {
+            log << QStringLiteral("certificar %1 %2-%3 %4").arg(s.tipo, s.serie).arg(s.numero).arg(s.forzar);
+            return Impresion::Desenlace{certificacion == -1, {}};
+        });
+        Impresion::RegistrarFormato(Impresion::kPostVenta, [this](const Llamada& l) {
+            log << QStringLiteral("postventa %1-%2 %3 %4 %5").arg(l.serie).arg(l.numero).arg(l.valor.texto(), l.cobrado.texto(), l.cambio.texto());
+        });
+        Impresion::RegistrarFormato({Familia::Caja, 80}, [this](const Llamada& l) { log << QStringLiteral("fiscal %1-%2").arg(l.serie).arg(l.numero); });
+        const auto imprimir = [this](const Llamada& l) {
+            log << QStringLiteral("imprimir %1 %2-%3 %4").arg(l.formato).arg(l.serie).arg(l.numero).arg(l.argumento);
         };
-        s.postVenta = [this](const QString& serie, int numero, const Dec& v, const Dec& c, const Dec& ca) {
-            log << QStringLiteral("postventa %1-%2 %3 %4 %5").arg(serie).arg(numero).arg(v.texto(), c.texto(), ca.texto());
-        };
-        s.archivoFiscal = [this](const QString& serie, int numero) { log << QStringLiteral("fiscal %1-%2").arg(serie).arg(numero); };
-        s.imprimir = [this](int formato, const QString& serie, int numero, double largo) {
-            log << QStringLiteral("imprimir %1 %2-%3 %4").arg(formato).arg(serie).arg(numero).arg(largo);
-        };
-        ImpresionCaja::FijarServicios(s);
+        for (int f : {11, 15, 19, 25, 35, 37, 38}) Impresion::RegistrarFormato({Familia::Caja, f}, imprimir);
+        for (int f : {98, 99, 100, 110, 112}) Impresion::RegistrarFormato({Familia::Directa, f}, imprimir);
+        for (int f : {113, 114, 115, 125}) Impresion::RegistrarFormato({Familia::Fel, f}, imprimir);
     }
 
 private slots:
@@ -146,7 +152,8 @@ private slots:
         QFile::remove(Sesion::gRutaIni);
         PrinterControl::FijarImpresoraActual(QStringLiteral("Laser"));
         PrinterControl::OlvidarPapeles();
-        ImpresionCaja::FijarServicios({});
+        printing::RegistrarDisenos();
+        ImpresionCaja::RegistrarDisenos();
         mensajes.clear();
         mensajes.log = &log;
         log.clear();
@@ -202,9 +209,9 @@ private slots:
     {
         q(QStringLiteral("UPDATE series_facturas SET formato = 38 WHERE serie = 'CJ'"));
         grabarServicios();
-        ImpresionCaja::Servicios s;
-        s.imprimir = [](int, const QString&, int, double) { throw ImpresionFacturas::FalloImpresion(T("la impresora no acepto el documento")); };
-        ImpresionCaja::FijarServicios(s);
+        Impresion::RegistrarFormato({Impresion::Familia::Caja, 38}, [](const Impresion::Llamada&) {
+            throw ImpresionFacturas::FalloImpresion(T("la impresora no acepto el documento"));
+        });
         const auto r = ImpresionCaja::ImprimirFactura(T("CJ"), 7, {}, {}, {});
         QVERIFY(!r.impresa);
         QVERIFY(r.cerrarCaja);
@@ -283,14 +290,11 @@ private slots:
 
         print::JobCapture caja;
         mensajes.log = &log;
-        ImpresionCaja::FijarServicios({});
-        ImpresionCaja::Servicios s;
-        s.imprimir = [this, &caja](int formato, const QString& serie, int numero, double largo) {
+        Impresion::RegistrarFormato({Impresion::Familia::Directa, 98}, [this, &caja](const Impresion::Llamada& l) {
             log << QStringLiteral("hojas antes %1").arg(caja.count());
-            ImpresionCaja::ImprimirFormato98(serie, numero, largo);
-            QCOMPARE(formato, 98);
-        };
-        ImpresionCaja::FijarServicios(s);
+            ImpresionCaja::ImprimirFormato98(l.serie, l.numero, l.argumento);
+            QCOMPARE(l.formato, 98);
+        });
         QVERIFY(ImpresionCaja::ImprimirFactura(T("F98"), 1, {}, {}, {}).impresa);
         QCOMPARE(log, (QStringList{T("mensaje Se imprimira la factura No. \nF98-1"), T("hojas antes 0")}));
         QCOMPARE(mensajes.boxes.front().title, T("Facturacion"));

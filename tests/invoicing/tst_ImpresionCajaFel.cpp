@@ -2,7 +2,8 @@
 // invoicing form prints three, on the printer each format names; a certification that does not answer
 // -1 prints nothing and sends nothing more.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
 #include "invoicing/impresioncaja.h"
@@ -101,6 +102,7 @@ private slots:
         qputenv("MV_CONFIG_DIR", dir.path().toUtf8());
         www::setTiemposHttp({2000, 3000});
         printing::Registrar();
+        ConectarCertificadores();
         PrinterControl::FijarFuenteImpresoras([] { return QStringList{T("Laser"), T("Matricial")}; });
         Funciones::EscribirIni(Sesion::gRutaIni, T("FEL"), Sesion::gIdUsuario + T("-FacturaRDP"), T("Matricial"));
         Funciones::EscribirIni(Sesion::gRutaIni, T("FEL"), T("PRNFACTURAS"), T("Laser"));
@@ -114,7 +116,7 @@ private slots:
                                     {T("alias"), T("EMISOR_PRUEBA_FIRMA")},
                                     {T("llave_firma"), T("prueba-llave-firma-0002")}});
         PrinterControl::FijarImpresoraActual(T("Laser"));
-        ImpresionCaja::FijarServicios({});
+        ImpresionCaja::RegistrarDisenos();
         mensajes.clear();
     }
 

@@ -1,7 +1,8 @@
 // The unsigned-invoice list: what it lists under each scheme, a retry that certifies against the
 // certifier simulator and prints, a refused or contended one that leaves the invoice listed, and the
 // developers' range certification.
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
 #include "invoicing/certificacionrango.h"
@@ -83,6 +84,7 @@ private slots:
                            "'FelServicios')")
                 .arg(simuladorfel::base()));
         printing::Registrar();
+        ConectarCertificadores();
         original = frmMov_FacturasSinFirma::servicios();
         // What the invoicing window's dispatcher prints is its own test's; here it is recorded.
         frmMov_FacturasSinFirma::servicios().reimprimir = [this](const QString& s, int n) { impresas << QStringLiteral("%1-%2").arg(s).arg(n); };

@@ -1,14 +1,15 @@
 // The cash desk and its three payment forms as the cashier uses them, against the test database: the
 // counter is a stand-in window with the counter's payment-type label, its list and its Limpiar.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/fixturasfacturacion.h"
 #include "invoicing/frmmov_cobrosdata.h"
 #include "invoicing/frmmov_cobros_logica.h"
 #include "invoicing/frmmov_cobrosdata_logica.h"
 #include "invoicing/frmmov_facturacion.h"
-#include "invoicing/impresioncaja.h"
 #include "invoicing/registro.h"
+#include "printing/impresion.h"
+#include "printing/registro.h"
 #include "shell/consultahost.h"
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
@@ -638,13 +639,10 @@ private slots:
         // The desk's own print dispatch this time, down to the print-after-sale call of the series' format.
         const frmMov_CobrosData::Impresion grabadora = frmMov_CobrosData::impresion();
         frmMov_CobrosData::impresion() = nullptr;
-        ImpresionCaja::Servicios servicios;
-        servicios.postVenta = [this](const QString& serie, int numero, const base::Decimal& valor, const base::Decimal& cobrado,
-                                     const base::Decimal& cambio) {
-            impresas << serie + QLatin1Char('-') + QString::number(numero) + QLatin1Char(' ') + valor.texto() + QLatin1Char(' ') + cobrado.texto()
-                            + QLatin1Char(' ') + cambio.texto();
-        };
-        ImpresionCaja::FijarServicios(servicios);
+        Impresion::RegistrarFormato(Impresion::kPostVenta, [this](const Impresion::Llamada& l) {
+            impresas << l.serie + QLatin1Char('-') + QString::number(l.numero) + QLatin1Char(' ') + l.valor.texto() + QLatin1Char(' ')
+                            + l.cobrado.texto() + QLatin1Char(' ') + l.cambio.texto();
+        });
         QVERIFY(Funciones::EscribirIni(Sesion::gRutaIni, QStringLiteral("Caja"), QStringLiteral("Caja"), QStringLiteral("1")));
         auto* cola = qobject_cast<frmMov_Facturacion*>(shell::CrearVentana(QStringLiteral("frmMov_Facturacion"), shell::ArgumentosVentana{}));
         QVERIFY(cola);
@@ -690,7 +688,7 @@ private slots:
             QVERIFY(!(lista->item(f, 0)->text() == QLatin1String("PF") && lista->item(f, 2)->text() == QLatin1String("10")));
         cola->close();
         QFile::remove(Sesion::gRutaIni);
-        ImpresionCaja::FijarServicios({});
+        printing::RegistrarDisenos();
         frmMov_CobrosData::impresion() = grabadora;
     }
 };

@@ -1,7 +1,8 @@
 // The credit and debit note form, its line dialog and its reprint window, driven by their control
 // names against the test database and the FEL certifier simulator.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
 #include "invoicing/registro.h"
@@ -153,6 +154,7 @@ private slots:
                          "idsat = '42' WHERE serie = 'FCAM' AND numero = 2"));
         invoicing::Registrar();
         reprint::Registrar();
+        ConectarCertificadores();
         testsupport::entrar(QStringLiteral("factura1"));
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         Sesion::gIdAgencia = QStringLiteral("gt");

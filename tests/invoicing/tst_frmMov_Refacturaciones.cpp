@@ -2,7 +2,8 @@
 // simulator: its three steps and their checks, new prices that wait for the confirmation, and what is
 // certified and printed after the server re-invoiced.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
 #include "fixturasfacturacion.h"
@@ -11,8 +12,7 @@
 #include "platform/clientehttp.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"
-#include "reprint/impresionnotas.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/impresion.h"
 #include "reprint/registro.h"
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
@@ -156,12 +156,15 @@ private slots:
               .arg(kDireccion));
         invoicing::Registrar();
         reprint::Registrar();
-        for (int formato : {6, 100, 113, 114})
-            ImpresionRefacturacion::RegistrarFormato(formato, [formato](const ImpresionRefacturacion::Llamada& l) {
-                impresas << QStringLiteral("%1-%2/%3/%4").arg(l.serie).arg(l.numero).arg(formato).arg(l.largo);
+        ConectarCertificadores();
+        using Impresion::Familia;
+        for (const Impresion::Diseno d : {Impresion::Diseno{Familia::Refacturacion, 6}, Impresion::Diseno{Familia::Refacturacion, 100},
+                                          Impresion::Diseno{Familia::Fel, 113}, Impresion::Diseno{Familia::Fel, 114}})
+            Impresion::RegistrarFormato(d, [formato = d.codigo](const Impresion::Llamada& l) {
+                impresas << QStringLiteral("%1-%2/%3/%4").arg(l.serie).arg(l.numero).arg(formato).arg(l.argumento);
             });
-        ImpresionRefacturacion::RegistrarFormato(
-            249, [](const ImpresionRefacturacion::Llamada& l) { impresas << QStringLiteral("%1-%2/249 FEL").arg(l.serie).arg(l.numero); }, true);
+        Impresion::RegistrarFormato({Familia::Refacturacion, 249},
+                                    [](const Impresion::Llamada& l) { impresas << QStringLiteral("%1-%2/249 FEL").arg(l.serie).arg(l.numero); });
         testsupport::entrar(QStringLiteral("factura1"));
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         Sesion::gIdAgencia = QStringLiteral("gt");

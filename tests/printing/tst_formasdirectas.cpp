@@ -1,5 +1,5 @@
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"
 #include "print/devicefont.h"
@@ -337,7 +337,7 @@ private slots:
         FormasDirectas::Forma rota = FormasDirectas::Formato6();
         rota.layout.totals.push_back({1, 25, [](const base::Decimal&, const print::direct::Row& r) { return r.field(QStringLiteral("NoExiste")).toVariant(); }});
         print::DirectForm forma;
-        ImpresionFacturas::RegistrarFormato(6, [&](const ImpresionFacturas::Llamada& l) {
+        Impresion::RegistrarFormato({Impresion::Familia::Directa, 6}, [&](const Impresion::Llamada& l) {
             return FormasDirectas::Imprimir(forma, rota, l.serie, l.numero, l.argumento);
         });
         print::JobCapture captura;

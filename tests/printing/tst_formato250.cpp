@@ -2,7 +2,7 @@
 // wraps 30 + 11, an article without brand) and TK-51 (paid less than its total, a branded article).
 #include "base/ini.h"
 #include "base/letras.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/qrfel.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"
@@ -10,6 +10,7 @@
 #include "print/fields.h"
 #include "print/format.h"
 #include "print/targets.h"
+#include "printing/certificacion.h"
 #include "printing/formato250.h"
 #include "printing/formatosfacturas.h"
 #include "support/messagerecorder.h"
@@ -198,10 +199,10 @@ private slots:
     {
         int certificaciones = 0;
         short respuesta = -1;
-        FormatosFacturas::FijarCertificador([&](const QString& tipo, const QString& s, int n, short) {
+        Impresion::FijarCertificador(Impresion::Preparacion::Fel, [&](const Impresion::Solicitud& s) {
             ++certificaciones;
-            [&] { QCOMPARE(tipo + s + QString::number(n), T("FACTK50")); }();
-            return respuesta;
+            [&] { QCOMPARE(s.tipo + s.serie + QString::number(s.numero), T("FACTK50")); }();
+            return Impresion::Desenlace{respuesta == -1, {}};
         });
         print::JobCapture captura;
         FormatosFacturas::ImprimirFactura(T("TK"), 50, {}, {}, {});
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(captura.count(), 1);
         QCOMPARE(certificaciones, 2);
         QVERIFY(mensajes.boxes.isEmpty());
-        FormatosFacturas::FijarCertificador({});
+        Impresion::FijarCertificador(Impresion::Preparacion::Fel, {});
     }
 };
 

@@ -2,7 +2,8 @@
 // preview or one PDF, with the QR code of the public query; the voided stamp; what the fill routine
 // writes into the designer.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "certificadores.h"
 #include "edocs/fixturassv.h"
 #include "edocs/simuladordte.h"
 #include "layouts/arsvdte.h"
@@ -105,6 +106,7 @@ private slots:
     {
         testsupport::freshDatabase();
         fixturassv::cargarEmpresa();
+        ConectarCertificadores();
         testsupport::entrar(QStringLiteral("factura1"));
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         Sesion::gNomCorp = QStringLiteral("EMPRESA DE PRUEBA SV, S.A. DE C.V.");

@@ -2,13 +2,14 @@
 // invoicing window prints it (three sets) and as the dispatcher shows it (one set in a preview that only
 // a user holding AD05 can print).
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"
 #include "print/format.h"
 #include "print/recorder.h"
 #include "print/report/preview.h"
 #include "print/report/report.h"
+#include "printing/certificacion.h"
 #include "printing/facturasfel.h"
 #include "printing/fixturafel.h"
 #include "printing/formatosfacturas.h"
@@ -22,7 +23,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using FormatosFacturas::Llamada;
+using Impresion::Familia;
+using Impresion::Llamada;
 
 namespace {
 
@@ -38,11 +40,17 @@ struct Registro {
 };
 Registro registro;
 
+// The after-sale layouts by code: the El Salvador documents and the tickets and previews.
+Impresion::Diseno disenoDe(int codigo)
+{
+    return {codigo >= 40 && codigo <= 42 ? Familia::Dte : Familia::PostVenta, codigo};
+}
+
 void grabarLayout(int codigo)
 {
-    FormatosFacturas::RegistrarFormato(codigo, [codigo](const Llamada& l) {
+    Impresion::RegistrarFormato(disenoDe(codigo), [codigo](const Llamada& l) {
         QString paso = QStringLiteral("%1 %2-%3").arg(codigo).arg(l.serie).arg(l.numero);
-        if (!l.leyenda.isEmpty()) paso += QStringLiteral(" ") + l.leyenda;
+        if (!l.rotulo.isEmpty()) paso += QStringLiteral(" ") + l.rotulo;
         if (l.copia) paso += QStringLiteral(" copia %1").arg(l.copia);
         if (!l.cobrado.esCero()) paso += QStringLiteral(" cobrado ") + l.cobrado.texto();
         if (!l.valor.esCero()) paso += QStringLiteral(" valor ") + l.valor.texto();
@@ -152,13 +160,13 @@ private slots:
         QFETCH(QString, carpetaPDF);
         QFETCH(QStringList, pasos);
         for (int c : {1, 29, 40, 41, 42, 43, 44, 247, 248, 249, 250, 251, 300, 304, 310, 311}) grabarLayout(c);
-        FormatosFacturas::FijarCertificador([](const QString& tipo, const QString& serie, int numero, short modo) {
-            registro.pasos << QStringLiteral("certifica %1-%2 %3 %4").arg(serie).arg(numero).arg(tipo).arg(modo);
-            return registro.respuesta;
+        Impresion::FijarCertificador(Impresion::Preparacion::Fel, [](const Impresion::Solicitud& s) {
+            registro.pasos << QStringLiteral("certifica %1-%2 %3 %4").arg(s.serie).arg(s.numero).arg(s.tipo).arg(s.forzar);
+            return Impresion::Desenlace{registro.respuesta == -1, {}};
         });
-        FormatosFacturas::FijarFirmador([](const QString& serie, int numero, const QString& tipo) {
-            registro.pasos << QStringLiteral("firma %1-%2 %3").arg(serie).arg(numero).arg(tipo);
-            return registro.respuesta;
+        Impresion::FijarCertificador(Impresion::Preparacion::FirmaSV, [](const Impresion::Solicitud& s) {
+            registro.pasos << QStringLiteral("firma %1-%2 %3").arg(s.serie).arg(s.numero).arg(s.tipoDte);
+            return Impresion::Desenlace{registro.respuesta == -1, {}};
         });
         sql(QStringLiteral("UPDATE series_facturas SET formato = %1 WHERE serie = 'F249'").arg(formato));
         FormatosFacturas::ImprimirFactura(QStringLiteral("F249"), 2, *base::Decimal::leer(valor), *base::Decimal::leer(cobrado), 3,
@@ -191,7 +199,7 @@ private slots:
         QFETCH(QStringList, pasos);
         QFETCH(QString, mensaje);
         for (int c : {40, 249}) grabarLayout(c);
-        FormatosFacturas::RegistrarFormato(248, {});
+        Impresion::RegistrarFormato(disenoDe(248), {});
         registro.respuesta = 0;
         sql(QStringLiteral("UPDATE series_facturas SET formato = %1 WHERE serie = 'F249'").arg(formato));
         FormatosFacturas::ImprimirFactura(QStringLiteral("F249"), 2, 0, 1, 0);
@@ -209,7 +217,7 @@ private slots:
 
         // A layout that fails: its copy is dropped, the next is not tried, and the invoice is named.
         sql(QStringLiteral("UPDATE series_facturas SET formato = 29 WHERE serie = 'F249'"));
-        FormatosFacturas::RegistrarFormato(29, [](const Llamada&) {
+        Impresion::RegistrarFormato(disenoDe(29), [](const Llamada&) {
             registro.pasos << QStringLiteral("29");
             throw std::runtime_error("sin papel");
         });

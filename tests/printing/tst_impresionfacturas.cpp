@@ -1,4 +1,5 @@
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "printing/certificacion.h"
 #include "printing/impresionfacturas.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
@@ -6,9 +7,12 @@
 #include <QtTest>
 
 using namespace ImpresionFacturas;
+using Impresion::Familia;
+using Impresion::Llamada;
+using Impresion::RegistrarFormato;
 
-// The dispatcher over a recording registry: every layout, the certifier, the print-after-sale
-// dispatcher and the pick list write what they were called with, so each row of the format table shows
+// The invoicing window's print over a recording registry: every layout, the certifier, the print-after-sale
+// print and the pick list write what they were called with, so each row of the format table shows
 // which one ran with which arguments.
 class tst_ImpresionFacturas : public QObject {
     Q_OBJECT
@@ -22,7 +26,7 @@ class tst_ImpresionFacturas : public QObject {
         testsupport::sql(QStringLiteral("UPDATE series_facturas SET formato = %1, checklist = '%2' WHERE serie = 'DX'").arg(formato).arg(checklist));
     }
 
-    Formato registrando(int codigo, Impresion impresion = {})
+    Impresion::Rutina registrando(int codigo, Impresion::Impresa impresion = {})
     {
         return [this, codigo, impresion](const Llamada& l) {
             llamadas << QStringLiteral("layout %1 %2-%3 arg %4 formato %5").arg(codigo).arg(l.serie).arg(l.numero).arg(l.argumento).arg(l.formato);
@@ -32,17 +36,20 @@ class tst_ImpresionFacturas : public QObject {
 
     void registrarTodos()
     {
-        for (int codigo : {2, 3, 6, 16, 19, 25, 26, 28, 32, 35, 36, 53, 54, 70, 80, 90, 91, 92, 98, 99, 100, 109, 110, 112, 113, 125, 150,
-                           247, 248, 249, 255, 256, 257, 302})
-            RegistrarFormato(codigo, registrando(codigo));
-        FijarCertificador([this](const QString& tipo, const QString& s, int n, short forzar) {
-            llamadas << QStringLiteral("certificar %1 %2-%3 %4").arg(tipo, s).arg(n).arg(forzar);
-            return respuestaCertificador;
+        for (int codigo : {2, 3, 6, 16, 19, 25, 26, 28, 32, 35, 36, 98, 99, 100, 110, 112})
+            RegistrarFormato({Familia::Directa, codigo}, registrando(codigo));
+        for (int codigo : {109, 113, 125, 150})
+            RegistrarFormato({Familia::Fel, codigo}, registrando(codigo));
+        for (int codigo : {53, 54, 70, 80, 90, 91, 92, 247, 248, 249, 255, 256, 257, 302})
+            RegistrarFormato({Familia::Facturacion, codigo}, registrando(codigo));
+        Impresion::FijarCertificador(Impresion::Preparacion::Fel, [this](const Impresion::Solicitud& s) {
+            llamadas << QStringLiteral("certificar %1 %2-%3 %4").arg(s.tipo, s.serie).arg(s.numero).arg(s.forzar);
+            return Impresion::Desenlace{respuestaCertificador == -1, {}};
         });
-        FijarImpresionPostVenta([this](const QString& s, int n, const base::Decimal& valor, const base::Decimal& cobrado, const base::Decimal& cambio) {
-            llamadas << QStringLiteral("postventa %1-%2 %3 %4 %5").arg(s).arg(n).arg(valor.texto(), cobrado.texto(), cambio.texto());
+        RegistrarFormato(Impresion::kPostVenta, [this](const Llamada& l) {
+            llamadas << QStringLiteral("postventa %1-%2 %3 %4 %5").arg(l.serie).arg(l.numero).arg(l.valor.texto(), l.cobrado.texto(), l.cambio.texto());
         });
-        FijarPickList([this](const QString& s, int n) { llamadas << QStringLiteral("picklist %1-%2").arg(s).arg(n); });
+        RegistrarFormato(Impresion::kPickList, [this](const Llamada& l) { llamadas << QStringLiteral("picklist %1-%2").arg(l.serie).arg(l.numero); });
     }
 
 private slots:
@@ -151,25 +158,25 @@ private slots:
 
     void aLayoutNotBuiltYetPrintsNothingAndSaysSo()
     {
-        RegistrarFormato(3, {});
-        RegistrarFormato(255, {});
+        RegistrarFormato({Familia::Directa, 3}, {});
+        RegistrarFormato({Familia::Facturacion, 255}, {});
         serie(3, QStringLiteral("S"));
         QVERIFY(!ImprimirFactura(QStringLiteral("DX"), 7).impresa);
         QCOMPARE(mensajes.lastText(), QStringLiteral("El formato de impresion 3 no esta disponible en esta version"));
         QCOMPARE(llamadas, QStringList{QStringLiteral("picklist DX-7")});
 
-        // Certified first (the invoice is then reprintable once the layout exists), named by the series' code.
+        // Nothing is sent to the certifier for a layout that cannot print the invoice; named by the series' code.
         llamadas.clear();
         serie(258);
         ImprimirFactura(QStringLiteral("DX"), 7);
-        QCOMPARE(llamadas, QStringList{QStringLiteral("certificar FAC DX-7 0")});
+        QCOMPARE(llamadas, QStringList{});
         QCOMPARE(mensajes.lastText(), QStringLiteral("El formato de impresion 258 no esta disponible en esta version"));
     }
 
     void withoutACertifierElectronicFormatsCertifyNothing()
     {
-        FijarCertificador({});
-        FijarImpresionPostVenta({});
+        Impresion::FijarCertificador(Impresion::Preparacion::Fel, {});
+        RegistrarFormato(Impresion::kPostVenta, {});
         for (int formato : {247, 40}) {
             llamadas.clear();
             mensajes.clear();
@@ -190,7 +197,7 @@ private slots:
 
     void aFailingLayoutIsReportedByInvoiceAndThePickListStillPrints()
     {
-        RegistrarFormato(2, [](const Llamada&) -> Impresion { throw FalloImpresion(QStringLiteral("falta la columna Nit")); });
+        RegistrarFormato({Familia::Directa, 2}, [](const Llamada&) -> Impresion::Impresa { throw FalloImpresion(QStringLiteral("falta la columna Nit")); });
         serie(2, QStringLiteral("S"));
         const Resultado r = ImprimirFactura(QStringLiteral("DX"), 7);
         QVERIFY(!r.impresa);
@@ -202,7 +209,7 @@ private slots:
 
     void moreLinesThanTheFormHoldsAreHandedBack()
     {
-        RegistrarFormato(2, registrando(2, {40, 11}));
+        RegistrarFormato({Familia::Directa, 2}, registrando(2, {40, 11}));
         serie(2);
         const Resultado r = ImprimirFactura(QStringLiteral("DX"), 7);
         QVERIFY(r.excedida());
@@ -212,7 +219,7 @@ private slots:
         QCOMPARE(mensajes.lastText(), r.avisoLineas());
 
         mensajes.clear();
-        RegistrarFormato(2, registrando(2, {11, 11}));
+        RegistrarFormato({Familia::Directa, 2}, registrando(2, {11, 11}));
         AvisarLineas(ImprimirFactura(QStringLiteral("DX"), 7));
         QCOMPARE(mensajes.boxes.size(), 0);
     }
@@ -220,9 +227,9 @@ private slots:
     void issuingReachesTheGfaceLayoutsAndAReprintDoesNot()
     {
         bool visto = true;
-        RegistrarFormato(53, [&](const Llamada& l) {
+        RegistrarFormato({Familia::Facturacion, 53}, [&](const Llamada& l) {
             visto = l.enEmision;
-            return Impresion{};
+            return Impresion::Impresa{};
         });
         serie(55);
         ImprimirFactura(QStringLiteral("DX"), 7, {true});

@@ -10,3 +10,7 @@ set(MV_DEPENDS_reprint_tst_FacturasImprimirFel felsim)
 set(MV_FIXTURES_reprint_tst_RefacturacionImpresion felsim)
 set(MV_ENV_reprint_tst_RefacturacionImpresion "MV_FELSIM_DIR=${CMAKE_BINARY_DIR}/felsim")
 set(MV_DEPENDS_reprint_tst_RefacturacionImpresion felsim)
+# Those that certify for real take the authorities' clients, plugged in as start-up does.
+foreach(target reprint_tst_ReimpresionFel reprint_tst_FacturasImprimirFel reprint_tst_RefacturacionImpresion)
+  set(MV_LINK_${target} mv_edocs)
+endforeach()

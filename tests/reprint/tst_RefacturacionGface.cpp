@@ -2,14 +2,15 @@
 // certifier (a recording stand-in), stores whatever came back and prints four sets; format 249 without
 // FEL prints its four sets on the GFACE layout after the registration.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"
 #include "print/recorder.h"
 #include "print/targets.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/certificacion.h"
+#include "printing/impresionrefacturacion.h"
 #include "reprint/refacturacion_gface.h"
 #include "reprint/registro.h"
 #include "shell/conexion.h"
@@ -61,11 +62,13 @@ class tst_RefacturacionGface : public QObject {
     QStringList enviados;   // the documents the stand-in certifier received
     QString respuesta;      // and what it answers
 
-    void enviar()
+    // The GFACE client: the documents it is sent, and what it answers; registrations answer `registra`.
+    void enviar(std::function<bool(const QString& serie, int numero)> registra = {})
     {
-        ImpresionRefacturacion::FijarEnvioGface([this](const QString& documento) {
-            enviados << documento;
-            return respuesta;
+        Impresion::FijarCertificador(Impresion::Preparacion::Gface, [this, registra](const Impresion::Solicitud& s) {
+            if (s.documento.isEmpty()) return Impresion::Desenlace{registra && registra(s.serie, s.numero), {}};
+            enviados << s.documento;
+            return Impresion::Desenlace{false, respuesta};
         });
     }
 
@@ -122,8 +125,7 @@ private slots:
         enviados.clear();
         respuesta.clear();
         reprint::Registrar();
-        ImpresionRefacturacion::FijarRegistroGface({});
-        ImpresionRefacturacion::FijarEnvioGface({});
+        Impresion::FijarCertificador(Impresion::Preparacion::Gface, {});
         q(QStringLiteral("DELETE FROM gface_registros"));
         q(QStringLiteral("UPDATE series_facturas SET formato = 53 WHERE serie = 'A'"));
     }
@@ -297,9 +299,9 @@ private slots:
         q(QStringLiteral("UPDATE facturas_enc SET serieface = 'FACE63', dte = '63000007', eres1 = 'RESOLUCION 2026-5-123', "
                          "eres2 = 'DEL 1 AL 10000' WHERE serie = 'A' AND numero = 7"));
         QStringList registrados;
-        ImpresionRefacturacion::FijarRegistroGface([&registrados](const QString& serie, int numero) {
+        enviar([&registrados](const QString& serie, int numero) {
             registrados << serie + QLatin1Char('-') + QString::number(numero);
-            return 3;
+            return true;
         });
         print::JobCapture captura;
         QVERIFY2(ImpresionRefacturacion::ImprimirFactura(QStringLiteral("A"), 7), qPrintable(mensajes.lastText()));
@@ -313,7 +315,7 @@ private slots:
         guardar(captura.last(), QStringLiteral("refacturacion_formato249gface"));
 
         // Not registered: nothing prints.
-        ImpresionRefacturacion::FijarRegistroGface([](const QString&, int) { return 0; });
+        enviar([](const QString&, int) { return false; });
         print::JobCapture otra;
         QVERIFY(!ImpresionRefacturacion::ImprimirFactura(QStringLiteral("A"), 7));
         QCOMPARE(otra.count(), 0);

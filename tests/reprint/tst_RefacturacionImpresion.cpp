@@ -2,7 +2,8 @@
 // certification or registration, format 6 on its form with the form's offsets, and the FEL layouts'
 // copies and printer.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
 #include "platform/clientehttp.h"
@@ -11,7 +12,9 @@
 #include "print/recorder.h"
 #include "print/targets.h"
 #include "print/units.h"
-#include "reprint/impresionrefacturacion.h"
+#include "printing/certificacion.h"
+#include "printing/impresionrefacturacion.h"
+#include "printing/registro.h"
 #include "reprint/refacturacion_directas.h"
 #include "reprint/refacturacion_fel.h"
 #include "reprint/registro.h"
@@ -76,28 +79,32 @@ class tst_RefacturacionImpresion : public QObject {
     // Stand-ins for every layout, the certifier answering `certifica` and the registration `registra`.
     void simulados(short certifica, int registra)
     {
-        for (int f : {6, 53, 100, 113, 114})
-            ImpresionRefacturacion::RegistrarFormato(f, [this, f](const ImpresionRefacturacion::Llamada& l) {
+        using Impresion::Familia;
+        for (const Impresion::Diseno d : {Impresion::Diseno{Familia::Refacturacion, 6}, Impresion::Diseno{Familia::Refacturacion, 53},
+                                          Impresion::Diseno{Familia::Refacturacion, 100}, Impresion::Diseno{Familia::Fel, 113},
+                                          Impresion::Diseno{Familia::Fel, 114}})
+            Impresion::RegistrarFormato(d, [this, f = d.codigo](const Impresion::Llamada& l) {
                 llamadas << QStringLiteral("%1 %2-%3").arg(f).arg(l.serie).arg(l.numero);
             });
-        ImpresionRefacturacion::RegistrarFormato(
-            249, [this](const ImpresionRefacturacion::Llamada& l) { llamadas << QStringLiteral("249 FEL %1-%2").arg(l.serie).arg(l.numero); }, true);
-        ImpresionRefacturacion::RegistrarFormato(
-            249, [this](const ImpresionRefacturacion::Llamada& l) { llamadas << QStringLiteral("249 GFACE %1-%2").arg(l.serie).arg(l.numero); });
-        ImpresionRefacturacion::FijarCertificador([this, certifica](const QString& tipo, const QString& serie, int numero, short forzar) {
-            llamadas << QStringLiteral("certifica %1 %2-%3 %4").arg(tipo, serie).arg(numero).arg(forzar);
-            return certifica;
+        Impresion::RegistrarFormato({Familia::Refacturacion, 249}, [this](const Impresion::Llamada& l) {
+            llamadas << QStringLiteral("249 FEL %1-%2").arg(l.serie).arg(l.numero);
+        });
+        Impresion::RegistrarFormato({Familia::Refacturacion, 249, true}, [this](const Impresion::Llamada& l) {
+            llamadas << QStringLiteral("249 GFACE %1-%2").arg(l.serie).arg(l.numero);
+        });
+        Impresion::FijarCertificador(Impresion::Preparacion::Fel, [this, certifica](const Impresion::Solicitud& s) {
+            llamadas << QStringLiteral("certifica %1 %2-%3 %4").arg(s.tipo, s.serie).arg(s.numero).arg(s.forzar);
+            return Impresion::Desenlace{certifica == -1, {}};
         });
         if (registra < 0) {
-            ImpresionRefacturacion::FijarRegistroGface({});
-            ImpresionRefacturacion::FijarEnvioGface({});
+            Impresion::FijarCertificador(Impresion::Preparacion::Gface, {});
         } else {
-            ImpresionRefacturacion::FijarRegistroGface([this, registra](const QString& serie, int numero) {
-                llamadas << QStringLiteral("registra %1-%2").arg(serie).arg(numero);
-                return registra;
+            // Format 53 sends its document inside its layout; the registration of 249 is asked first.
+            Impresion::FijarCertificador(Impresion::Preparacion::Gface, [this, registra](const Impresion::Solicitud& s) {
+                if (!s.documento.isEmpty()) return Impresion::Desenlace{};
+                llamadas << QStringLiteral("registra %1-%2").arg(s.serie).arg(s.numero);
+                return Impresion::Desenlace{registra == 3, {}};
             });
-            // Format 53 registers inside its layout.
-            ImpresionRefacturacion::FijarEnvioGface([](const QString&) { return QString(); });
         }
     }
 
@@ -144,8 +151,9 @@ private slots:
         mensajes.clear();
         llamadas.clear();
         reprint::Registrar();
-        ImpresionRefacturacion::FijarRegistroGface({});
-        ImpresionRefacturacion::FijarEnvioGface({});
+        printing::RegistrarDisenos();
+        ConectarCertificadores();
+        Impresion::FijarCertificador(Impresion::Preparacion::Gface, {});
     }
 
     // Which layout each format code reaches, after which certification or registration; a code the
@@ -197,7 +205,7 @@ private slots:
     void aKnownCodeWithoutItsLayout()
     {
         simulados(-1, -1);
-        ImpresionRefacturacion::RegistrarFormato(113, {});
+        Impresion::RegistrarFormato({Impresion::Familia::Fel, 113}, {});
         formato(QStringLiteral("FEL"), 113);
         QVERIFY(!ImpresionRefacturacion::ImprimirFactura(QStringLiteral("FEL"), 2));
         QVERIFY(llamadas.isEmpty());

@@ -1,6 +1,7 @@
 // The invoice reprint dispatch: which layout, which preparation and which legend each invoice gets
 // from its format, date, installation and settings, and what the user is asked and told on the way.
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "printing/certificacion.h"
 #include "reprint/registro.h"
 #include "reprint/reimpresionfacturas.h"
 #include "shell/registro.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 using namespace ReimpresionFacturas;
+using Impresion::Llamada;
 
 namespace {
 
@@ -37,8 +39,20 @@ class tst_ReimpresionFacturas : public QObject {
 
     void registrarImpresoras()
     {
-        for (int codigo : {50, 4, 39, 70, 80, 98, 256, 259, 247})
-            RegistrarReimpresion(codigo, [this, codigo](const Llamada& l) { impresos << Impreso{codigo, l}; });
+        using Impresion::Familia;
+        for (const Impresion::Diseno d : {Impresion::Diseno{Familia::Consulta, 50}, Impresion::Diseno{Familia::Consulta, 39},
+                                          Impresion::Diseno{Familia::Consulta, 70}, Impresion::Diseno{Familia::Consulta, 80},
+                                          Impresion::kSelector, Impresion::Diseno{Familia::Consulta, 256},
+                                          Impresion::Diseno{Familia::Consulta, 259}, Impresion::Diseno{Familia::Consulta, 247}})
+            Impresion::RegistrarFormato(d, [this](const Llamada& l) { impresos << Impreso{l.diseno.codigo, l}; });
+    }
+
+    void registrarGface()
+    {
+        Impresion::FijarCertificador(Impresion::Preparacion::Gface, [this](const Impresion::Solicitud& s) {
+            registradas << QStringLiteral("%1-%2").arg(s.serie).arg(s.numero);
+            return Impresion::Desenlace{respuestaRegistro == 3, {}};
+        });
     }
 
     void reimprimir(const QString& serie, const QString& numero, QWidget* ventana = nullptr)
@@ -55,14 +69,11 @@ private slots:
         q(QString::fromUtf8(f.readAll()));
         Sesion::gIdAgencia = QStringLiteral("gt");
         registrarImpresoras();
-        FijarCertificador([this](const QString& tipo, const QString& serie, int numero, short forzar) -> short {
-            certificadas << QStringLiteral("%1 %2-%3 %4").arg(tipo, serie).arg(numero).arg(forzar);
-            return respuestaCertificador;
+        Impresion::FijarCertificador(Impresion::Preparacion::Fel, [this](const Impresion::Solicitud& s) {
+            certificadas << QStringLiteral("%1 %2-%3 %4").arg(s.tipo, s.serie).arg(s.numero).arg(s.forzar);
+            return Impresion::Desenlace{respuestaCertificador == -1, {}};
         });
-        FijarRegistroGface([this](const QString& serie, int numero) {
-            registradas << QStringLiteral("%1-%2").arg(serie).arg(numero);
-            return respuestaRegistro;
-        });
+        registrarGface();
         q(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('FEL', 'S'), ('FelEntrada', '2019-03-01')"));
     }
 
@@ -254,12 +265,9 @@ private slots:
     void withoutTheGfaceClientNothingIsRegisteredOrPrinted()
     {
         Sesion::gIdInstalacion = 6;
-        FijarRegistroGface({});
+        Impresion::FijarCertificador(Impresion::Preparacion::Gface, {});
         reimprimir(QStringLiteral("G6"), QStringLiteral("2"));
-        FijarRegistroGface([this](const QString& serie, int numero) {
-            registradas << QStringLiteral("%1-%2").arg(serie).arg(numero);
-            return respuestaRegistro;
-        });
+        registrarGface();
         QVERIFY(impresos.isEmpty());
         QCOMPARE(messages.boxes.size(), 1);
         QCOMPARE(messages.lastText(), QStringLiteral("El registro GFACE no esta disponible en esta version"));

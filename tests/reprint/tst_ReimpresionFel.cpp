@@ -1,10 +1,12 @@
 // The installation-6 reprint against the run's FEL certifier simulator: an invoice of format 256 dated on
 // FelEntrada is certified for real before it prints as 259, and a certifier that is down or fails prints
 // nothing and tells the user once. The GFACE side is a recording fake that speaks as the service does.
-#include "base/sesion.h"
+#include "base/globales.h"
+#include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"
 #include "platform/clientehttp.h"
+#include "printing/certificacion.h"
 #include "reprint/registro.h"
 #include "reprint/reimpresionfacturas.h"
 #include "support/messagerecorder.h"
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 using namespace ReimpresionFacturas;
+using Impresion::Llamada;
 
 namespace {
 
@@ -74,14 +77,15 @@ private slots:
 
         // The real wiring (certification through FelV2), then recorders for the two layouts of another issue.
         reprint::Registrar();
+        ConectarCertificadores();
         for (int codigo : {256, 259})
-            RegistrarReimpresion(codigo, [this, codigo](const Llamada& l) { impresos.append({codigo, l}); });
-        FijarRegistroGface([this](const QString& serie, int numero) {
-            registradas << QStringLiteral("%1-%2").arg(serie).arg(numero);
+            Impresion::RegistrarFormato({Impresion::Familia::Consulta, codigo}, [this, codigo](const Llamada& l) { impresos.append({codigo, l}); });
+        Impresion::FijarCertificador(Impresion::Preparacion::Gface, [this](const Impresion::Solicitud& s) {
+            registradas << QStringLiteral("%1-%2").arg(s.serie).arg(s.numero);
             // As the service: its own refusal, told once.
             if (respuestaRegistro != 3)
                 Funciones::MostrarError(kRegistroRechazado);
-            return respuestaRegistro;
+            return Impresion::Desenlace{respuestaRegistro == 3, {}};
         });
     }
 

@@ -1,11 +1,12 @@
 // The multi-branch invoice reprints: each routine's legend range, authorization, issuer block, trail,
 // clause, stamp and print right, the free-zone legends of format 248, and one preview per layout that a
 // second reprint refills from the layout's own design.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/armultilocal.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/format.h"
 #include "print/report/output.h"
+#include "printing/tablaformatos.h"
 #include "reprint/frmcon_facturas.h"
 #include "reprint/registro.h"
 #include "reprint/reimpresion_multilocal.h"
@@ -424,9 +425,13 @@ private slots:
         QFETCH(int, numero);
         QFETCH(QString, diseno);
         reprint::Registrar();
-        const auto impresion = ReimpresionFacturas::ReimpresionDe(codigo);
+        const Impresion::Paso* paso = Impresion::PasoDe(codigo, Impresion::Situacion::Reimpresion);
+        QVERIFY(paso);
+        const Impresion::Diseno clave = Impresion::DisenoDe(*paso, codigo, paso->regla != Impresion::Regla::Fija && !fel);
+        const auto impresion = Impresion::RutinaDe(clave);
         QVERIFY(impresion);
-        ReimpresionFacturas::Llamada l;
+        Impresion::Llamada l;
+        l.diseno = clave;
         l.serie = serie;
         l.numero = numero;
         l.leyenda = 3;

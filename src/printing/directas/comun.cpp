@@ -16,7 +16,7 @@ d::Fetch factura(const QString& opcion, const QString& serie, int numero)
                             .text(QStringLiteral("SERIE"), serie)
                             .integer(QStringLiteral("NUMERO"), numero);
         if (!Funciones::Consultar(st, rs))
-            throw ImpresionFacturas::FalloImpresion(QStringLiteral("no se pudo leer la factura"));
+            throw Impresion::FalloImpresion(QStringLiteral("no se pudo leer la factura"));
         return rs;
     };
 }
@@ -33,7 +33,7 @@ d::Row lineasDe(const QString& procedimiento, const d::Row& encabezado)
                         .text(QStringLiteral("Serie"), encabezado.text(QStringLiteral("Serie_Ped")))
                         .integer(QStringLiteral("Numero"), encabezado.field(QStringLiteral("Numero_Ped")).toInt());
     if (!Funciones::Consultar(st, rs))
-        throw ImpresionFacturas::FalloImpresion(QStringLiteral("no se pudieron leer las lineas del pedido"));
+        throw Impresion::FalloImpresion(QStringLiteral("no se pudieron leer las lineas del pedido"));
     return rs;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "print/directlayout.h"
-#include "printing/impresionfacturas.h"
+#include "printing/impresion.h"
 
 #include <QString>
 
@@ -66,10 +66,13 @@ Forma Formato35Caja();
 
 // Prints one invoice in `forma` on the window's form (which keeps its offsets); `largo` inches of
 // paper, 0 for the printer's own. A failure half way drops the page and throws FalloImpresion.
-ImpresionFacturas::Impresion Imprimir(print::DirectForm& ventana, const Forma& forma, const QString& serie, int numero,
-                                      double largo);
+Impresion::Impresa Imprimir(print::DirectForm& ventana, const Forma& forma, const QString& serie, int numero, double largo);
 
-// Every layout above into the invoicing dispatcher's map, printing on the invoicing form.
+// The form (and offsets, kept between invoices until the next layout sets them) of each window that
+// prints these layouts: the invoicing form, the cash desk, the reprint chooser, re-invoicing.
+print::DirectForm& FormaDe(Impresion::Puesto puesto);
+
+// Every layout above into the print service's registry, printed on the form of whoever prints it.
 void Registrar();
 
 }  // namespace FormasDirectas

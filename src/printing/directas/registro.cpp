@@ -1,33 +1,26 @@
 #include "print/directform.h"
 #include "printing/directas/comun.h"
 #include "printing/directas/formas.h"
-#include "printing/impresionfacturas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 
 namespace FormasDirectas {
 
-namespace {
-
-// The invoicing form's offsets: kept between invoices until the next layout sets them.
-print::DirectForm& formaFacturacion()
+print::DirectForm& FormaDe(Impresion::Puesto puesto)
 {
-    static print::DirectForm forma;
-    return forma;
+    static print::DirectForm formas[4];
+    return formas[int(puesto)];
 }
 
-}  // namespace
-
-ImpresionFacturas::Impresion Imprimir(print::DirectForm& ventana, const Forma& forma, const QString& serie, int numero,
-                                      double largo)
+Impresion::Impresa Imprimir(print::DirectForm& ventana, const Forma& forma, const QString& serie, int numero, double largo)
 {
     using R = print::direct::Result::Outcome;
     const print::direct::Result r =
         print::direct::printInvoice(ventana, forma.layout, Sesion::gRutaIni, serie, largo, factura(forma.opcion, serie, numero));
     if (r.outcome == R::NoRows)
-        throw ImpresionFacturas::FalloImpresion(QStringLiteral("la factura no tiene lineas"));
+        throw Impresion::FalloImpresion(QStringLiteral("la factura no tiene lineas"));
     if (r.outcome == R::PrinterFailed)
-        throw ImpresionFacturas::FalloImpresion(QStringLiteral("la impresora no acepto el documento"));
+        throw Impresion::FalloImpresion(QStringLiteral("la impresora no acepto el documento"));
     return {r.lines, forma.layout.capacity};
 }
 
@@ -43,8 +36,8 @@ void Registrar()
         {112, Formato112},
     };
     for (const auto& [codigo, declarar] : formas) {
-        ImpresionFacturas::RegistrarFormato(codigo, [declarar](const ImpresionFacturas::Llamada& l) {
-            return Imprimir(formaFacturacion(), declarar(), l.serie, l.numero, l.argumento);
+        Impresion::RegistrarFormato({Impresion::Familia::Directa, codigo}, [declarar](const Impresion::Llamada& l) {
+            return Imprimir(FormaDe(l.puesto), declarar(), l.serie, l.numero, l.argumento);
         });
     }
 }

@@ -6,8 +6,9 @@
 // "FelNCNDYK", "FelNCNDGZ", "FelNCNDJW", "FelNCNDOstrel" (registered by reprint::Registrar), and those
 // of other profiles as they are built ("eNCNDFEL", "NcNdXOP", "eNCND", "GfaceNCND", "SVDteNCR"). The
 // note forms reach every printer here, so a profile whose printer is not in this build is told apart
-// from one that prints nothing.
-namespace reprint {
+// from one that prints nothing. A note is certified, signed or registered first through the print
+// service's certifier seam (certificacion.h).
+namespace ImpresionNotas {
 
 // Prints a certified (or signed) note by its id; false when nothing was printed (after its message).
 using ImpresionNota = std::function<bool(int idNcr)>;
@@ -21,9 +22,4 @@ using RegeneracionNota = std::function<void(int idNcr, const QString& regenera)>
 void RegistrarRegeneracionNota(RegeneracionNota regeneracion);
 RegeneracionNota RegeneracionDeNota();
 
-// The older GFACE registration of a note before its pre-FEL layout: 3 when registered now or before.
-using RegistroDteNota = std::function<int(int idNcr)>;
-void RegistrarRegistroDteNota(RegistroDteNota registro);
-RegistroDteNota RegistroDeDteNota();
-
-}  // namespace reprint
+}  // namespace ImpresionNotas

@@ -1,8 +1,8 @@
-#include "reprint/impresionnotas.h"
+#include "printing/impresionnotas.h"
 
 #include <QHash>
 
-namespace reprint {
+namespace ImpresionNotas {
 
 namespace {
 
@@ -15,12 +15,6 @@ QHash<QString, ImpresionNota>& impresiones()
 RegeneracionNota& regeneracion()
 {
     static RegeneracionNota r;
-    return r;
-}
-
-RegistroDteNota& registroDte()
-{
-    static RegistroDteNota r;
     return r;
 }
 
@@ -49,14 +43,4 @@ RegeneracionNota RegeneracionDeNota()
     return regeneracion();
 }
 
-void RegistrarRegistroDteNota(RegistroDteNota r)
-{
-    registroDte() = std::move(r);
-}
-
-RegistroDteNota RegistroDeDteNota()
-{
-    return registroDte();
-}
-
-}  // namespace reprint
+}  // namespace ImpresionNotas
