@@ -18,10 +18,6 @@ BEGIN
         RETURN QUERY SELECT * FROM rechazo('LA FACTURA ' || v_serie || '-' || coalesce(p_numero::text, '') || ' NO EXISTE');
         RETURN;
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM series_facturas_usuarios u WHERE u.serie = v_serie AND u.idusuario = v_usuario) THEN
-        RETURN QUERY SELECT * FROM rechazo('NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || v_serie);
-        RETURN;
-    END IF;
     v_motivo := gface_admitir('FAC', v_serie, p_numero, v_serie, v_usuario);
     IF v_motivo <> '' THEN
         RETURN QUERY SELECT * FROM rechazo(edoc_rechazo('GFACE', 'FAC', v_serie, p_numero, 'CER', p_resultado, v_motivo, v_usuario));

@@ -31,10 +31,6 @@ BEGIN
       FROM ventasnotacredito x JOIN sistema_xop.cxc_transacciones t ON t.codigo = x.cxc_transaccion
      WHERE btrim(coalesce(t.eserie, '')) = v_serie AND x.numero = p_numero AND x.estado <> 'B'
        FOR UPDATE OF x;
-    IF NOT EXISTS (SELECT 1 FROM series_facturas_usuarios u WHERE u.serie = n.serie_f AND u.idusuario = v_usuario) THEN
-        RETURN QUERY SELECT * FROM rechazo('NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || coalesce(n.serie_f, ''));
-        RETURN;
-    END IF;
     v_motivo := gface_admitir('NCDA', v_serie, p_numero, n.serie_f, v_usuario);
     IF v_motivo <> '' THEN
         RETURN QUERY SELECT * FROM rechazo(edoc_rechazo('GFACE', 'NCDA', v_serie, p_numero, 'CER', p_resultado, v_motivo, v_usuario));
