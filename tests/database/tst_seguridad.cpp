@@ -549,6 +549,36 @@ private slots:
         QCOMPARE(valor, lee ? QStringLiteral("valor-") + parametro : QStringLiteral("<null>"));
     }
 
+    // A date the client sends as text that is no date is refused in words, not with the server's
+    // conversion error; and a search text of many kilobytes answers at once.
+    void aBadDateIsRefusedInWords_data()
+    {
+        QTest::addColumn<QString>("llamada");
+        QTest::newRow("invoicing report 49") << "SELECT * FROM xopgetfacturas_49('2026-02-30', '2026-12-31')";
+        QTest::newRow("invoicing report 50") << "SELECT * FROM xopgetfacturas_50('2026-12-01', 'ayer')";
+        QTest::newRow("invoicing report F") << "SELECT * FROM xopgetfacturas_f('31/31/2026', '2026-12-31')";
+        QTest::newRow("invoicing report Q") << "SELECT * FROM xopgetfacturas_q('2026-12-01', '99-XYZ-2026')";
+        QTest::newRow("samples") << "SELECT * FROM xopgetmuestras_l('2026-00-01', '2026-12-31', '', '')";
+        QTest::newRow("periods of maxima") << "SELECT * FROM xoprepmaximosminimos_01('x', '2026-12-31', 'M', 1)";
+        QTest::newRow("maxima and minima") << "SELECT * FROM xoprepmaximosminimos_02('2026-01-01', '2026-19-01', 'M', 1)";
+    }
+
+    void aBadDateIsRefusedInWords()
+    {
+        QFETCH(QString, llamada);
+        testsupport::entrar(QStringLiteral("admin"));
+        const QString respuesta = llamar(db::Statement::sql(llamada));
+        QVERIFY2(respuesta.startsWith(QLatin1String("La fecha ")) && respuesta.endsWith(QLatin1String(" no es valida")), qPrintable(respuesta));
+    }
+
+    void aLongSearchTextIsCapped()
+    {
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT coincide('DETERGENTE', 'tergente' || repeat('x', 65536))::text")),
+                 QStringLiteral("false"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT coincide('DETERGENTE' || repeat('X', 300), 'tergente' || repeat('x', 65536))::text")),
+                 QStringLiteral("true"));
+    }
+
     // A new physical session gets the key before its first statement; a changed key is stated again.
     void everyPooledSessionStatesTheCurrentKey()
     {
