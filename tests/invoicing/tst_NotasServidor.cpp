@@ -253,7 +253,7 @@ private slots:
         const auto [debito, emitido] = emitirPor(QStringLiteral("NDB"), QStringLiteral("1000.00"));
         QCOMPARE(emitido, QString());
         const QString antes = emitirPor(QStringLiteral("NCR"), QStringLiteral("180.01")).second;
-        q(QStringLiteral("UPDATE ventasnotacredito SET estadofel = 1 WHERE idncr = %1").arg(debito));
+        q(QStringLiteral("UPDATE ventasnotacredito SET estadofel = 1, cae = 'CAE-DEBITO' WHERE idncr = %1").arg(debito));
         const QString despues = emitirPor(QStringLiteral("NCR"), QStringLiteral("1180.00")).second;
         q(QStringLiteral("DELETE FROM parametros WHERE parametro = 'FEL'"));
         QCOMPARE(antes, QStringLiteral("EL VALOR DE LA NOTA (180.01) EXCEDE LO QUE PERMITE LA FACTURA FEL-1 (180.00)"));
