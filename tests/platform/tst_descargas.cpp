@@ -89,6 +89,8 @@ private slots:
     // A file past the cap is refused whether the server announced its size or not; one within it arrives.
     void aFileOverTheCapIsRefused()
     {
+        // A server of its own: the shared one is held by the hanging answer above.
+        ServidorPrueba servidor{responder};
         www::OpcionesDescarga limite;
         limite.maximoBytes = 1000;
         for (const char* ruta : {"/big", "/unannounced"}) {
