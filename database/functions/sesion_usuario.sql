@@ -22,7 +22,9 @@ BEGIN
     SELECT x.idsesion, x.idusuario, x.actividad, x.vence, x.equipo INTO s
       FROM sesiones x JOIN usuarios u ON u.idusuario = x.idusuario
      WHERE x.clave = v_clave AND x.fin IS NULL AND u.activo;
-    IF s.idsesion IS NULL OR s.equipo IS DISTINCT FROM host(inet_client_addr()) THEN
+    -- A connection on the server's own socket is its administrator's (the login reaches the server only
+    -- over the network), who may check anything; any other address must be the workstation's.
+    IF s.idsesion IS NULL OR (inet_client_addr() IS NOT NULL AND s.equipo IS DISTINCT FROM host(inet_client_addr())) THEN
         RAISE EXCEPTION 'LA SESION NO ES VALIDA O HA EXPIRADO, INGRESE DE NUEVO AL SISTEMA';
     END IF;
     IF s.actividad < localtimestamp - interval '1 minute' OR s.vence < localtimestamp THEN
