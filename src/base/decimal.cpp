@@ -72,6 +72,21 @@ std::string digitos(Entero m)
     return s;
 }
 
+// A QVariant holding a Decimal answers toString(), toInt(), toDouble() ... as one holding the double
+// would (whole numbers rounded half away from zero), with the exact digits where text is asked.
+[[maybe_unused]] const bool conversiones = [] {
+    auto entero = [](const Decimal& d) { return d.redondeado(0, Redondeo::MitadArriba).entero(); };
+    QMetaType::registerConverter<Decimal, QString>(&Decimal::textoCorto);
+    QMetaType::registerConverter<Decimal, double>(&Decimal::aDouble);
+    QMetaType::registerConverter<Decimal, float>([](const Decimal& d) { return float(d.aDouble()); });
+    QMetaType::registerConverter<Decimal, qlonglong>([entero](const Decimal& d) { return qlonglong(entero(d)); });
+    QMetaType::registerConverter<Decimal, qulonglong>([entero](const Decimal& d) { return qulonglong(entero(d)); });
+    QMetaType::registerConverter<Decimal, int>([entero](const Decimal& d) { return int(entero(d)); });
+    QMetaType::registerConverter<Decimal, uint>([entero](const Decimal& d) { return uint(entero(d)); });
+    QMetaType::registerConverter<Decimal, bool>([](const Decimal& d) { return !d.esCero(); });
+    return true;
+}();
+
 }  // namespace
 
 Decimal Decimal::ajustado(Entero m, int e)
@@ -173,6 +188,16 @@ Decimal Decimal::dividido(const Decimal& d, int decimales, Redondeo r) const
     return Decimal(dividirRedondeando(num, den, r), decimales);
 }
 
+Decimal Decimal::normalizado() const
+{
+    Decimal d = *this;
+    while (d.e_ > 0 && d.m_ % 10 == 0) {
+        d.m_ /= 10;
+        --d.e_;
+    }
+    return d;
+}
+
 QString Decimal::texto() const
 {
     std::string s = digitos(m_);
@@ -194,6 +219,11 @@ QString Decimal::conMiles(int decimales, Redondeo r) const
     std::string out = (d.m_ < 0 ? "-" : "") + entera;
     if (!fraccion.empty()) out += "." + fraccion;
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+QString Decimal::textoCorto() const
+{
+    return normalizado().texto();
 }
 
 double Decimal::aDouble() const

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include <QString>
 #include <QStringView>
 #include <compare>
@@ -15,6 +16,9 @@ enum class Redondeo { MitadPar, MitadArriba };
 // it. Money, quantities and rates travel in it from the record set to the printed text without a
 // binary fraction on the way. Sums keep the larger scale, products add the scales (up to kEscalaMaxima,
 // beyond which they round halves to even). A result beyond the range throws std::overflow_error.
+// A record set's numeric column hands it inside a QVariant (QVariant::fromValue); such a variant still
+// converts to text, whole numbers, bool and double for a reader that asks it for one, but whatever
+// sums, prints or exports an amount takes the Decimal out of it (value<base::Decimal>()).
 class Decimal {
 public:
     static constexpr int kEscalaMaxima = 20;
@@ -45,8 +49,13 @@ public:
     // this / d rounded to `decimales` places; d = 0 throws std::domain_error.
     Decimal dividido(const Decimal& d, int decimales, Redondeo r = Redondeo::MitadArriba) const;
 
+    // The same value at the smallest scale that holds it: 40.00 is 40, 1.50 is 1.5.
+    Decimal normalizado() const;
+
     // Plain text with its scale and a point: "-1234.50", "0.125", "7".
     QString texto() const;
+    // The same without the fraction's trailing zeros: "1234.5", "0.25", "7".
+    QString textoCorto() const;
     // Grouped by thousands and rounded to `decimales` places, as "##,##0.00" writes it: "1,234.50".
     QString conMiles(int decimales = 2, Redondeo r = Redondeo::MitadArriba) const;
     // For what is not money (a width, a chart): the nearest double.
@@ -75,3 +84,5 @@ private:
 };
 
 }  // namespace base
+
+Q_DECLARE_METATYPE(base::Decimal)

@@ -57,6 +57,22 @@ std::optional<QDateTime> marcaServidor(const char* d, int n)
     if (!hora.isValid()) return std::nullopt;
     return QDateTime(fecha, hora);
 }
+
+// A money column as the server writes it ("$1,234.56", "-$0.50", "($7.00)" by its lc_monetary): the
+// digits and the point, the currency sign and the grouping dropped.
+base::Decimal dinero(const char* d, int n)
+{
+    QString t;
+    bool negativo = false;
+    for (int i = 0; i < n; ++i) {
+        const char c = d[i];
+        if ((c >= '0' && c <= '9') || c == '.') t += QLatin1Char(c);
+        else if (c == '-' || c == '(') negativo = true;
+    }
+    const auto v = base::Decimal::leer(t);
+    if (!v) throw Error(QStringLiteral("El valor no es un numero: %1").arg(QString::fromUtf8(d, n)));
+    return negativo ? -*v : *v;
+}
 }
 
 QString Field::toString() const
@@ -70,6 +86,7 @@ qint64 Field::toInt() const
 {
     if (null_) return 0;
     if (type_ == kBool) return data_[0] == 't' ? 1 : 0;
+    if (type_ == kNumeric || type_ == kMoney) return toDecimal().redondeado(0, base::Redondeo::MitadArriba).entero();
     const QByteArray b = QByteArray::fromRawData(data_, length_).trimmed();
     bool ok = false;
     qint64 v = b.toLongLong(&ok);
@@ -90,6 +107,7 @@ base::Decimal Field::toDecimal() const
 {
     if (null_) return {};
     if (type_ == kBool) return data_[0] == 't' ? 1 : 0;
+    if (type_ == kMoney) return dinero(data_, length_);
     const auto d = base::Decimal::leer(QString::fromLatin1(data_, length_));
     if (!d) throw Error(QStringLiteral("El valor no es un numero: %1").arg(QString::fromUtf8(data_, length_)));
     return *d;
@@ -153,7 +171,10 @@ QVariant Field::toVariant() const
     if (null_) return {};
     switch (type_) {
     case kInt2: case kInt4: case kInt8: return toInt();
-    case kFloat4: case kFloat8: case kNumeric: return toDouble();
+    // A float column is binary on the server already; an exact one stays exact.
+    case kFloat4: case kFloat8: return toDouble();
+    // The number, not the column's scale, which is the layout's to show: a workbook gets 40, not 40.00.
+    case kNumeric: case kMoney: return QVariant::fromValue(toDecimal().normalizado());
     case kBool: return toBool();
     case kDate: return toDate();
     case kTimestamp: case kTimestampTz: return toDateTime();

@@ -40,7 +40,9 @@ public:
     bool isNull() const { return null_; }
     // Null reads as "", as the callers' SiNulo would give.
     QString toString() const;
+    // A numeric or money column rounds half away from zero.
     qint64 toInt() const;
+    // For what is not an amount (a paper length in inches): the nearest double.
     double toDouble() const;
     // Numbers exactly as the server wrote them (Null is 0); a text that is not a number throws.
     base::Decimal toDecimal() const;
@@ -48,6 +50,9 @@ public:
     QDate toDate() const;
     QDateTime toDateTime() const;
     QByteArray toBytes() const;
+    // Whole numbers as qint64, numeric and money as base::Decimal (at the smallest scale that holds the
+    // value: toDecimal() keeps the column's), float columns as double, dates, times, bool and bytes as
+    // themselves, anything else as text; Null as an invalid QVariant.
     QVariant toVariant() const;
     unsigned typeOid() const { return type_; }
     bool isNumeric() const;

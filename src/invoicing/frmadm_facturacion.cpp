@@ -3,8 +3,7 @@
 #include "base/globales.h"
 #include "invoicing/frmadm_facturacion_logica.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/columnas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
@@ -20,12 +19,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace frmAdm_FacturacionLogica;
 
-frmAdm_Facturacion::frmAdm_Facturacion(const shell::ArgumentosVentana& argumentos)
+frmAdm_Facturacion::frmAdm_Facturacion(const shell::ArgumentosVentana&)
+    : lvData_(this, "lvData",
+              {{QStringLiteral("SERIE"), [](const Serie& s) { return s.serie; }},
+               {QStringLiteral("DESCRIPCION"), [](const Serie& s) { return s.descripcion; }}})
 {
     setObjectName(QStringLiteral("frmAdm_Facturacion"));
     setWindowTitle(kTitulo);
@@ -33,28 +34,10 @@ frmAdm_Facturacion::frmAdm_Facturacion(const shell::ArgumentosVentana& argumento
     construir();
 }
 
-void frmAdm_Facturacion::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
-    cargar();
-}
-
 void frmAdm_Facturacion::construir()
 {
     resize(720, 440);
-    series_ = new ui::ModeloFilas<Serie>({{QStringLiteral("SERIE"), [](const Serie& s) { return s.serie; }},
-                                          {QStringLiteral("DESCRIPCION"), [](const Serie& s) { return s.descripcion; }}},
-                                         this);
-    lvData_ = ui::control<QTreeView>(this, "lvData");
-    lvData_->setModel(series_);
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
-    lvData_->setAlternatingRowColors(true);
-    lvData_->setUniformRowHeights(true);
-    lvData_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvData_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvData_.vista()->setAlternatingRowColors(true);
 
     prnFacturas_ = ui::control<QComboBox>(this, "prnFacturas");
     prnRecibos_ = ui::control<QComboBox>(this, "prnRecibos");
@@ -81,6 +64,7 @@ void frmAdm_Facturacion::construir()
     for (QPushButton* b : {btActualizar, btRegresar, cInterface}) b->setAutoDefault(false);
     connect(btActualizar, &QPushButton::clicked, this, &frmAdm_Facturacion::Grabar);
     connect(btRegresar, &QPushButton::clicked, this, &QWidget::close);
+    // The fiscal printer's settings window is not built yet: the registry opens its stand-in.
     connect(cInterface, &QPushButton::clicked, this, [this] {
         if (QWidget* w = shell::CrearVentana(QStringLiteral("frmAdm_FiscalPanama"), shell::ArgumentosVentana{this}))
             ui::abrirHija(this, w);
@@ -115,7 +99,7 @@ void frmAdm_Facturacion::construir()
     derecha->addStretch();
 
     auto* cuerpo = new QHBoxLayout;
-    cuerpo->addWidget(lvData_, 2);
+    cuerpo->addWidget(lvData_.vista(), 2);
     cuerpo->addLayout(derecha, 3);
 
     auto* raiz = new QVBoxLayout(this);
@@ -125,17 +109,15 @@ void frmAdm_Facturacion::construir()
 
 void frmAdm_Facturacion::cargar()
 {
-    enRdp_ = Funciones::LeerParametro(QStringLiteral("EN-RDP")) == QLatin1String("S");
-    db::RecordSet rs;
-    if (Funciones::Consultar(Series(), rs)) {
-        std::vector<Serie> filas;
-        for (; !rs.eof(); rs.next()) filas.push_back({rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("DESCRIPCION"))});
-        series_->reemplazar(std::move(filas));
-        Funciones::AjustarColumnas(lvData_);
+    Carga c = Cargar(shell::Llamadas::Reales());
+    enRdp_ = c.enRdp;
+    if (c.series) {
+        lvData_.modelo()->reemplazar(std::move(*c.series));
+        Funciones::AjustarColumnas(lvData_.vista());
     }
     Funciones::LlenarCombo(IdCaja_, QStringLiteral("DESCRIPCION"), QStringLiteral("IDCAJA"), Cajas());
-    connect(lvData_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmAdm_Facturacion::CargarSerie);
-    if (series_->rowCount() > 0) lvData_->setCurrentIndex(series_->index(0, 0));
+    connect(lvData_.vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmAdm_Facturacion::CargarSerie);
+    if (!lvData_.vacia()) lvData_.vista()->seleccionar(0);
     CargarSerie();
 
     const AjustesCaja caja = LeerCaja(Sesion::gRutaIni);
@@ -145,14 +127,9 @@ void frmAdm_Facturacion::cargar()
     if (!Funciones::SeleccionarCodigoCombo(IdCaja_, caja.caja)) IdCaja_->setCurrentIndex(-1);
 }
 
-const frmAdm_Facturacion::Serie* frmAdm_Facturacion::seleccionada() const
-{
-    return series_->fila(lvData_->currentIndex().row());
-}
-
 void frmAdm_Facturacion::CargarSerie()
 {
-    const Serie* s = seleccionada();
+    const Serie* s = lvData_.elegida();
     const AjustesSerie a = s ? LeerSerie(Sesion::gRutaIni, s->serie, enRdp_, Sesion::gIdUsuario) : AjustesSerie{};
     prnFacturas_->setCurrentText(a.impresora);
     FX_->setText(a.fx);
@@ -162,7 +139,7 @@ void frmAdm_Facturacion::CargarSerie()
 void frmAdm_Facturacion::Grabar()
 {
     bool ok = true;
-    if (const Serie* s = seleccionada())
+    if (const Serie* s = lvData_.elegida())
         ok = GrabarSerie(Sesion::gRutaIni, s->serie, enRdp_, Sesion::gIdUsuario,
                          {prnFacturas_->currentText(), FX_->text(), FY_->text()});
     const QString texto = IdCaja_->currentIndex() >= 0 ? IdCaja_->currentText() : IdCaja_->placeholderText();

@@ -1,11 +1,11 @@
 #pragma once
+#include "invoicing/frmadm_facturacion_logica.h"
 #include "shell/registro.h"
-#include "ui/modelofilas.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
 class QComboBox;
 class QLineEdit;
-class QTreeView;
 
 // "Configuracion de Facturacion": this workstation's invoicing settings in Vexa.ini — per invoice
 // series its printer (per user when Parametros EN-RDP is "S") and print offsets, and the cash box and
@@ -15,25 +15,18 @@ class frmAdm_Facturacion : public ui::Ventana {
 public:
     explicit frmAdm_Facturacion(const shell::ArgumentosVentana& argumentos = {});
 
-    struct Serie {
-        QString serie;
-        QString descripcion;
-    };
-
 public slots:
     void CargarSerie();
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { cargar(); }
 
 private:
     void construir();
     void cargar();
-    const Serie* seleccionada() const;
 
-    QTreeView* lvData_ = nullptr;
-    ui::ModeloFilas<Serie>* series_ = nullptr;
+    ui::Lista<frmAdm_FacturacionLogica::Serie> lvData_;
     QComboBox* prnFacturas_ = nullptr;
     QLineEdit* FX_ = nullptr;
     QLineEdit* FY_ = nullptr;
@@ -41,5 +34,4 @@ private:
     QComboBox* prnRecibos_ = nullptr;
     QString cajaTag_ = QStringLiteral("0");
     bool enRdp_ = false;
-    bool cargada_ = false;
 };

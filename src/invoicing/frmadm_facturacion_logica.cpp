@@ -1,5 +1,7 @@
 #include "invoicing/frmadm_facturacion_logica.h"
 
+#include "shell/llamadas.h"
+
 #include "base/ini.h"
 #include "base/texto.h"
 
@@ -56,6 +58,18 @@ db::Statement Cajas()
 {
     return db::Statement::sql(
         QStringLiteral("SELECT idcaja AS \"IDCAJA\", nombre AS \"DESCRIPCION\" FROM cajas WHERE estado = 'A' ORDER BY nombre"));
+}
+
+Carga Cargar(shell::Llamadas& db)
+{
+    Carga c;
+    c.enRdp = shell::LeerParametro(db, QStringLiteral("EN-RDP")) == QLatin1String("S");
+    db::RecordSet rs;
+    if (!db.consultar(Series(), rs)) return c;
+    std::vector<Serie> filas;
+    for (; !rs.eof(); rs.next()) filas.push_back({rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("DESCRIPCION"))});
+    c.series = std::move(filas);
+    return c;
 }
 
 }  // namespace frmAdm_FacturacionLogica

@@ -2,6 +2,12 @@
 #include "db/statement.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // The workstation's invoicing settings in Vexa.ini, apart from the window: per invoice series its
 // printer and print offsets, for the workstation its cash box and receipt printer.
@@ -38,5 +44,17 @@ QString NumeroIni(const QString& texto);
 
 db::Statement Series();
 db::Statement Cajas();
+
+// What the window reads when it opens: Parametros EN-RDP, then the invoice series (nothing when the
+// read failed).
+struct Serie {
+    QString serie;
+    QString descripcion;
+};
+struct Carga {
+    bool enRdp = false;
+    std::optional<std::vector<Serie>> series;
+};
+Carga Cargar(shell::Llamadas& db);
 
 }  // namespace frmAdm_FacturacionLogica

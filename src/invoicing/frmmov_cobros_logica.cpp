@@ -2,6 +2,9 @@
 
 #include "base/ini.h"
 #include "base/texto.h"
+#include "db/respuesta.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace CobrosLogica {
 
@@ -129,6 +132,67 @@ std::optional<Rechazo> RevisarTarjeta(const Decimal& valor, const Decimal& saldo
     if (!autorizada(autorizacion))
         return Rechazo{QStringLiteral("El numero de autorizacion es obligatorio"), error, QStringLiteral("TCAutorizacion")};
     return std::nullopt;
+}
+
+TasaLeida LeerTasa(shell::Llamadas& db, const QString& moneda, const Documento& d)
+{
+    TasaLeida t;
+    db::RecordSet rs;
+    if (!db.consultar(Tasa(moneda, d), rs) || rs.eof()) return t;
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (r.codigo != 0) {
+        Funciones::Mensaje(r.descripcion, QStringLiteral("ERROR"));
+        t.estado = TasaLeida::Estado::Rechazada;
+        return t;
+    }
+    t.estado = TasaLeida::Estado::Leida;
+    t.tasa = rs.field(QStringLiteral("TASA")).toDecimal();
+    t.monedaV = rs.text(QStringLiteral("MONEDA_V"));
+    return t;
+}
+
+std::optional<SaldoLeido> LeerSaldo(shell::Llamadas& db, Forma forma, const Documento& d)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Saldo(forma, d), rs) || rs.eof()) return std::nullopt;
+    SaldoLeido s;
+    s.saldoV = (rs.field(QStringLiteral("VALOR")).toDecimal() - rs.field(QStringLiteral("COBRADO")).toDecimal()).redondeado(2);
+    if (forma == Forma::Tarjeta) s.impuesto = rs.field(QStringLiteral("Impuesto")).toDecimal();
+    return s;
+}
+
+std::optional<std::vector<Pago>> LeerPagos(shell::Llamadas& db, Forma forma, const Documento& d)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Pagos(forma, d), rs)) return std::nullopt;
+    std::vector<Pago> out;
+    for (; !rs.eof(); rs.next()) {
+        Pago p;
+        p.idTabla = rs.text(QStringLiteral("IDTABLA"));
+        switch (forma) {
+        case Forma::Cheque:
+            p.banco = rs.text(QStringLiteral("BANCO"));
+            p.numeroCh = rs.text(QStringLiteral("NUMERO_CH"));
+            [[fallthrough]];
+        case Forma::Efectivo:
+            p.moneda = rs.text(QStringLiteral("IDMONEDA"));
+            p.pago = rs.field(QStringLiteral("PAGO")).toDecimal();
+            p.tasa = rs.field(QStringLiteral("TASA")).toDecimal();
+            p.total = rs.field(QStringLiteral("TOTAL")).toDecimal();
+            break;
+        case Forma::Tarjeta:
+            p.tarjeta = rs.text(QStringLiteral("TCNumero"));
+            p.pago = rs.field(QStringLiteral("Valor")).toDecimal();
+            break;
+        }
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+bool Aplicar(shell::Llamadas& db, const db::Statement& pago)
+{
+    return db.grabar(pago);
 }
 
 }  // namespace CobrosLogica

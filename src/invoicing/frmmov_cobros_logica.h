@@ -4,6 +4,11 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the three payment forms of the cash desk decide: the statements, the cash box they send and the
 // checks of "Aplicar", each with its text and title.
@@ -45,6 +50,37 @@ db::Statement Cheque(const Documento& d, std::optional<int> caja, const QString&
                      const base::Decimal& tasa, const base::Decimal& valorVenta, const QString& autorizacion, const base::Decimal& saldoV);
 db::Statement Tarjeta(const Documento& d, std::optional<int> caja, const base::Decimal& valor, const QString& usuario,
                       const QString& autorizacion, const base::Decimal& saldo);
+
+// ---- the forms' reads and writes ----
+
+// The rate of the payment currency: read, unread (a failed call, no row), or refused by the server
+// (its ERRDESC shown, titled "ERROR"; the form closes).
+struct TasaLeida {
+    enum class Estado { Leida, SinLeer, Rechazada };
+    Estado estado = Estado::SinLeer;
+    base::Decimal tasa;
+    QString monedaV;   // the sale's currency
+};
+TasaLeida LeerTasa(shell::Llamadas& db, const QString& moneda, const Documento& d);
+
+// What the document still owes in its sale currency (VALOR - COBRADO, two decimals) and, for the card
+// form, the tax rate; nothing when unread.
+struct SaldoLeido {
+    base::Decimal saldoV;
+    base::Decimal impuesto;
+};
+std::optional<SaldoLeido> LeerSaldo(shell::Llamadas& db, Forma forma, const Documento& d);
+
+// One payment taken in the form, as its list shows it.
+struct Pago {
+    QString idTabla;
+    QString moneda, banco, numeroCh, tarjeta;
+    base::Decimal pago, tasa, total;
+};
+std::optional<std::vector<Pago>> LeerPagos(shell::Llamadas& db, Forma forma, const Documento& d);
+
+// "Aplicar": the payment sent; a refusal has been shown and answers false.
+bool Aplicar(shell::Llamadas& db, const db::Statement& pago);
 
 // A refusal of "Aplicar": the text, its box's title and the control that takes the focus ("" = none).
 struct Rechazo {

@@ -1,11 +1,10 @@
 #include "invoicing/frmmov_cobrosbase.h"
 
 #include "base/globales.h"
-#include "db/respuesta.h"
 #include "invoicing/calculocobro.h"
 #include "print/format.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/columnas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using base::Decimal;
@@ -51,6 +49,15 @@ QLineEdit* cajaMonto(QWidget* padre, const char* nombre)
     return c;
 }
 
+ui::ColumnaFila<CobrosLogica::Pago> columnaMonto(const QString& titulo, base::Decimal CobrosLogica::Pago::*campo)
+{
+    const Qt::Alignment derecha = Qt::AlignRight;
+    return {.titulo = titulo,
+            .texto = [campo](const CobrosLogica::Pago& p) { return monto(p.*campo); },
+            .alineacion = derecha,
+            .alineacionTitulo = derecha};
+}
+
 }  // namespace cobros
 
 namespace {
@@ -77,19 +84,15 @@ private:
 
 }  // namespace
 
-frmMov_CobrosBase::frmMov_CobrosBase(const shell::ArgumentosVentana& a, CobrosLogica::Forma forma)
-    : doc_{a.valores.value(QStringLiteral("Serie")).toString(), a.valores.value(QStringLiteral("Numero")).toInt(),
-           a.valores.value(QStringLiteral("fParam")).toString()},
-      forma_(forma)
+frmMov_CobrosBase::frmMov_CobrosBase(const Apertura& a, CobrosLogica::Forma forma) : doc_(a), forma_(forma)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void frmMov_CobrosBase::showEvent(QShowEvent* event)
+frmMov_CobrosBase::~frmMov_CobrosBase() = default;
+
+void frmMov_CobrosBase::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
     Cargar();
     Activar();
 }
@@ -130,47 +133,37 @@ void frmMov_CobrosBase::armarCuerpo(QLayout* campos, QWidget* aplicar, QWidget* 
     if (aviso) raiz->addWidget(aviso);
     raiz->addLayout(campos);
     raiz->addLayout(botones);
-    raiz->addWidget(lvData_, 1);
+    raiz->addWidget(lvData_->vista(), 1);
 }
 
-QTreeWidget* frmMov_CobrosBase::nuevaLista(const QStringList& columnas, int primeraDerecha)
+QWidget* frmMov_CobrosBase::nuevaLista(QList<ui::ColumnaFila<CobrosLogica::Pago>> columnas)
 {
-    lvData_ = ui::control<QTreeWidget>(this, "lvData");
-    lvData_->setRootIsDecorated(false);
-    lvData_->setUniformRowHeights(true);
-    lvData_->setAlternatingRowColors(true);
-    lvData_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvData_->setFocusPolicy(Qt::NoFocus);
-    lvData_->setHeaderLabels(columnas);
-    for (int c = primeraDerecha; c < columnas.size(); ++c)
-        lvData_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    lvData_->setProperty("primeraDerecha", primeraDerecha);
-    return lvData_;
+    lvData_ = std::make_unique<ui::Lista<CobrosLogica::Pago>>(this, "lvData", std::move(columnas));
+    ui::VistaLista* v = lvData_->vista();
+    v->setAlternatingRowColors(true);
+    v->setFocusPolicy(Qt::NoFocus);
+    return v;
 }
 
-void frmMov_CobrosBase::cargarLista(const std::function<QStringList(const db::RecordSet&)>& fila)
+void frmMov_CobrosBase::cargarLista()
 {
-    lvData_->clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(CobrosLogica::Pagos(forma_, doc_), rs)) return;
-    const int derecha = lvData_->property("primeraDerecha").toInt();
-    for (; !rs.eof(); rs.next()) {
-        auto* item = new QTreeWidgetItem(lvData_, fila(rs));
-        for (int c = derecha; c < lvData_->columnCount(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    Funciones::AjustarColumnas(lvData_);
+    // The payments are only shown: none of them becomes current.
+    lvData_->modelo()->reemplazar({});
+    auto pagos = CobrosLogica::LeerPagos(shell::Llamadas::Reales(), forma_, doc_);
+    if (!pagos) return;
+    lvData_->modelo()->reemplazar(std::move(*pagos));
+    Funciones::AjustarColumnas(lvData_->vista());
 }
 
 void frmMov_CobrosBase::rechazar(const CobrosLogica::Rechazo& r)
 {
     Funciones::Mensaje(r.texto, r.titulo);
-    if (r.foco.isEmpty()) return;
-    if (auto* w = findChild<QWidget*>(r.foco)) w->setFocus();
+    if (QWidget* w = campos_.value(r.foco)) w->setFocus();
 }
 
 bool frmMov_CobrosBase::grabar(const db::Statement& st)
 {
-    return Funciones::Grabar(st);
+    return CobrosLogica::Aplicar(shell::Llamadas::Reales(), st);
 }
 
 std::optional<int> frmMov_CobrosBase::caja() const
@@ -218,25 +211,20 @@ QString frmMov_CobrosBase::moneda() const
 
 bool frmMov_CobrosBase::CargarTasa()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(CobrosLogica::Tasa(ui::tag(IdMoneda_), doc_), rs) || rs.eof()) return false;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (r.codigo != 0) {
-        Funciones::Mensaje(r.descripcion, QStringLiteral("ERROR"));
-        cerrarLuego();
-        return false;
-    }
-    tasa_ = rs.field(QStringLiteral("TASA")).toDecimal();
-    MonV_->setText(rs.text(QStringLiteral("MONEDA_V")));
+    const CobrosLogica::TasaLeida t = CobrosLogica::LeerTasa(shell::Llamadas::Reales(), ui::tag(IdMoneda_), doc_);
+    if (t.estado == CobrosLogica::TasaLeida::Estado::Rechazada) cerrarLuego();
+    if (t.estado != CobrosLogica::TasaLeida::Estado::Leida) return false;
+    tasa_ = t.tasa;
+    MonV_->setText(t.monedaV);
     MonC_->setText(ui::tag(IdMoneda_));
     return true;
 }
 
 bool frmMov_CobrosBase::leerSaldos()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(CobrosLogica::Saldo(forma_, doc_), rs) || rs.eof()) return false;
-    saldoV_ = (rs.field(QStringLiteral("VALOR")).toDecimal() - rs.field(QStringLiteral("COBRADO")).toDecimal()).redondeado(2);
+    const std::optional<CobrosLogica::SaldoLeido> s = CobrosLogica::LeerSaldo(shell::Llamadas::Reales(), forma_, doc_);
+    if (!s) return false;
+    saldoV_ = s->saldoV;
     saldoC_ = calculocobro::saldoEnMonedaCobro(saldoV_, tasa_);
     SaldoV_->setText(cobros::monto(saldoV_));
     return true;

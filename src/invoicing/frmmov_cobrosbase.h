@@ -2,11 +2,12 @@
 #include "base/decimal.h"
 #include "db/recordset.h"
 #include "invoicing/frmmov_cobros_logica.h"
-#include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
 
+#include <QHash>
 #include <QStringList>
-#include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -14,15 +15,18 @@ class QGridLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
-class QTreeWidget;
 
 // What the cash desk's payment forms share: the desk's document, the list of payments taken, a reload
 // on every activation, Enter and Esc taken by the form (Enter next field, Esc previous), and for cash and
-// cheque the currency list with its rate and the two balances.
+// cheque the currency list with its rate and the two balances. Each form opens from the desk with the
+// desk's document: `Abrir(desk, apertura)`.
 class frmMov_CobrosBase : public ui::Ventana {
     Q_OBJECT
 public:
-    frmMov_CobrosBase(const shell::ArgumentosVentana& argumentos, CobrosLogica::Forma forma);
+    // The desk's document: series, number and who opened the desk ("POS" or "").
+    using Apertura = CobrosLogica::Documento;
+    frmMov_CobrosBase(const Apertura& apertura, CobrosLogica::Forma forma);
+    ~frmMov_CobrosBase() override;
 
     const base::Decimal& TasaCambio() const { return tasa_; }
 
@@ -31,16 +35,16 @@ protected:
     virtual void Cargar() {}
     // Every activation: the first showing and each return to the form.
     virtual void Activar() = 0;
+    void alAbrir() override;
     void alReactivar() override { Activar(); }
-    void showEvent(QShowEvent* event) override;
 
-    // The list of payments: its columns and, from `primeraDerecha` on, amounts right-aligned.
-    QTreeWidget* nuevaLista(const QStringList& columnas, int primeraDerecha);
-    // Reloads the list; `fila` gives a record's texts.
-    void cargarLista(const std::function<QStringList(const db::RecordSet&)>& fila);
+    // The list of payments: its columns (amounts right-aligned, their headers too).
+    QWidget* nuevaLista(QList<ui::ColumnaFila<CobrosLogica::Pago>> columnas);
+    // Reads the payments taken in this form again.
+    void cargarLista();
     // Closes once the current event is done (a form may find nothing owed while it opens).
     void cerrarLuego();
-    // Shows a refusal of "Aplicar" and puts the focus where it says.
+    // Shows a refusal of "Aplicar" and puts the focus where it says (one of the form's campos_).
     void rechazar(const CobrosLogica::Rechazo& r);
     // Sends a payment; a refusal has been shown when it answers false.
     bool grabar(const db::Statement& st);
@@ -66,7 +70,9 @@ protected:
 
     CobrosLogica::Documento doc_;
     CobrosLogica::Forma forma_;
-    QTreeWidget* lvData_ = nullptr;
+    std::unique_ptr<ui::Lista<CobrosLogica::Pago>> lvData_;
+    // The controls a refusal may send the focus to, by their names.
+    QHash<QString, QWidget*> campos_;
     QComboBox* IdMoneda_ = nullptr;
     QLabel* MonV_ = nullptr;
     QLabel* MonC_ = nullptr;
@@ -76,12 +82,12 @@ protected:
     base::Decimal saldoV_, saldoC_;
     bool cerrando_ = false;
 
-private:
-    bool mostrada_ = false;
 };
 
 namespace cobros {
 QString monto(const base::Decimal& d);
+// An amount column of a payment list.
+ui::ColumnaFila<CobrosLogica::Pago> columnaMonto(const QString& titulo, base::Decimal CobrosLogica::Pago::*campo);
 // A label that shows an amount: framed, right-aligned.
 QLabel* etiquetaMonto(QWidget* padre, const char* nombre);
 // An amount box: digits and one ".", its text selected on focus, right-aligned.

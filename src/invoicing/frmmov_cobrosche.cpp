@@ -13,13 +13,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using base::Decimal;
 using namespace CobrosLogica;
 
-frmMov_CobrosChe::frmMov_CobrosChe(const shell::ArgumentosVentana& a) : frmMov_CobrosBase(a, Forma::Cheque)
+frmMov_CobrosChe* frmMov_CobrosChe::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_CobrosChe(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_CobrosChe::frmMov_CobrosChe(const Apertura& a) : frmMov_CobrosBase(a, Forma::Cheque)
 {
     setObjectName(QStringLiteral("frmMov_CobrosChe"));
     setWindowTitle(kTituloCheque);
@@ -39,9 +45,21 @@ void frmMov_CobrosChe::construir()
     ui::FiltrarSoloDigitos(Autorizacion_);
     auto* cAplicar = ui::control<QPushButton>(this, "cAplicar", QStringLiteral("Aplicar"));
     cAplicar->setAutoDefault(false);
-    nuevaLista({QStringLiteral("IDTabla"), QStringLiteral("Banco"), QStringLiteral("Numero"), QStringLiteral("Moneda"), QStringLiteral("Tasa"),
-                QStringLiteral("Cobro"), QStringLiteral("Valor")},
-               4);
+    const Qt::Alignment derecha = Qt::AlignRight;
+    const ui::ColumnaFila<Pago> tasa{.titulo = QStringLiteral("Tasa"),
+                                     .texto = [](const Pago& p) { return calculocobro::tasaMostrada(p.tasa); },
+                                     .alineacion = derecha,
+                                     .alineacionTitulo = derecha};
+    nuevaLista({{QStringLiteral("IDTabla"), [](const Pago& p) { return p.idTabla; }},
+                {QStringLiteral("Banco"), [](const Pago& p) { return p.banco; }},
+                {QStringLiteral("Numero"), [](const Pago& p) { return p.numeroCh; }},
+                {QStringLiteral("Moneda"), [](const Pago& p) { return p.moneda; }},
+                tasa,
+                cobros::columnaMonto(QStringLiteral("Cobro"), &Pago::pago),
+                cobros::columnaMonto(QStringLiteral("Valor"), &Pago::total)});
+    campos_.insert(QStringLiteral("Numero_Ch"), Numero_Ch_);
+    campos_.insert(QStringLiteral("Valor"), Valor_);
+    campos_.insert(QStringLiteral("Autorizacion"), Autorizacion_);
 
     QGridLayout* g = rejillaMonedas();
     g->addWidget(new QLabel(QStringLiteral("Banco:"), this), 5, 0);
@@ -93,12 +111,7 @@ void frmMov_CobrosChe::CargarSaldos()
         // The default is the balance in the payment currency: the sale currency's would fall short.
         Valor_->setText(cobros::monto(saldoC_));
     }
-    cargarLista([](const db::RecordSet& rs) {
-        return QStringList{rs.text(QStringLiteral("IDTABLA")), rs.text(QStringLiteral("BANCO")), rs.text(QStringLiteral("NUMERO_CH")),
-                           rs.text(QStringLiteral("IDMONEDA")), calculocobro::tasaMostrada(rs.field(QStringLiteral("TASA")).toDecimal()),
-                           cobros::monto(rs.field(QStringLiteral("PAGO")).toDecimal()),
-                           cobros::monto(rs.field(QStringLiteral("TOTAL")).toDecimal())};
-    });
+    cargarLista();
 }
 
 void frmMov_CobrosChe::salirDeValor()

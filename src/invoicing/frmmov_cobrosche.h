@@ -5,12 +5,12 @@ class QComboBox;
 class QLineEdit;
 
 // "Cheque": a cheque of a bank in any currency with a rate, never above the balance, with its
-// authorization. Closes itself once nothing is owed. Opened by the cash desk with its Serie, Numero
-// and fParam.
+// authorization. Closes itself once nothing is owed. Opened by the cash desk with its document.
 class frmMov_CobrosChe : public frmMov_CobrosBase {
     Q_OBJECT
 public:
-    explicit frmMov_CobrosChe(const shell::ArgumentosVentana& argumentos = {});
+    static frmMov_CobrosChe* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_CobrosChe(const Apertura& apertura);
 
 public slots:
     void CargarSaldos();

@@ -1,20 +1,18 @@
 #include "invoicing/frmmov_cobrosdata.h"
 
-#include "base/ini.h"
 #include "base/globales.h"
-#include "base/texto.h"
-#include "db/respuesta.h"
 #include "invoicing/creacionfactura.h"
-#include "invoicing/frmmov_facturacion.h"
+#include "invoicing/frmmov_cobrosche.h"
+#include "invoicing/frmmov_cobrosefe.h"
+#include "invoicing/frmmov_cobrostc.h"
 #include "invoicing/impresioncaja.h"
 #include "print/format.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
+#include "ui/ventanalista.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -38,64 +36,46 @@ QString monto(const Decimal& d)
 
 }  // namespace
 
-frmMov_CobrosData::frmMov_CobrosData(const shell::ArgumentosVentana& a) : opener_(a.origen)
+frmMov_CobrosData* frmMov_CobrosData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    Apertura a = apertura;
+    if (a.creditoFiscal) a.documento = Documento(shell::Llamadas::Reales(), true);
+    auto* w = new frmMov_CobrosData(a);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_CobrosData::frmMov_CobrosData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmMov_CobrosData"));
     setWindowTitle(kTitulo);
     setAttribute(Qt::WA_DeleteOnClose);
     construir();
-    setTag(a.tag);
-    Serie_->setText(a.valores.value(QStringLiteral("Serie")).toString());
-    Numero_->setText(a.valores.value(QStringLiteral("Numero")).toString());
-    fParam_->setText(a.valores.value(QStringLiteral("fParam")).toString());
-    const QString documento = a.valores.value(QStringLiteral("FDocumento")).toString();
-    FDocumento_->setText(documento.isEmpty() ? QStringLiteral("F") : documento);
+    setTag(a.idCaja);
+    Serie_->setText(a.serie);
+    Numero_->setText(QString::number(a.numero));
+    fParam_->setText(a.fParam);
+    FDocumento_->setText(a.documento.isEmpty() ? QStringLiteral("F") : a.documento);
 
     Facturado = false;
-    if (!TarjetaHabilitada(Sesion::gIdInstalacion, tipoPagoMostrador()))
-        Toolbar1_->actions().at(3)->setEnabled(false);
-}
-
-frmMov_CobrosData* frmMov_CobrosData::AbrirDesdeMostrador(QWidget* mostrador, const QString& serie, int numero, const QString& idCaja,
-                                                        bool creditoFiscal)
-{
-    shell::ArgumentosVentana a{mostrador};
-    a.tag = idCaja;
-    const bool ccf = creditoFiscal && Funciones::LeerParametro(QStringLiteral("CCF")) == QLatin1String("S");
-    a.valores = {{QStringLiteral("Serie"), serie},
-                 {QStringLiteral("Numero"), numero},
-                 {QStringLiteral("fParam"), QStringLiteral("POS")},
-                 {QStringLiteral("FDocumento"), ccf ? QStringLiteral("C") : QStringLiteral("F")}};
-    auto* w = qobject_cast<frmMov_CobrosData*>(shell::CrearVentana(QStringLiteral("frmMov_CobrosData"), a));
-    if (w) ui::abrirHija(mostrador, w);
-    return w;
+    const int tipoPago = origen().delMostrador() ? apertura_.tipoPago : 0;
+    if (!TarjetaHabilitada(Sesion::gIdInstalacion, tipoPago)) ui::accionDe(Toolbar1_, QStringLiteral("F12"))->setEnabled(false);
 }
 
 void frmMov_CobrosData::construir()
 {
-    Toolbar1_ = ui::control<QToolBar>(this, "Toolbar1");
-    Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const struct {
-        const char* texto;
-        const char* tip;
-        void (frmMov_CobrosData::*accion)();
-    } botones[] = {
-        {"F9", "Limpiar datos de cobro y cobrar denuevo", &frmMov_CobrosData::LimpiarCobros},
-        {"F10", "Operar pagos en efectivo", &frmMov_CobrosData::CobrarEfectivo},
-        {"F11", "Operar pago con Cheque", &frmMov_CobrosData::CobrarCheque},
-        {"F12", "Operar cobro con Tarjeta de Credito/Debito", &frmMov_CobrosData::CobrarTarjeta},
-        {"F8", "Deposito", nullptr},
-        {"ESC", "Salir a la seleccion de documento", nullptr},
+    const auto accion = [](const char* clave, const char* ayuda, std::function<void()> ejecutar) {
+        return ui::Accion{.clave = QLatin1String(clave), .texto = QLatin1String(clave), .ayuda = QLatin1String(ayuda), .ejecutar = ejecutar};
     };
-    for (const auto& b : botones) {
-        QAction* a = Toolbar1_->addAction(QLatin1String(b.texto));
-        a->setObjectName(QLatin1String(b.texto));
-        a->setToolTip(QLatin1String(b.tip));
-        if (b.accion) connect(a, &QAction::triggered, this, b.accion);
-    }
+    Toolbar1_ = ui::barraAcciones(this, "Toolbar1",
+                                  {accion("F9", "Limpiar datos de cobro y cobrar denuevo", [this] { LimpiarCobros(); }),
+                                   accion("F10", "Operar pagos en efectivo", [this] { CobrarEfectivo(); }),
+                                   accion("F11", "Operar pago con Cheque", [this] { CobrarCheque(); }),
+                                   accion("F12", "Operar cobro con Tarjeta de Credito/Debito", [this] { CobrarTarjeta(); }),
+                                   accion("F8", "Deposito", {}),
+                                   accion("ESC", "Salir a la seleccion de documento", [this] { close(); })});
     // Nothing serves a deposit here: the button is shown, and off.
-    Toolbar1_->actions().at(4)->setEnabled(false);
-    connect(Toolbar1_->actions().at(5), &QAction::triggered, this, &QWidget::close);
+    ui::accionDe(Toolbar1_, QStringLiteral("F8"))->setEnabled(false);
 
     QFont fuerte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fuerte.setPointSize(fuerte.pointSize() + 6);
@@ -176,33 +156,13 @@ Origen frmMov_CobrosData::origen() const
     return {Sesion::gIdInstalacion, fParam_->text()};
 }
 
-int frmMov_CobrosData::tipoPagoMostrador() const
-{
-    if (!origen().delMostrador() || !opener_) return 0;
-    const QWidget* fPago = opener_->findChild<QWidget*>(QStringLiteral("fPago"));
-    return fPago ? ui::tag(fPago).trimmed().toInt() : 0;
-}
-
-void frmMov_CobrosData::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
-    CargarCobro();
-}
-
-void frmMov_CobrosData::alReactivar()
-{
-    CargarCobro();
-}
-
 void frmMov_CobrosData::CargarCobro()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Montos08(Serie_->text(), Numero_->text().toInt()), rs) || rs.eof()) return;
-    fPago_->setText(rs.text(QStringLiteral("fPago")).toUpper());
-    ui::setTag(fPago_, rs.text(QStringLiteral("IdTipoPago")));
-    montos_ = Calcular(rs.field(QStringLiteral("VALOR")).toDecimal(), rs.field(QStringLiteral("COBRADO")).toDecimal());
+    const std::optional<Cobro> c = LeerCobro(shell::Llamadas::Reales(), Serie_->text(), Numero_->text().toInt());
+    if (!c) return;
+    fPago_->setText(c->fPago);
+    ui::setTag(fPago_, c->idTipoPago);
+    montos_ = c->montos;
     Valor_->setText(monto(montos_.valor));
     Cobrado_->setText(monto(montos_.cobrado));
     Saldo_->setText(monto(montos_.saldo));
@@ -216,33 +176,23 @@ void frmMov_CobrosData::CargarCobro()
 
 void frmMov_CobrosData::LimpiarCobros()
 {
-    db::RecordSet rs;
-    Funciones::Consultar(BorrarPagos(Serie_->text(), Numero_->text().toInt()), rs);
+    BorrarCobros(shell::Llamadas::Reales(), Serie_->text(), Numero_->text().toInt());
     CargarCobro();
-}
-
-void frmMov_CobrosData::abrirPago(const char* ventana)
-{
-    shell::ArgumentosVentana a{this};
-    a.valores = {{QStringLiteral("Serie"), Serie_->text()},
-                 {QStringLiteral("Numero"), Numero_->text().toInt()},
-                 {QStringLiteral("fParam"), fParam_->text()}};
-    if (QWidget* w = shell::CrearVentana(QLatin1String(ventana), a)) abrirHija(w);
 }
 
 void frmMov_CobrosData::CobrarEfectivo()
 {
-    abrirPago("frmMov_CobrosEfe");
+    frmMov_CobrosEfe::Abrir(this, {Serie_->text(), Numero_->text().toInt(), fParam_->text()});
 }
 
 void frmMov_CobrosData::CobrarCheque()
 {
-    abrirPago("frmMov_CobrosChe");
+    frmMov_CobrosChe::Abrir(this, {Serie_->text(), Numero_->text().toInt(), fParam_->text()});
 }
 
 void frmMov_CobrosData::CobrarTarjeta()
 {
-    abrirPago("frmMov_CobrosTC");
+    frmMov_CobrosTC::Abrir(this, {Serie_->text(), Numero_->text().toInt(), fParam_->text()});
 }
 
 void frmMov_CobrosData::Facturar()
@@ -250,46 +200,26 @@ void frmMov_CobrosData::Facturar()
     const Origen o = origen();
     const QString serie = Serie_->text();
     const int numero = Numero_->text().toInt();
-    switch (PrimerPaso(o, montos_.saldo, tipoPagoMostrador())) {
+    const int tipoPago = o.delMostrador() ? apertura_.tipoPago : 0;
+    switch (PrimerPaso(o, montos_.saldo, tipoPago)) {
     case Paso::Efectivo: CobrarEfectivo(); return;
     case Paso::Tarjeta: CobrarTarjeta(); return;
     case Paso::Facturar: break;
     }
-    db::RecordSet rs;
-    if (o.delMostrador()) {
-        if (!Funciones::Consultar(ValidarCobro(serie, numero), rs)) return;
-        if (const QString e = db::leerRespuesta(rs).texto; !e.isEmpty()) {
-            Funciones::MostrarError(e);
-            return;
-        }
-    }
-    if (ValidaCaja(Sesion::gIdInstalacion, Sesion::gIdAgencia)) {
-        if (!Funciones::Consultar(ValidarCajaGT(tag().trimmed().toInt()), rs)) return;
-        if (const QString e = db::leerRespuesta(rs).texto; !e.isEmpty()) {
-            Funciones::MostrarError(e);
-            return;
-        }
-    }
+    shell::Llamadas& db = shell::Llamadas::Reales();
+    const QString caja = tag().trimmed();
+    if (!RevisarFacturar(db, o, serie, numero, Sesion::gIdInstalacion, Sesion::gIdAgencia, caja.toInt())) return;
 
     cFacturar_->setEnabled(false);
-    const CreacionFactura::Respuesta k = CreacionFactura::Crear(
-        frmMov_CobrosDataLogica::Facturar(serie, numero, Sesion::gIdUsuario, CreacionFactura::NuevaCorrida(), o, tag().trimmed(),
-                                          FDocumento_->text()));
-    if (k.estado != CreacionFactura::Respuesta::Estado::Creada) {
-        if (k.estado == CreacionFactura::Respuesta::Estado::Rechazada) Funciones::MostrarError(k.descripcion);
+    const std::optional<Factura> f = CrearFactura(db, CreacionFactura::Crear, serie, numero, Sesion::gIdUsuario,
+                                                  CreacionFactura::NuevaCorrida(), o, caja, FDocumento_->text());
+    if (!f) {
         cFacturar_->setEnabled(true);
         return;
     }
-
-    if (o.deFacturacion()) {
-        // The receipt's keys are not printed here; a failure has been shown and the invoice stands.
-        db::RecordSet recibo;
-        Funciones::Consultar(Recibo(serie, numero, Sesion::gIdUsuario, tag().trimmed().toInt()), recibo);
-    }
     Facturado = true;
-    ImprimirFactura(k.serie, k.numero);
-    if (o.deFacturacion())
-        if (auto* f = qobject_cast<frmMov_Facturacion*>(opener_.data())) f->GetPedidosFromCobro();
+    ImprimirFactura(f->serie, f->numero);
+    emit facturado(f->serie, f->numero);
     close();
 }
 
@@ -325,19 +255,4 @@ void frmMov_CobrosData::keyReleaseEvent(QKeyEvent* event)
     default: ui::Ventana::keyReleaseEvent(event); return;
     }
     event->accept();
-}
-
-void frmMov_CobrosData::closeEvent(QCloseEvent* event)
-{
-    ui::Ventana::closeEvent(event);
-    if (!event->isAccepted() || !opener_) return;
-    opener_->setEnabled(true);
-    if (origen().delMostrador()) {
-        if (Facturado) QMetaObject::invokeMethod(opener_.data(), "Limpiar", Qt::DirectConnection);
-        opener_->activateWindow();
-        if (QWidget* lista = opener_->findChild<QWidget*>(QStringLiteral("lvData"))) lista->setFocus();
-    } else {
-        opener_->activateWindow();
-        opener_->setFocus();
-    }
 }

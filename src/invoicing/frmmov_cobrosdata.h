@@ -1,10 +1,8 @@
 #pragma once
 #include "base/decimal.h"
 #include "invoicing/frmmov_cobrosdata_logica.h"
-#include "shell/registro.h"
 #include "ui/ventana.h"
 
-#include <QPointer>
 #include <functional>
 
 class QLabel;
@@ -14,21 +12,23 @@ class QToolBar;
 
 // "Detalle de Cobro", the cash desk: what a document owes, the payment forms (F10 cash, F11 cheque,
 // F12 card), F9 to delete the payments taken, and FACTURAR once nothing is owed, which makes the invoice,
-// prints it and closes. Opened by the retail counter (AbrirDesdeMostrador) and, in installation 23, by
-// the invoicing run with the values Serie, Numero, fParam ("POS" or "") and FDocumento ("F" or "C"), and
-// the cash box as its Tag.
-//
-// From the counter it reads the Tag of the counter's label `fPago` (its payment type), and on closing
-// calls the counter's slot `Limpiar` when the invoice was made and focuses its list `lvData`.
+// prints it, tells its opener (facturado) and closes. Opened by the retail counter and, in installation
+// 23, by the invoicing run.
 class frmMov_CobrosData : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_CobrosData(const shell::ArgumentosVentana& argumentos = {});
-
-    // The counter's "Facturar": the desk for the counter order S-N at the terminal's cash box;
-    // `creditoFiscal` asks for a fiscal credit receipt, honoured when Parametros "CCF" is "S".
-    static frmMov_CobrosData* AbrirDesdeMostrador(QWidget* mostrador, const QString& serie, int numero, const QString& idCaja,
-                                                  bool creditoFiscal = false);
+    struct Apertura {
+        QString serie;
+        int numero = 0;
+        QString idCaja;                         // the cash box, the window's Tag
+        QString fParam;                         // "POS" from the counter, "" from the invoicing run
+        QString documento = QStringLiteral("F");  // FDocumento: "F" invoice, "C" fiscal credit receipt
+        // The counter asks a fiscal credit receipt: "C" where Parametros CCF is "S", else "F".
+        bool creditoFiscal = false;
+        int tipoPago = 0;                       // the counter's payment type ("6" card); 0 from the run
+    };
+    static frmMov_CobrosData* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_CobrosData(const Apertura& apertura);
 
     // False at load, true once the invoice exists.
     bool Facturado = false;
@@ -41,6 +41,10 @@ public:
                                          const base::Decimal& cambio)>;
     static Impresion& impresion();
 
+signals:
+    // The invoice was made and printed; the desk closes next.
+    void facturado(const QString& serie, int numero);
+
 public slots:
     void CargarCobro();
     void LimpiarCobros();
@@ -50,19 +54,15 @@ public slots:
     void Facturar();
 
 protected:
-    void alReactivar() override;
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { CargarCobro(); }
+    void alReactivar() override { CargarCobro(); }
     void keyReleaseEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void construir();
-    void abrirPago(const char* ventana);
     frmMov_CobrosDataLogica::Origen origen() const;
-    int tipoPagoMostrador() const;
 
-    QPointer<QWidget> opener_;
-    bool cargada_ = false;
+    Apertura apertura_;
     frmMov_CobrosDataLogica::Montos montos_;
     QLabel* Serie_ = nullptr;
     QLabel* Numero_ = nullptr;

@@ -2,6 +2,10 @@
 
 #include "invoicing/creacionfactura.h"
 
+#include "db/respuesta.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
 namespace frmMov_CobrosDataLogica {
 
 using base::Decimal;
@@ -73,6 +77,55 @@ db::Statement Recibo(const QString& serie, int numero, const QString& usuario, i
         .integer(QStringLiteral("Numero"), numero)
         .text(QStringLiteral("IdUsuario"), usuario)
         .integer(QStringLiteral("Caja"), idCaja);
+}
+
+QString Documento(shell::Llamadas& db, bool creditoFiscal)
+{
+    const bool ccf = creditoFiscal && shell::LeerParametro(db, QStringLiteral("CCF")) == QLatin1String("S");
+    return ccf ? QStringLiteral("C") : QStringLiteral("F");
+}
+
+std::optional<Cobro> LeerCobro(shell::Llamadas& db, const QString& serie, int numero)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Montos08(serie, numero), rs) || rs.eof()) return std::nullopt;
+    return Cobro{rs.text(QStringLiteral("fPago")).toUpper(), rs.text(QStringLiteral("IdTipoPago")),
+                 Calcular(rs.field(QStringLiteral("VALOR")).toDecimal(), rs.field(QStringLiteral("COBRADO")).toDecimal())};
+}
+
+void BorrarCobros(shell::Llamadas& db, const QString& serie, int numero)
+{
+    db.ejecutar(BorrarPagos(serie, numero));
+}
+
+bool RevisarFacturar(shell::Llamadas& db, const Origen& o, const QString& serie, int numero, int instalacion, const QString& pais,
+                     int idCaja)
+{
+    const auto revisar = [&db](const db::Statement& s) {
+        db::RecordSet rs;
+        if (!db.consultar(s, rs)) return false;
+        if (const QString e = db::leerRespuesta(rs).texto; !e.isEmpty()) {
+            Funciones::MostrarError(e);
+            return false;
+        }
+        return true;
+    };
+    if (o.delMostrador() && !revisar(ValidarCobro(serie, numero))) return false;
+    if (ValidaCaja(instalacion, pais) && !revisar(ValidarCajaGT(idCaja))) return false;
+    return true;
+}
+
+std::optional<Factura> CrearFactura(shell::Llamadas& db, const Crear& crear, const QString& serie, int numero, const QString& usuario,
+                                    const QString& corrida, const Origen& o, const QString& idCaja, const QString& documento)
+{
+    const CreacionFactura::Respuesta k = crear(Facturar(serie, numero, usuario, corrida, o, idCaja, documento));
+    if (k.estado != CreacionFactura::Respuesta::Estado::Creada) {
+        if (k.estado == CreacionFactura::Respuesta::Estado::Rechazada) Funciones::MostrarError(k.descripcion);
+        return std::nullopt;
+    }
+    // The receipt's keys are not printed here; a failure has been shown and the invoice stands.
+    if (o.deFacturacion()) db.ejecutar(Recibo(serie, numero, usuario, idCaja.toInt()));
+    return Factura{k.serie, k.numero};
 }
 
 }  // namespace frmMov_CobrosDataLogica

@@ -11,13 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using base::Decimal;
 using namespace CobrosLogica;
 
-frmMov_CobrosEfe::frmMov_CobrosEfe(const shell::ArgumentosVentana& a) : frmMov_CobrosBase(a, Forma::Efectivo)
+frmMov_CobrosEfe* frmMov_CobrosEfe::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_CobrosEfe(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_CobrosEfe::frmMov_CobrosEfe(const Apertura& a) : frmMov_CobrosBase(a, Forma::Efectivo)
 {
     setObjectName(QStringLiteral("frmMov_CobrosEfe"));
     setWindowTitle(kTituloEfectivo);
@@ -33,7 +39,17 @@ void frmMov_CobrosEfe::construir()
     CambioV_ = cobros::etiquetaMonto(this, "CambioV");
     auto* cAplicar = ui::control<QPushButton>(this, "cAplicar", QStringLiteral("Aplicar"));
     cAplicar->setAutoDefault(false);
-    nuevaLista({QStringLiteral("IDTabla"), QStringLiteral("Moneda"), QStringLiteral("Cobro"), QStringLiteral("Tasa"), QStringLiteral("Valor")}, 2);
+    const Qt::Alignment derecha = Qt::AlignRight;
+    const ui::ColumnaFila<Pago> tasa{.titulo = QStringLiteral("Tasa"),
+                                     .texto = [](const Pago& p) { return calculocobro::tasaMostrada(p.tasa); },
+                                     .alineacion = derecha,
+                                     .alineacionTitulo = derecha};
+    nuevaLista({{QStringLiteral("IDTabla"), [](const Pago& p) { return p.idTabla; }},
+                {QStringLiteral("Moneda"), [](const Pago& p) { return p.moneda; }},
+                cobros::columnaMonto(QStringLiteral("Cobro"), &Pago::pago),
+                tasa,
+                cobros::columnaMonto(QStringLiteral("Valor"), &Pago::total)});
+    campos_.insert(QStringLiteral("CobroC"), CobroC_);
 
     QGridLayout* g = rejillaMonedas();
     g->addWidget(new QLabel(QStringLiteral("Cobro:"), this), 5, 0);
@@ -82,12 +98,7 @@ void frmMov_CobrosEfe::Activar()
 void frmMov_CobrosEfe::CargarSaldos()
 {
     if (leerSaldos()) SaldoC_->setText(cobros::monto(saldoC_));
-    cargarLista([](const db::RecordSet& rs) {
-        return QStringList{rs.text(QStringLiteral("IDTABLA")), rs.text(QStringLiteral("IDMONEDA")),
-                           cobros::monto(rs.field(QStringLiteral("PAGO")).toDecimal()),
-                           calculocobro::tasaMostrada(rs.field(QStringLiteral("TASA")).toDecimal()),
-                           cobros::monto(rs.field(QStringLiteral("TOTAL")).toDecimal())};
-    });
+    cargarLista();
 }
 
 void frmMov_CobrosEfe::CalcularCobro()

@@ -4,11 +4,12 @@
 class QLineEdit;
 
 // "Efectivo": cash in any currency with a rate, with the change in both currencies. Closes itself once
-// nothing is owed. Opened by the cash desk with its Serie, Numero and fParam.
+// nothing is owed. Opened by the cash desk with its document.
 class frmMov_CobrosEfe : public frmMov_CobrosBase {
     Q_OBJECT
 public:
-    explicit frmMov_CobrosEfe(const shell::ArgumentosVentana& argumentos = {});
+    static frmMov_CobrosEfe* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_CobrosEfe(const Apertura& apertura);
 
 public slots:
     void CargarSaldos();

@@ -3,7 +3,7 @@
 #include "base/globales.h"
 #include "base/texto.h"
 #include "invoicing/calculocobro.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/teclas.h"
 
@@ -13,13 +13,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using base::Decimal;
 using namespace CobrosLogica;
 
-frmMov_CobrosTC::frmMov_CobrosTC(const shell::ArgumentosVentana& a) : frmMov_CobrosBase(a, Forma::Tarjeta)
+frmMov_CobrosTC* frmMov_CobrosTC::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_CobrosTC(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_CobrosTC::frmMov_CobrosTC(const Apertura& a) : frmMov_CobrosBase(a, Forma::Tarjeta)
 {
     setObjectName(QStringLiteral("frmMov_CobrosTC"));
     setWindowTitle(kTituloTarjeta);
@@ -51,7 +57,11 @@ void frmMov_CobrosTC::construir()
     lblImpuesto_ = cobros::etiquetaMonto(this, "lblImpuesto");
     auto* cAplicar = ui::control<QPushButton>(this, "cAplicar", QStringLiteral("Aplicar"));
     cAplicar->setAutoDefault(false);
-    nuevaLista({QStringLiteral("IDTabla"), QStringLiteral("Tarjeta"), QStringLiteral("Cobro")}, 2);
+    nuevaLista({{QStringLiteral("IDTabla"), [](const Pago& p) { return p.idTabla; }},
+                {QStringLiteral("Tarjeta"), [](const Pago& p) { return p.tarjeta; }},
+                cobros::columnaMonto(QStringLiteral("Cobro"), &Pago::pago)});
+    campos_.insert(QStringLiteral("Valor"), Valor_);
+    campos_.insert(QStringLiteral("TCAutorizacion"), TCAutorizacion_);
 
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(12);
@@ -87,20 +97,17 @@ void frmMov_CobrosTC::Activar()
 
 void frmMov_CobrosTC::CargarSaldos()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Saldo(forma_, doc_), rs) || rs.eof()) return;
-    saldo_ = (rs.field(QStringLiteral("VALOR")).toDecimal() - rs.field(QStringLiteral("COBRADO")).toDecimal()).redondeado(2);
-    const calculocobro::Desglose d = calculocobro::desglose(saldo_, rs.field(QStringLiteral("Impuesto")).toDecimal());
+    const std::optional<SaldoLeido> s = LeerSaldo(shell::Llamadas::Reales(), forma_, doc_);
+    if (!s) return;
+    saldo_ = s->saldoV;
+    const calculocobro::Desglose d = calculocobro::desglose(saldo_, s->impuesto);
     saldo_box_->setText(cobros::monto(saldo_));
     Valor_->setText(cobros::monto(saldo_));
     lblBruto_->setText(cobros::monto(saldo_));
     lblNeto_->setText(cobros::monto(d.neto));
     lblImpuesto_->setText(cobros::monto(d.impuesto));
     // The server keeps at most the card's last four digits; nothing here sends them.
-    cargarLista([](const db::RecordSet& r) {
-        return QStringList{r.text(QStringLiteral("IDTABLA")), r.text(QStringLiteral("TCNumero")),
-                           cobros::monto(r.field(QStringLiteral("Valor")).toDecimal())};
-    });
+    cargarLista();
     if (saldo_.signo() <= 0)
         cerrarLuego();
     else

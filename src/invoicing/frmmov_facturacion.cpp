@@ -3,13 +3,17 @@
 #include "base/ini.h"
 #include "base/globales.h"
 #include "base/texto.h"
-#include "db/respuesta.h"
 #include "invoicing/creacionfactura.h"
+#include "invoicing/frmmov_cobrosdata.h"
+#include "invoicing/frmmov_facturacionaju.h"
+#include "invoicing/frmmov_facturacionmanual.h"
+#include "invoicing/frmmov_facturassinfirma.h"
 #include "invoicing/impresion.h"
 #include "print/format.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "shell/permisos.h"
+#include "shell/registro.h"
 #include "ui/columnamarca.h"
 #include "ui/columnas.h"
 #include "ui/controles.h"
@@ -30,7 +34,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace frmMov_FacturacionLogica;
@@ -45,6 +48,17 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, QSt
     b->setAutoDefault(false);
     if (!ayuda.isEmpty()) b->setToolTip(ayuda);
     return b;
+}
+
+QList<ui::ColumnaFila<LineaPedido>> columnasLineas()
+{
+    return {{QStringLiteral("IDTABLA"), [](const LineaPedido& l) { return QString::number(l.idTabla); }},
+            {QStringLiteral("CODIGO"), [](const LineaPedido& l) { return l.idArticulo; }},
+            {QStringLiteral("ARTICULO"), [](const LineaPedido& l) { return l.articulo; }},
+            {QStringLiteral("PRESENTACION"), [](const LineaPedido& l) { return l.presentacion; }},
+            {QStringLiteral("CANTIDAD"), [](const LineaPedido& l) { return print::format(l.cantidad, QStringLiteral("##,##0.00")); }},
+            {QStringLiteral("LOTE"), [](const LineaPedido& l) { return l.lote; }},
+            {QStringLiteral("BODEGA"), [](const LineaPedido& l) { return l.bodega; }}};
 }
 
 }  // namespace
@@ -112,30 +126,16 @@ void frmMov_Facturacion::construir()
     lNotas_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lNotas_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    productos_ = new ui::ModeloFilas<LineaPedido>(
-        {{QStringLiteral("IDTABLA"), [](const LineaPedido& l) { return QString::number(l.idTabla); }},
-         {QStringLiteral("CODIGO"), [](const LineaPedido& l) { return l.idArticulo; }},
-         {QStringLiteral("ARTICULO"), [](const LineaPedido& l) { return l.articulo; }},
-         {QStringLiteral("PRESENTACION"), [](const LineaPedido& l) { return l.presentacion; }},
-         {QStringLiteral("CANTIDAD"), [](const LineaPedido& l) { return print::format(l.cantidad, QStringLiteral("##,##0.00")); }},
-         {QStringLiteral("LOTE"), [](const LineaPedido& l) { return l.lote; }},
-         {QStringLiteral("BODEGA"), [](const LineaPedido& l) { return l.bodega; }}},
-        this);
-    lvProductos_ = ui::control<QTreeView>(this, "lvProductos");
-    lvProductos_->setModel(productos_);
-    lvProductos_->setRootIsDecorated(false);
-    lvProductos_->setAllColumnsShowFocus(true);
-    lvProductos_->setAlternatingRowColors(true);
-    lvProductos_->setUniformRowHeights(true);
-    lvProductos_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvProductos_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvProductos_->installEventFilter(this);
-    connect(lvProductos_, &QTreeView::doubleClicked, this, &frmMov_Facturacion::DocumentosLote);
+    lvProductos_ = std::make_unique<ui::Lista<LineaPedido>>(this, "lvProductos", columnasLineas());
+    ui::VistaLista* productos = lvProductos_->vista();
+    productos->setAlternatingRowColors(true);
+    productos->installEventFilter(this);
+    connect(productos, &QAbstractItemView::doubleClicked, this, &frmMov_Facturacion::DocumentosLote);
 
-    auto* lblCertis = ui::control<QLabel>(this, "lblCertis",
-                                          QStringLiteral("Seleccionar un Articulo y presionar doble click para ver los certificados."));
-    auto* lblLotes = ui::control<QLabel>(this, "lblLotes", QStringLiteral(" [F10] Modifica Lote a Entregar"));
-    for (QLabel* l : {lblCertis, lblLotes}) {
+    lblCertis_ = ui::control<QLabel>(this, "lblCertis",
+                                     QStringLiteral("Seleccionar un Articulo y presionar doble click para ver los certificados."));
+    lblLotes_ = ui::control<QLabel>(this, "lblLotes", QStringLiteral(" [F10] Modifica Lote a Entregar"));
+    for (QLabel* l : {lblCertis_, lblLotes_}) {
         QFont fl = l->font();
         fl.setItalic(true);
         l->setFont(fl);
@@ -164,6 +164,7 @@ void frmMov_Facturacion::construir()
     auto* Command2 = boton(this, "Command2", QStringLiteral("Command2"), QStyle::SP_DialogYesButton);
     Command1->setVisible(false);
     Command2->setVisible(false);
+    desarrollo_ = {Serie_, Numero_, cReimprimir, cDocumentos, cOCX, Command1, Command2};
 
     tTiempo_ = new QTimer(this);
     tTiempo_->setObjectName(QStringLiteral("tTiempo"));
@@ -191,10 +192,7 @@ void frmMov_Facturacion::construir()
         if (!p) return;
         if (const auto& f = ImpresionFacturacion::servicios().imprimirOrdenCompra) f(p->serie, p->numero);
     });
-    connect(cEFace, &QPushButton::clicked, this, [this] {
-        if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_FacturasSinFirma"), shell::ArgumentosVentana{this}))
-            ui::abrirHija(this, w);
-    });
+    connect(cEFace, &QPushButton::clicked, this, [this] { frmMov_FacturasSinFirma::Abrir(this, {}); });
     connect(cReimprimir, &QPushButton::clicked, this, &frmMov_Facturacion::Reimprimir);
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (const auto& f = ImpresionFacturacion::servicios().certificarRango) f(this);
@@ -221,9 +219,9 @@ void frmMov_Facturacion::construir()
     notasFila->addWidget(lNotas_, 1);
 
     auto* pistas = new QHBoxLayout;
-    pistas->addWidget(lblCertis);
+    pistas->addWidget(lblCertis_);
     pistas->addStretch();
-    pistas->addWidget(lblLotes);
+    pistas->addWidget(lblLotes_);
 
     auto* botones = new QHBoxLayout;
     for (QPushButton* b : {cFacturar, btLiberar, cConsultar, cCheckList, cEFace}) botones->addWidget(b);
@@ -239,7 +237,7 @@ void frmMov_Facturacion::construir()
     raiz->addLayout(filtro);
     raiz->addWidget(lvData_, 3);
     raiz->addLayout(notasFila);
-    raiz->addWidget(lvProductos_, 2);
+    raiz->addWidget(lvProductos_->vista(), 2);
     raiz->addLayout(pistas);
     raiz->addLayout(botones);
 }
@@ -257,24 +255,20 @@ void frmMov_Facturacion::cargar()
     EnEmision = true;
 
     const bool desarrollo = VeBotonesDesarrollo(Sesion::EsDesarrollador(), Sesion::gIdAgencia);
-    for (const char* n : {"Serie", "Numero", "cReimprimir", "cDocumentos", "cOCX", "Command1", "Command2"})
-        if (auto* w = findChild<QWidget*>(QLatin1String(n))) w->setVisible(desarrollo);
+    for (QWidget* w : desarrollo_) w->setVisible(desarrollo);
 
     if (Sesion::gIdInstalacion == 23) {
         chkCerts_->setChecked(false);
         chkOC_->setChecked(false);
         chkCerts_->setVisible(false);
         chkOC_->setVisible(false);
-        findChild<QLabel*>(QStringLiteral("lblCertis"))->setVisible(false);
-        findChild<QLabel*>(QStringLiteral("lblLotes"))->setVisible(false);
+        lblCertis_->setVisible(false);
+        lblLotes_->setVisible(false);
     }
 }
 
-void frmMov_Facturacion::showEvent(QShowEvent* event)
+void frmMov_Facturacion::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
     cargar();
     lvData_->setFocus();
 }
@@ -288,7 +282,7 @@ bool frmMov_Facturacion::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == lvData_ && evento->type() == QEvent::FocusIn) {
         CargarProductos();
-    } else if (objeto == lvProductos_ && evento->type() == QEvent::KeyRelease) {
+    } else if (lvProductos_ && objeto == lvProductos_->vista() && evento->type() == QEvent::KeyRelease) {
         if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F10) {
             CambiarLote();
             return true;
@@ -301,12 +295,11 @@ void frmMov_Facturacion::CargarPedidos()
 {
     lvData_->setRowCount(0);
     cola_.clear();
-    productos_->reemplazar({});
+    lvProductos_->mostrar({});
     lNotas_->clear();
-    db::RecordSet rs;
-    const QString moneda = MonedaDeItem(cbMoneda_->currentText());
-    if (!Funciones::Consultar(Cola(moneda, Sesion::gIdUsuario), rs)) return;
-    cola_ = LeerCola(rs);
+    std::optional<std::vector<PedidoCola>> cola = ListarCola(shell::Llamadas::Reales(), cbMoneda_->currentText(), Sesion::gIdUsuario);
+    if (!cola) return;
+    cola_ = std::move(*cola);
     const QSignalBlocker bloqueo(lvData_);
     lvData_->setRowCount(int(cola_.size()));
     for (int fila = 0; fila < int(cola_.size()); ++fila) {
@@ -334,15 +327,14 @@ const PedidoCola* frmMov_Facturacion::seleccionado() const
 
 void frmMov_Facturacion::CargarProductos()
 {
-    productos_->reemplazar({});
+    lvProductos_->mostrar({});
     const PedidoCola* p = seleccionado();
     if (!p) return;
     lNotas_->setText(p->instrucciones);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Lineas(p->serie, p->numero), rs)) return;
-    productos_->reemplazar(LeerLineas(rs));
-    Funciones::AjustarColumnas(lvProductos_);
-    if (productos_->rowCount() > 0) lvProductos_->setCurrentIndex(productos_->index(0, 0));
+    std::optional<std::vector<LineaPedido>> lineas = ListarLineas(shell::Llamadas::Reales(), p->serie, p->numero);
+    if (!lineas) return;
+    lvProductos_->mostrar(std::move(*lineas));
+    Funciones::AjustarColumnas(lvProductos_->vista());
 }
 
 void frmMov_Facturacion::alMarcar(int fila, bool)
@@ -404,45 +396,38 @@ void frmMov_Facturacion::Facturar()
     entregar(r);
 }
 
-// An order the run handed on: this window waits, disabled, until that form closes.
+// An order the run handed on: this window waits, disabled, until that form closes; an invoice made
+// there reads the queue again.
 void frmMov_Facturacion::entregar(const CorridaFacturacion::Resultado& r)
 {
     using E = CorridaFacturacion::Resultado::Entrega;
-    shell::ArgumentosVentana a{this};
-    QString ventana;
+    QWidget* w = nullptr;
     if (r.entrega == E::Caja) {
-        ventana = QStringLiteral("frmMov_CobrosData");
-        a.tag = Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("Caja"), QStringLiteral("Caja"), QStringLiteral("0"));
-        a.valores = {{QStringLiteral("Serie"), r.pedido.serie},
-                     {QStringLiteral("Numero"), r.pedido.numero},
-                     {QStringLiteral("fParam"), QString()},
-                     {QStringLiteral("FDocumento"), QStringLiteral("F")}};
+        const QString caja = Funciones::LeerIni(Sesion::gRutaIni, QStringLiteral("Caja"), QStringLiteral("Caja"), QStringLiteral("0"));
+        auto* desk = frmMov_CobrosData::Abrir(
+            this, {.serie = r.pedido.serie, .numero = r.pedido.numero, .idCaja = caja, .fParam = QString(), .documento = QStringLiteral("F")});
+        connect(desk, &frmMov_CobrosData::facturado, this, &frmMov_Facturacion::GetPedidosFromCobro);
+        connect(desk, &ui::Ventana::cerrada, this, [this] {
+            setEnabled(true);
+            activateWindow();
+            setFocus();
+        });
+        w = desk;
     } else if (r.entrega == E::Manual) {
-        ventana = QStringLiteral("frmMov_FacturacionManual");
-        a.valores = {{QStringLiteral("SeriePed"), r.pedido.serie}, {QStringLiteral("NumeroPed"), r.pedido.numero}};
+        auto* manual = frmMov_FacturacionManual::Abrir(this, {r.pedido.serie, r.pedido.numero});
+        connect(manual, &frmMov_FacturacionManual::atendido, this, &frmMov_Facturacion::GetPedidosFromCobro);
+        w = manual;
     } else {
         return;
     }
-    if (QWidget* w = shell::CrearVentana(ventana, a)) {
-        ui::abrirHija(this, w);
-        w->setFocus();
-    }
+    w->setFocus();
 }
 
 void frmMov_Facturacion::Liberar()
 {
     const PedidoCola* p = seleccionado();
     if (!p) return;
-    if (ui::messages().box(QStringLiteral("Liberar?"), kPreguntaLiberar, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_FacturacionLogica::Liberar(p->serie, p->numero, Sesion::gIdUsuario), rs)) return;
-    const QString error = db::leerRespuesta(rs).texto;
-    if (!error.isEmpty()) {
-        Funciones::MostrarError(error);
-        return;
-    }
-    Funciones::Mensaje(kLiberado, QStringLiteral("Liberado"), ui::Icon::Information);
+    LiberarPedido(shell::Llamadas::Reales(), p->serie, p->numero, Sesion::gIdUsuario);
 }
 
 void frmMov_Facturacion::reImprimirFactura(const QString& serie, int numero)
@@ -463,36 +448,33 @@ void frmMov_Facturacion::Reimprimir()
 void frmMov_Facturacion::CambiarLote()
 {
     tTiempo_->stop();
-    if (!Funciones::TienePermiso(QStringLiteral("X01"), Sesion::gIdUsuario)) return;
-    const LineaPedido* l = productos_->fila(lvProductos_->currentIndex().row());
+    if (!PuedeCambiarLote(shell::Llamadas::Reales())) return;
+    const LineaPedido* l = lvProductos_->elegida();
     if (!l) return;
-    shell::ArgumentosVentana a{this};
-    a.valores = {{QStringLiteral("IdTabla"), l->idTabla},
-                 {QStringLiteral("IdArticulo"), l->idArticulo},
-                 {QStringLiteral("Descripcion"), l->articulo},
-                 {QStringLiteral("Presentacion"), l->presentacion},
-                 {QStringLiteral("Cantidad"), print::format(l->cantidad, QStringLiteral("##,##0.00"))},
-                 {QStringLiteral("Lote"), l->lote},
-                 {QStringLiteral("BODEGA"), l->bodega}};
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_FacturacionAju"), a);
-    if (!w) return;
-    // Closing the batch change starts the refresh again.
-    connect(w, &QObject::destroyed, this, [this] {
+    auto* w = frmMov_FacturacionAju::Abrir(this, {.idTabla = l->idTabla,
+                                                  .idArticulo = l->idArticulo,
+                                                  .descripcion = l->articulo,
+                                                  .presentacion = l->presentacion,
+                                                  .cantidad = print::format(l->cantidad, QStringLiteral("##,##0.00")),
+                                                  .lote = l->lote,
+                                                  .bodega = l->bodega});
+    // Closing the batch change starts the refresh again, before this window comes back.
+    connect(w, &ui::Ventana::cerrada, this, [this] {
         tTiempo_->start();
         setFocus();
     });
-    ui::abrirHija(this, w);
 }
 
 void frmMov_Facturacion::DocumentosLote()
 {
     if (Sesion::gIdInstalacion == 23) return;
-    const LineaPedido* l = productos_->fila(lvProductos_->currentIndex().row());
+    const LineaPedido* l = lvProductos_->elegida();
     if (!l) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(LoteDeLinea(l->idTabla), rs) || rs.eof()) return;
+    const std::optional<QString> lote = LoteDe(shell::Llamadas::Reales(), l->idTabla);
+    if (!lote) return;
+    // The batch's documents are the catalog's window, opened through the registry with what it reads.
     shell::ArgumentosVentana a{this};
-    a.tag = rs.text(QStringLiteral("IdLote"));
+    a.tag = *lote;
     a.valores = {{QStringLiteral("IdOpcionDoc"), 1}};
     if (QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_LotesDocumentos"), a)) ui::abrirHija(this, w);
 }

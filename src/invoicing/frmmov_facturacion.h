@@ -2,8 +2,10 @@
 #include "invoicing/corrida.h"
 #include "invoicing/frmmov_facturacion_logica.h"
 #include "shell/registro.h"
-#include "ui/modelofilas.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -12,7 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
-class QTreeView;
 
 namespace ui {
 class ColumnaMarca;
@@ -21,8 +22,8 @@ class ColumnaMarca;
 // "Facturacion de Pedidos": the queue of authorized orders with the selected order's lines and
 // instructions, refreshed every 30 seconds until an order is ticked; the invoicing run of the ticked
 // orders, release, batch change (F10), the batch's documents, reprint and the companion documents.
-// The cash desk, manual numbering and the unsigned-invoice list reach it through its two public
-// methods. Opened from the menu (VM3).
+// The cash desk and manual numbering tell it when they are done with the order they were handed, and
+// it reads its queue again. Opened from the menu (VM3).
 class frmMov_Facturacion : public ui::Ventana {
     Q_OBJECT
 public:
@@ -32,8 +33,8 @@ public:
     // clears it for the length of its print.
     bool EnEmision = false;
 
-    // Reloads the queue as the timer does, leaving the timer as it is (the cash desk and manual
-    // numbering call it after they made an invoice).
+    // Reloads the queue as the timer does, leaving the timer as it is (after the cash desk or manual
+    // numbering made an invoice).
     void GetPedidosFromCobro();
     // Prints an invoice through the print dispatch (the unsigned-invoice list calls it).
     void reImprimirFactura(const QString& serie, int numero);
@@ -54,8 +55,8 @@ public slots:
     void DocumentosLote();
 
 protected:
+    void alAbrir() override;
     void alReactivar() override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -68,9 +69,13 @@ private:
 
     QTableWidget* lvData_ = nullptr;
     ui::ColumnaMarca* marca_ = nullptr;
-    QTreeView* lvProductos_ = nullptr;
-    ui::ModeloFilas<frmMov_FacturacionLogica::LineaPedido>* productos_ = nullptr;
+    // Made where the form is laid out, so the focus chain runs as the form reads.
+    std::unique_ptr<ui::Lista<frmMov_FacturacionLogica::LineaPedido>> lvProductos_;
     QLabel* lNotas_ = nullptr;
+    // The developer buttons, and the hints installation 23 hides.
+    QList<QWidget*> desarrollo_;
+    QLabel* lblCertis_ = nullptr;
+    QLabel* lblLotes_ = nullptr;
     QComboBox* cbMoneda_ = nullptr;
     QCheckBox* chkCerts_ = nullptr;
     QCheckBox* chkOC_ = nullptr;
@@ -80,5 +85,4 @@ private:
     std::vector<frmMov_FacturacionLogica::PedidoCola> cola_;
     CorridaFacturacion::Servicios servicios_;
     bool corriendo_ = false;
-    bool cargada_ = false;
 };

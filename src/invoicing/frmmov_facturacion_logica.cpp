@@ -1,6 +1,9 @@
 #include "invoicing/frmmov_facturacion_logica.h"
 
+#include "db/respuesta.h"
 #include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmMov_FacturacionLogica {
 
@@ -112,6 +115,45 @@ db::Statement LoteDeLinea(qint64 idTabla)
 bool VeBotonesDesarrollo(bool desarrollador, const QString& pais)
 {
     return desarrollador || pais == QLatin1String("cr");
+}
+
+std::optional<std::vector<PedidoCola>> ListarCola(shell::Llamadas& db, const QString& itemMoneda, const QString& usuario)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Cola(MonedaDeItem(itemMoneda), usuario), rs)) return std::nullopt;
+    return LeerCola(rs);
+}
+
+std::optional<std::vector<LineaPedido>> ListarLineas(shell::Llamadas& db, const QString& serie, int numero)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Lineas(serie, numero), rs)) return std::nullopt;
+    return LeerLineas(rs);
+}
+
+void LiberarPedido(shell::Llamadas& db, const QString& serie, int numero, const QString& usuario)
+{
+    if (ui::messages().box(QStringLiteral("Liberar?"), kPreguntaLiberar, ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+    db::RecordSet rs;
+    if (!db.consultar(Liberar(serie, numero, usuario), rs)) return;
+    if (const QString error = db::leerRespuesta(rs).texto; !error.isEmpty()) {
+        Funciones::MostrarError(error);
+        return;
+    }
+    Funciones::Mensaje(kLiberado, QStringLiteral("Liberado"), ui::Icon::Information);
+}
+
+bool PuedeCambiarLote(shell::Llamadas& db)
+{
+    return shell::TienePermiso(db, QStringLiteral("X01"));
+}
+
+std::optional<QString> LoteDe(shell::Llamadas& db, qint64 idTabla)
+{
+    db::RecordSet rs;
+    if (!db.consultar(LoteDeLinea(idTabla), rs) || rs.eof()) return std::nullopt;
+    return rs.text(QStringLiteral("IdLote"));
 }
 
 }  // namespace frmMov_FacturacionLogica

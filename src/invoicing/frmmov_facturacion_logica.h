@@ -7,7 +7,12 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the invoicing window decides, apart from its widgets: the statements of the queue and its
 // actions, how their rows read and how each column is written.
@@ -74,5 +79,19 @@ inline const QString kClaveCertificados = QStringLiteral("AUTOCERTS");
 inline const QString kClaveOrdenCompra = QStringLiteral("AUTOOC");
 inline bool MarcaDeIni(const QString& valor) { return valor == QLatin1String("1"); }
 inline QString IniDeMarca(bool marcada) { return marcada ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// ---- the window's actions ----
+
+// The queue of the currency item (every order the user may invoice); nothing when the read failed.
+std::optional<std::vector<PedidoCola>> ListarCola(shell::Llamadas& db, const QString& itemMoneda, const QString& usuario);
+// The lines of an order of the queue; nothing when the read failed.
+std::optional<std::vector<LineaPedido>> ListarLineas(shell::Llamadas& db, const QString& serie, int numero);
+// "Liberar": asked first (kPreguntaLiberar), then the order given back to be changed; its refusal, or
+// kLiberado, has been shown.
+void LiberarPedido(shell::Llamadas& db, const QString& serie, int numero, const QString& usuario);
+// F10 asks the batch change's right ("X01", not silent).
+bool PuedeCambiarLote(shell::Llamadas& db);
+// The batch of a line, for its documents; nothing when unread.
+std::optional<QString> LoteDe(shell::Llamadas& db, qint64 idTabla);
 
 }  // namespace frmMov_FacturacionLogica

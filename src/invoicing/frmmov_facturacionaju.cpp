@@ -1,7 +1,7 @@
 #include "invoicing/frmmov_facturacionaju.h"
 
 #include "base/texto.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/columnas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -14,25 +14,43 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace frmMov_FacturacionAjuLogica;
 
-frmMov_FacturacionAju::frmMov_FacturacionAju(const shell::ArgumentosVentana& argumentos)
+namespace {
+
+QList<ui::ColumnaFila<Lote>> columnas()
+{
+    QList<ui::ColumnaFila<Lote>> c;
+    const QStringList titulos = Encabezados();
+    for (int i = 0; i < titulos.size(); ++i) c.append({titulos[i], [i](const Lote& l) { return Textos(l)[i]; }});
+    return c;
+}
+
+}  // namespace
+
+frmMov_FacturacionAju* frmMov_FacturacionAju::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_FacturacionAju(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_FacturacionAju::frmMov_FacturacionAju(const Apertura& apertura) : apertura_(apertura), lvLotes_(this, "lvLotes", columnas())
 {
     setObjectName(QStringLiteral("frmMov_FacturacionAju"));
     setWindowTitle(kTitulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    idTabla_ = argumentos.valores.value(QStringLiteral("IdTabla")).toLongLong();
-    construir(argumentos);
+    construir();
 }
 
-void frmMov_FacturacionAju::construir(const shell::ArgumentosVentana& a)
+void frmMov_FacturacionAju::construir()
 {
     resize(760, 460);
-    auto valor = [&](const char* nombre) {
-        auto* l = ui::control<QLabel>(this, nombre, a.valores.value(QLatin1String(nombre)).toString());
+    const Apertura& a = apertura_;
+    auto valor = [&](const char* nombre, const QString& texto) {
+        auto* l = ui::control<QLabel>(this, nombre, texto);
         l->setFrameShape(QFrame::StyledPanel);
         l->setMinimumWidth(90);
         QFont f = l->font();
@@ -42,19 +60,19 @@ void frmMov_FacturacionAju::construir(const shell::ArgumentosVentana& a)
     };
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("CODIGO:"), this), 0, 0);
-    datos->addWidget(valor("IdArticulo"), 0, 1);
+    datos->addWidget(valor("IdArticulo", a.idArticulo), 0, 1);
     datos->addWidget(new QLabel(QStringLiteral("DESCRIPCION:"), this), 0, 2);
-    datos->addWidget(valor("Descripcion"), 0, 3, 1, 3);
+    datos->addWidget(valor("Descripcion", a.descripcion), 0, 3, 1, 3);
     datos->addWidget(new QLabel(QStringLiteral("PRESENTACION:"), this), 1, 0);
-    datos->addWidget(valor("Presentacion"), 1, 1);
+    datos->addWidget(valor("Presentacion", a.presentacion), 1, 1);
     datos->addWidget(new QLabel(QStringLiteral("CANTIDAD:"), this), 1, 2);
-    Cantidad_ = valor("Cantidad");
+    Cantidad_ = valor("Cantidad", a.cantidad);
     Cantidad_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     datos->addWidget(Cantidad_, 1, 3);
     datos->addWidget(new QLabel(QStringLiteral("LOTE:"), this), 2, 0);
-    datos->addWidget(valor("Lote"), 2, 1);
+    datos->addWidget(valor("Lote", a.lote), 2, 1);
     datos->addWidget(new QLabel(QStringLiteral("BODEGA:"), this), 2, 2);
-    datos->addWidget(valor("BODEGA"), 2, 3, 1, 3);
+    datos->addWidget(valor("BODEGA", a.bodega), 2, 3, 1, 3);
     datos->setColumnStretch(3, 1);
 
     auto* leyenda = ui::control<QLabel>(this, "lblExistencia", kLeyendaLotes);
@@ -62,19 +80,11 @@ void frmMov_FacturacionAju::construir(const shell::ArgumentosVentana& a)
     fl.setBold(true);
     leyenda->setFont(fl);
 
-    QList<ui::ModeloFilas<Lote>::Columna> columnas;
-    const QStringList titulos = Encabezados();
-    for (int c = 0; c < titulos.size(); ++c)
-        columnas.append({titulos[c], [c](const Lote& l) { return Textos(l)[c]; }});
-    lotes_ = new ui::ModeloFilas<Lote>(columnas, this);
-    lvLotes_ = ui::control<QTreeView>(this, "lvLotes");
-    lvLotes_->setModel(lotes_);
-    lvLotes_->setRootIsDecorated(false);
-    lvLotes_->setAllColumnsShowFocus(true);
-    lvLotes_->setAlternatingRowColors(true);
-    lvLotes_->setUniformRowHeights(true);
-    lvLotes_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvLotes_->installEventFilter(this);
+    ui::VistaLista* lotes = lvLotes_.vista();
+    lotes->setAlternatingRowColors(true);
+    lotes->installEventFilter(this);
+    // Esc in the list closes the dialog, as anywhere in it.
+    connect(lotes, &ui::VistaLista::escape, this, &QWidget::close);
 
     NCantidad_ = ui::control<QLineEdit>(this, "NCantidad");
     NCantidad_->setMaximumWidth(140);
@@ -91,63 +101,37 @@ void frmMov_FacturacionAju::construir(const shell::ArgumentosVentana& a)
     raiz->addLayout(datos);
     raiz->addSpacing(6);
     raiz->addWidget(leyenda);
-    raiz->addWidget(lvLotes_, 1);
+    raiz->addWidget(lvLotes_.vista(), 1);
     raiz->addLayout(fila);
-}
-
-void frmMov_FacturacionAju::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (mostrada_) return;
-    mostrada_ = true;
-    activar();
-}
-
-void frmMov_FacturacionAju::alReactivar()
-{
-    activar();
 }
 
 // Every activation asks again whether the line's product stands at more than one price.
 void frmMov_FacturacionAju::activar()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Precios(idTabla_), rs)) return;
-    if (rs.rowCount() >= 2) {
-        Funciones::Mensaje(kDiferentePrecio, QStringLiteral("ERROR"));
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
+    switch (RevisarPrecios(shell::Llamadas::Reales(), apertura_.idTabla)) {
+    case Activacion::Nada: return;
+    case Activacion::Cerrar: QTimer::singleShot(0, this, &QWidget::close); return;
+    case Activacion::Listar: break;
     }
     CargarLotes();
-    lvLotes_->setFocus();
+    lvLotes_.vista()->setFocus();
 }
 
 void frmMov_FacturacionAju::CargarLotes()
 {
-    lotes_->reemplazar({});
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Lotes(idTabla_), rs)) return;
-    lotes_->reemplazar(LeerLotes(rs));
-    Funciones::AjustarColumnas(lvLotes_);
-    if (lotes_->rowCount() > 0) lvLotes_->setCurrentIndex(lotes_->index(0, 0));
+    lvLotes_.mostrar({});
+    std::optional<std::vector<Lote>> lotes = ListarLotes(shell::Llamadas::Reales(), apertura_.idTabla);
+    if (!lotes) return;
+    lvLotes_.mostrar(std::move(*lotes));
+    Funciones::AjustarColumnas(lvLotes_.vista());
 }
 
 void frmMov_FacturacionAju::Grabar()
 {
-    const Lote* l = lotes_->fila(lvLotes_->currentIndex().row());
-    if (lotes_->rowCount() == 0) return;
-    if (const auto aviso = RevisarCantidad(NCantidad_->text(), Cantidad_->text())) {
-        Funciones::Mensaje(*aviso, QStringLiteral("ERROR"));
-        return;
-    }
-    if (!l) l = lotes_->fila(0);
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Mover(idTabla_, l->idBodega, l->idLote, Funciones::ADecimal(NCantidad_->text())), rs)) return;
-    if (const auto aviso = Resultado(db::leerRespuesta(rs))) {
-        Funciones::Mensaje(*aviso, QStringLiteral("ERROR"));
-        return;
-    }
-    close();
+    if (lvLotes_.vacia()) return;
+    const Lote* l = lvLotes_.elegida();
+    if (!l) l = &lvLotes_.filas().front();
+    if (MoverLinea(shell::Llamadas::Reales(), apertura_.idTabla, *l, NCantidad_->text(), Cantidad_->text())) close();
 }
 
 bool frmMov_FacturacionAju::eventFilter(QObject* objeto, QEvent* evento)
@@ -155,7 +139,7 @@ bool frmMov_FacturacionAju::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (objeto == lvLotes_) {
+            if (objeto == lvLotes_.vista()) {
                 NCantidad_->setFocus();
                 return true;
             }

@@ -1,5 +1,8 @@
 #include "invoicing/frmmov_facturacionaju_logica.h"
 
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
 #include "base/texto.h"
 #include "print/format.h"
 
@@ -73,6 +76,39 @@ std::optional<QString> Resultado(const db::Respuesta& r)
 {
     if (r.presente && r.codigo != 0) return std::nullopt;
     return r.descripcion;
+}
+
+Activacion RevisarPrecios(shell::Llamadas& db, qint64 idTabla)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Precios(idTabla), rs)) return Activacion::Nada;
+    if (rs.rowCount() >= 2) {
+        Funciones::Mensaje(kDiferentePrecio, QStringLiteral("ERROR"));
+        return Activacion::Cerrar;
+    }
+    return Activacion::Listar;
+}
+
+std::optional<std::vector<Lote>> ListarLotes(shell::Llamadas& db, qint64 idTabla)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Lotes(idTabla), rs)) return std::nullopt;
+    return LeerLotes(rs);
+}
+
+bool MoverLinea(shell::Llamadas& db, qint64 idTabla, const Lote& lote, const QString& nueva, const QString& deLaLinea)
+{
+    if (const auto aviso = RevisarCantidad(nueva, deLaLinea)) {
+        Funciones::Mensaje(*aviso, QStringLiteral("ERROR"));
+        return false;
+    }
+    db::RecordSet rs;
+    if (!db.consultar(Mover(idTabla, lote.idBodega, lote.idLote, Funciones::ADecimal(nueva)), rs)) return false;
+    if (const auto aviso = Resultado(db::leerRespuesta(rs))) {
+        Funciones::Mensaje(*aviso, QStringLiteral("ERROR"));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace frmMov_FacturacionAjuLogica

@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace shell {
+class Llamadas;
+}
+
 // What the batch-change dialog decides, apart from its widgets.
 namespace frmMov_FacturacionAjuLogica {
 
@@ -47,5 +51,17 @@ std::optional<QString> RevisarCantidad(const QString& nueva, const QString& deLa
 db::Statement Mover(qint64 idTabla, const QString& bodega, qint64 lote, const base::Decimal& cantidad);
 // The answer (ERROR 0 = refused): nothing when moved, else the text to show.
 std::optional<QString> Resultado(const db::Respuesta& r);
+
+// ---- the dialog's actions ----
+
+// Every activation asks again whether the line's product stands at more than one price: then the user
+// is told so (kDiferentePrecio) and the dialog closes. Nothing when the call failed.
+enum class Activacion { Nada, Cerrar, Listar };
+Activacion RevisarPrecios(shell::Llamadas& db, qint64 idTabla);
+// The batches; nothing when the read failed.
+std::optional<std::vector<Lote>> ListarLotes(shell::Llamadas& db, qint64 idTabla);
+// The new quantity checked and the line moved to `lote`; true when moved (the dialog closes). A
+// refusal has been shown titled "ERROR".
+bool MoverLinea(shell::Llamadas& db, qint64 idTabla, const Lote& lote, const QString& nueva, const QString& deLaLinea);
 
 }  // namespace frmMov_FacturacionAjuLogica

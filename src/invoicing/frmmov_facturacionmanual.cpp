@@ -2,7 +2,6 @@
 
 #include "base/globales.h"
 #include "invoicing/creacionfactura.h"
-#include "invoicing/frmmov_facturacion.h"
 #include "invoicing/frmmov_facturacionmanual_logica.h"
 #include "ui/cajafecha.h"
 #include "ui/controles.h"
@@ -20,10 +19,14 @@
 
 using namespace frmMov_FacturacionManualLogica;
 
-frmMov_FacturacionManual::frmMov_FacturacionManual(const shell::ArgumentosVentana& argumentos)
-    : origen_(argumentos.origen),
-      serie_(argumentos.valores.value(QStringLiteral("SeriePed")).toString()),
-      numero_(argumentos.valores.value(QStringLiteral("NumeroPed")).toInt())
+frmMov_FacturacionManual* frmMov_FacturacionManual::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_FacturacionManual(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_FacturacionManual::frmMov_FacturacionManual(const Apertura& a) : serie_(a.serie), numero_(a.numero)
 {
     setObjectName(QStringLiteral("frmMov_FacturacionManual"));
     setWindowTitle(kTitulo);
@@ -81,15 +84,10 @@ void frmMov_FacturacionManual::construir()
 
 void frmMov_FacturacionManual::Facturar()
 {
-    const Revision r = Revisar(Fecha_->fecha(), Numero_->text());
-    if (!r.envio) {
-        Funciones::MostrarError(r.aviso);
+    if (!FacturarManual(CreacionFactura::Crear, serie_, numero_, Sesion::gIdUsuario, CreacionFactura::NuevaCorrida(), Fecha_->fecha(),
+                        Numero_->text()))
         return;
-    }
-    const CreacionFactura::Respuesta k = CreacionFactura::Crear(CreacionFactura::Sentencia(
-        serie_, numero_, Sesion::gIdUsuario, CreacionFactura::NuevaCorrida(), CreacionFactura::NumeroManual{r.envio->numero, r.envio->fecha}));
-    if (k.estado == CreacionFactura::Respuesta::Estado::Rechazada) Funciones::Mensaje(k.descripcion, QStringLiteral("ERROR"));
     // Made or not, the form is done with this order: a refused one waits in the queue to be ticked again.
-    if (auto* f = qobject_cast<frmMov_Facturacion*>(origen_.data())) f->GetPedidosFromCobro();
+    emit atendido();
     close();
 }

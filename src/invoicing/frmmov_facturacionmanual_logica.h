@@ -1,6 +1,9 @@
 #pragma once
+#include "invoicing/creacionfactura.h"
+
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What the manual-numbering form checks before it sends anything.
@@ -24,5 +27,12 @@ struct Revision {
     QString aviso;
 };
 Revision Revisar(const std::optional<QDate>& fecha, const QString& numero);
+
+// "Facturar": the number and date checked (the message that stops the form shown, answering false),
+// then the invoice asked of the one invoice-creating call (`crear`); its refusal is shown titled
+// "ERROR". True once the order was sent, made or refused.
+using Crear = std::function<CreacionFactura::Respuesta(const db::Statement&)>;
+bool FacturarManual(const Crear& crear, const QString& serie, int numero, const QString& usuario, const QString& corrida,
+                    const std::optional<QDate>& fecha, const QString& numeroFactura);
 
 }  // namespace frmMov_FacturacionManualLogica

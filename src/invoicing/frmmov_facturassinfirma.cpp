@@ -5,19 +5,39 @@
 #include "printing/certificacion.h"
 #include "printing/impresionfacturas.h"
 #include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/columnas.h"
 #include "ui/controles.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace frmMov_FacturasSinFirmaLogica;
 
-frmMov_FacturasSinFirma::frmMov_FacturasSinFirma(const shell::ArgumentosVentana&)
+namespace {
+
+QList<ui::ColumnaFila<Fila>> columnas()
+{
+    return {{QStringLiteral("Serie"), [](const Fila& f) { return f.serie; }},
+            {QStringLiteral("Numero"), [](const Fila& f) { return QString::number(f.numero); }},
+            {QStringLiteral("Fecha"), [](const Fila& f) { return print::format(f.fecha, QStringLiteral("dd-MMM-yyyy")); }},
+            {QStringLiteral("Nit"), [](const Fila& f) { return f.nit; }},
+            {QStringLiteral("Cliente"), [](const Fila& f) { return f.cliente; }},
+            {QStringLiteral("Valor"), [](const Fila& f) { return TextoValor(f.valor); }}};
+}
+
+}  // namespace
+
+frmMov_FacturasSinFirma* frmMov_FacturasSinFirma::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_FacturasSinFirma(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_FacturasSinFirma::frmMov_FacturasSinFirma(const Apertura&) : vsData_(this, "vsData", columnas())
 {
     setObjectName(QStringLiteral("frmMov_FacturasSinFirma"));
     setWindowTitle(QStringLiteral("Facturas sin firma electronica - Doble click en factura para generar firma"));
@@ -44,20 +64,10 @@ Servicios& frmMov_FacturasSinFirma::servicios()
 
 void frmMov_FacturasSinFirma::construir()
 {
-    modelo_ = new Modelo({{QStringLiteral("Serie"), [](const Fila& f) { return f.serie; }},
-                          {QStringLiteral("Numero"), [](const Fila& f) { return QString::number(f.numero); }},
-                          {QStringLiteral("Fecha"), [](const Fila& f) { return print::format(f.fecha, QStringLiteral("dd-MMM-yyyy")); }},
-                          {QStringLiteral("Nit"), [](const Fila& f) { return f.nit; }},
-                          {QStringLiteral("Cliente"), [](const Fila& f) { return f.cliente; }},
-                          {QStringLiteral("Valor"), [](const Fila& f) { return TextoValor(f.valor); }}},
-                         this);
-    vsData_ = ui::control<QTableView>(this, "vsData");
-    vsData_->setModel(modelo_);
-    vsData_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    vsData_->setSelectionMode(QAbstractItemView::SingleSelection);
-    vsData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vsData_->verticalHeader()->hide();
-    vsData_->horizontalHeader()->setStretchLastSection(false);
+    ui::VistaTabla* v = vsData_.vista();
+    // The list's own row height and last column, not the catalogs' grid look.
+    v->verticalHeader()->resetDefaultSectionSize();
+    v->horizontalHeader()->setStretchLastSection(false);
 
     auto* command1 = ui::control<QPushButton>(this, "Command1", QStringLiteral("Actualizar"));
     auto* command2 = ui::control<QPushButton>(this, "Command2", QStringLiteral("Re Imprimir"));
@@ -69,37 +79,37 @@ void frmMov_FacturasSinFirma::construir()
     botones->addWidget(command1);
     botones->addWidget(command2);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(vsData_);
+    layout->addWidget(v);
     layout->addLayout(botones);
     resize(760, 420);
 
     connect(command1, &QPushButton::clicked, this, &frmMov_FacturasSinFirma::CargarFacturas);
     connect(command2, &QPushButton::clicked, this, &frmMov_FacturasSinFirma::Reintentar);
     // Only a data cell reports a double-click: the heading row and an empty grid do nothing.
-    connect(vsData_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { reintentarFila(i.row()); });
+    connect(v, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { reintentarFila(i.row()); });
 }
 
 void frmMov_FacturasSinFirma::CargarFacturas()
 {
-    db::RecordSet rs;
-    std::vector<Fila> filas;
-    if (Funciones::Consultar(Sentencia(EsquemaVigente(), Sesion::gIdUsuario), rs)) filas = Filas(rs);
-    modelo_->reemplazar(std::move(filas));
-    Funciones::AjustarColumnas(vsData_);
+    shell::Llamadas& db = shell::Llamadas::Reales();
+    const Esquema esquema = EsquemaVigente(db);
+    std::vector<Fila> filas = ListarFacturas(db, esquema, Sesion::gIdUsuario).value_or(std::vector<Fila>{});
+    vsData_.modelo()->reemplazar(std::move(filas));
+    Funciones::AjustarColumnas(vsData_.vista());
 }
 
 void frmMov_FacturasSinFirma::Reintentar()
 {
-    const QModelIndex actual = vsData_->currentIndex();
+    const QModelIndex actual = vsData_.vista()->currentIndex();
     if (actual.isValid()) reintentarFila(actual.row());
 }
 
 void frmMov_FacturasSinFirma::reintentarFila(int fila)
 {
-    const Fila* f = modelo_->fila(fila);
+    const Fila* f = vsData_.modelo()->fila(fila);
     if (!f) return;
     const QString serie = f->serie;
     const int numero = f->numero;
-    frmMov_FacturasSinFirmaLogica::Reintentar(EsquemaVigente(), serie, numero, servicios());
+    frmMov_FacturasSinFirmaLogica::Reintentar(EsquemaVigente(shell::Llamadas::Reales()), serie, numero, servicios());
     CargarFacturas();
 }

@@ -1,20 +1,20 @@
 #pragma once
 #include "invoicing/frmmov_facturassinfirma_logica.h"
-#include "shell/registro.h"
-#include "ui/modelofilas.h"
 #include "ui/ventana.h"
-
-class QTableView;
+#include "ui/ventanalista.h"
 
 // "Facturas sin firma electronica - Doble click en factura para generar firma": the logged-in user's
 // invoices left without their electronic signature. A double-click on one (or "Re Imprimir" on the
 // current one) certifies or registers it with the scheme in force and, when that succeeds, prints it
-// through the invoicing dispatcher; the list is read again after every retry. Opened through the
-// registry from the invoicing window's "FEL" button, which stays disabled until it closes.
+// through the invoicing dispatcher; the list is read again after every retry. Opened from the
+// invoicing window's "FEL" button, which stays disabled until it closes.
 class frmMov_FacturasSinFirma : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_FacturasSinFirma(const shell::ArgumentosVentana& argumentos = {});
+    // It lists the session user's invoices: nothing to hand over.
+    struct Apertura {};
+    static frmMov_FacturasSinFirma* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_FacturasSinFirma(const Apertura& apertura = {});
 
     // What a retry calls; the window starts with the program's own (tests put recorders here).
     static frmMov_FacturasSinFirmaLogica::Servicios& servicios();
@@ -28,7 +28,5 @@ private:
     void construir();
     void reintentarFila(int fila);
 
-    using Modelo = ui::ModeloFilas<frmMov_FacturasSinFirmaLogica::Fila>;
-    Modelo* modelo_ = nullptr;
-    QTableView* vsData_ = nullptr;
+    ui::Lista<frmMov_FacturasSinFirmaLogica::Fila, ui::VistaTabla> vsData_;
 };

@@ -2,7 +2,7 @@
 
 #include "db/recordset.h"
 #include "print/format.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/messages.h"
 
 namespace frmMov_FacturasSinFirmaLogica {
@@ -14,9 +14,10 @@ Esquema EsquemaDe(const QString& fesv, const QString& fel)
     return Esquema::GFACE;
 }
 
-Esquema EsquemaVigente()
+Esquema EsquemaVigente(shell::Llamadas& db)
 {
-    return EsquemaDe(Funciones::LeerParametro(QStringLiteral("FESV")), Funciones::LeerParametro(QStringLiteral("FEL")));
+    const QString fesv = shell::LeerParametro(db, QStringLiteral("FESV"));
+    return EsquemaDe(fesv, shell::LeerParametro(db, QStringLiteral("FEL")));
 }
 
 db::Statement Sentencia(Esquema esquema, const QString& usuario)
@@ -39,6 +40,13 @@ std::vector<Fila> Filas(db::RecordSet& rs)
         filas.push_back(std::move(f));
     }
     return filas;
+}
+
+std::optional<std::vector<Fila>> ListarFacturas(shell::Llamadas& db, Esquema esquema, const QString& usuario)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Sentencia(esquema, usuario), rs)) return std::nullopt;
+    return Filas(rs);
 }
 
 QString TextoValor(const base::Decimal& valor)

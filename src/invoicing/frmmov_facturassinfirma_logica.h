@@ -5,10 +5,14 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace db {
 class RecordSet;
+}
+namespace shell {
+class Llamadas;
 }
 
 // What the unsigned-invoice list decides, apart from its window: which list it reads, and how one
@@ -18,8 +22,8 @@ namespace frmMov_FacturasSinFirmaLogica {
 // Parametros FESV "S": El Salvador documents; otherwise FEL "S": Guatemalan FEL; otherwise GFACE.
 enum class Esquema { ElSalvador, FEL, GFACE };
 Esquema EsquemaDe(const QString& fesv, const QString& fel);
-// The settings as they are now.
-Esquema EsquemaVigente();
+// The settings as they are now (FESV, then FEL).
+Esquema EsquemaVigente(shell::Llamadas& db);
 
 // xopGetEDocumento '10' (El Salvador) or '05', the invoices of `usuario`.
 db::Statement Sentencia(Esquema esquema, const QString& usuario);
@@ -32,6 +36,8 @@ struct Fila {
     base::Decimal valor;
 };
 std::vector<Fila> Filas(db::RecordSet& rs);
+// The list of `usuario` under the scheme; nothing when the read failed.
+std::optional<std::vector<Fila>> ListarFacturas(shell::Llamadas& db, Esquema esquema, const QString& usuario);
 
 // "#,###.##": an amount as the list writes it.
 QString TextoValor(const base::Decimal& valor);

@@ -2,13 +2,9 @@
 
 #include "base/globales.h"
 #include "base/texto.h"
-#include "db/respuesta.h"
-#include "invoicing/despachonotas.h"
 #include "print/format.h"
-#include "printing/impresionnotas.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -18,14 +14,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace frmMov_NotasCreditoConLogica;
@@ -57,22 +51,17 @@ QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto)
     return b;
 }
 
-// The list's quantity and value columns, right-aligned as amounts are.
-class MontosALaDerecha : public QIdentityProxyModel {
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant data(const QModelIndex& i, int role) const override
-    {
-        if (role == Qt::TextAlignmentRole && (i.column() == 1 || i.column() == 3)) return int(Qt::AlignRight | Qt::AlignVCenter);
-        return QIdentityProxyModel::data(i, role);
-    }
-    QVariant headerData(int seccion, Qt::Orientation o, int role) const override
-    {
-        if (role == Qt::TextAlignmentRole && o == Qt::Horizontal && (seccion == 1 || seccion == 3))
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return QIdentityProxyModel::headerData(seccion, o, role);
-    }
-};
+// The quantity and value columns right-aligned as amounts are, their headers too.
+QList<ui::ColumnaFila<Linea>> columnas()
+{
+    const Qt::Alignment derecha = Qt::AlignRight;
+    return {{QStringLiteral("Id"), [](const Linea& l) { return QString::number(l.idTabla); }},
+            {.titulo = QStringLiteral("Cantidad"), .texto = [](const Linea& l) { return Monto(l.cantidad); },
+             .alineacion = derecha, .alineacionTitulo = derecha},
+            {QStringLiteral("Detalle"), [](const Linea& l) { return l.descripcion; }},
+            {.titulo = QStringLiteral("Valor"), .texto = [](const Linea& l) { return Monto(l.valor); },
+             .alineacion = derecha, .alineacionTitulo = derecha}};
+}
 
 bool esEnter(const QKeyEvent* k)
 {
@@ -111,29 +100,15 @@ void frmMov_NotasCreditoCon::construir()
     IdNC_ = valor(this, "IdNC", 110);
     IdNC_->setText(kAutomatico);
 
-    lineas_ = new ui::ModeloFilas<Linea>(
-        {{QStringLiteral("Id"), [](const Linea& l) { return QString::number(l.idTabla); }},
-         {QStringLiteral("Cantidad"), [](const Linea& l) { return Monto(l.cantidad); }},
-         {QStringLiteral("Detalle"), [](const Linea& l) { return l.descripcion; }},
-         {QStringLiteral("Valor"), [](const Linea& l) { return Monto(l.valor); }}},
-        this);
-    lvData_ = ui::control<QTreeView>(this, "lvData");
-    auto* vista = new MontosALaDerecha(this);
-    vista->setSourceModel(lineas_);
-    lvData_->setModel(vista);
-    lvData_->setRootIsDecorated(false);
-    lvData_->setAllColumnsShowFocus(true);
-    lvData_->setUniformRowHeights(true);
-    lvData_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvData_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvData_->header()->setStretchLastSection(false);
-    lvData_->header()->resizeSection(0, 70);
-    lvData_->header()->resizeSection(1, 90);
-    lvData_->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    lvData_->header()->resizeSection(3, 110);
-    lvData_->setMinimumHeight(200);
-    lvData_->installEventFilter(this);
+    lvData_ = std::make_unique<ui::Lista<Linea>>(this, "lvData", columnas());
+    ui::VistaLista* lista = lvData_->vista();
+    lista->header()->setStretchLastSection(false);
+    lista->header()->resizeSection(0, 70);
+    lista->header()->resizeSection(1, 90);
+    lista->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    lista->header()->resizeSection(3, 110);
+    lista->setMinimumHeight(200);
+    lista->installEventFilter(this);
 
     TotalNC_ = valor(this, "TotalNC", 110);
     TotalNC_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -174,7 +149,7 @@ void frmMov_NotasCreditoCon::construir()
     botones->addWidget(cSalida);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(factura);
-    layout->addWidget(lvData_, 1);
+    layout->addWidget(lvData_->vista(), 1);
     layout->addLayout(total);
     layout->addLayout(botones);
     resize(760, 480);
@@ -190,11 +165,8 @@ void frmMov_NotasCreditoCon::construir()
     connect(cSalida, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmMov_NotasCreditoCon::showEvent(QShowEvent* event)
+void frmMov_NotasCreditoCon::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
     Funciones::LlenarCombo(Serie_, QStringLiteral("Descripcion"), QStringLiteral("Serie"), SentenciaSeries());
     ui::setTag(Serie_, QString());
     monedaNC_.clear();
@@ -212,7 +184,7 @@ bool frmMov_NotasCreditoCon::eventFilter(QObject* watched, QEvent* event)
         RevisarFactura(true);
         return true;
     }
-    if (watched == lvData_ && event->type() == QEvent::KeyPress) {
+    if (lvData_ && watched == lvData_->vista() && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Insert) {
             AgregarLinea();
@@ -250,24 +222,14 @@ bool frmMov_NotasCreditoCon::RevisarFactura(bool alSalir)
 
 bool frmMov_NotasCreditoCon::CargarFactura()
 {
-    if (const auto aviso = frmMov_NotasCreditoConLogica::RevisarFactura(ui::tag(Serie_), Numero_->text())) {
-        Funciones::MostrarError(*aviso);
-        return false;
-    }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaFactura(ui::tag(Serie_), NumeroFactura(Numero_->text())), rs)) return false;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (!r.texto.isEmpty()) {
-        Funciones::Mensaje(r.texto, QStringLiteral("Moravel Ventas"));
-        return false;
-    }
-    if (rs.eof()) return false;
-    tNombre_->setText(rs.text(QStringLiteral("tNombre")));
-    Fecha_->setText(print::format(rs.field(QStringLiteral("Fecha")).toDateTime(), QStringLiteral("dd-MMM-yyyy")));
-    const QString moneda = rs.text(QStringLiteral("IdMoneda"));
+    const std::optional<Factura> f = LeerFactura(shell::Llamadas::Reales(), ui::tag(Serie_), Numero_->text());
+    if (!f) return false;
+    tNombre_->setText(f->nombre);
+    Fecha_->setText(print::format(f->fecha, QStringLiteral("dd-MMM-yyyy")));
+    const QString moneda = f->idMoneda;
     ui::setTag(IdMoneda_, moneda);
-    Moneda_->setText(rs.text(QStringLiteral("Moneda")));
-    Valor_->setText(Monto(rs.field(QStringLiteral("Total")).toDecimal()));
+    Moneda_->setText(f->moneda);
+    Valor_->setText(Monto(f->total));
     // Another currency offers other transactions, and drops the one chosen.
     if (moneda != monedaNC_) {
         Funciones::LlenarCombo(SerieNC_, QStringLiteral("Descripcion"), QStringLiteral("Codigo"), SentenciaTransacciones(moneda));
@@ -280,34 +242,22 @@ bool frmMov_NotasCreditoCon::CargarFactura()
 
 bool frmMov_NotasCreditoCon::AsignarNumeroNota()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaNumeroNota(Funciones::ExisteParametro(QStringLiteral("SAP")), Sesion::gIdUsuario), rs)) return false;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    if (!r.texto.isEmpty()) {
-        Funciones::MostrarError(r.texto);
-        return false;
-    }
-    const int id = rs.eof() ? 0 : int(rs.field(QStringLiteral("IdNC")).toInt());
-    if (id <= 0) return false;
-    IdNC_->setText(QString::number(id));
+    const std::optional<int> id = NumeroNota(shell::Llamadas::Reales(), Sesion::gIdUsuario);
+    if (!id) return false;
+    IdNC_->setText(QString::number(*id));
     return true;
 }
 
 void frmMov_NotasCreditoCon::GetNCRDet()
 {
     TotalNC_->setText(QStringLiteral("0.00"));
-    lineas_->reemplazar({});
+    lvData_->mostrar({});
     const int id = idNota();
     if (id == 0) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaLineas(id), rs)) return;
-    std::vector<Linea> filas;
-    for (; !rs.eof(); rs.next())
-        filas.push_back({rs.field(QStringLiteral("IdTabla")).toInt(), rs.field(QStringLiteral("Cantidad")).toDecimal(),
-                         rs.text(QStringLiteral("Descripcion")), rs.field(QStringLiteral("Valor")).toDecimal()});
-    TotalNC_->setText(Monto(Total(filas)));
-    lineas_->reemplazar(std::move(filas));
-    if (!lineas_->filas().empty()) lvData_->setCurrentIndex(lvData_->model()->index(0, 0));
+    std::optional<std::vector<Linea>> filas = ListarLineas(shell::Llamadas::Reales(), id);
+    if (!filas) return;
+    TotalNC_->setText(Monto(Total(*filas)));
+    lvData_->mostrar(std::move(*filas));
 }
 
 void frmMov_NotasCreditoCon::AgregarLinea()
@@ -315,47 +265,38 @@ void frmMov_NotasCreditoCon::AgregarLinea()
     if (emitida_) return;
     if (!RevisarFactura(false)) return;
     if (IdNC_->text() == kAutomatico && !AsignarNumeroNota()) return;
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_NotasCreditoDet1"),
-                                     shell::ArgumentosVentana{this, true, QString(), {{QStringLiteral("IdNCR"), idNota()}}});
-    if (w) abrirHija(w);
+    frmMov_NotasCreditoDet1::Abrir(this, {.nueva = true, .idNota = idNota()});
 }
 
 void frmMov_NotasCreditoCon::ModificarLinea()
 {
     if (emitida_) return;
-    const Linea* l = lineas_->fila(lvData_->currentIndex().row());
+    const Linea* l = lvData_->elegida();
     if (!l) return;
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_NotasCreditoDet1"),
-                                     shell::ArgumentosVentana{this, false, QString::number(l->idTabla),
-                                                              {{QStringLiteral("IdNCR"), idNota()},
-                                                               {QStringLiteral("Cantidad"), Monto(l->cantidad)},
-                                                               {QStringLiteral("Descripcion"), l->descripcion},
-                                                               {QStringLiteral("Valor"), Monto(l->valor)}}});
-    if (w) abrirHija(w);
+    frmMov_NotasCreditoDet1::Abrir(this, {.nueva = false,
+                                          .idNota = idNota(),
+                                          .idTabla = l->idTabla,
+                                          .cantidad = Monto(l->cantidad),
+                                          .descripcion = l->descripcion,
+                                          .valor = Monto(l->valor)});
 }
 
 void frmMov_NotasCreditoCon::EliminarLinea()
 {
     if (emitida_) return;
-    const Linea* l = lineas_->fila(lvData_->currentIndex().row());
+    const Linea* l = lvData_->elegida();
     if (!l) return;
-    if (!Funciones::Preguntar(QStringLiteral("Esta seguro de eliminar la linea seleccionada"), QStringLiteral("Eliminar?"))) return;
-    Funciones::Grabar(SentenciaBorrarLinea(l->idTabla));
-    GetNCRDet();
+    if (QuitarLinea(shell::Llamadas::Reales(), l->idTabla)) GetNCRDet();
 }
 
 void frmMov_NotasCreditoCon::Imprimir()
 {
     if (!RevisarFactura(false)) return;
-    if (const auto aviso = RevisarEmision(ui::tag(SerieNC_), TotalNC_->text())) {
-        Funciones::MostrarError(*aviso);
-        return;
-    }
-    if (!Funciones::Grabar(SentenciaEmision(ui::tag(Serie_), Numero_->text(), ui::tag(SerieNC_), idNota(), Sesion::gIdUsuario))) return;
+    const Emision e = EmitirNota(shell::Llamadas::Reales(), ui::tag(Serie_), Numero_->text(), ui::tag(SerieNC_), idNota(), TotalNC_->text(),
+                                 Sesion::gIdUsuario);
+    if (!e.emitida) return;
     emitida_ = true;
-    const QString gface = Funciones::LeerParametro(QStringLiteral("GFACE"));
-    const DespachoNotas::Plan plan = DespachoNotas::Planear(gface, DespachoNotas::Origen::Emision, false);
-    if (DespachoNotas::Ejecutar(plan, gface, ui::tag(SerieNC_), idNota()) && plan.limpiar) LimpiarNota();
+    if (e.limpiar) LimpiarNota();
 }
 
 void frmMov_NotasCreditoCon::LimpiarNota()
@@ -369,7 +310,7 @@ void frmMov_NotasCreditoCon::LimpiarNota()
     Valor_->clear();
     Funciones::PrepararCombo(SerieNC_);
     ui::setTag(SerieNC_, QString());
-    lineas_->reemplazar({});
+    lvData_->mostrar({});
     TotalNC_->setText(QStringLiteral("0.00"));
     emitida_ = false;
     facturaValida_ = false;
@@ -380,34 +321,31 @@ void frmMov_NotasCreditoCon::LimpiarNota()
 
 void frmMov_NotasCreditoCon::ReImprimir()
 {
-    using Funciones::LeerParametro;
-    if (LeerParametro(QStringLiteral("FEL")) == QLatin1String("S") || LeerParametro(QStringLiteral("FeSV")) == QLatin1String("S")) {
-        QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_NotasCreditoRI"), shell::ArgumentosVentana{this});
-        if (w) abrirHija(w);
+    shell::Llamadas& db = shell::Llamadas::Reales();
+    if (ReimpresionElectronica(db)) {
+        frmMov_NotasCreditoRI::Abrir(this, {});
         return;
     }
     // The older scheme's regeneration is a developers' aid, for the developer logins of the settings.
     if (!Sesion::EsDesarrollador()) return;
-    const auto nota = Funciones::PedirTexto(QStringLiteral("NOTA"), QStringLiteral("NOTA"), QStringLiteral("0"));
-    if (!nota) return;
-    const auto regenera = Funciones::PedirTexto(QStringLiteral("Regenera"), QStringLiteral("Regenera"), QStringLiteral("N"));
-    if (!regenera) return;
-    const ImpresionNotas::RegeneracionNota regenerar = ImpresionNotas::RegeneracionDeNota();
-    if (!regenerar) {
-        Funciones::MostrarError(DespachoNotas::TextoNoDisponible(LeerParametro(QStringLiteral("GFACE"))));
-        return;
-    }
-    regenerar(int(Funciones::ADecimal(*nota).entero()), *regenera);
+    RegenerarNota(db);
 }
 
-frmMov_NotasCreditoDet1::frmMov_NotasCreditoDet1(const shell::ArgumentosVentana& a)
-    : nuevo_(a.nuevo), idNcr_(a.valores.value(QStringLiteral("IdNCR")).toInt())
+frmMov_NotasCreditoDet1* frmMov_NotasCreditoDet1::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_NotasCreditoDet1(apertura);
+    if (origen) w->move(origen->geometry().center() - QPoint(w->width() / 2, w->height() / 2));
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_NotasCreditoDet1::frmMov_NotasCreditoDet1(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmMov_NotasCreditoDet1"));
     setWindowTitle(QStringLiteral("Detalle de Linea de Nota de Credito"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(a.nueva ? QString() : QString::number(a.idTabla));
 
     auto caja = [this](const char* nombre, int largo) {
         auto* c = ui::control<QLineEdit>(this, nombre);
@@ -424,10 +362,10 @@ frmMov_NotasCreditoDet1::frmMov_NotasCreditoDet1(const shell::ArgumentosVentana&
     Valor_->setAlignment(Qt::AlignRight);
     ui::FiltrarNumero(Valor_);
     // A new line is always one; a changed line keeps its listed quantity.
-    Cantidad_->setText(nuevo_ ? QStringLiteral("1") : a.valores.value(QStringLiteral("Cantidad")).toString());
-    if (!nuevo_) {
-        Descripcion_->setText(a.valores.value(QStringLiteral("Descripcion")).toString());
-        Valor_->setText(a.valores.value(QStringLiteral("Valor")).toString());
+    Cantidad_->setText(a.nueva ? QStringLiteral("1") : a.cantidad);
+    if (!a.nueva) {
+        Descripcion_->setText(a.descripcion);
+        Valor_->setText(a.valor);
     }
 
     auto* g = new QGridLayout(this);
@@ -440,9 +378,7 @@ frmMov_NotasCreditoDet1::frmMov_NotasCreditoDet1(const shell::ArgumentosVentana&
     g->setColumnMinimumWidth(1, 110);
     g->setColumnStretch(3, 1);
     setFixedSize(QSize(520, 120));
-    if (const QWidget* padre = a.origen)
-        move(padre->geometry().center() - QPoint(width() / 2, height() / 2));
-    QTimer::singleShot(0, this, [this] { (nuevo_ ? Descripcion_ : Valor_)->setFocus(); });
+    QTimer::singleShot(0, this, [this] { (apertura_.nueva ? Descripcion_ : Valor_)->setFocus(); });
 }
 
 bool frmMov_NotasCreditoDet1::eventFilter(QObject* watched, QEvent* event)
@@ -470,17 +406,22 @@ bool frmMov_NotasCreditoDet1::eventFilter(QObject* watched, QEvent* event)
 
 void frmMov_NotasCreditoDet1::GrabarLinea()
 {
-    if (const auto aviso = RevisarLinea(Descripcion_->text())) {
-        Funciones::MostrarError(*aviso);
-        Descripcion_->setFocus();
-        return;
+    switch (frmMov_NotasCreditoConLogica::GrabarLinea(shell::Llamadas::Reales(), apertura_.nueva, apertura_.idNota, apertura_.idTabla,
+                                                      Cantidad_->text(), Descripcion_->text(), Valor_->text())) {
+    case LineaGrabada::RevisarDescripcion: Descripcion_->setFocus(); return;
+    case LineaGrabada::Rechazada: return;
+    case LineaGrabada::Grabada: close(); return;
     }
-    if (!Funciones::Grabar(SentenciaLinea(nuevo_, idNcr_, tag().toLongLong(), Cantidad_->text(), Descripcion_->text(), Valor_->text())))
-        return;
-    close();
 }
 
-frmMov_NotasCreditoRI::frmMov_NotasCreditoRI(const shell::ArgumentosVentana&)
+frmMov_NotasCreditoRI* frmMov_NotasCreditoRI::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_NotasCreditoRI(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_NotasCreditoRI::frmMov_NotasCreditoRI(const Apertura&)
 {
     setObjectName(QStringLiteral("frmMov_NotasCreditoRI"));
     setWindowTitle(QStringLiteral("Re impresion de documentos"));
@@ -515,25 +456,13 @@ frmMov_NotasCreditoRI::frmMov_NotasCreditoRI(const shell::ArgumentosVentana&)
     connect(cSalida, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmMov_NotasCreditoRI::showEvent(QShowEvent* event)
+void frmMov_NotasCreditoRI::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
     Funciones::LlenarCombo(CCTran_, QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO"), SentenciaTransaccionesReimpresion());
     ui::setTag(CCTran_, QString());
 }
 
 void frmMov_NotasCreditoRI::Imprimir()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaNotaEmitida(ui::tag(CCTran_), Numero_->text()), rs)) return;
-    const qint64 id = rs.eof() ? 0 : rs.field(QStringLiteral("IdNCR")).toInt();
-    if (id <= 0) {
-        Funciones::MostrarError(kNoExiste);
-        return;
-    }
-    const QString gface = Funciones::LeerParametro(QStringLiteral("GFACE"));
-    const bool fel = Funciones::LeerParametro(QStringLiteral("FEL")) == QLatin1String("S");
-    DespachoNotas::Ejecutar(DespachoNotas::Planear(gface, DespachoNotas::Origen::Reimpresion, fel), gface, ui::tag(CCTran_), int(id));
+    ReimprimirNota(shell::Llamadas::Reales(), ui::tag(CCTran_), Numero_->text());
 }

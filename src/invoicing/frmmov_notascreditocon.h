@@ -1,14 +1,15 @@
 #pragma once
 #include "invoicing/frmmov_notascreditocon_logica.h"
 #include "shell/registro.h"
-#include "ui/modelofilas.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeView;
 
 // "Nota de Credito/Debito": a credit or debit note against an invoice. The user picks the invoice
 // (series and number), the note transaction of the invoice's currency and types the note's lines in
@@ -33,12 +34,13 @@ public slots:
     void EliminarLinea();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
     void alReactivar() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void construir();
+    void abrirLinea(bool nueva, const frmMov_NotasCreditoConLogica::Linea& linea);
     // The invoice check: true when the invoice was found and loaded (the invoice-valid flag).
     bool RevisarFactura(bool alSalir);
     bool CargarFactura();
@@ -54,26 +56,30 @@ private:
     QLabel* Valor_ = nullptr;
     QComboBox* SerieNC_ = nullptr;
     QLabel* IdNC_ = nullptr;
-    QTreeView* lvData_ = nullptr;
+    // Made where the form is laid out, so the focus chain runs as the form reads.
+    std::unique_ptr<ui::Lista<frmMov_NotasCreditoConLogica::Linea>> lvData_;
     QLabel* TotalNC_ = nullptr;
-    ui::ModeloFilas<frmMov_NotasCreditoConLogica::Linea>* lineas_ = nullptr;
 
     bool facturaValida_ = false;    // set by the last invoice check that found the invoice
     QString numeroRevisado_;        // the number the last check read
     QString monedaNC_;       // the currency SerieNC was last filled for
     bool emitida_ = false;   // '07' accepted: the lines stay as issued
-    bool abierta_ = false;
 };
 
-// "Detalle de Linea de Nota de Credito": one line of the note. Opened through the registry with
-//   shell::ArgumentosVentana{the note form, nuevo, IdTabla of the line (the Tag; "" when new),
-//                            {{"IdNCR", note id}, {"Cantidad", ...}, {"Descripcion", ...}, {"Valor", ...}}};
-// Enter in Valor saves ('05' new, '06' change) and closes; the note form re-reads its lines when it
-// comes back. A refusal is shown and the dialog stays as typed.
+// "Detalle de Linea de Nota de Credito": one line of the note, centred on the note form. Enter in Valor
+// saves ('05' new, '06' change) and closes; the note form re-reads its lines when it comes back. A
+// refusal is shown and the dialog stays as typed.
 class frmMov_NotasCreditoDet1 : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_NotasCreditoDet1(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        bool nueva = true;
+        int idNota = 0;
+        qint64 idTabla = 0;                   // the line changed (its Tag); none for a new one
+        QString cantidad, descripcion, valor;  // a changed line as the list shows it
+    };
+    static frmMov_NotasCreditoDet1* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_NotasCreditoDet1(const Apertura& apertura);
 
 public slots:
     void GrabarLinea();
@@ -82,8 +88,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool nuevo_;
-    int idNcr_;
+    Apertura apertura_;
     QLineEdit* Cantidad_ = nullptr;
     QLineEdit* Descripcion_ = nullptr;
     QLineEdit* Valor_ = nullptr;
@@ -95,16 +100,18 @@ private:
 class frmMov_NotasCreditoRI : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_NotasCreditoRI(const shell::ArgumentosVentana& argumentos = {});
+    // The note is typed here: nothing to hand over.
+    struct Apertura {};
+    static frmMov_NotasCreditoRI* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_NotasCreditoRI(const Apertura& apertura = {});
 
 public slots:
     void Imprimir();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
 
 private:
     QComboBox* CCTran_ = nullptr;
     QLineEdit* Numero_ = nullptr;
-    bool abierta_ = false;
 };

@@ -1,7 +1,12 @@
 #include "invoicing/frmmov_notascreditocon_logica.h"
 
 #include "base/texto.h"
+#include "db/respuesta.h"
+#include "invoicing/despachonotas.h"
 #include "print/format.h"
+#include "printing/impresionnotas.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 namespace frmMov_NotasCreditoConLogica {
 
@@ -123,6 +128,128 @@ db::Statement SentenciaTransaccionesReimpresion()
 db::Statement SentenciaNotaEmitida(const QString& transaccion, const QString& numero)
 {
     return facturas("46").text(QStringLiteral("Cxc_Transaccion"), transaccion).integer(QStringLiteral("Numero"), NumeroFactura(numero));
+}
+
+namespace {
+
+bool existeParametro(shell::Llamadas& db, const QString& parametro)
+{
+    db::RecordSet rs;
+    if (!db.consultar(db::Statement::procedure(QStringLiteral("xopGetParametro")).text(QStringLiteral("Parametro"), parametro), rs))
+        return false;
+    return !rs.eof() && rs.field(QStringLiteral("Existe")).toInt() == 1;
+}
+
+}  // namespace
+
+std::optional<Factura> LeerFactura(shell::Llamadas& db, const QString& serie, const QString& numero)
+{
+    if (const auto aviso = RevisarFactura(serie, numero)) {
+        Funciones::MostrarError(*aviso);
+        return std::nullopt;
+    }
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaFactura(serie, NumeroFactura(numero)), rs)) return std::nullopt;
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (!r.texto.isEmpty()) {
+        Funciones::Mensaje(r.texto, QStringLiteral("Moravel Ventas"));
+        return std::nullopt;
+    }
+    if (rs.eof()) return std::nullopt;
+    return Factura{rs.text(QStringLiteral("tNombre")), rs.field(QStringLiteral("Fecha")).toDateTime(), rs.text(QStringLiteral("IdMoneda")),
+                   rs.text(QStringLiteral("Moneda")), rs.field(QStringLiteral("Total")).toDecimal()};
+}
+
+std::optional<int> NumeroNota(shell::Llamadas& db, const QString& usuario)
+{
+    const bool sap = existeParametro(db, QStringLiteral("SAP"));
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaNumeroNota(sap, usuario), rs)) return std::nullopt;
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (!r.texto.isEmpty()) {
+        Funciones::MostrarError(r.texto);
+        return std::nullopt;
+    }
+    const int id = rs.eof() ? 0 : int(rs.field(QStringLiteral("IdNC")).toInt());
+    if (id <= 0) return std::nullopt;
+    return id;
+}
+
+std::optional<std::vector<Linea>> ListarLineas(shell::Llamadas& db, int idNota)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaLineas(idNota), rs)) return std::nullopt;
+    std::vector<Linea> filas;
+    for (; !rs.eof(); rs.next())
+        filas.push_back({rs.field(QStringLiteral("IdTabla")).toInt(), rs.field(QStringLiteral("Cantidad")).toDecimal(),
+                         rs.text(QStringLiteral("Descripcion")), rs.field(QStringLiteral("Valor")).toDecimal()});
+    return filas;
+}
+
+bool QuitarLinea(shell::Llamadas& db, qint64 idTabla)
+{
+    if (!Funciones::Preguntar(QStringLiteral("Esta seguro de eliminar la linea seleccionada"), QStringLiteral("Eliminar?"))) return false;
+    db.grabar(SentenciaBorrarLinea(idTabla));
+    return true;
+}
+
+Emision EmitirNota(shell::Llamadas& db, const QString& serieFactura, const QString& numeroFactura, const QString& transaccion,
+                   int idNota, const QString& totalNota, const QString& usuario)
+{
+    if (const auto aviso = RevisarEmision(transaccion, totalNota)) {
+        Funciones::MostrarError(*aviso);
+        return {};
+    }
+    if (!db.grabar(SentenciaEmision(serieFactura, numeroFactura, transaccion, idNota, usuario))) return {};
+    const QString gface = shell::LeerParametro(db, QStringLiteral("GFACE"));
+    const DespachoNotas::Plan plan = DespachoNotas::Planear(gface, DespachoNotas::Origen::Emision, false);
+    const bool hecho = DespachoNotas::Ejecutar(plan, gface, transaccion, idNota);
+    return {true, hecho && plan.limpiar};
+}
+
+bool ReimpresionElectronica(shell::Llamadas& db)
+{
+    return shell::LeerParametro(db, QStringLiteral("FEL")) == QLatin1String("S")
+           || shell::LeerParametro(db, QStringLiteral("FeSV")) == QLatin1String("S");
+}
+
+void RegenerarNota(shell::Llamadas& db)
+{
+    const auto nota = Funciones::PedirTexto(QStringLiteral("NOTA"), QStringLiteral("NOTA"), QStringLiteral("0"));
+    if (!nota) return;
+    const auto regenera = Funciones::PedirTexto(QStringLiteral("Regenera"), QStringLiteral("Regenera"), QStringLiteral("N"));
+    if (!regenera) return;
+    const ImpresionNotas::RegeneracionNota regenerar = ImpresionNotas::RegeneracionDeNota();
+    if (!regenerar) {
+        Funciones::MostrarError(DespachoNotas::TextoNoDisponible(shell::LeerParametro(db, QStringLiteral("GFACE"))));
+        return;
+    }
+    regenerar(int(Funciones::ADecimal(*nota).entero()), *regenera);
+}
+
+LineaGrabada GrabarLinea(shell::Llamadas& db, bool nueva, int idNota, qint64 idTabla, const QString& cantidad,
+                         const QString& descripcion, const QString& valor)
+{
+    if (const auto aviso = RevisarLinea(descripcion)) {
+        Funciones::MostrarError(*aviso);
+        return LineaGrabada::RevisarDescripcion;
+    }
+    if (!db.grabar(SentenciaLinea(nueva, idNota, idTabla, cantidad, descripcion, valor))) return LineaGrabada::Rechazada;
+    return LineaGrabada::Grabada;
+}
+
+void ReimprimirNota(shell::Llamadas& db, const QString& transaccion, const QString& numero)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaNotaEmitida(transaccion, numero), rs)) return;
+    const qint64 id = rs.eof() ? 0 : rs.field(QStringLiteral("IdNCR")).toInt();
+    if (id <= 0) {
+        Funciones::MostrarError(kNoExiste);
+        return;
+    }
+    const QString gface = shell::LeerParametro(db, QStringLiteral("GFACE"));
+    const bool fel = shell::LeerParametro(db, QStringLiteral("FEL")) == QLatin1String("S");
+    DespachoNotas::Ejecutar(DespachoNotas::Planear(gface, DespachoNotas::Origen::Reimpresion, fel), gface, transaccion, int(id));
 }
 
 }  // namespace frmMov_NotasCreditoConLogica

@@ -2,9 +2,14 @@
 #include "base/decimal.h"
 #include "db/statement.h"
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 #include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the credit and debit note form and its line dialog decide, apart from their widgets: the checks
 // before each statement, the statements, and how a note's number and total read.
@@ -59,5 +64,54 @@ db::Statement SentenciaLinea(bool nueva, int idNota, qint64 idTabla, const QStri
 db::Statement SentenciaTransaccionesReimpresion();
 db::Statement SentenciaNotaEmitida(const QString& transaccion, const QString& numero);
 inline const QString kNoExiste = QStringLiteral("No existe el documento seleccionado");
+
+// ---- the windows' actions ----
+
+// The invoice the note is against, as '19' answers it; nothing after the check's message, a failed
+// read, or the server's text (titled "Moravel Ventas").
+struct Factura {
+    QString nombre;
+    QDateTime fecha;
+    QString idMoneda, moneda;
+    base::Decimal total;
+};
+std::optional<Factura> LeerFactura(shell::Llamadas& db, const QString& serie, const QString& numero);
+
+// The note's number from the server (xopSetFacturas '15' where the key SAP exists, else '04'); nothing
+// when it gave none (its refusal shown).
+std::optional<int> NumeroNota(shell::Llamadas& db, const QString& usuario);
+
+// The note's lines ('21'); nothing when the read failed.
+std::optional<std::vector<Linea>> ListarLineas(shell::Llamadas& db, int idNota);
+
+// Delete on a line: asked first, then deleted (a refusal shown); the caller reads the lines again
+// when it answers true (the user said yes).
+bool QuitarLinea(shell::Llamadas& db, qint64 idTabla);
+
+// "Imprimir" after the invoice check: the note issued ('07') and then certified or signed and printed
+// by the note profile (Parametros GFACE). Issued answers whether the lines now stand as issued; limpiar
+// whether the form goes back to an empty note.
+struct Emision {
+    bool emitida = false;
+    bool limpiar = false;
+};
+Emision EmitirNota(shell::Llamadas& db, const QString& serieFactura, const QString& numeroFactura, const QString& transaccion,
+                   int idNota, const QString& totalNota, const QString& usuario);
+
+// "Re Imprimir" opens the reprint window where notes are electronic (Parametros FEL or FeSV "S").
+bool ReimpresionElectronica(shell::Llamadas& db);
+// The older scheme's regeneration, a developers' aid: the note and the switch asked, then the
+// regeneration the reprint subsystem plugs in (or the text that it is not available).
+void RegenerarNota(shell::Llamadas& db);
+
+// The line dialog's "Valor" Enter: the description checked (the cursor goes back to it), then the line
+// written; true when the server took it and the dialog closes.
+enum class LineaGrabada { RevisarDescripcion, Rechazada, Grabada };
+LineaGrabada GrabarLinea(shell::Llamadas& db, bool nueva, int idNota, qint64 idTabla, const QString& cantidad,
+                         const QString& descripcion, const QString& valor);
+
+// The reprint window's "Imprimir": the issued note found by its transaction and number, then
+// certified or signed where that was not done and printed by the note profile.
+void ReimprimirNota(shell::Llamadas& db, const QString& transaccion, const QString& numero);
 
 }  // namespace frmMov_NotasCreditoConLogica

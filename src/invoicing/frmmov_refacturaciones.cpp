@@ -2,12 +2,9 @@
 
 #include "base/globales.h"
 #include "base/texto.h"
-#include "db/respuesta.h"
-#include "invoicing/despachonotas.h"
 #include "invoicing/frmmov_refacturaciones_logica.h"
 #include "printing/impresionrefacturacion.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
@@ -169,11 +166,8 @@ void frmMov_Refacturaciones::construir()
     setFixedSize(px(9345), px(4935));
 }
 
-void frmMov_Refacturaciones::showEvent(QShowEvent* event)
+void frmMov_Refacturaciones::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (abierta_ || event->spontaneous()) return;
-    abierta_ = true;
     CargarSeries();
     Reiniciar();
 }
@@ -197,10 +191,9 @@ void frmMov_Refacturaciones::CargarSeries()
 {
     const QSignalBlocker bloqueo(cbSerie_);
     cbSerie_->clear();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaSeries(Sesion::gIdUsuario), rs)) return;
-    for (; !rs.eof(); rs.next())
-        cbSerie_->addItem(ItemSerie(rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("DESCRIPCION"))));
+    const std::optional<std::vector<QString>> items = ListarSeries(shell::Llamadas::Reales(), Sesion::gIdUsuario);
+    if (!items) return;
+    for (const QString& item : *items) cbSerie_->addItem(item);
     if (cbSerie_->count() > 0) cbSerie_->setCurrentIndex(0);
 }
 
@@ -222,6 +215,7 @@ void frmMov_Refacturaciones::Reiniciar()
     {
         const QSignalBlocker bloqueo(vsData_);
         vsData_->vaciar();
+        lineas_.clear();
     }
     paso_ = 0;
     MostrarPaso(0);
@@ -252,39 +246,32 @@ void frmMov_Refacturaciones::MostrarPaso(int paso)
 void frmMov_Refacturaciones::BuscarFactura()
 {
     const QString numero = Numero_->text();
-    if (Funciones::ANumero(numero) == 0) {
-        Funciones::Mensaje(kIngreseNumero, QStringLiteral("Error"), ui::Icon::Information);
-        numeroBuscado_ = numero;
-        return;
-    }
     numeroBuscado_ = numero;
+    if (!RevisarNumero(numero)) return;
     // Another invoice throws away the prices typed for the previous one.
     DescartarPrecios();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaBuscar(cbSerie_->currentText(), numero), rs)) return;
-    if (rs.eof()) {
+    const Busqueda b = frmMov_RefacturacionesLogica::BuscarFactura(shell::Llamadas::Reales(), cbSerie_->currentText(), numero);
+    if (!b.leida) return;
+    if (!b.factura) {
         facturaValida_ = false;
         for (QLabel* l : {Cliente_, Nit_, Fecha_, Vendedor_}) l->clear();
         return;
     }
     facturaValida_ = true;
-    Cliente_->setText(rs.text(QStringLiteral("TNOMBRE")));
-    Nit_->setText(rs.text(QStringLiteral("TNIT")));
-    Fecha_->setText(Fecha(rs.field(QStringLiteral("FECHA")).toDateTime()));
-    Vendedor_->setText(Vendedor(rs.text(QStringLiteral("IDVENDEDOR")), rs.text(QStringLiteral("NOMBRE"))));
+    Cliente_->setText(b.factura->cliente);
+    Nit_->setText(b.factura->nit);
+    Fecha_->setText(b.factura->fecha);
+    Vendedor_->setText(b.factura->vendedor);
 }
 
 void frmMov_Refacturaciones::Siguiente()
 {
     // A number typed and not yet looked up is looked up first, as leaving the box does.
     if (paso_ == 0 && Numero_->text() != numeroBuscado_) BuscarFactura();
-    const Avance a = frmMov_RefacturacionesLogica::Siguiente(paso_, facturaValida_);
-    if (a.error) {
-        Funciones::Mensaje(*a.error, QStringLiteral("ERROR"), ui::Icon::Information);
-        return;
-    }
+    const std::optional<int> siguiente = AvanzarPaso(paso_, facturaValida_);
+    if (!siguiente) return;
     if (paso_ < 2) {
-        paso_ = a.paso;
+        paso_ = *siguiente;
         Anterior_->show();
         Siguiente_->hide();
         ReFacturar_->show();
@@ -303,13 +290,13 @@ void frmMov_Refacturaciones::CargarPrecios()
 {
     const QSignalBlocker bloqueo(vsData_);
     vsData_->vaciar();
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaLineas(Numero_->text(), cbSerie_->currentText()), rs)) return;
-    for (; !rs.eof(); rs.next()) {
-        const int f = vsData_->agregarFila({rs.text(QStringLiteral("IDTABLA")), rs.text(QStringLiteral("ARTICULO")),
-                                            Precio(rs.field(QStringLiteral("CANTIDAD")).toDecimal()),
-                                            Precio(rs.field(QStringLiteral("PRECIO_A")).toDecimal()),
-                                            Precio(rs.field(QStringLiteral("PRECIO_N")).toDecimal())});
+    lineas_.clear();
+    std::optional<std::vector<LineaPrecio>> lineas = ListarLineas(shell::Llamadas::Reales(), Numero_->text(), cbSerie_->currentText());
+    if (!lineas) return;
+    lineas_ = std::move(*lineas);
+    for (const LineaPrecio& l : lineas_) {
+        const int f = vsData_->agregarFila({QString::number(l.idTabla), l.articulo, Precio(l.cantidad), Precio(l.precioActual),
+                                            Precio(l.precioNuevo)});
         for (int c = 1; c < kColNuevo; ++c)
             if (QTableWidgetItem* it = vsData_->item(f - 1, c - 1)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         if (QTableWidgetItem* it = vsData_->item(f - 1, kColNuevo - 1)) it->setData(Qt::UserRole + 1, it->text());
@@ -321,11 +308,12 @@ void frmMov_Refacturaciones::CargarPrecios()
 void frmMov_Refacturaciones::PrecioEditado(QTableWidgetItem* celda)
 {
     if (!celda || celda->column() != kColNuevo - 1) return;
-    const int fila = celda->row() + 1;
+    const int fila = celda->row();
+    if (fila < 0 || fila >= int(lineas_.size())) return;
     const QString antes = celda->data(Qt::UserRole + 1).toString();
-    const qint64 idTabla = vsData_->texto(fila, kColIdTabla).toLongLong();
+    const qint64 idTabla = lineas_[size_t(fila)].idTabla;
     const QSignalBlocker bloqueo(vsData_);
-    if (!Funciones::Grabar(SentenciaPrecio(idTabla, celda->text()))) {
+    if (!CambiarPrecio(shell::Llamadas::Reales(), idTabla, celda->text())) {
         // Refused: the cell shows again the price the server keeps.
         celda->setText(antes);
         return;
@@ -340,45 +328,20 @@ void frmMov_Refacturaciones::DescartarPrecios()
 {
     if (!preciosPendientes_) return;
     preciosPendientes_ = false;
-    Funciones::Grabar(SentenciaDescartar(Sesion::gIdUsuario));
+    frmMov_RefacturacionesLogica::DescartarPrecios(shell::Llamadas::Reales(), Sesion::gIdUsuario);
 }
 
 void frmMov_Refacturaciones::Refacturar()
 {
-    if (!chkFecha_->isChecked() && !chkCliente_->isChecked() && !chkPrecios_->isChecked()) {
-        Funciones::Mensaje(kSinMotivo, QStringLiteral("Moravel Ventas"), ui::Icon::Information);
-        return;
-    }
-    if (ui::messages().box(kTituloConfirmar, TextoConfirmacion(), ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) return;
-
-    db::RecordSet rs;
-    if (!Funciones::Consultar(SentenciaRefacturar(cbSerie_->currentText(), Numero(Numero_->text()), Sesion::gIdUsuario,
-                                                  chkFecha_->isChecked(), chkCliente_->isChecked(), chkPrecios_->isChecked(),
-                                                  Notas_->text()),
-                              rs))
-        return;
-    const db::Respuesta r = db::leerRespuesta(rs);
-    const QString rechazo = !r.descripcion.isEmpty() ? r.descripcion : r.rechazo();
-    if (!rechazo.isEmpty() || rs.eof()) {
-        Funciones::Mensaje(rechazo, QStringLiteral("Moravel Ventas"), ui::Icon::Information);
-        return;
-    }
-    const QString serie = rs.text(QStringLiteral("SERIE"));
-    const int numero = int(rs.field(QStringLiteral("NUMERO")).toInt());
-    const int idNcr = int(rs.field(QStringLiteral("eNC")).toInt());
+    shell::Llamadas& db = shell::Llamadas::Reales();
+    const std::optional<Refactura> r =
+        frmMov_RefacturacionesLogica::Refacturar(db, cbSerie_->currentText(), Numero_->text(), Sesion::gIdUsuario,
+                                                 {chkFecha_->isChecked(), chkCliente_->isChecked(), chkPrecios_->isChecked()}, Notas_->text());
+    if (!r) return;
     // The server applied and dropped the staged prices.
     preciosPendientes_ = false;
 
-    ImprimirNota(idNcr);
-    ImpresionRefacturacion::ImprimirFactura(serie, numero);
+    frmMov_RefacturacionesLogica::ImprimirNota(db, r->idNcr);
+    ImpresionRefacturacion::ImprimirFactura(r->serie, r->numero);
     Reiniciar();
-}
-
-void frmMov_Refacturaciones::ImprimirNota(int idNcr)
-{
-    const QString gface = Funciones::LeerParametro(QStringLiteral("GFACE"));
-    const QString impresion = ImpresionNota(gface);
-    if (impresion.isEmpty()) return;
-    // A note whose certification fails stays issued for the note form's reprint; the invoice still prints.
-    DespachoNotas::Ejecutar(DespachoNotas::Plan{DespachoNotas::Paso::CertificarFel, impresion, false}, gface, QString(), idNcr);
 }

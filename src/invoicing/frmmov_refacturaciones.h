@@ -1,8 +1,10 @@
 #pragma once
+#include "invoicing/frmmov_refacturaciones_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
 
 #include <QString>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -42,7 +44,7 @@ public slots:
     void Refacturar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,7 +53,6 @@ private:
     void CargarPrecios();
     void PrecioEditado(QTableWidgetItem* celda);
     void DescartarPrecios();
-    void ImprimirNota(int idNcr);
 
     QFrame* pasos_[3] = {};
     QLabel* men_[3] = {};
@@ -66,6 +67,8 @@ private:
     QCheckBox* chkPrecios_ = nullptr;
     QLineEdit* Notas_ = nullptr;
     ui::Grilla* vsData_ = nullptr;
+    // The lines step 2 shows, in the grid's order (its data row n is the (n-1)th).
+    std::vector<frmMov_RefacturacionesLogica::LineaPrecio> lineas_;
     QPushButton* Anterior_ = nullptr;
     QPushButton* Siguiente_ = nullptr;
     QPushButton* ReFacturar_ = nullptr;
@@ -75,5 +78,4 @@ private:
     QString numeroBuscado_;          // the number the last look-up read
     bool preciosPendientes_ = false; // new prices stored on the server for this re-invoicing
     bool cargandoPrecios_ = false;
-    bool abierta_ = false;
 };

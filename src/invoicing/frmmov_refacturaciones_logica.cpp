@@ -1,7 +1,11 @@
 #include "invoicing/frmmov_refacturaciones_logica.h"
 
 #include "base/texto.h"
+#include "db/respuesta.h"
+#include "invoicing/despachonotas.h"
 #include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
 
 #include <stdexcept>
 
@@ -144,6 +148,94 @@ db::Statement SentenciaRefacturar(const QString& item, int numero, const QString
         .text(QStringLiteral("MOTIVO_B"), Motivo(cliente))
         .text(QStringLiteral("MOTIVO_C"), Motivo(precios))
         .text(QStringLiteral("OBSER"), notas);
+}
+
+std::optional<std::vector<QString>> ListarSeries(shell::Llamadas& db, const QString& usuario)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaSeries(usuario), rs)) return std::nullopt;
+    std::vector<QString> items;
+    for (; !rs.eof(); rs.next()) items.push_back(ItemSerie(rs.text(QStringLiteral("SERIE")), rs.text(QStringLiteral("DESCRIPCION"))));
+    return items;
+}
+
+bool RevisarNumero(const QString& numero)
+{
+    if (Funciones::ANumero(numero) != 0) return true;
+    Funciones::Mensaje(kIngreseNumero, QStringLiteral("Error"), ui::Icon::Information);
+    return false;
+}
+
+Busqueda BuscarFactura(shell::Llamadas& db, const QString& item, const QString& numero)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaBuscar(item, numero), rs)) return {};
+    if (rs.eof()) return {.leida = true};
+    return {.leida = true,
+            .factura = FacturaBuscada{rs.text(QStringLiteral("TNOMBRE")), rs.text(QStringLiteral("TNIT")),
+                                      Fecha(rs.field(QStringLiteral("FECHA")).toDateTime()),
+                                      Vendedor(rs.text(QStringLiteral("IDVENDEDOR")), rs.text(QStringLiteral("NOMBRE")))}};
+}
+
+std::optional<int> AvanzarPaso(int paso, bool facturaValida)
+{
+    const Avance a = Siguiente(paso, facturaValida);
+    if (a.error) {
+        Funciones::Mensaje(*a.error, QStringLiteral("ERROR"), ui::Icon::Information);
+        return std::nullopt;
+    }
+    return a.paso;
+}
+
+std::optional<std::vector<LineaPrecio>> ListarLineas(shell::Llamadas& db, const QString& numero, const QString& item)
+{
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaLineas(numero, item), rs)) return std::nullopt;
+    std::vector<LineaPrecio> out;
+    for (; !rs.eof(); rs.next())
+        out.push_back({rs.field(QStringLiteral("IDTABLA")).toInt(), rs.text(QStringLiteral("ARTICULO")),
+                       rs.field(QStringLiteral("CANTIDAD")).toDecimal(), rs.field(QStringLiteral("PRECIO_A")).toDecimal(),
+                       rs.field(QStringLiteral("PRECIO_N")).toDecimal()});
+    return out;
+}
+
+bool CambiarPrecio(shell::Llamadas& db, qint64 idTabla, const QString& precio)
+{
+    return db.grabar(SentenciaPrecio(idTabla, precio));
+}
+
+void DescartarPrecios(shell::Llamadas& db, const QString& usuario)
+{
+    db.grabar(SentenciaDescartar(usuario));
+}
+
+std::optional<Refactura> Refacturar(shell::Llamadas& db, const QString& item, const QString& numero, const QString& usuario,
+                                    const Motivos& m, const QString& notas)
+{
+    if (!m.fecha && !m.cliente && !m.precios) {
+        Funciones::Mensaje(kSinMotivo, QStringLiteral("Moravel Ventas"), ui::Icon::Information);
+        return std::nullopt;
+    }
+    if (ui::messages().box(kTituloConfirmar, TextoConfirmacion(), ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return std::nullopt;
+    db::RecordSet rs;
+    if (!db.consultar(SentenciaRefacturar(item, Numero(numero), usuario, m.fecha, m.cliente, m.precios, notas), rs)) return std::nullopt;
+    const db::Respuesta r = db::leerRespuesta(rs);
+    const QString rechazo = !r.descripcion.isEmpty() ? r.descripcion : r.rechazo();
+    if (!rechazo.isEmpty() || rs.eof()) {
+        Funciones::Mensaje(rechazo, QStringLiteral("Moravel Ventas"), ui::Icon::Information);
+        return std::nullopt;
+    }
+    return Refactura{rs.text(QStringLiteral("SERIE")), int(rs.field(QStringLiteral("NUMERO")).toInt()),
+                     int(rs.field(QStringLiteral("eNC")).toInt())};
+}
+
+void ImprimirNota(shell::Llamadas& db, int idNcr)
+{
+    const QString gface = shell::LeerParametro(db, QStringLiteral("GFACE"));
+    const QString impresion = ImpresionNota(gface);
+    if (impresion.isEmpty()) return;
+    DespachoNotas::Ejecutar(DespachoNotas::Plan{DespachoNotas::Paso::CertificarFel, impresion, false}, gface, QString(), idNcr);
 }
 
 }  // namespace frmMov_RefacturacionesLogica

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the re-invoicing wizard decides, apart from its widgets: its steps and buttons, the checks and
 // texts it shows, and the statements it sends.
@@ -67,5 +72,53 @@ db::Statement SentenciaPrecio(qint64 idTabla, const QString& precio);           
 db::Statement SentenciaDescartar(const QString& usuario);                                // xopSetRefactura 'B'
 db::Statement SentenciaRefacturar(const QString& item, int numero, const QString& usuario, bool fecha, bool cliente,
                                   bool precios, const QString& notas);                   // xopSetRefactura 'A'
+
+// ---- the wizard's actions ----
+
+// The series the user re-invoices, as "code - description" items; nothing when the read failed.
+std::optional<std::vector<QString>> ListarSeries(shell::Llamadas& db, const QString& usuario);
+
+// A number typed that is not one is told (kIngreseNumero) and nothing is looked up.
+bool RevisarNumero(const QString& numero);
+// Step 0's look-up: the invoice of the series item and number; nothing found clears the labels.
+struct FacturaBuscada {
+    QString cliente, nit, fecha, vendedor;
+};
+struct Busqueda {
+    bool leida = false;                     // the call went through (found or not)
+    std::optional<FacturaBuscada> factura;  // found
+};
+Busqueda BuscarFactura(shell::Llamadas& db, const QString& item, const QString& numero);
+
+// "Siguiente" refused in step 0 is told titled "ERROR"; the next step otherwise.
+std::optional<int> AvanzarPaso(int paso, bool facturaValida);
+
+// One line of the invoice with its prices, as step 2 lists it.
+struct LineaPrecio {
+    qint64 idTabla = 0;
+    QString articulo;
+    base::Decimal cantidad, precioActual, precioNuevo;
+};
+std::optional<std::vector<LineaPrecio>> ListarLineas(shell::Llamadas& db, const QString& numero, const QString& item);
+// A new price typed for a line: staged on the server until the confirmation; a refusal has been shown.
+bool CambiarPrecio(shell::Llamadas& db, qint64 idTabla, const QString& precio);
+// The staged prices thrown away.
+void DescartarPrecios(shell::Llamadas& db, const QString& usuario);
+
+// "Re Facturar": at least one reason, the confirmation, then the server cancels the old invoice and
+// issues the credit note and the new invoice. Nothing when refused or declined (told).
+struct Refactura {
+    QString serie;
+    int numero = 0;
+    int idNcr = 0;
+};
+struct Motivos {
+    bool fecha = false, cliente = false, precios = false;
+};
+std::optional<Refactura> Refacturar(shell::Llamadas& db, const QString& item, const QString& numero, const QString& usuario,
+                                    const Motivos& motivos, const QString& notas);
+// The re-invoicing's credit note certified and printed by the note profile (Parametros GFACE); a note
+// whose certification fails stays issued for the note form's reprint.
+void ImprimirNota(shell::Llamadas& db, int idNcr);
 
 }  // namespace frmMov_RefacturacionesLogica

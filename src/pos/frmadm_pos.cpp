@@ -2,8 +2,7 @@
 
 #include "base/globales.h"
 #include "platform/printercontrol.h"
-#include "pos/frmadm_pos_logica.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
@@ -28,14 +27,6 @@ frmAdm_POS::frmAdm_POS(const shell::ArgumentosVentana&)
     setWindowTitle(kTitulo);
     setAttribute(Qt::WA_DeleteOnClose);
     construir();
-}
-
-void frmAdm_POS::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (cargada_) return;
-    cargada_ = true;
-    cargar();
 }
 
 void frmAdm_POS::construir()
@@ -139,13 +130,13 @@ void frmAdm_POS::cargar()
     FY_->setText(a.fy);
     TipoPOS_->setCurrentIndex(IndiceTipo(a.tipoPOS));
 
-    db::RecordSet rs;
-    if (Funciones::Consultar(Bodegas(), rs)) {
+    if (std::optional<std::vector<Bodega>> bodegas = ListarBodegas(shell::Llamadas::Reales())) {
+        listadas_ = std::move(*bodegas);
         const QSignalBlocker sinAvisos(lvData_);
-        for (; !rs.eof(); rs.next()) {
-            auto* item = new QTreeWidgetItem(lvData_, {rs.text(QStringLiteral("IDBODEGA")), rs.text(QStringLiteral("NOMBRE"))});
+        for (const Bodega& b : listadas_) {
+            auto* item = new QTreeWidgetItem(lvData_, {b.idBodega, b.nombre});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(0, BodegaMarcada(bodegas_, item->text(0)) ? Qt::Checked : Qt::Unchecked);
+            item->setCheckState(0, BodegaMarcada(bodegas_, b.idBodega) ? Qt::Checked : Qt::Unchecked);
         }
         lvData_->resizeColumnToContents(0);
     }
@@ -156,8 +147,8 @@ void frmAdm_POS::cargar()
 void frmAdm_POS::Grabar()
 {
     QStringList marcadas;
-    for (int i = 0; i < lvData_->topLevelItemCount(); ++i)
-        if (lvData_->topLevelItem(i)->checkState(0) == Qt::Checked) marcadas << lvData_->topLevelItem(i)->text(0);
+    for (int i = 0; i < lvData_->topLevelItemCount() && i < int(listadas_.size()); ++i)
+        if (lvData_->topLevelItem(i)->checkState(0) == Qt::Checked) marcadas << listadas_[size_t(i)].idBodega;
     bodegas_ = ArmarBodegas(marcadas);
     const Ajustes a{Pedido_->text(),      prnPedidos_->currentText(), prnFacturas_->currentText(), bodegas_,
                     PX_->text(),          PY_->text(),                FX_->text(),                 FY_->text(),

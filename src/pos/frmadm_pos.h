@@ -1,6 +1,9 @@
 #pragma once
+#include "pos/frmadm_pos_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -18,7 +21,7 @@ public slots:
     void Grabar();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override { cargar(); }
 
 private:
     void construir();
@@ -32,7 +35,8 @@ private:
     QLineEdit* FX_ = nullptr;
     QLineEdit* FY_ = nullptr;
     QComboBox* TipoPOS_ = nullptr;
+    // A tick list: its rows are the warehouses below, in order.
     QTreeWidget* lvData_ = nullptr;
+    std::vector<frmAdm_POSLogica::Bodega> listadas_;
     QString bodegas_;
-    bool cargada_ = false;
 };

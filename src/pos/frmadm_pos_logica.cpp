@@ -1,5 +1,7 @@
 #include "pos/frmadm_pos_logica.h"
 
+#include "shell/llamadas.h"
+
 #include "base/ini.h"
 #include "base/texto.h"
 
@@ -69,6 +71,15 @@ QString LetraTipo(const QString& entrada)
 db::Statement Bodegas()
 {
     return db::Statement::opcion(QStringLiteral("xopGetBodegas"), QStringLiteral("E"));
+}
+
+std::optional<std::vector<Bodega>> ListarBodegas(shell::Llamadas& db)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Bodegas(), rs)) return std::nullopt;
+    std::vector<Bodega> out;
+    for (; !rs.eof(); rs.next()) out.push_back({rs.text(QStringLiteral("IDBODEGA")), rs.text(QStringLiteral("NOMBRE"))});
+    return out;
 }
 
 }  // namespace frmAdm_POSLogica

@@ -3,6 +3,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // The workstation's counter settings, section [POS] of Vexa.ini, apart from the window.
 namespace frmAdm_POSLogica {
@@ -41,5 +47,11 @@ QString LetraTipo(const QString& entrada);
 inline const QStringList kTipos = {QStringLiteral("Estandar"), QStringLiteral("Avanzado")};
 
 db::Statement Bodegas();
+
+// The warehouses the counter may sell from; nothing when the read failed.
+struct Bodega {
+    QString idBodega, nombre;
+};
+std::optional<std::vector<Bodega>> ListarBodegas(shell::Llamadas& db);
 
 }  // namespace frmAdm_POSLogica

@@ -2,10 +2,9 @@
 
 #include "base/globales.h"
 #include "platform/equipo.h"
-#include "pos/frmcat_pos_logica.h"
 #include "print/format.h"
 #include "shell/combosdb.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
 #include "ui/combos.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -14,103 +13,114 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace frmCat_POSLogica;
 
+namespace {
+
+// The catalog lists' toolbar: a picture over each caption, Alt and the key.
+ui::Accion accion(const char* clave, const QString& texto, const QString& ayuda, QStyle::StandardPixmap icono, std::function<void()> hacer)
+{
+    return {.clave = QLatin1String(clave),
+            .texto = texto,
+            .ayuda = ayuda,
+            .icono = icono,
+            .ejecutar = std::move(hacer),
+            .separadorAntes = icono == QStyle::SP_ArrowBack};
+}
+
+QString id(qint64 n)
+{
+    return QString::number(n);
+}
+
+}  // namespace
+
 // ---- the definitions list ----
 
 frmCat_POSCon::frmCat_POSCon(const shell::ArgumentosVentana&)
+    : vsData_(this, "vsData",
+              {{QStringLiteral("IdPos"), [](const PuntoVenta& d) { return id(d.idPos); }},
+               {QStringLiteral("Descripcion"), [](const PuntoVenta& d) { return d.descripcion; }},
+               {QStringLiteral("Tipo"), [](const PuntoVenta& d) { return d.tipo; }},
+               {QStringLiteral("Estado"), [](const PuntoVenta& d) { return d.estado; }}},
+              true)
 {
     setObjectName(QStringLiteral("frmCat_POSCon"));
     setWindowTitle(QStringLiteral("Definicion de POS"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro"), [this] { Nuevo(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Registro"), [this] { Modificar(); }},
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Registro"), [this] { Eliminar(); }},
-               {"Q", QStringLiteral("Equipos"), QStringLiteral("Equipos del POS"), [this] { Equipos(); }},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("IdPos"), QStringLiteral("Descripcion"), QStringLiteral("Tipo"),
-                                            QStringLiteral("Estado")});
-    vsData_->setColumnHidden(0, true);
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = customers::pilaLista(this, barra);
-    layout->addWidget(vsData_);
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {accion("N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro"), QStyle::SP_FileIcon, [this] { Nuevo(); }),
+         accion("M", QStringLiteral("Modificar"), QStringLiteral("Modificar Registro"), QStyle::SP_FileDialogDetailedView, [this] { Modificar(); }),
+         accion("E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Registro"), QStyle::SP_TrashIcon, [this] { Eliminar(); }),
+         accion("Q", QStringLiteral("Equipos"), QStringLiteral("Equipos del POS"), QStyle::SP_FileIcon, [this] { Equipos(); }),
+         accion("S", QStringLiteral("Salir"), QStringLiteral("Menu Principal"), QStyle::SP_ArrowBack, [this] { close(); })},
+        ui::EstiloBarra::IconoSobreTexto, true);
+    vsData_.vista()->setColumnHidden(0, true);
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Modificar(); });
+    QVBoxLayout* layout = ui::cuerpoLista(this, barra, false);
+    layout->addWidget(vsData_.vista());
     resize(560, 380);
-}
-
-void frmCat_POSCon::showEvent(QShowEvent* event)
-{
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    GetPos();
 }
 
 void frmCat_POSCon::GetPos()
 {
-    customers::recargarGrilla(vsData_, Definiciones(),
-                              {QStringLiteral("IdPos"), QStringLiteral("Descripcion"), QStringLiteral("Tipo"),
-                               QStringLiteral("Estado")});
+    vsData_.mostrar(ListarDefiniciones(shell::Llamadas::Reales()).value_or(std::vector<PuntoVenta>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
-void frmCat_POSCon::abrirDatos(bool nuevo, const QString& idPos)
+void frmCat_POSCon::abrirDatos(bool nuevo, qint64 idPos)
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_POSData"),
-                                     shell::ArgumentosVentana{this, nuevo, QString(), {{QStringLiteral("IdPos"), idPos}}});
-    if (!w) return;
-    if (auto* d = qobject_cast<frmCat_POSData*>(w)) connect(d, &frmCat_POSData::grabado, this, &frmCat_POSCon::GetPos);
-    abrirHija(w);
+    auto* d = frmCat_POSData::Abrir(this, {.nueva = nuevo, .idPos = idPos});
+    connect(d, &frmCat_POSData::grabado, this, &frmCat_POSCon::GetPos);
 }
 
 void frmCat_POSCon::Nuevo()
 {
-    abrirDatos(true, QString());
+    abrirDatos(true, 0);
 }
 
 void frmCat_POSCon::Modificar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    abrirDatos(false, customers::celda(vsData_, fila, 0));
+    if (const PuntoVenta* d = vsData_.elegida()) abrirDatos(false, d->idPos);
 }
 
 void frmCat_POSCon::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (!Funciones::Preguntar(QStringLiteral("Desea eliminar el registro seleccionado?"), QStringLiteral("Eliminar?"))) return;
-    if (!Funciones::Grabar(BorrarDefinicion(customers::celda(vsData_, fila, 0).toLongLong(), Sesion::gIdUsuario))) return;
-    GetPos();
+    const PuntoVenta* d = vsData_.elegida();
+    if (!d) return;
+    if (QuitarDefinicion(shell::Llamadas::Reales(), d->idPos, Sesion::gIdUsuario)) GetPos();
 }
 
 void frmCat_POSCon::Equipos()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_PosEquiposCON"),
-                                     shell::ArgumentosVentana{this, false, customers::celda(vsData_, fila, 0), {}});
-    if (!w) return;
-    w->setWindowTitle(QStringLiteral("Equipos [") + customers::celda(vsData_, fila, 1) + QLatin1Char(']'));
-    abrirHija(w);
+    const PuntoVenta* d = vsData_.elegida();
+    if (!d) return;
+    frmCat_PosEquiposCON::Abrir(this, {d->idPos, d->descripcion});
 }
 
 // ---- one definition ----
 
-frmCat_POSData::frmCat_POSData(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_POSData* frmCat_POSData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_POSData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_POSData::frmCat_POSData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_POSData"));
     setWindowTitle(QStringLiteral("Definicion POS"));
     setAttribute(Qt::WA_DeleteOnClose);
-    IdPOS_ = ui::control<QLabel>(this, "IdPOS", nuevo_ ? QString() : a.valores.value(QStringLiteral("IdPos")).toString());
+    IdPOS_ = ui::control<QLabel>(this, "IdPOS", a.nueva ? QString() : id(a.idPos));
     Descripcion_ = ui::control<QLineEdit>(this, "Descripcion");
     Descripcion_->setMaxLength(100);
     Tipo_ = ui::control<QComboBox>(this, "Tipo");
@@ -123,7 +133,7 @@ frmCat_POSData::frmCat_POSData(const shell::ArgumentosVentana& a) : nuevo_(a.nue
     Negativos_ = ui::control<QCheckBox>(this, "Negativos");
     Estado_ = ui::control<QCheckBox>(this, "Estado");
     Estado_->setChecked(true);
-    auditoria_ = customers::crearAuditoria(this);
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Etiquetas);
     connect(Tipo_, &QComboBox::currentTextChanged, this, &frmCat_POSData::alCambiarTipo);
     alCambiarTipo(Tipo_->currentText());
 
@@ -141,8 +151,7 @@ frmCat_POSData::frmCat_POSData(const shell::ArgumentosVentana& a) : nuevo_(a.nue
     g->addWidget(new QLabel(QStringLiteral("Activo:"), this), 3, 2);
     g->addWidget(Estado_, 3, 3);
     g->setColumnStretch(1, 1);
-    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
-    customers::armarFormulario(this, g, auditoria_.marco, botones, 540, 260);
+    armar(g, auditoria_, 540, 260);
 }
 
 void frmCat_POSData::alCambiarTipo(const QString& tipo)
@@ -152,77 +161,79 @@ void frmCat_POSData::alCambiarTipo(const QString& tipo)
     Negativos_->setEnabled(retail);
 }
 
+void frmCat_POSData::alAbrir()
+{
+    if (apertura_.nueva) return;
+    const std::optional<DefinicionLeida> d = LeerDefinicion(shell::Llamadas::Reales(), apertura_.idPos);
+    if (!d) return;
+    Descripcion_->setText(d->descripcion);
+    const QString entrada = EntradaTipo(d->tipo);
+    if (!entrada.isEmpty()) Tipo_->setCurrentText(entrada);
+    Aumento_->setText(print::format(d->aumento, QStringLiteral("##,##0.00")));
+    Estado_->setChecked(d->activo);
+    Negativos_->setChecked(d->negativos);
+    Negativos_->setEnabled(PermiteNegativos(d->tipo));
+    auditoria_->mostrar(d->auditoria);
+}
+
 void frmCat_POSData::showEvent(QShowEvent* event)
 {
-    ui::Ventana::showEvent(event);
-    if (!abierta_ && !event->spontaneous()) {
-        abierta_ = true;
-        db::RecordSet rs;
-        if (!nuevo_ && Funciones::Consultar(Definicion(IdPOS_->text().toLongLong()), rs) && !rs.eof()) {
-            Descripcion_->setText(rs.text(QStringLiteral("Descripcion")));
-            const QString entrada = EntradaTipo(rs.text(QStringLiteral("Tipo")));
-            if (!entrada.isEmpty()) Tipo_->setCurrentText(entrada);
-            Aumento_->setText(print::format(rs.field(QStringLiteral("Aumento")).toDecimal(), QStringLiteral("##,##0.00")));
-            Estado_->setChecked(rs.text(QStringLiteral("Estado")) == QLatin1String("A"));
-            Negativos_->setChecked(rs.text(QStringLiteral("Negativos")) == QLatin1String("S"));
-            Negativos_->setEnabled(PermiteNegativos(rs.text(QStringLiteral("Tipo"))));
-            auditoria_.mostrar(rs);
-        }
-    }
+    ui::VentanaDatos::showEvent(event);
     Descripcion_->setFocus();
 }
 
 void frmCat_POSData::Grabar()
 {
-    if (const auto aviso = RevisarDefinicion(Descripcion_->text())) {
-        Funciones::MostrarError(*aviso);
+    if (!GuardarDefinicion(shell::Llamadas::Reales(), apertura_.nueva, apertura_.idPos, Descripcion_->text(), Tipo_->currentText(),
+                           Negativos_->isChecked(), Aumento_->text(), Estado_->isChecked(), Sesion::gIdUsuario))
         return;
-    }
-    if (!Funciones::Grabar(GrabarDefinicion(nuevo_, IdPOS_->text().toLongLong(), Descripcion_->text(), Tipo_->currentText(),
-                                            Negativos_->isChecked(), Aumento_->text(), Estado_->isChecked(),
-                                            Sesion::gIdUsuario)))
-        return;
-    emit grabado();
+    emit grabado(IdPOS_->text());
     close();
 }
 
 // ---- the terminals of a definition ----
 
-frmCat_PosEquiposCON::frmCat_PosEquiposCON(const shell::ArgumentosVentana& a)
+frmCat_PosEquiposCON* frmCat_PosEquiposCON::Abrir(QWidget* origen, const Apertura& apertura)
 {
-    setObjectName(QStringLiteral("frmCat_PosEquiposCON"));
-    setWindowTitle(QStringLiteral("Equipos ["));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
-    QToolBar* barra = customers::crearBarra(
-        this, {{"N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro"), [this] { Nuevo(); }},
-               {"M", QStringLiteral("Modificar"), QStringLiteral("Modificar Registro"), [this] { Modificar(); }},
-               {"E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Registro"), [this] { Eliminar(); }},
-               {"S", QStringLiteral("Salir"), QStringLiteral("Regresar"), [this] { close(); }}});
-    vsData_ = customers::crearGrilla(this, {QStringLiteral("Equipo"), QStringLiteral("Caja"), QStringLiteral("Estado")});
-    connect(vsData_, &QTableWidget::cellDoubleClicked, this, [this] { Modificar(); });
-    auto* layout = customers::pilaLista(this, barra);
-    layout->addWidget(vsData_);
-    resize(520, 340);
+    auto* w = new frmCat_PosEquiposCON(apertura);
+    ui::abrirHija(origen, w);
+    return w;
 }
 
-void frmCat_PosEquiposCON::showEvent(QShowEvent* event)
+frmCat_PosEquiposCON::frmCat_PosEquiposCON(const Apertura& a)
+    : apertura_(a),
+      vsData_(this, "vsData",
+              {{QStringLiteral("Equipo"), [](const Terminal& t) { return t.idEquipo; }},
+               {QStringLiteral("Caja"), [](const Terminal& t) { return t.caja; }},
+               {QStringLiteral("Estado"), [](const Terminal& t) { return t.estado; }}},
+              true)
 {
-    ui::Ventana::showEvent(event);
-    if (!event->spontaneous()) getEquiposPOS();
+    setObjectName(QStringLiteral("frmCat_PosEquiposCON"));
+    setWindowTitle(QStringLiteral("Equipos [") + a.descripcion + QLatin1Char(']'));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setTag(id(a.idPos));
+    QToolBar* barra = ui::barraAcciones(
+        this, "Toolbar1",
+        {accion("N", QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro"), QStyle::SP_FileIcon, [this] { Nuevo(); }),
+         accion("M", QStringLiteral("Modificar"), QStringLiteral("Modificar Registro"), QStyle::SP_FileDialogDetailedView, [this] { Modificar(); }),
+         accion("E", QStringLiteral("Eliminar"), QStringLiteral("Eliminar Registro"), QStyle::SP_TrashIcon, [this] { Eliminar(); }),
+         accion("S", QStringLiteral("Salir"), QStringLiteral("Regresar"), QStyle::SP_ArrowBack, [this] { close(); })},
+        ui::EstiloBarra::IconoSobreTexto, true);
+    connect(vsData_.vista(), &QAbstractItemView::doubleClicked, this, [this] { Modificar(); });
+    QVBoxLayout* layout = ui::cuerpoLista(this, barra, false);
+    layout->addWidget(vsData_.vista());
+    resize(520, 340);
 }
 
 void frmCat_PosEquiposCON::getEquiposPOS()
 {
-    customers::recargarGrilla(vsData_, frmCat_POSLogica::Equipos(tag().toLongLong()),
-                              {QStringLiteral("IdEquipo"), QStringLiteral("Caja"), QStringLiteral("Estado")});
+    vsData_.mostrar(ListarEquipos(shell::Llamadas::Reales(), apertura_.idPos).value_or(std::vector<Terminal>{}));
+    vsData_.vista()->ajustarColumnas();
 }
 
 void frmCat_PosEquiposCON::abrirDatos(bool nuevo, const QString& idEquipo)
 {
-    QWidget* w = shell::CrearVentana(QStringLiteral("frmCat_POSEquiposData"),
-                                     shell::ArgumentosVentana{this, nuevo, tag(), {{QStringLiteral("IdEquipo"), idEquipo}}});
-    if (w) abrirHija(w);
+    frmCat_POSEquiposData::Abrir(this, {.nuevo = nuevo, .idPos = apertura_.idPos, .idEquipo = idEquipo});
 }
 
 void frmCat_PosEquiposCON::Nuevo()
@@ -232,43 +243,45 @@ void frmCat_PosEquiposCON::Nuevo()
 
 void frmCat_PosEquiposCON::Modificar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    abrirDatos(false, customers::celda(vsData_, fila, 0));
+    if (const Terminal* t = vsData_.elegida()) abrirDatos(false, t->idEquipo);
 }
 
 void frmCat_PosEquiposCON::Eliminar()
 {
-    const int fila = customers::filaSeleccionada(vsData_);
-    if (fila < 0) return;
-    if (!Funciones::Preguntar(QStringLiteral("Desea eliminar el registro seleccionado"), QStringLiteral("Eliminar?"))) return;
-    // The answer is not read; the list shows what the server kept.
-    Funciones::Grabar(BorrarEquipo(customers::celda(vsData_, fila, 0), Sesion::gIdUsuario));
-    getEquiposPOS();
+    const Terminal* t = vsData_.elegida();
+    if (!t) return;
+    if (QuitarEquipo(shell::Llamadas::Reales(), t->idEquipo, Sesion::gIdUsuario)) getEquiposPOS();
 }
 
 // ---- one terminal ----
 
-frmCat_POSEquiposData::frmCat_POSEquiposData(const shell::ArgumentosVentana& a) : nuevo_(a.nuevo)
+frmCat_POSEquiposData* frmCat_POSEquiposData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmCat_POSEquiposData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmCat_POSEquiposData::frmCat_POSEquiposData(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmCat_POSEquiposData"));
     setWindowTitle(QStringLiteral("Equipos []"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setTag(a.tag);
+    setTag(id(a.idPos));
     IdEquipo_ = ui::control<QLineEdit>(this, "IdEquipo");
     IdEquipo_->setMaxLength(50);
-    if (!nuevo_) IdEquipo_->setText(a.valores.value(QStringLiteral("IdEquipo")).toString());
+    if (!a.nuevo) IdEquipo_->setText(a.idEquipo);
     eqBuscar_ = ui::control<QPushButton>(this, "eqBuscar", QStringLiteral("Este Equipo"));
     eqBuscar_->setAutoDefault(false);
     connect(eqBuscar_, &QPushButton::clicked, this, [this] { IdEquipo_->setText(Funciones::NombreEquipo()); });
     Caja_ = ui::control<QComboBox>(this, "Caja");
     Caja_->setMinimumWidth(240);
-    customers::TagAlElegir(Caja_);
+    ui::tagAlElegir(Caja_);
     Funciones::LlenarCombo(Caja_, QStringLiteral("Descripcion"), QStringLiteral("IdCaja"), Cajas());
     Caja_->setCurrentIndex(-1);
     Estado_ = ui::control<QCheckBox>(this, "Estado");
     Estado_->setChecked(true);
-    auditoria_ = customers::crearAuditoria(this);
+    auditoria_ = new ui::Auditoria(this, ui::Auditoria::Estilo::Etiquetas);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Equipo:"), this), 0, 0);
@@ -279,30 +292,26 @@ frmCat_POSEquiposData::frmCat_POSEquiposData(const shell::ArgumentosVentana& a) 
     g->addWidget(new QLabel(QStringLiteral("Activo:"), this), 2, 0);
     g->addWidget(Estado_, 2, 1);
     g->setColumnStretch(1, 1);
-    QHBoxLayout* botones = customers::botonesGrabarSalir(this, [this] { Grabar(); });
-    customers::armarFormulario(this, g, auditoria_.marco, botones, 500, 240);
+    armar(g, auditoria_, 500, 240);
 }
 
-void frmCat_POSEquiposData::showEvent(QShowEvent* event)
+void frmCat_POSEquiposData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!customers::primeraVez(event, abierta_)) return;
-    if (nuevo_) return;
+    if (apertura_.nuevo) return;
     // The computer name is the terminal's key: it cannot be changed here.
     IdEquipo_->setEnabled(false);
     eqBuscar_->setEnabled(false);
-    db::RecordSet rs;
-    if (Funciones::Consultar(Equipo(IdEquipo_->text()), rs) && !rs.eof()) {
-        customers::MostrarEnCombo(Caja_, rs.text(QStringLiteral("IdCaja")), rs.text(QStringLiteral("Caja")));
-        Estado_->setChecked(rs.text(QStringLiteral("Estado")) == QLatin1String("A"));
-        auditoria_.mostrar(rs);
-    }
+    const std::optional<TerminalLeida> t = LeerEquipo(shell::Llamadas::Reales(), IdEquipo_->text());
+    if (!t) return;
+    ui::mostrarEnCombo(Caja_, t->idCaja, t->caja);
+    Estado_->setChecked(t->activo);
+    auditoria_->mostrar(t->auditoria);
 }
 
 void frmCat_POSEquiposData::Grabar()
 {
-    if (!Funciones::Grabar(GrabarEquipo(nuevo_, IdEquipo_->text(), ui::tag(Caja_), tag().toLongLong(), Estado_->isChecked(),
-                                        Sesion::gIdUsuario)))
+    if (!GuardarEquipo(shell::Llamadas::Reales(), apertura_.nuevo, IdEquipo_->text(), ui::tag(Caja_), apertura_.idPos, Estado_->isChecked(),
+                       Sesion::gIdUsuario))
         return;
     close();
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include "pos/frmmov_poscon_logica.h"
 #include "ui/consulta.h"
+#include "ui/ventanalista.h"
+
+#include <memory>
 
 class QLineEdit;
-class QTreeWidget;
 
 // "Consulta de Clientes Mostrador": finds a counter customer by part of the name or tax number and
 // hands the chosen row (the 17 columns of frmMov_POSConLogica::Titulos) to the caller's alElegir,
@@ -16,16 +19,12 @@ public:
     void Buscar();
     void Elegir();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     // CCF and FEDocumentos, read when the look-up is shown.
     void leerAjustes();
 
     ui::ProtocoloConsulta p_;
-    bool ccf_ = false;
-    bool feDocumentos_ = false;
+    frmMov_POSConLogica::Ajustes ajustes_;
     QLineEdit* tConsulta_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    std::unique_ptr<ui::Lista<ui::Fila>> lvData_;
 };

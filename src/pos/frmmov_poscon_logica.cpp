@@ -1,5 +1,7 @@
 #include "pos/frmmov_poscon_logica.h"
 
+#include "shell/llamadas.h"
+
 namespace frmMov_POSConLogica {
 
 QStringList Titulos()
@@ -68,6 +70,23 @@ Cliente DeFila(const ui::Fila& fila, bool ccf, bool feDocumentos)
         x.numeroDocumento = c(12);
     }
     return x;
+}
+
+Ajustes LeerAjustes(shell::Llamadas& db)
+{
+    Ajustes a;
+    a.ccf = shell::LeerParametro(db, QStringLiteral("CCF")) == QLatin1String("S");
+    a.feDocumentos = shell::LeerParametro(db, QStringLiteral("FEDocumentos")) == QLatin1String("S");
+    return a;
+}
+
+std::optional<std::vector<ui::Fila>> ListarClientes(shell::Llamadas& db, const QString& consulta, const Ajustes& a)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Buscar(consulta), rs)) return std::nullopt;
+    std::vector<ui::Fila> out;
+    for (; !rs.eof(); rs.next()) out.push_back(Fila(rs, a.ccf, a.feDocumentos));
+    return out;
 }
 
 }  // namespace frmMov_POSConLogica

@@ -4,6 +4,12 @@
 #include "ui/consulta.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the counter-customer look-up decides apart from its widgets: the search, the 17 columns a
 // row shows, and what a chosen row writes into the counter's customer block.
@@ -28,5 +34,14 @@ struct Cliente {
 // With `ccf` the tax number is the registration number (column 7) and the El Salvador fields come
 // along; with `feDocumentos` the receptor document.
 Cliente DeFila(const ui::Fila& fila, bool ccf, bool feDocumentos);
+
+// CCF and FEDocumentos, read in that order when the look-up is shown.
+struct Ajustes {
+    bool ccf = false;
+    bool feDocumentos = false;
+};
+Ajustes LeerAjustes(shell::Llamadas& db);
+// The customers the text finds, as rows of 17 columns; nothing when the read failed.
+std::optional<std::vector<ui::Fila>> ListarClientes(shell::Llamadas& db, const QString& consulta, const Ajustes& a);
 
 }  // namespace frmMov_POSConLogica

@@ -2,19 +2,17 @@
 
 #include "base/globales.h"
 #include "base/texto.h"
-#include "db/respuesta.h"
 #include "edocs/fel/felv2.h"
-#include "invoicing/frmmov_cobrosdata.h"
+#include "invoicing/ventanas.h"
 #include "platform/equipo.h"
 #include "pos/frmmov_poscon.h"
 #include "pos/frmmov_poscon_logica.h"
+#include "pos/frmmov_posretailabrirpedido.h"
+#include "pos/frmmov_posretailartcon.h"
 #include "print/format.h"
-#include "shell/combosdb.h"
-#include "ui/combos.h"
-#include "shell/conexion.h"
-#include "shell/servidor.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "shell/zconsultas2.h"
+#include "ui/combos.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
@@ -34,7 +32,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace frmMov_POSRetailLogica;
@@ -53,6 +50,22 @@ QString numeroSimple(const Decimal& d)
         if (t.endsWith(QLatin1Char('.'))) t.chop(1);
     }
     return t;
+}
+
+QList<ui::ColumnaFila<Linea>> columnas()
+{
+    const auto monto = [](const Decimal& d) { return print::format(d, kFormatoMonto); };
+    const Qt::Alignment derecha = Qt::AlignRight;
+    return {{QStringLiteral("IDTABLA"), [](const Linea& l) { return QString::number(l.idTabla); }},
+            {QStringLiteral("CODIGO"), [](const Linea& l) { return l.idArticulo; }},
+            {QStringLiteral("ARTICULO"), [](const Linea& l) { return l.articulo; }},
+            {QStringLiteral("PRESENTACION"), [](const Linea& l) { return l.presentacion; }},
+            {.titulo = QStringLiteral("CANTIDAD"), .texto = [monto](const Linea& l) { return monto(l.cantidad); },
+             .alineacion = derecha, .alineacionTitulo = derecha},
+            {.titulo = QStringLiteral("PRECIO"), .texto = [monto](const Linea& l) { return monto(l.precio); },
+             .alineacion = derecha, .alineacionTitulo = derecha},
+            {.titulo = QStringLiteral("SUB TOTAL"), .texto = [monto](const Linea& l) { return monto(l.total); },
+             .alineacion = derecha, .alineacionTitulo = derecha}};
 }
 
 QLabel* etiqueta(QWidget* padre, const QString& texto)
@@ -181,20 +194,11 @@ void frmMov_POSRetail::construir()
     fila->addWidget(new QLabel(QStringLiteral("Cantidad:"), productos));
     fila->addWidget(bCantidad_);
     lp->addLayout(fila);
-    lvData_ = ui::nuevaLista(productos, QStringLiteral("lvData"));
-    lvData_->setColumnCount(7);
-    lvData_->setHeaderLabels({QStringLiteral("IDTABLA"), QStringLiteral("CODIGO"), QStringLiteral("ARTICULO"),
-                              QStringLiteral("PRESENTACION"), QStringLiteral("CANTIDAD"), QStringLiteral("PRECIO"),
-                              QStringLiteral("SUB TOTAL")});
-    lvData_->setColumnWidth(0, 60);
-    lvData_->setColumnWidth(1, 80);
-    lvData_->setColumnWidth(2, 260);
-    lvData_->setColumnWidth(3, 170);
-    lvData_->setColumnWidth(4, 90);
-    lvData_->setColumnWidth(5, 100);
-    for (int c = 4; c <= 6; ++c) lvData_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    lvData_->setAutoFillBackground(true);
-    lp->addWidget(lvData_, 1);
+    lvData_ = std::make_unique<ui::Lista<Linea>>(productos, "lvData", columnas());
+    ui::VistaLista* lista = lvData_->vista();
+    for (const auto& [c, ancho] : {std::pair{0, 60}, {1, 80}, {2, 260}, {3, 170}, {4, 90}, {5, 100}}) lista->setColumnWidth(c, ancho);
+    lista->setAutoFillBackground(true);
+    lp->addWidget(lista, 1);
     TabMain_->addTab(productos, QStringLiteral("Productos"));
 
     auto* facturacion = new QWidget(TabMain_);
@@ -288,7 +292,9 @@ void frmMov_POSRetail::construir()
         ui::SeleccionarAlEntrar(w);
 
     connect(Barra_, &QLineEdit::returnPressed, this, &frmMov_POSRetail::LeerBarra);
-    connect(lvData_, &QTreeWidget::itemDoubleClicked, this, [this] { CambiarCantidad(); });
+    connect(lvData_->vista(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid()) CambiarCantidad();
+    });
     connect(chkNuevo_, &QCheckBox::toggled, this, &frmMov_POSRetail::ClienteNuevo);
     connect(cImprimir_, &QPushButton::clicked, this, &frmMov_POSRetail::cImprimir_Click);
     connect(cGrabar_, &QPushButton::clicked, this, &frmMov_POSRetail::cGrabar_Click);
@@ -306,25 +312,24 @@ void frmMov_POSRetail::construir()
 
 void frmMov_POSRetail::aplicarVisibilidad()
 {
-    ccf_ = Funciones::LeerParametro(QStringLiteral("CCF")) == QLatin1String("S");
-    feDocumentos_ = Funciones::LeerParametro(QStringLiteral("FEDocumentos")) == QLatin1String("S");
-    fel_ = Funciones::LeerParametro(QStringLiteral("FEL")) == QLatin1String("S");
-    const bool fel = fel_;
-    for (QWidget* w : soloCcf_) w->setVisible(ccf_);
-    const bool documento = ccf_ || (feDocumentos_ && fel);
+    ajustes_ = LeerAjustes(shell::Llamadas::Reales());
+    const bool ccf = ajustes_.ccf, fel = ajustes_.fel, feDocumentos = ajustes_.feDocumentos;
+    for (QWidget* w : soloCcf_) w->setVisible(ccf);
+    const bool documento = ccf || (feDocumentos && fel);
     for (QWidget* w : {static_cast<QWidget*>(lblDocumento_), static_cast<QWidget*>(FEIdTipoDocumento_),
                        static_cast<QWidget*>(lblNumeroDocumento_), static_cast<QWidget*>(FENumeroDocumento_)})
         w->setVisible(documento);
-    const bool sinNit = !ccf_ && feDocumentos_ && fel;
+    const bool sinNit = !ccf && feDocumentos && fel;
     lblNit_->setVisible(!sinNit);
     tNit_->setVisible(!sinNit);
-    if (ccf_) lblNit_->setText(QStringLiteral("Registro (NRC):"));
+    if (ccf) lblNit_->setText(QStringLiteral("Registro (NRC):"));
 }
 
 QString frmMov_POSRetail::serie() const { return Serie_->text(); }
 int frmMov_POSRetail::numero() const { return int(Funciones::ANumero(Numero_->text())); }
 QString frmMov_POSRetail::lockCode() const { return lockCode_->text(); }
 QString frmMov_POSRetail::tipoPago() const { return ui::tag(fPago_); }
+Venta frmMov_POSRetail::venta() const { return {serie(), numero(), lockCode(), tipoPago()}; }
 
 void frmMov_POSRetail::ponerPago(const Pago& pago)
 {
@@ -337,7 +342,7 @@ void frmMov_POSRetail::ponerPago(const Pago& pago)
 
 void frmMov_POSRetail::Limpiar()
 {
-    lvData_->clear();
+    lvData_->mostrar({});
     IdVendedor_->clear();
     Vendedor_->clear();
     Lineas_->setText(QStringLiteral("0"));
@@ -357,45 +362,34 @@ void frmMov_POSRetail::Limpiar()
     Percepcion_->setText(QStringLiteral("0.00"));
     SubTotal_->setText(QStringLiteral("0.00"));
     IVA_->setText(QStringLiteral("0.00"));
-
-    const QDateTime ahora = Funciones::FechaServidor();
-    Fecha_->setText(print::format(ahora, QStringLiteral("dd-MMM-yyyy")));
-    Hora_->setText(print::format(Funciones::FechaServidor(), QStringLiteral("HH:MM:SS AMPM")));
-
-    lvData_->setStyleSheet(QString());
+    lvData_->vista()->setStyleSheet(QString());
     bCantidad_->setText(QStringLiteral("1"));
     ponerPago(PagoTarjeta());
-
-    Funciones::LlenarCombo(FEIdTipoDocumento_, QStringLiteral("FETipoDocumento"), QStringLiteral("FEIdTipoDocumento"), DocumentosReceptor());
+    Funciones::PrepararCombo(FEIdTipoDocumento_);
     FENumeroDocumento_->clear();
 
-    db::RecordSet rs;
-    if (Funciones::Consultar(Vendedor(Sesion::gIdUsuario), rs) && !rs.eof()) {
-        IdVendedor_->setText(rs.text(QStringLiteral("IDVENDEDOR")));
-        Vendedor_->setText(rs.text(QStringLiteral("VENDEDOR")));
+    const NuevaVenta v = PrepararVenta(shell::Llamadas::Reales(), Sesion::gIdUsuario, Funciones::NombreEquipo());
+    Fecha_->setText(print::format(v.fecha, QStringLiteral("dd-MMM-yyyy")));
+    Hora_->setText(print::format(v.hora, QStringLiteral("HH:MM:SS AMPM")));
+    for (const Opcion& o : v.documentos) Funciones::AgregarFilaCombo(FEIdTipoDocumento_, o.texto, o.codigo);
+    if (v.vendedor) {
+        IdVendedor_->setText(v.vendedor->codigo);
+        Vendedor_->setText(v.vendedor->texto);
     }
     IdVendedor_->setEnabled(false);
-
-    db::RecordSet t;
-    if (!Funciones::Consultar(LeerTerminal(Funciones::NombreEquipo()), t)) {
+    if (!v.terminal) {
         cerrarLuego();
         return;
     }
-    const Terminal terminal = LeerTerminal(t);
-    if (!terminal.error.isEmpty()) {
-        Funciones::MostrarError(terminal.error);
-        cerrarLuego();
-        return;
-    }
-    Serie_->setText(terminal.serie);
-    Numero_->setText(QString::number(terminal.numero));
-    limiteLineas_ = terminal.lineas;
-    idCaja_ = terminal.idCaja;
+    Serie_->setText(v.terminal->serie);
+    Numero_->setText(QString::number(v.terminal->numero));
+    limiteLineas_ = v.terminal->lineas;
+    idCaja_ = v.terminal->idCaja;
 
-    lvData_->clear();
+    lvData_->mostrar({});
     TabMain_->setCurrentIndex(0);
     // The lock code is the server's: a token per sale, never the clock (two counters may start in one second).
-    lockCode_->setText(terminal.lockCode);
+    lockCode_->setText(v.terminal->lockCode);
 }
 
 void frmMov_POSRetail::cerrarLuego()
@@ -404,20 +398,16 @@ void frmMov_POSRetail::cerrarLuego()
     if (isVisible()) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-void frmMov_POSRetail::showEvent(QShowEvent* event)
+void frmMov_POSRetail::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (!cargada_) {
-        // Loading: the settings' visibility, then a new sale.
-        cargada_ = true;
-        aplicarVisibilidad();
-        Limpiar();
-    }
+    // Loading: the settings' visibility, then a new sale.
+    aplicarVisibilidad();
+    Limpiar();
     if (cerrar_) {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    if (primeraActivacion_) activar();
+    activar();
 }
 
 void frmMov_POSRetail::alReactivar()
@@ -429,13 +419,11 @@ void frmMov_POSRetail::activar()
 {
     if (primeraActivacion_) {
         ponerPago(PagoTarjeta());
-        lvData_->setFocus();
+        lvData_->vista()->setFocus();
         primeraActivacion_ = false;
     }
     if (serie().isEmpty()) return;
-    db::RecordSet rs;
-    // Nothing is read back: the list that follows shows the server's state.
-    Funciones::Consultar(Registrar(serie(), Sesion::gIdUsuario, numero(), IdVendedor_->text(), lockCode(), tipoPago()), rs);
+    RegistrarVenta(shell::Llamadas::Reales(), venta(), Sesion::gIdUsuario, IdVendedor_->text());
     CargarLineas();
 }
 
@@ -444,83 +432,41 @@ void frmMov_POSRetail::CargarLineas()
     Lineas_->clear();
     Total_->clear();
     Items_->clear();
-    db::RecordSet rs;
-    const bool leido = Funciones::Consultar(Lineas(serie(), numero()), rs);
-    const QString actual = lvData_->currentItem() ? lvData_->currentItem()->text(0) : QString();
-    lvData_->clear();
-    Decimal lineas(0), items(0), total(0);
-    if (leido) {
-        for (; !rs.eof(); rs.next()) {
-            const Decimal cantidad = rs.field(QStringLiteral("CANTIDAD")).toDecimal();
-            const Decimal totalLinea = rs.field(QStringLiteral("TOTAL")).toDecimal();
-            auto* item = new QTreeWidgetItem(lvData_, {rs.text(QStringLiteral("IDTABLA")), rs.text(QStringLiteral("IDARTICULO")),
-                                                       rs.text(QStringLiteral("ARTICULO")), rs.text(QStringLiteral("PRESENTACION")),
-                                                       print::format(cantidad, kFormatoMonto),
-                                                       print::format(rs.field(QStringLiteral("PRECIO_FINAL")).toDecimal(), kFormatoMonto),
-                                                       print::format(totalLinea, kFormatoMonto)});
-            for (int c = 4; c <= 6; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            lineas += Decimal(1);
-            items += cantidad;
-            total += totalLinea;
-        }
-    }
-    Lineas_->setText(print::format(lineas, QStringLiteral("##,##")));
-    Items_->setText(numeroSimple(items));
-    Total_->setText(print::format(total, kFormatoMonto));
-    for (int i = 0; i < lvData_->topLevelItemCount(); ++i)
-        if (lvData_->topLevelItem(i)->text(0) == actual) lvData_->setCurrentItem(lvData_->topLevelItem(i));
-    if (!lvData_->currentItem() && lvData_->topLevelItemCount() > 0) lvData_->setCurrentItem(lvData_->topLevelItem(0));
-    if (ccf_) CalcularPercepcion();
+    const Linea* actual = lvData_->elegida();
+    const std::optional<qint64> idActual = actual ? std::optional<qint64>(actual->idTabla) : std::nullopt;
+    std::vector<Linea> filas = LeerLineas(shell::Llamadas::Reales(), serie(), numero()).value_or(std::vector<Linea>{});
+    const Totales t = Sumar(filas);
+    lvData_->mostrar(std::move(filas));
+    Lineas_->setText(print::format(t.lineas, QStringLiteral("##,##")));
+    Items_->setText(numeroSimple(t.items));
+    Total_->setText(print::format(t.total, kFormatoMonto));
+    if (idActual) lvData_->elegir([&](const Linea& l) { return l.idTabla == *idActual; });
+    if (ajustes_.ccf) CalcularPercepcion();
 }
 
 void frmMov_POSRetail::CalcularPercepcion()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(Percepcion(serie(), numero(), Percibir(opCCF_->isChecked(), chkPerceptor_->isChecked())), rs) || rs.eof())
-        return;
-    const Decimal p = rs.field(QStringLiteral("Percepcion")).toDecimal();
-    const Decimal s = rs.field(QStringLiteral("SubTotal")).toDecimal();
-    const Decimal i = rs.field(QStringLiteral("IVA")).toDecimal();
-    Percepcion_->setText(print::format(p, kFormatoMonto));
-    SubTotal_->setText(print::format(s, kFormatoMonto));
-    IVA_->setText(print::format(i, kFormatoMonto));
-    Total_->setText(print::format(Funciones::ADecimal(SubTotal_->text()) + Funciones::ADecimal(IVA_->text()) +
-                                      Funciones::ADecimal(Percepcion_->text()),
-                                  kFormatoMonto));
+    const std::optional<Montos> m =
+        LeerPercepcion(shell::Llamadas::Reales(), serie(), numero(), opCCF_->isChecked(), chkPerceptor_->isChecked());
+    if (!m) return;
+    Percepcion_->setText(print::format(m->percepcion, kFormatoMonto));
+    SubTotal_->setText(print::format(m->subTotal, kFormatoMonto));
+    IVA_->setText(print::format(m->iva, kFormatoMonto));
+    Total_->setText(print::format(m->total, kFormatoMonto));
 }
 
 bool frmMov_POSRetail::limiteAlcanzado()
 {
-    if (!LimiteAlcanzado(Lineas_->text(), limiteLineas_)) return false;
-    Funciones::Mensaje(kLimiteLineas, kTituloError, ui::Icon::Information);
-    return true;
+    return RevisarLimite(Lineas_->text(), limiteLineas_);
 }
 
 void frmMov_POSRetail::LeerBarra()
 {
-    const QString texto = Barra_->text();
-    const std::optional<CodigoBarra> codigo = LeerCodigoBarra(texto);
-    if (!codigo) {
-        Funciones::MostrarError(kBarraInvalida);
-    } else {
-        if (limiteAlcanzado()) return;
-        db::RecordSet rs;
-        if (!Funciones::Consultar(Barra(*codigo, serie()), rs)) return;
-        const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
-        if (!error.isEmpty()) {
-            Funciones::MostrarError(error);
-            return;
-        }
-        const Articulo articulo = LeerArticulo(rs);
-        db::RecordSet r;
-        if (Funciones::Consultar(GrabarBarra(serie(), numero(), *codigo, articulo, bCantidad_->text(), Sesion::gIdUsuario, lockCode()), r)) {
-            if (r.eof() || r.field(QStringLiteral("ERROR")).toInt() == 0)
-                Funciones::Mensaje(r.eof() ? QString() : r.text(QStringLiteral("ERRDESC")), kTituloError, ui::Icon::Information);
-            else
-                CargarLineas();
-        }
-        bCantidad_->setText(QStringLiteral("1"));
-    }
+    const ResultadoBarra r = frmMov_POSRetailLogica::LeerBarra(
+        shell::Llamadas::Reales(), {Barra_->text(), Lineas_->text(), limiteLineas_, bCantidad_->text()}, venta(), Sesion::gIdUsuario);
+    if (r.recargar) CargarLineas();
+    if (r.cantidadUno) bCantidad_->setText(QStringLiteral("1"));
+    if (!r.limpiar) return;
     Barra_->clear();
     Barra_->setFocus();
 }
@@ -528,69 +474,42 @@ void frmMov_POSRetail::LeerBarra()
 void frmMov_POSRetail::AgregarProducto()
 {
     if (limiteAlcanzado()) return;
-    shell::ArgumentosVentana a;
-    a.origen = this;
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_POSRetailArtCon"), a)) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        abrirHija(w);
-    }
+    frmMov_POSRetailArtCon::Abrir(this, {venta()});
 }
 
 void frmMov_POSRetail::CambiarCantidad()
 {
-    QTreeWidgetItem* item = lvData_->currentItem();
-    if (!item) return;
-    const int posicion = lvData_->indexOfTopLevelItem(item);
-    const QString actual = item->text(4);
-    const auto respuesta = Funciones::PedirTexto(QStringLiteral("Cantidad"), QStringLiteral("Ingrese Cantidad"), actual);
-    const std::optional<Decimal> nueva = NuevaCantidad(respuesta, actual);
-    if (!nueva) {
-        Funciones::MostrarError(kCantidadIgual);
-        return;
-    }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_POSRetailLogica::CambiarCantidad(item->text(0).toLongLong(), *nueva, lockCode()), rs)) return;
-    const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
-    if (!error.isEmpty()) {
-        Funciones::MostrarError(error);
-        return;
-    }
+    const Linea* l = lvData_->elegida();
+    if (!l) return;
+    const int posicion = lvData_->vista()->filaActual();
+    if (!ModificarCantidad(shell::Llamadas::Reales(), l->idTabla, print::format(l->cantidad, kFormatoMonto), lockCode())) return;
     CargarLineas();
-    if (posicion < lvData_->topLevelItemCount()) lvData_->setCurrentItem(lvData_->topLevelItem(posicion));
+    if (posicion < int(lvData_->filas().size())) lvData_->vista()->seleccionar(posicion);
 }
 
 void frmMov_POSRetail::BorrarLinea()
 {
-    QTreeWidgetItem* item = lvData_->currentItem();
-    if (!item) return;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_POSRetailLogica::BorrarLinea(lockCode(), item->text(0).toLongLong()), rs)) return;
-    const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
-    if (error.isEmpty()) {
-        CargarLineas();
-        return;
+    const Linea* l = lvData_->elegida();
+    if (!l) return;
+    switch (QuitarLinea(shell::Llamadas::Reales(), l->idTabla, lockCode())) {
+    case Borrado::Recargar: CargarLineas(); break;
+    case Borrado::Cerrar: cerrarLuego(); break;
+    case Borrado::Nada: break;
     }
-    Funciones::MostrarError(error);
-    cerrarLuego();
 }
 
 void frmMov_POSRetail::CambiarFormaPago()
 {
     ponerPago(SiguientePago(tipoPago()));
-    db::RecordSet rs;
-    Funciones::Consultar(CambiarPago(lockCode(), tipoPago(), serie(), numero()), rs);
+    frmMov_POSRetailLogica::CambiarFormaPago(shell::Llamadas::Reales(), venta());
     CargarLineas();
 }
 
 bool frmMov_POSRetail::RevisarVendedor()
 {
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_POSRetailLogica::RevisarVendedor(IdVendedor_->text()), rs)) return false;
-    if (rs.eof()) {
-        Funciones::Mensaje(kVendedorInvalido, kTituloError, ui::Icon::Information);
-        return false;
-    }
-    Vendedor_->setText(rs.text(QStringLiteral("NOMBRE")));
+    const std::optional<QString> nombre = NombreVendedor(shell::Llamadas::Reales(), IdVendedor_->text());
+    if (!nombre) return false;
+    Vendedor_->setText(*nombre);
     return true;
 }
 
@@ -599,8 +518,7 @@ void frmMov_POSRetail::ClienteNuevo(bool marcado)
     if (marcado) {
         clienteAnterior_ = qint64(Funciones::ANumero(tCliente_->text()));
         tCliente_->setEnabled(false);
-        db::RecordSet rs;
-        if (Funciones::Consultar(NuevoCliente(), rs) && !rs.eof()) tCliente_->setText(rs.text(QStringLiteral("CORRELATIVO")));
+        if (const std::optional<QString> codigo = CodigoClienteNuevo(shell::Llamadas::Reales())) tCliente_->setText(*codigo);
     } else {
         tCliente_->setText(QString::number(clienteAnterior_));
         tCliente_->setEnabled(true);
@@ -614,7 +532,7 @@ void frmMov_POSRetail::ElegirCliente()
     QPointer<frmMov_POSRetail> yo(this);
     p.alElegir = [yo](const ui::Fila& fila) {
         if (!yo) return true;
-        const auto c = frmMov_POSConLogica::DeFila(fila, yo->ccf_, yo->feDocumentos_);
+        const auto c = frmMov_POSConLogica::DeFila(fila, yo->ajustes_.ccf, yo->ajustes_.feDocumentos);
         yo->tCliente_->setText(c.codigo);
         yo->tNombre_->setText(c.nombre);
         yo->tNit_->setText(c.nit);
@@ -622,14 +540,14 @@ void frmMov_POSRetail::ElegirCliente()
         yo->tTelefono_->setText(c.telefono);
         yo->tRazon_->setText(c.razon);
         yo->tEmail_->setText(c.email);
-        if (yo->ccf_) {
+        if (yo->ajustes_.ccf) {
             yo->PostalCode_->setText(c.postalCode);
             yo->Municipio_->setText(c.municipio);
             ui::setTag(yo->IdActividad_, c.idActividad);
             yo->IdActividad_->setText(c.actividad);
             yo->chkPerceptor_->setChecked(c.perceptor);
         }
-        if (yo->feDocumentos_) {
+        if (yo->ajustes_.feDocumentos) {
             Funciones::SeleccionarCodigoCombo(yo->FEIdTipoDocumento_, c.idTipoDocumento);
             ui::setTag(yo->FEIdTipoDocumento_, c.idTipoDocumento);
             yo->FENumeroDocumento_->setText(c.numeroDocumento);
@@ -655,32 +573,26 @@ void frmMov_POSRetail::BuscarMunicipio()
 
 void frmMov_POSRetail::abrirPedidos()
 {
-    shell::ArgumentosVentana a;
-    a.origen = this;
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_POSRetailAbrirPedido"), a)) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        abrirHija(w);
-    }
+    auto* w = frmMov_POSRetailAbrirPedido::Abrir(this, {serie()});
+    connect(w, &frmMov_POSRetailAbrirPedido::elegido, this, &frmMov_POSRetail::AbrirPedido);
 }
 
 void frmMov_POSRetail::closeEvent(QCloseEvent* event)
 {
     if (!cerrado_) {
         cerrado_ = true;
-        if (!serie().isEmpty()) {
-            db::RecordSet rs;
-            Funciones::Consultar(Cerrar(serie(), numero(), lockCode()), rs);
-        }
+        SoltarVenta(shell::Llamadas::Reales(), venta());
     }
     ui::Ventana::closeEvent(event);
 }
 
 bool frmMov_POSRetail::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusIn && objeto == lvData_) {
-        lvData_->setStyleSheet(QStringLiteral("QTreeWidget { background-color: rgb(255, 255, 192); }"));
-    } else if (evento->type() == QEvent::FocusOut && objeto == lvData_) {
-        lvData_->setStyleSheet(QString());
+    QAbstractItemView* lista = lvData_ ? lvData_->vista() : nullptr;
+    if (evento->type() == QEvent::FocusIn && objeto == lista) {
+        lista->setStyleSheet(QStringLiteral("QTreeView { background-color: rgb(255, 255, 192); }"));
+    } else if (evento->type() == QEvent::FocusOut && objeto == lista) {
+        lista->setStyleSheet(QString());
     } else if (evento->type() == QEvent::FocusOut && objeto == IdActividad_) {
         if (ui::tag(IdActividad_).isEmpty()) {
             ui::setTag(IdActividad_, QStringLiteral("10005"));
@@ -728,7 +640,7 @@ bool frmMov_POSRetail::eventFilter(QObject* objeto, QEvent* evento)
             AgregarProducto();
             return true;
         }
-    } else if (objeto == lvData_) {
+    } else if (objeto == lista) {
         if (k == Qt::Key_F2) {
             AgregarProducto();
             return true;
@@ -762,11 +674,6 @@ bool frmMov_POSRetail::eventFilter(QObject* objeto, QEvent* evento)
     return ui::Ventana::eventFilter(objeto, evento);
 }
 
-frmMov_POSRetailCierre::Ajustes frmMov_POSRetail::ajustes() const
-{
-    return {ccf_, feDocumentos_, fel_};
-}
-
 frmMov_POSRetailCierre::Cliente frmMov_POSRetail::cliente() const
 {
     frmMov_POSRetailCierre::Cliente c;
@@ -788,41 +695,28 @@ frmMov_POSRetailCierre::Cliente frmMov_POSRetail::cliente() const
 
 bool frmMov_POSRetail::GrabarCliente()
 {
-    using namespace frmMov_POSRetailCierre;
-    const Cliente c = cliente();
-    if (const std::optional<Falla> falla = RevisarCliente(c, ajustes())) {
-        if (falla->tituloError)
-            Funciones::Mensaje(falla->mensaje, kTituloError, ui::Icon::Information);
-        else
-            Funciones::MostrarError(falla->mensaje);
-        QWidget* destino = nullptr;
-        switch (falla->campo) {
-        case Campo::Cliente: destino = tCliente_; break;
-        case Campo::TipoDocumento: destino = FEIdTipoDocumento_; break;
-        case Campo::NumeroDocumento: destino = FENumeroDocumento_; break;
-        case Campo::PostalCode: destino = PostalCode_; break;
-        case Campo::Nombre: destino = tNombre_; break;
-        case Campo::Direccion: destino = tDireccion_; break;
-        case Campo::Email: destino = tEmail_; break;
-        }
-        TabMain_->setCurrentIndex(1);
-        if (destino->isEnabled() && destino->isVisible()) destino->setFocus();
-        return false;
+    using frmMov_POSRetailCierre::Campo;
+    const Guardado g = GuardarCliente(shell::Llamadas::Reales(), cliente(), ajustes_);
+    if (!g.campo) return g.hecho;
+    QWidget* destino = nullptr;
+    switch (*g.campo) {
+    case Campo::Cliente: destino = tCliente_; break;
+    case Campo::TipoDocumento: destino = FEIdTipoDocumento_; break;
+    case Campo::NumeroDocumento: destino = FENumeroDocumento_; break;
+    case Campo::PostalCode: destino = PostalCode_; break;
+    case Campo::Nombre: destino = tNombre_; break;
+    case Campo::Direccion: destino = tDireccion_; break;
+    case Campo::Email: destino = tEmail_; break;
     }
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_POSRetailCierre::GrabarCliente(c), rs)) return false;
-    const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
-    if (!error.isEmpty()) {
-        Funciones::MostrarError(error);
-        return false;
-    }
-    return true;
+    TabMain_->setCurrentIndex(1);
+    if (destino->isEnabled() && destino->isVisible()) destino->setFocus();
+    return false;
 }
 
 bool frmMov_POSRetail::revisarReceptor()
 {
     const QString tipo = ui::tag(FEIdTipoDocumento_);
-    if (!frmMov_POSRetailCierre::RevisarReceptor(ajustes(), tipo)) return true;
+    if (!frmMov_POSRetailCierre::RevisarReceptor(ajustes_, tipo)) return true;
     // The certifier's routine trims its own copy; the box keeps what was typed.
     QString numero = FENumeroDocumento_->text();
     return !FelV2::ConsultarReceptor(tipo, numero).isEmpty();
@@ -830,27 +724,8 @@ bool frmMov_POSRetail::revisarReceptor()
 
 bool frmMov_POSRetail::CerrarPedido()
 {
-    using namespace frmMov_POSRetailCierre;
-    if (ccf_) CalcularPercepcion();
-    db::RecordSet t;
-    if (!Funciones::Consultar(RevisarTerminal(), t)) return false;
-    if (const QString e = t.eof() ? QString() : t.text(QStringLiteral("Error")); !e.isEmpty()) {
-        Funciones::MostrarError(e);
-        return false;
-    }
-    if (lvData_->topLevelItemCount() == 0) {
-        Funciones::Mensaje(kSinArticulos, kTituloError, ui::Icon::Information);
-        return false;
-    }
-    if (ccf_ && opCCF_->isChecked()) {
-        db::RecordSet c;
-        if (!Funciones::Consultar(RevisarCaja(idCaja_), c)) return false;
-        if (const QString e = c.eof() ? QString() : c.text(QStringLiteral("Error")); !e.isEmpty()) {
-            Funciones::MostrarError(e);
-            return false;
-        }
-    }
-    Cierre cierre;
+    if (ajustes_.ccf) CalcularPercepcion();
+    frmMov_POSRetailCierre::Cierre cierre;
     cierre.serie = serie();
     cierre.numero = numero();
     cierre.usuario = Sesion::gIdUsuario;
@@ -863,22 +738,34 @@ bool frmMov_POSRetail::CerrarPedido()
     cierre.numeroDocumento = FENumeroDocumento_->text();
     cierre.lockCode = lockCode();
     cierre.boton = boton_;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_POSRetailCierre::CerrarPedido(cierre), rs)) return false;
-    const QString error = rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
-    switch (LeerCierre(error)) {
-    case Resultado::Cerrado:
+    switch (CerrarVenta(shell::Llamadas::Reales(), cierre, lvData_->vacia(), ajustes_.ccf && opCCF_->isChecked(), idCaja_)) {
+    case FinCierre::Cerrado:
         return true;
-    case Resultado::Autorizacion:
-        Funciones::Mensaje(kAutorizacion, QCoreApplication::applicationName(), ui::Icon::Information);
+    case FinCierre::Autorizacion:
         Limpiar();
-        lvData_->setFocus();
+        lvData_->vista()->setFocus();
         return false;
-    case Resultado::Rechazo:
-        Funciones::MostrarError(error);
+    case FinCierre::Detenido:
         return false;
     }
     return false;
+}
+
+void frmMov_POSRetail::abrirCaja()
+{
+    auto* caja = frmMov_CobrosData::Abrir(this, {.serie = serie(),
+                                                 .numero = numero(),
+                                                 .idCaja = QString::number(idCaja_),
+                                                 .fParam = QStringLiteral("POS"),
+                                                 .creditoFiscal = ajustes_.ccf && opCCF_->isChecked(),
+                                                 .tipoPago = tipoPago().trimmed().toInt()});
+    // The invoice made: the counter starts the next sale. Closed either way: back to the list.
+    connect(caja, &frmMov_CobrosData::facturado, this, &frmMov_POSRetail::Limpiar);
+    connect(caja, &ui::Ventana::cerrada, this, [this] {
+        setEnabled(true);
+        activateWindow();
+        lvData_->vista()->setFocus();
+    });
 }
 
 void frmMov_POSRetail::cImprimir_Click()
@@ -891,7 +778,7 @@ void frmMov_POSRetail::cImprimir_Click()
     }
     cImprimir_->setEnabled(true);
     if (!CerrarPedido()) return;
-    frmMov_CobrosData::AbrirDesdeMostrador(this, serie(), numero(), QString::number(idCaja_), ccf_ && opCCF_->isChecked());
+    abrirCaja();
 }
 
 void frmMov_POSRetail::cGrabar_Click()
@@ -900,19 +787,17 @@ void frmMov_POSRetail::cGrabar_Click()
     if (!revisarReceptor()) return;
     if (!GrabarCliente() || !CerrarPedido()) return;
     Limpiar();
-    lvData_->setFocus();
+    lvData_->vista()->setFocus();
 }
 
 void frmMov_POSRetail::AbrirPedido(int numero)
 {
-    using namespace frmMov_POSRetailCierre;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(TomarPedido(lockCode(), serie(), numero), rs)) return;
-    const Tomado t = LeerToma(rs);
-    if (!t.error.isEmpty()) {
-        Funciones::Mensaje(t.error, kTituloError, ui::Icon::Critical);
-        return;
-    }
+    if (const std::optional<frmMov_POSRetailCierre::Tomado> t = Tomar(shell::Llamadas::Reales(), lockCode(), serie(), numero))
+        mostrarTomado(numero, *t);
+}
+
+void frmMov_POSRetail::mostrarTomado(int numero, const frmMov_POSRetailCierre::Tomado& t)
+{
     lockCode_->setText(t.lockCode);
     Numero_->setText(QString::number(numero));
     IdVendedor_->setText(t.idVendedor);

@@ -3,6 +3,9 @@
 #include "pos/frmmov_posretail_logica.h"
 #include "shell/registro.h"
 #include "ui/ventana.h"
+#include "ui/ventanalista.h"
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -11,21 +14,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTreeWidget;
 
 // "Punto de Venta (RETAIL P.O.S.)": the retail counter of a workstation the database knows as a
 // terminal. The sale (series, number, lock code) comes from the terminal read; every line change goes
-// to the database under the lock code and the list is read back. The article search and line entry,
-// the customer look-up and the cash desk read the sale through the public accessors below; the cash
-// desk calls Limpiar after an invoice and reads the payment type's Tag (tipoPago()).
+// to the database under the lock code and the list is read back. The article search and line entry
+// and the cash desk are handed the sale (venta()) when they open; the desk's invoice clears the
+// counter (Limpiar) and its close brings the focus back to the list.
 class frmMov_POSRetail : public ui::Ventana {
     Q_OBJECT
 public:
     explicit frmMov_POSRetail(const shell::ArgumentosVentana& argumentos = {});
 
 public slots:
-    // Prepares the counter for a new sale; the sale is registered at the next activation. A slot, so
-    // the cash desk calls it by name after it made the invoice.
+    // Prepares the counter for a new sale; the sale is registered at the next activation.
     void Limpiar();
 
 public:
@@ -54,11 +55,12 @@ public:
     QString lockCode() const;
     // The payment type's Tag: "6" card, "1" cash.
     QString tipoPago() const;
+    frmMov_POSRetailLogica::Venta venta() const;
     int idCaja() const { return idCaja_; }
     int limiteLineas() const { return limiteLineas_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void alAbrir() override;
     void closeEvent(QCloseEvent* event) override;
     void alReactivar() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -66,6 +68,7 @@ protected:
 private:
     void construir();
     void aplicarVisibilidad();
+    void abrirCaja();
     void activar();
     void ponerPago(const frmMov_POSRetailLogica::Pago& pago);
     void cerrarLuego();
@@ -75,17 +78,14 @@ private:
     void ClienteNuevo(bool marcado);
     bool limiteAlcanzado();
     void abrirPedidos();
-    frmMov_POSRetailCierre::Ajustes ajustes() const;
     frmMov_POSRetailCierre::Cliente cliente() const;
+    void mostrarTomado(int numero, const frmMov_POSRetailCierre::Tomado& t);
     // The certifier's word on the receptor's document; false stops the close (the user was told why).
     bool revisarReceptor();
 
-    bool ccf_ = false;
-    bool feDocumentos_ = false;
-    bool fel_ = false;
+    frmMov_POSRetailCierre::Ajustes ajustes_;
     // "F" or "G": the button that closes the sale.
     QString boton_;
-    bool cargada_ = false;
     bool primeraActivacion_ = true;
     bool cerrar_ = false;
     bool cerrado_ = false;
@@ -111,7 +111,8 @@ private:
     QTabWidget* TabMain_ = nullptr;
     QLineEdit* Barra_ = nullptr;
     QLineEdit* bCantidad_ = nullptr;
-    QTreeWidget* lvData_ = nullptr;
+    // Made where the form is laid out, so the focus chain runs as the form reads.
+    std::unique_ptr<ui::Lista<frmMov_POSRetailLogica::Linea>> lvData_;
     QLineEdit* tCliente_ = nullptr;
     QCheckBox* chkNuevo_ = nullptr;
     QLineEdit* tNombre_ = nullptr;

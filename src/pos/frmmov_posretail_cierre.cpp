@@ -1,6 +1,7 @@
 #include "pos/frmmov_posretail_cierre.h"
 
 #include "base/texto.h"
+#include "db/respuesta.h"
 
 #include <QRegularExpression>
 
@@ -123,8 +124,9 @@ Tomado LeerToma(db::RecordSet& rs)
         t.error = QStringLiteral("EL PEDIDO NO EXISTE");
         return t;
     }
-    if (rs.field(QStringLiteral("ERROR")).toInt() == 1) {
-        t.error = rs.text(QStringLiteral("ERRDESC"));
+    // The take-over answers ERROR 1 (with ERRDESC) when it is refused.
+    if (const db::Respuesta r = db::leerRespuesta(rs); r.codigo == 1) {
+        t.error = r.descripcion;
         if (t.error.isEmpty()) t.error = QStringLiteral("EL PEDIDO NO PUEDE ABRIRSE");
         return t;
     }

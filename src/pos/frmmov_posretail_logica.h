@@ -2,10 +2,17 @@
 #include "base/decimal.h"
 #include "db/recordset.h"
 #include "db/statement.h"
+#include "pos/frmmov_posretail_cierre.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the retail counter decides apart from its widgets: the statements it sends, how a scanned code
 // splits, the line limit, the quantity answers, the payment switch and the perception question.
@@ -74,6 +81,7 @@ struct Articulo {
 };
 Articulo LeerArticulo(db::RecordSet& rs);
 
+db::Statement Reloj();
 db::Statement DocumentosReceptor();
 db::Statement Vendedor(const QString& usuario);
 db::Statement LeerTerminal(const QString& equipo);
@@ -90,5 +98,133 @@ db::Statement Percepcion(const QString& serie, int numero, const QString& percib
 db::Statement NuevoCliente();
 db::Statement RevisarVendedor(const QString& idVendedor);
 db::Statement Cerrar(const QString& serie, int numero, const QString& lockCode);
+
+// ---- the counter's actions: what each key and button sends, and what the counter shows after it ----
+
+// The sale the counter holds, as its article search, line entry and cash desk write into it.
+struct Venta {
+    QString serie;
+    int numero = 0;
+    QString lockCode;
+    QString tipoPago;   // "6" card, "1" cash
+};
+
+// CCF, FEDocumentos and FEL, read in that order when the counter loads.
+frmMov_POSRetailCierre::Ajustes LeerAjustes(shell::Llamadas& db);
+
+// A row of a data combo: its code and the text shown.
+struct Opcion {
+    QString codigo, texto;
+};
+
+// What a new sale reads, in its order: the server's clock twice (date, then time), the receptor's
+// document types, the user's seller, and the terminal. No terminal (a failed read, or its refusal,
+// which has been shown) closes the counter.
+struct NuevaVenta {
+    QDateTime fecha, hora;
+    std::vector<Opcion> documentos;
+    std::optional<Opcion> vendedor;   // IDVENDEDOR and VENDEDOR
+    std::optional<Terminal> terminal;
+};
+NuevaVenta PrepararVenta(shell::Llamadas& db, const QString& usuario, const QString& equipo);
+
+// The sale registered on the server as it stands; nothing is read back, the list that follows shows it.
+void RegistrarVenta(shell::Llamadas& db, const Venta& v, const QString& usuario, const QString& idVendedor);
+
+// One line of the sale as xopGetPedidosPos 'D' answers it.
+struct Linea {
+    qint64 idTabla = 0;
+    QString idArticulo, articulo, presentacion;
+    base::Decimal cantidad, precio, total;
+};
+// The lines; nothing when the read failed (its message has been shown).
+std::optional<std::vector<Linea>> LeerLineas(shell::Llamadas& db, const QString& serie, int numero);
+// What LINEAS, ITEMS and TOTAL show of them.
+struct Totales {
+    base::Decimal lineas, items, total;
+};
+Totales Sumar(const std::vector<Linea>& lineas);
+
+// El Salvador's amounts for the invoice type and the customer's mark; the total is the sum of the three
+// as they are shown (two decimals each).
+struct Montos {
+    base::Decimal percepcion, subTotal, iva, total;
+};
+std::optional<Montos> LeerPercepcion(shell::Llamadas& db, const QString& serie, int numero, bool credito, bool perceptor);
+
+// At the line limit the user is told so (kLimiteLineas) and the answer is true.
+bool RevisarLimite(const QString& lineas, int limite);
+
+// A scan as the counter read its boxes: the code typed, the LINEAS caption, the order's line limit and
+// the quantity of this scan.
+struct Escaneo {
+    QString texto;
+    QString lineas;
+    int limite = 0;
+    QString cantidad;
+};
+// What the counter does after a scan: empty the box and give it the focus, take the quantity back to 1,
+// read the lines again. A refusal at the limit or by the article's read leaves the box as typed.
+struct ResultadoBarra {
+    bool limpiar = false;
+    bool cantidadUno = false;
+    bool recargar = false;
+};
+// The scan: the code split (a code the counter cannot read is "Barra Inválida"), the line limit, the
+// article of the presentation and batch (its Error shown), and the line written under the lock code
+// (xopSetPedidos 'C', ERROR 0 refuses with ERRDESC).
+ResultadoBarra LeerBarra(shell::Llamadas& db, const Escaneo& e, const Venta& v, const QString& usuario);
+
+// Enter on a line: asks its new quantity (kCantidadIgual when it is 0, cancelled or the same) and sends
+// it; true when the server took it and the list is read again.
+bool ModificarCantidad(shell::Llamadas& db, qint64 idTabla, const QString& actual, const QString& lockCode);
+
+// Delete on a line: the list is read again, or the server's refusal has been shown and the counter
+// closes (the sale is no longer this counter's); nothing when the call failed.
+enum class Borrado { Recargar, Cerrar, Nada };
+Borrado QuitarLinea(shell::Llamadas& db, qint64 idTabla, const QString& lockCode);
+
+// F7: the sale's payment type on the server (its answer is not read).
+void CambiarFormaPago(shell::Llamadas& db, const Venta& v);
+
+// The seller of a reopened order: its name, or nothing (kVendedorInvalido when the code names none).
+std::optional<QString> NombreVendedor(shell::Llamadas& db, const QString& idVendedor);
+
+// "CLIENTE NUEVO": the next counter customer's code; nothing when unread.
+std::optional<QString> CodigoClienteNuevo(shell::Llamadas& db);
+
+// The window closing releases the sale (an empty one goes).
+void SoltarVenta(shell::Llamadas& db, const Venta& v);
+
+// The customer block checked and saved: done, or where the cursor goes after the refusal shown (no
+// field when the server refused it or the call failed).
+struct Guardado {
+    bool hecho = false;
+    std::optional<frmMov_POSRetailCierre::Campo> campo;
+};
+Guardado GuardarCliente(shell::Llamadas& db, const frmMov_POSRetailCierre::Cliente& c, const frmMov_POSRetailCierre::Ajustes& a);
+
+// The close of the sale: the terminal checked, a sale with lines, the cash box for a tax-credit invoice,
+// then the order closed under the button's code. "V" (the price approval) has been told and the counter
+// starts anew; any other refusal has been shown.
+enum class FinCierre { Cerrado, Autorizacion, Detenido };
+FinCierre CerrarVenta(shell::Llamadas& db, const frmMov_POSRetailCierre::Cierre& c, bool sinLineas, bool revisarCaja, int idCaja);
+
+// F9's list: the held orders of the counter's series, and the lines of one.
+struct PedidoAbierto {
+    QString serie;
+    int numero = 0;
+    QString cliente, estado;
+};
+std::optional<std::vector<PedidoAbierto>> PedidosAbiertos(shell::Llamadas& db, const QString& serie);
+struct LineaAbierta {
+    QString idPresentacion, idArticulo, descripcion, presentacion;
+    base::Decimal cantidad;
+};
+std::optional<std::vector<LineaAbierta>> LineasAbiertas(shell::Llamadas& db, const QString& serie, int numero);
+
+// F9's choice: the held order taken over under a new lock code; nothing when the call failed or the
+// server refused it (its text shown, the counter keeps its sale).
+std::optional<frmMov_POSRetailCierre::Tomado> Tomar(shell::Llamadas& db, const QString& lockCode, const QString& serie, int numero);
 
 }  // namespace frmMov_POSRetailLogica

@@ -1,33 +1,34 @@
 #pragma once
-#include "shell/registro.h"
+#include "pos/frmmov_posretail_logica.h"
 #include "ui/ventana.h"
-
-#include <QPointer>
-
-class QTableWidget;
-class frmMov_POSRetail;
+#include "ui/ventanalista.h"
 
 // "Abrir Pedido" (F9 on the retail counter): the held orders of the counter's series above, the lines
-// of the selected one below. Enter or a double-click on an order makes the counter take it over
-// (frmMov_POSRetail::AbrirPedido) and closes; Esc closes without a choice.
+// of the selected one below. Enter or a double-click on an order hands its number to the counter
+// (elegido) and closes; Esc closes without a choice.
 class frmMov_POSRetailAbrirPedido : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_POSRetailAbrirPedido(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        QString serie;   // the counter's series
+    };
+    static frmMov_POSRetailAbrirPedido* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_POSRetailAbrirPedido(const Apertura& apertura);
 
     void CargarPedidos();
     void CargarLineas();
     // The selected order to the counter; nothing without one.
     void Elegir();
 
+signals:
+    void elegido(int numero);
+
 protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void alAbrir() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPointer<frmMov_POSRetail> mostrador_;
-    bool cargada_ = false;
-    QTableWidget* vsPE_ = nullptr;
-    QTableWidget* vsPD_ = nullptr;
+    Apertura apertura_;
+    ui::Lista<frmMov_POSRetailLogica::PedidoAbierto, ui::VistaTabla> vsPE_;
+    ui::Lista<frmMov_POSRetailLogica::LineaAbierta, ui::VistaTabla> vsPD_;
 };

@@ -1,14 +1,15 @@
 #include "pos/frmmov_posretailartcon.h"
 
-#include "pos/frmmov_posretail.h"
-#include "pos/frmmov_posretailartdata_logica.h"
+#include "pos/frmmov_posretailartdata.h"
 #include "print/format.h"
-#include "shell/conexion.h"
+#include "shell/llamadas.h"
+#include "shell/registro.h"
 #include "shell/zusosarticulos.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
+#include "ui/ventanalista.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,8 +20,23 @@
 using namespace frmMov_POSRetailArtDataLogica;
 using base::Decimal;
 
-frmMov_POSRetailArtCon::frmMov_POSRetailArtCon(const shell::ArgumentosVentana& a)
-    : mostrador_(qobject_cast<frmMov_POSRetail*>(a.origen.data()))
+namespace {
+
+QString cantidad(const Decimal& d)
+{
+    return print::format(d, QStringLiteral("#,###.##"));
+}
+
+}  // namespace
+
+frmMov_POSRetailArtCon* frmMov_POSRetailArtCon::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_POSRetailArtCon(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_POSRetailArtCon::frmMov_POSRetailArtCon(const Apertura& a) : apertura_(a)
 {
     setObjectName(QStringLiteral("frmMov_POSRetailArtCon"));
     setWindowTitle(kTituloBusqueda);
@@ -76,20 +92,17 @@ frmMov_POSRetailArtCon::frmMov_POSRetailArtCon(const shell::ArgumentosVentana& a
     connect(vsArticulos_, &QTableWidget::currentCellChanged, this, [this](int fila, int, int anterior, int) {
         if (fila != anterior) CargarExistencias();
     });
+    ui::teclasBusqueda(Consulta_, {.buscar = [this] { BuscarArticulos(QStringLiteral("08")); }, .lista = vsArticulos_});
     for (QWidget* w : {static_cast<QWidget*>(Consulta_), static_cast<QWidget*>(vsArticulos_), static_cast<QWidget*>(vsData_)})
         w->installEventFilter(this);
     Consulta_->setFocus();
 }
 
-QString frmMov_POSRetailArtCon::articulo(int col) const
+const ArticuloBuscado* frmMov_POSRetailArtCon::articulo() const
 {
     const int f = vsArticulos_->filaActual();
-    return f > 0 ? vsArticulos_->texto(f, col) : QString();
-}
-
-bool frmMov_POSRetailArtCon::hayArticulo() const
-{
-    return vsArticulos_->filasDatos() > 0 && vsArticulos_->hayFilaActual();
+    if (vsArticulos_->filasDatos() == 0 || f <= 0 || f > int(articulos_.size())) return nullptr;
+    return &articulos_[size_t(f - 1)];
 }
 
 void frmMov_POSRetailArtCon::BuscarArticulos(const QString& opcion)
@@ -101,45 +114,40 @@ void frmMov_POSRetailArtCon::BuscarArticulos(const QString& opcion)
     const QSignalBlocker b(vsArticulos_);
     vsArticulos_->vaciar();
     vsData_->vaciar();
+    existencias_.clear();
     vsData_->ajustarColumnas();
     lDisponible_->setText(QStringLiteral("0.00"));
-    db::RecordSet rs;
-    if (Funciones::Consultar(frmMov_POSRetailArtDataLogica::BuscarArticulos(opcion, Consulta_->text()), rs)) {
-        for (; !rs.eof(); rs.next()) {
-            const int f = vsArticulos_->agregarFila();
-            vsArticulos_->setTexto(f, 1, rs.text(QStringLiteral("IdPresentacion")));
-            vsArticulos_->setTexto(f, 2, rs.text(QStringLiteral("IdArticulo")));
-            vsArticulos_->setTexto(f, 3, rs.text(QStringLiteral("Descripcion")));
-            vsArticulos_->setTexto(f, 4, rs.text(QStringLiteral("Presentacion")));
-            vsArticulos_->setTexto(f, 8, rs.text(QStringLiteral("ItemCode")));
-            const Decimal precio = rs.field(QStringLiteral("Precio_Local")).toDecimal();
-            vsArticulos_->setValor(f, 9, precio.texto(), print::format(precio, QStringLiteral("#,###.##")));
-        }
+    articulos_ = ListarArticulos(shell::Llamadas::Reales(), opcion, Consulta_->text()).value_or(std::vector<ArticuloBuscado>{});
+    for (const ArticuloBuscado& a : articulos_) {
+        const int f = vsArticulos_->agregarFila();
+        vsArticulos_->setTexto(f, 1, QString::number(a.idPresentacion));
+        vsArticulos_->setTexto(f, 2, a.idArticulo);
+        vsArticulos_->setTexto(f, 3, a.descripcion);
+        vsArticulos_->setTexto(f, 4, a.presentacion);
+        vsArticulos_->setTexto(f, 8, a.itemCode);
+        vsArticulos_->setValor(f, 9, a.precio.texto(), cantidad(a.precio));
     }
     vsArticulos_->ajustarColumnas();
 }
 
 void frmMov_POSRetailArtCon::CargarExistencias()
 {
-    if (!hayArticulo()) return;
+    const ArticuloBuscado* a = articulo();
+    if (!a) return;
     vsData_->vaciar();
+    existencias_ = ListarExistencias(shell::Llamadas::Reales(), a->idPresentacion, apertura_.venta.serie).value_or(std::vector<Existencia>{});
     Decimal disponible(0);
-    db::RecordSet rs;
-    if (Funciones::Consultar(Existencias(articulo(1).toLongLong(), mostrador_ ? mostrador_->serie() : QString()), rs)) {
-        for (; !rs.eof(); rs.next()) {
-            const int f = vsData_->agregarFila();
-            vsData_->setTexto(f, 1, rs.text(QStringLiteral("IdBodega")));
-            vsData_->setTexto(f, 2, rs.text(QStringLiteral("Nombre")));
-            vsData_->setTexto(f, 3, rs.text(QStringLiteral("IdLote")));
-            vsData_->setTexto(f, 4, rs.text(QStringLiteral("Numero_Lote")));
-            vsData_->setTexto(f, 5, Fecha(rs.field(QStringLiteral("FECHA_PRODUCCION"))));
-            vsData_->setTexto(f, 6, Fecha(rs.field(QStringLiteral("FECHA_VENCIMIENTO"))));
-            const Decimal reservado = rs.field(QStringLiteral("Reservado")).toDecimal();
-            const Decimal libre = rs.field(QStringLiteral("Disponible")).toDecimal();
-            vsData_->setValor(f, 7, reservado.texto(), print::format(reservado, QStringLiteral("#,###.##")));
-            vsData_->setValor(f, 8, libre.texto(), print::format(libre, QStringLiteral("#,###.##")));
-            disponible += libre;
-        }
+    for (const Existencia& e : existencias_) {
+        const int f = vsData_->agregarFila();
+        vsData_->setTexto(f, 1, e.idBodega);
+        vsData_->setTexto(f, 2, e.bodega);
+        vsData_->setTexto(f, 3, QString::number(e.idLote));
+        vsData_->setTexto(f, 4, e.lote);
+        vsData_->setTexto(f, 5, e.produccion);
+        vsData_->setTexto(f, 6, e.vencimiento);
+        vsData_->setValor(f, 7, e.reservado.texto(), cantidad(e.reservado));
+        vsData_->setValor(f, 8, e.disponible.texto(), cantidad(e.disponible));
+        disponible += e.disponible;
     }
     // What the listed batches still have for sale, as the other counters' searches show it.
     lDisponible_->setText(print::format(disponible, QStringLiteral("##,##0.00")));
@@ -149,23 +157,16 @@ void frmMov_POSRetailArtCon::CargarExistencias()
 void frmMov_POSRetailArtCon::AbrirLinea()
 {
     const int f = vsData_->filaActual();
-    if (vsData_->filasDatos() == 0 || f <= 0 || !hayArticulo()) return;
-    shell::ArgumentosVentana a;
-    a.origen = this;
-    a.valores = {{QStringLiteral("IdArticulo"), articulo(2)},
-                 {QStringLiteral("Descripcion"), articulo(3)},
-                 {QStringLiteral("Presentacion"), articulo(4)},
-                 {QStringLiteral("IdPresentacion"), articulo(1)},
-                 {QStringLiteral("Lote"), vsData_->texto(f, 4)},
-                 {QStringLiteral("IdLote"), vsData_->texto(f, 3)},
-                 {QStringLiteral("BODEGA"), vsData_->texto(f, 2)},
-                 {QStringLiteral("IdBodega"), vsData_->texto(f, 1)},
-                 {QStringLiteral("Disponible"), vsData_->texto(f, 8)},
-                 {QStringLiteral("Mostrador"), QVariant::fromValue<QObject*>(mostrador_.data())}};
-    if (QWidget* w = shell::CrearVentana(QStringLiteral("frmMov_POSRetailArtData"), a)) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        abrirHija(w);
-    }
+    const ArticuloBuscado* a = articulo();
+    if (vsData_->filasDatos() == 0 || f <= 0 || f > int(existencias_.size()) || !a) return;
+    const Existencia& e = existencias_[size_t(f - 1)];
+    frmMov_POSRetailArtData::Abrir(this, {.venta = apertura_.venta,
+                                          .origen = {a->idArticulo, a->idPresentacion, e.idLote, e.idBodega},
+                                          .descripcion = a->descripcion,
+                                          .presentacion = a->presentacion,
+                                          .lote = e.lote,
+                                          .bodega = e.bodega,
+                                          .disponible = cantidad(e.disponible)});
 }
 
 void frmMov_POSRetailArtCon::abrir(const QString& ventana, const QVariantMap& valores, const QString& tag, const QString& caption,
@@ -183,42 +184,51 @@ void frmMov_POSRetailArtCon::abrir(const QString& ventana, const QVariantMap& va
     if (!deshabilitar) w->activateWindow();
 }
 
+// The side windows are the catalog's, or not built yet: they open through the registry with the values
+// they read.
 void frmMov_POSRetailArtCon::VerImagenes()
 {
-    if (!hayArticulo()) return;
+    const ArticuloBuscado* a = articulo();
+    if (!a) return;
+    const QString id = QString::number(a->idPresentacion);
     abrir(QStringLiteral("frmCat_ArticulosFotos"),
-          {{QStringLiteral("IdArticulo"), articulo(2)}, {QStringLiteral("Articulo"), articulo(3)},
-           {QStringLiteral("Presentacion"), articulo(4)}, {QStringLiteral("IdPresentacion"), articulo(1)}},
-          articulo(1), QString(), false);
+          {{QStringLiteral("IdArticulo"), a->idArticulo}, {QStringLiteral("Articulo"), a->descripcion},
+           {QStringLiteral("Presentacion"), a->presentacion}, {QStringLiteral("IdPresentacion"), id}},
+          id, QString(), false);
 }
 
 void frmMov_POSRetailArtCon::VerUsos()
 {
-    if (!hayArticulo()) return;
-    zUsosArticulos::Mostrar(articulo(3), articulo(4), articulo(1));
+    const ArticuloBuscado* a = articulo();
+    if (!a) return;
+    zUsosArticulos::Mostrar(a->descripcion, a->presentacion, QString::number(a->idPresentacion));
 }
 
 void frmMov_POSRetailArtCon::RegistrarVentaPerdida()
 {
-    if (!hayArticulo()) return;
+    const ArticuloBuscado* a = articulo();
+    if (!a) return;
+    const QString id = QString::number(a->idPresentacion);
     abrir(QStringLiteral("frmMov_POSRetailCliente"),
           {{QStringLiteral("Parametro"), QStringLiteral("1")},
-           {QStringLiteral("Articulo"), articulo(2) + QLatin1Char(' ') + articulo(3) + QLatin1Char(' ') + articulo(4)},
-           {QStringLiteral("IdPresentacion"), articulo(1)}},
-          articulo(1), QString(), true);
+           {QStringLiteral("Articulo"), a->idArticulo + QLatin1Char(' ') + a->descripcion + QLatin1Char(' ') + a->presentacion},
+           {QStringLiteral("IdPresentacion"), id}},
+          id, QString(), true);
 }
 
 void frmMov_POSRetailArtCon::VerReservas()
 {
-    if (!hayArticulo()) return;
-    abrir(QStringLiteral("frmMov_PosRetailReservas"), {}, articulo(1),
-          articulo(2) + QStringLiteral(" - ") + articulo(3) + QLatin1Char(' ') + articulo(4), true);
+    const ArticuloBuscado* a = articulo();
+    if (!a) return;
+    abrir(QStringLiteral("frmMov_PosRetailReservas"), {}, QString::number(a->idPresentacion),
+          a->idArticulo + QStringLiteral(" - ") + a->descripcion + QLatin1Char(' ') + a->presentacion, true);
 }
 
 void frmMov_POSRetailArtCon::VerExistenciaTiendas()
 {
-    if (!hayArticulo()) return;
-    abrir(QStringLiteral("frmCon_ExistenciaTiendas"), {}, articulo(1), articulo(3), true);
+    const ArticuloBuscado* a = articulo();
+    if (!a) return;
+    abrir(QStringLiteral("frmCon_ExistenciaTiendas"), {}, QString::number(a->idPresentacion), a->descripcion, true);
 }
 
 void frmMov_POSRetailArtCon::alReactivar()
@@ -234,21 +244,9 @@ bool frmMov_POSRetailArtCon::eventFilter(QObject* objeto, QEvent* evento)
     const int k = e->key();
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     if (objeto == Consulta_) {
-        if (!suelta && enter) {
-            BuscarArticulos(QStringLiteral("08"));
-            return true;
-        }
-        if (!suelta && k == Qt::Key_Escape) {
-            close();
-            return true;
-        }
+        // Enter, Esc and Down are the search box's own keys (ui::teclasBusqueda); F5 lists what has stock.
         if (suelta && k == Qt::Key_F5 && !e->isAutoRepeat()) {
             BuscarArticulos(QStringLiteral("09"));
-            return true;
-        }
-        if (suelta && k == Qt::Key_Down && vsArticulos_->filasDatos() > 0) {
-            vsArticulos_->setFocus();
-            vsArticulos_->seleccionar(1, 1);
             return true;
         }
         return ui::Ventana::eventFilter(objeto, evento);

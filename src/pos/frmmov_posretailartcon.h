@@ -1,23 +1,27 @@
 #pragma once
-#include "shell/registro.h"
+#include "pos/frmmov_posretailartdata_logica.h"
 #include "ui/ventana.h"
 
-#include <QPointer>
+#include <QVariantMap>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
-class frmMov_POSRetail;
 namespace ui {
 class Grilla;
 }
 
-// "Consulta de Articulos": the retail counter's article search. Opened by the counter (its opener,
-// `origen`) with the counter disabled; a stock row's Enter opens the line entry, which writes the
-// line into the counter's sale and brings the focus back here for the next article.
+// "Consulta de Articulos": the retail counter's article search, opened by the counter (disabled while
+// it is open) with its sale. A stock row's Enter opens the line entry, which writes the line into that
+// sale and brings the focus back here for the next article.
 class frmMov_POSRetailArtCon : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit frmMov_POSRetailArtCon(const shell::ArgumentosVentana& argumentos = {});
+    struct Apertura {
+        frmMov_POSRetailLogica::Venta venta;
+    };
+    static frmMov_POSRetailArtCon* Abrir(QWidget* origen, const Apertura& apertura);
+    explicit frmMov_POSRetailArtCon(const Apertura& apertura);
 
     // 'Enter' ("08") or 'F5' ("09", only articles with stock).
     void BuscarArticulos(const QString& opcion);
@@ -34,12 +38,14 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // Column `col` of the current article row; empty when there is none.
-    QString articulo(int col) const;
-    bool hayArticulo() const;
+    // The current article row; nullptr when there is none.
+    const frmMov_POSRetailArtDataLogica::ArticuloBuscado* articulo() const;
     void abrir(const QString& ventana, const QVariantMap& valores, const QString& tag, const QString& caption, bool deshabilitar);
 
-    QPointer<frmMov_POSRetail> mostrador_;
+    Apertura apertura_;
+    // The rows the grids show, in their order: a grid's row n is the (n-1)th here.
+    std::vector<frmMov_POSRetailArtDataLogica::ArticuloBuscado> articulos_;
+    std::vector<frmMov_POSRetailArtDataLogica::Existencia> existencias_;
     QLineEdit* Consulta_ = nullptr;
     ui::Grilla* vsArticulos_ = nullptr;
     ui::Grilla* vsData_ = nullptr;

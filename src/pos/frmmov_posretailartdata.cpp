@@ -2,39 +2,59 @@
 
 #include "base/globales.h"
 #include "base/texto.h"
-#include "pos/frmmov_posretail.h"
 #include "print/format.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
+#include "shell/llamadas.h"
 #include "ui/consulta.h"
 #include "ui/controles.h"
 #include "ui/messages.h"
 #include "ui/teclas.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace frmMov_POSRetailArtDataLogica;
 using base::Decimal;
 
 namespace {
+
 const QString kFormato = QStringLiteral("##,##0.00");
+
+// The hidden columns keep the candidate's list, price, currency and rates; the user sees the list's
+// name, its price and its minimum.
+QList<ui::ColumnaFila<Candidato>> columnas()
+{
+    const Qt::Alignment derecha = Qt::AlignRight;
+    return {{QStringLiteral("idListaPrecios"), [](const Candidato& c) { return QString::number(c.idListaPrecios); }},
+            {QStringLiteral("Precio_S"), [](const Candidato& c) { return c.precio.texto(); }},
+            {QStringLiteral("Moneda_P"), [](const Candidato& c) { return c.monedaP; }},
+            {QStringLiteral("Tasa_T"), [](const Candidato& c) { return c.tasaT.texto(); }},
+            {QStringLiteral("Tasa_G"), [](const Candidato& c) { return c.tasaG.texto(); }},
+            {QStringLiteral("LISTADO DE PRECIOS"), [](const Candidato& c) { return c.listado; }},
+            {.titulo = QStringLiteral("PRECIO"), .texto = [](const Candidato& c) { return print::format(c.final_, kFormato); },
+             .alineacion = derecha, .alineacionTitulo = derecha},
+            {.titulo = QStringLiteral("MINIMO"), .texto = [](const Candidato& c) { return print::format(c.finalm, kFormato); },
+             .alineacion = derecha, .alineacionTitulo = derecha}};
 }
 
-frmMov_POSRetailArtData::frmMov_POSRetailArtData(const shell::ArgumentosVentana& a)
-    : mostrador_(qobject_cast<frmMov_POSRetail*>(a.valores.value(QStringLiteral("Mostrador")).value<QObject*>()))
+}  // namespace
+
+frmMov_POSRetailArtData* frmMov_POSRetailArtData::Abrir(QWidget* origen, const Apertura& apertura)
+{
+    auto* w = new frmMov_POSRetailArtData(apertura);
+    ui::abrirHija(origen, w);
+    return w;
+}
+
+frmMov_POSRetailArtData::frmMov_POSRetailArtData(const Apertura& a) : apertura_(a), lvPrecios_(this, "lvPrecios", columnas())
 {
     setObjectName(QStringLiteral("frmMov_POSRetailArtData"));
     setWindowTitle(kTitulo);
     setAttribute(Qt::WA_DeleteOnClose);
-    const auto v = [&a](const char* n) { return a.valores.value(QLatin1String(n)).toString(); };
 
     auto* grid = new QGridLayout;
     int fila = 0;
@@ -48,33 +68,24 @@ frmMov_POSRetailArtData::frmMov_POSRetailArtData(const shell::ArgumentosVentana&
         grid->addWidget(l, fila, col);
         grid->addWidget(c, fila, col + 1);
     };
-    par(QStringLiteral("CODIGO:"), "IdArticulo", v("IdArticulo"), QString(), 0);
-    par(QStringLiteral("ARTICULO:"), "Descripcion", v("Descripcion"), QString(), 2);
+    const Origen& o = a.origen;
+    par(QStringLiteral("CODIGO:"), "IdArticulo", o.idArticulo, QString(), 0);
+    par(QStringLiteral("ARTICULO:"), "Descripcion", a.descripcion, QString(), 2);
     ++fila;
-    par(QStringLiteral("PRESENTACION:"), "Presentacion", v("Presentacion"), v("IdPresentacion"), 0);
-    par(QStringLiteral("LOTE:"), "Lote", v("Lote"), v("IdLote"), 2);
+    par(QStringLiteral("PRESENTACION:"), "Presentacion", a.presentacion, QString::number(o.idPresentacion), 0);
+    par(QStringLiteral("LOTE:"), "Lote", a.lote, QString::number(o.idLote), 2);
     ++fila;
-    par(QStringLiteral("DISPONIBLE:"), "Disponible", v("Disponible"), QString(), 0);
-    par(QStringLiteral("BODEGA:"), "BODEGA", v("BODEGA"), v("IdBodega"), 2);
+    par(QStringLiteral("DISPONIBLE:"), "Disponible", a.disponible, QString(), 0);
+    par(QStringLiteral("BODEGA:"), "BODEGA", a.bodega, o.idBodega, 2);
     grid->setColumnStretch(3, 1);
 
-    origen_.idArticulo = v("IdArticulo");
-    origen_.idPresentacion = v("IdPresentacion").toLongLong();
-    origen_.idLote = v("IdLote").toLongLong();
-    origen_.idBodega = v("IdBodega");
-
-    lvPrecios_ = ui::nuevaLista(this, QStringLiteral("lvPrecios"));
-    lvPrecios_->setColumnCount(8);
-    lvPrecios_->setHeaderLabels({QStringLiteral("idListaPrecios"), QStringLiteral("Precio_S"), QStringLiteral("Moneda_P"),
-                                 QStringLiteral("Tasa_T"), QStringLiteral("Tasa_G"), QStringLiteral("LISTADO DE PRECIOS"),
-                                 QStringLiteral("PRECIO"), QStringLiteral("MINIMO")});
-    for (int c = 0; c < 5; ++c) lvPrecios_->setColumnHidden(c, true);
-    lvPrecios_->header()->setStretchLastSection(false);
-    lvPrecios_->header()->setSectionResizeMode(5, QHeaderView::Stretch);
-    lvPrecios_->setColumnWidth(6, 110);
-    lvPrecios_->setColumnWidth(7, 110);
-    for (int c : {6, 7}) lvPrecios_->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    lvPrecios_->setMinimumHeight(110);
+    ui::VistaLista* precios = lvPrecios_.vista();
+    for (int c = 0; c < 5; ++c) precios->setColumnHidden(c, true);
+    precios->header()->setStretchLastSection(false);
+    precios->header()->setSectionResizeMode(5, QHeaderView::Stretch);
+    precios->setColumnWidth(6, 110);
+    precios->setColumnWidth(7, 110);
+    precios->setMinimumHeight(110);
 
     auto* cajas = new QGridLayout;
     auto caja = [&](const QString& texto, const char* nombre, int r) {
@@ -93,20 +104,18 @@ frmMov_POSRetailArtData::frmMov_POSRetailArtData(const shell::ArgumentosVentana&
     ui::FiltrarSoloDigitos(Cantidad_);
     ui::FiltrarNumero(Precio_);
     cajas->setColumnStretch(2, 1);
-    for (QWidget* w : {static_cast<QWidget*>(lvPrecios_), static_cast<QWidget*>(Cantidad_), static_cast<QWidget*>(Precio_)})
+    for (QWidget* w : {static_cast<QWidget*>(precios), static_cast<QWidget*>(Cantidad_), static_cast<QWidget*>(Precio_)})
         w->installEventFilter(this);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(grid);
-    raiz->addWidget(lvPrecios_, 1);
+    raiz->addWidget(precios, 1);
     raiz->addLayout(cajas);
     resize(640, 380);
 }
 
-void frmMov_POSRetailArtData::showEvent(QShowEvent* event)
+void frmMov_POSRetailArtData::alAbrir()
 {
-    ui::Ventana::showEvent(event);
-    if (mostrada_) return;
     mostrada_ = true;
     CargarPrecios();
 }
@@ -125,77 +134,47 @@ void frmMov_POSRetailArtData::cerrarLuego()
 
 void frmMov_POSRetailArtData::CargarPrecios()
 {
-    db::RecordSet m;
-    if (Funciones::Consultar(MonedaVenta(), m) && !m.eof()) moneda_ = m.text(QStringLiteral("MONEDA_VENTA"));
-    lvPrecios_->clear();
-    candidatos_.clear();
-    db::RecordSet rs;
-    if (mostrador_ && Funciones::Consultar(Candidatos(moneda_, mostrador_->tipoPago(), origen_.idPresentacion, mostrador_->serie()), rs)) {
-        for (; !rs.eof(); rs.next()) {
-            const Candidato c = LeerCandidato(rs);
-            candidatos_ << c;
-            auto* item = new QTreeWidgetItem(lvPrecios_, {QString::number(c.idListaPrecios), c.precio.texto(), c.monedaP, c.tasaT.texto(),
-                                                          c.tasaG.texto(), c.listado, print::format(c.final_, kFormato),
-                                                          print::format(c.finalm, kFormato)});
-            for (int col : {6, 7}) item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
-        }
-    }
-    lvPrecios_->headerItem()->setText(6, QStringLiteral("PRECIO"));
-    if (candidatos_.isEmpty()) {
-        Funciones::Mensaje(kSinPrecios, kTituloError, ui::Icon::Information);
+    Precios p = LeerPrecios(shell::Llamadas::Reales(), apertura_.venta, apertura_.origen.idPresentacion, moneda_);
+    moneda_ = p.moneda;
+    const bool ninguno = p.candidatos.empty();
+    lvPrecios_.mostrar(std::move(p.candidatos));
+    if (ninguno) {
         cerrarLuego();
         return;
     }
-    lvPrecios_->setCurrentItem(lvPrecios_->topLevelItem(0));
-    if (!Cantidad_->hasFocus() && !Precio_->hasFocus()) lvPrecios_->setFocus();
-}
-
-const Candidato* frmMov_POSRetailArtData::elegido() const
-{
-    const int f = lvPrecios_->currentItem() ? lvPrecios_->indexOfTopLevelItem(lvPrecios_->currentItem()) : -1;
-    return f >= 0 && f < candidatos_.size() ? &candidatos_[f] : nullptr;
+    if (!Cantidad_->hasFocus() && !Precio_->hasFocus()) lvPrecios_.vista()->setFocus();
 }
 
 void frmMov_POSRetailArtData::tomarPrecio()
 {
-    if (QTreeWidgetItem* item = lvPrecios_->currentItem()) Precio_->setText(item->text(6));
+    if (const Candidato* c = lvPrecios_.elegida()) Precio_->setText(print::format(c->final_, kFormato));
 }
 
 bool frmMov_POSRetailArtData::GrabarLinea()
 {
-    const QString motivo = RevisarLinea(Cantidad_->text(), elegido(),
-                                        Precio_->text(), Funciones::LeerParametro(QStringLiteral("DescuentoPOS")) == QLatin1String("S"));
-    if (motivo == kCantidadCero) {
-        Funciones::Mensaje(motivo, QCoreApplication::applicationName(), ui::Icon::Information);
+    switch (GuardarLinea(shell::Llamadas::Reales(), apertura_.venta, apertura_.origen, lvPrecios_.elegida(), Cantidad_->text(),
+                         Precio_->text(), moneda_, Sesion::gIdUsuario)) {
+    case ResultadoLinea::FocoCantidad:
         Cantidad_->setFocus();
         return false;
-    }
-    if (!motivo.isEmpty()) {
-        Funciones::Mensaje(motivo, kTituloError, ui::Icon::Information);
+    case ResultadoLinea::Queda:
         return false;
-    }
-    if (!mostrador_) return false;
-    db::RecordSet rs;
-    if (!Funciones::Consultar(frmMov_POSRetailArtDataLogica::GrabarLinea(mostrador_->serie(), mostrador_->numero(), origen_, *elegido(),
-                                                                        Cantidad_->text(), Precio_->text(), moneda_, Sesion::gIdUsuario,
-                                                                        mostrador_->lockCode()),
-                              rs)) {
+    case ResultadoLinea::Cerrar:
         // A failure of the call itself has been shown; the line is not known to be stored.
         cerrando_ = true;
         close();
         return false;
+    case ResultadoLinea::Grabada:
+        cerrando_ = true;
+        close();
+        return true;
     }
-    if (rs.eof() || rs.field(QStringLiteral("ERROR")).toInt() == 0) {
-        Funciones::Mensaje(rs.eof() ? QString() : rs.text(QStringLiteral("ERRDESC")), kTituloError, ui::Icon::Information);
-        return false;
-    }
-    cerrando_ = true;
-    close();
-    return true;
+    return false;
 }
 
 bool frmMov_POSRetailArtData::eventFilter(QObject* objeto, QEvent* evento)
 {
+    QAbstractItemView* precios = lvPrecios_.vista();
     if (evento->type() == QEvent::FocusIn && (objeto == Cantidad_ || objeto == Precio_)) {
         if (Funciones::ADecimal(Precio_->text()).esCero()) tomarPrecio();
         auto* caja = static_cast<QLineEdit*>(objeto);
@@ -210,7 +189,7 @@ bool frmMov_POSRetailArtData::eventFilter(QObject* objeto, QEvent* evento)
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     const bool esc = k == Qt::Key_Escape;
     if (!enter && !esc) return ui::Ventana::eventFilter(objeto, evento);
-    if (objeto == lvPrecios_) {
+    if (objeto == precios) {
         if (enter) {
             tomarPrecio();
             Cantidad_->setFocus();
@@ -218,7 +197,7 @@ bool frmMov_POSRetailArtData::eventFilter(QObject* objeto, QEvent* evento)
             close();
         }
     } else if (objeto == Cantidad_) {
-        (enter ? static_cast<QWidget*>(Precio_) : static_cast<QWidget*>(lvPrecios_))->setFocus();
+        (enter ? static_cast<QWidget*>(Precio_) : static_cast<QWidget*>(precios))->setFocus();
     } else if (objeto == Precio_) {
         if (enter)
             GrabarLinea();

@@ -1,7 +1,12 @@
 #include "pos/frmmov_posretailartdata_logica.h"
 
 #include "base/texto.h"
+#include "db/respuesta.h"
 #include "print/format.h"
+#include "shell/llamadas.h"
+#include "ui/messages.h"
+
+#include <QCoreApplication>
 
 namespace frmMov_POSRetailArtDataLogica {
 
@@ -84,6 +89,72 @@ db::Statement GrabarLinea(const QString& serie, int numero, const Origen& o, con
         .decimal(QStringLiteral("TASA_G"), c.tasaG)
         .text(QStringLiteral("Usuario"), usuario)
         .text(QStringLiteral("lockCode"), lockCode);
+}
+
+}  // namespace frmMov_POSRetailArtDataLogica
+
+namespace frmMov_POSRetailArtDataLogica {
+
+std::optional<std::vector<ArticuloBuscado>> ListarArticulos(shell::Llamadas& db, const QString& opcion, const QString& consulta)
+{
+    db::RecordSet rs;
+    if (!db.consultar(BuscarArticulos(opcion, consulta), rs)) return std::nullopt;
+    std::vector<ArticuloBuscado> out;
+    for (; !rs.eof(); rs.next())
+        out.push_back({rs.field(QStringLiteral("IdPresentacion")).toInt(), rs.text(QStringLiteral("IdArticulo")),
+                       rs.text(QStringLiteral("Descripcion")), rs.text(QStringLiteral("Presentacion")), rs.text(QStringLiteral("ItemCode")),
+                       rs.field(QStringLiteral("Precio_Local")).toDecimal()});
+    return out;
+}
+
+std::optional<std::vector<Existencia>> ListarExistencias(shell::Llamadas& db, qint64 idPresentacion, const QString& seriePedido)
+{
+    db::RecordSet rs;
+    if (!db.consultar(Existencias(idPresentacion, seriePedido), rs)) return std::nullopt;
+    std::vector<Existencia> out;
+    for (; !rs.eof(); rs.next())
+        out.push_back({rs.text(QStringLiteral("IdBodega")), rs.text(QStringLiteral("Nombre")), rs.field(QStringLiteral("IdLote")).toInt(),
+                       rs.text(QStringLiteral("Numero_Lote")), Fecha(rs.field(QStringLiteral("FECHA_PRODUCCION"))),
+                       Fecha(rs.field(QStringLiteral("FECHA_VENCIMIENTO"))), rs.field(QStringLiteral("Reservado")).toDecimal(),
+                       rs.field(QStringLiteral("Disponible")).toDecimal()});
+    return out;
+}
+
+Precios LeerPrecios(shell::Llamadas& db, const frmMov_POSRetailLogica::Venta& v, qint64 idPresentacion, const QString& monedaAnterior)
+{
+    Precios p{monedaAnterior, {}};
+    db::RecordSet m;
+    if (db.consultar(MonedaVenta(), m) && !m.eof()) p.moneda = m.text(QStringLiteral("MONEDA_VENTA"));
+    db::RecordSet rs;
+    if (db.consultar(Candidatos(p.moneda, v.tipoPago, idPresentacion, v.serie), rs))
+        for (; !rs.eof(); rs.next()) p.candidatos.push_back(LeerCandidato(rs));
+    if (p.candidatos.empty()) Funciones::Mensaje(kSinPrecios, kTituloError, ui::Icon::Information);
+    return p;
+}
+
+ResultadoLinea GuardarLinea(shell::Llamadas& db, const frmMov_POSRetailLogica::Venta& v, const Origen& o, const Candidato* elegido,
+                            const QString& cantidad, const QString& precio, const QString& moneda, const QString& usuario)
+{
+    const bool descuentoPOS = shell::LeerParametro(db, QStringLiteral("DescuentoPOS")) == QLatin1String("S");
+    const QString motivo = RevisarLinea(cantidad, elegido, precio, descuentoPOS);
+    if (motivo == kCantidadCero) {
+        Funciones::Mensaje(motivo, QCoreApplication::applicationName(), ui::Icon::Information);
+        return ResultadoLinea::FocoCantidad;
+    }
+    if (!motivo.isEmpty()) {
+        Funciones::Mensaje(motivo, kTituloError, ui::Icon::Information);
+        return ResultadoLinea::Queda;
+    }
+    db::RecordSet rs;
+    if (!db.consultar(GrabarLinea(v.serie, v.numero, o, *elegido, cantidad, precio, moneda, usuario, v.lockCode), rs))
+        return ResultadoLinea::Cerrar;
+    // xopSetPedidos 'C' answers ERROR 1 when the line is stored; 0 (or nothing) refuses with ERRDESC.
+    const db::Respuesta r = db::leerRespuesta(rs);
+    if (!r.presente || r.codigo == 0) {
+        Funciones::Mensaje(r.descripcion, kTituloError, ui::Icon::Information);
+        return ResultadoLinea::Queda;
+    }
+    return ResultadoLinea::Grabada;
 }
 
 }  // namespace frmMov_POSRetailArtDataLogica

@@ -2,8 +2,15 @@
 #include "base/decimal.h"
 #include "db/recordset.h"
 #include "db/statement.h"
+#include "pos/frmmov_posretail_logica.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
+
+namespace shell {
+class Llamadas;
+}
 
 // What the counter's article search and line entry decide apart from their widgets: the searches,
 // the stock dates, the price candidates, the checks before a save and the line save itself.
@@ -52,5 +59,37 @@ struct Origen {
 // xopSetPedidos 'C' for the counter's sale: list 0, the candidate's list price and rates, the lock code.
 db::Statement GrabarLinea(const QString& serie, int numero, const Origen& o, const Candidato& c, const QString& cantidad,
                           const QString& precio, const QString& moneda, const QString& usuario, const QString& lockCode);
+
+// ---- the actions of the search and the line entry ----
+
+// One presentation the search found, and one batch of its stock.
+struct ArticuloBuscado {
+    qint64 idPresentacion = 0;
+    QString idArticulo, descripcion, presentacion, itemCode;
+    base::Decimal precio;
+};
+struct Existencia {
+    QString idBodega, bodega;
+    qint64 idLote = 0;
+    QString lote, produccion, vencimiento;   // the dates as the grid writes them (Fecha)
+    base::Decimal reservado, disponible;
+};
+// Nothing when the read failed (its message has been shown).
+std::optional<std::vector<ArticuloBuscado>> ListarArticulos(shell::Llamadas& db, const QString& opcion, const QString& consulta);
+std::optional<std::vector<Existencia>> ListarExistencias(shell::Llamadas& db, qint64 idPresentacion, const QString& seriePedido);
+
+// The line entry's candidates, read at every activation: the sales currency (kept as it was when
+// unread) and the candidates of the sale's payment type. None at all has been told (kSinPrecios).
+struct Precios {
+    QString moneda;
+    std::vector<Candidato> candidatos;
+};
+Precios LeerPrecios(shell::Llamadas& db, const frmMov_POSRetailLogica::Venta& v, qint64 idPresentacion, const QString& monedaAnterior);
+
+// "Precio" Enter: the checks (kCantidadCero sends the cursor to the quantity), then the line written
+// into the sale. A failed call closes the entry as well: the line is not known to be stored.
+enum class ResultadoLinea { FocoCantidad, Queda, Cerrar, Grabada };
+ResultadoLinea GuardarLinea(shell::Llamadas& db, const frmMov_POSRetailLogica::Venta& v, const Origen& o, const Candidato* elegido,
+                            const QString& cantidad, const QString& precio, const QString& moneda, const QString& usuario);
 
 }  // namespace frmMov_POSRetailArtDataLogica

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace print {
@@ -75,6 +76,32 @@ Digits roundDecimal(const base::Decimal& value, int decimals)
     while (d.whole.startsWith(QLatin1Char('0')))
         d.whole.remove(0, 1);
     return d;
+}
+
+bool isDecimal(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<base::Decimal>();
+}
+
+// An exact amount, or a whole number of any size, as the exact number it is; nothing for other values.
+std::optional<base::Decimal> exactNumber(const QVariant& v)
+{
+    if (isDecimal(v))
+        return v.value<base::Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+        return base::Decimal(v.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+        return base::Decimal(v.toULongLong());
+    default:
+        return std::nullopt;
+    }
 }
 
 double scaledForPercent(double v) { return v * 100.0; }
@@ -460,19 +487,21 @@ QString format(const QVariant& value, const QString& pattern)
         return format(QDateTime(QDate(1899, 12, 30), value.toTime(), Qt::UTC), pattern);
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
         return format(value.toDouble(), pattern);
-    default: {
-        bool ok = false;
-        const double d = value.toString().trimmed().toDouble(&ok);
-        return ok ? format(d, pattern) : value.toString();
+    default:
+        break;
     }
-    }
+    if (const auto exacto = exactNumber(value))
+        return pattern.isEmpty() ? plainNumber(*exacto).trimmed() : format(*exacto, pattern);
+    const QString t = value.toString().trimmed();
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok)
+        return value.toString();
+    // A text that reads as a number is formatted by its digits, as exactly as they are written.
+    if (const auto exacto = base::Decimal::leer(t))
+        return pattern.isEmpty() ? plainNumber(*exacto).trimmed() : format(*exacto, pattern);
+    return format(d, pattern);
 }
 
 namespace {
@@ -485,21 +514,43 @@ QString shortDigits(double a)
     return t;
 }
 
+// An exact |value| with every digit it has and never an exponent: the double's text wherever the double
+// held the value (up to 15 significant digits, from 0.0001 to 10^15), the digits it had lost elsewhere.
+QString shortDigits(const base::Decimal& a)
+{
+    return a.textoCorto();
+}
+
+template <typename Number>
+QString plainNumberOf(const Number& magnitude, bool negative)
+{
+    QString digits = shortDigits(magnitude);
+    if (digits.startsWith(QLatin1String("0.")))
+        digits.remove(0, 1);
+    negative = negative && digits != QLatin1String("0");
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
 }  // namespace
 
 QString plainNumber(double value)
 {
-    QString digits = shortDigits(std::fabs(value));
-    if (digits.startsWith(QLatin1String("0.")))
-        digits.remove(0, 1);
-    const bool negative = value < 0 && digits != QLatin1String("0");
-    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+    return plainNumberOf(std::fabs(value), value < 0);
+}
+
+QString plainNumber(const base::Decimal& value)
+{
+    return plainNumberOf(value.signo() < 0 ? -value : value, value.signo() < 0);
 }
 
 QString text(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return QString();
+    if (isDecimal(value)) {
+        const auto d = value.value<base::Decimal>();
+        return (d.signo() < 0 ? QStringLiteral("-") : QString()) + shortDigits(d.signo() < 0 ? -d : d);
+    }
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -528,16 +579,12 @@ QString printable(const QVariant& value)
     }
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
         return plainNumber(value.toDouble());
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
     default:
+        if (const auto exacto = exactNumber(value))
+            return plainNumber(*exacto);
         return value.toString();
     }
 }

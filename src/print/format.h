@@ -25,16 +25,20 @@ QString format(const QDateTime& value, const QString& pattern);
 QString format(const QDate& value, const QString& pattern);
 
 // A result column's value: dates and times by the date rules, numbers (or numeric text) by the number
-// rules, anything else as it is. Null gives "".
+// rules, anything else as it is. Null gives "". A base::Decimal (a numeric column), a whole number or a
+// numeric text is formatted exactly; only a double goes through the double's rules.
 QString format(const QVariant& value, const QString& pattern);
 
 // A number written without a format, as a print statement writes it: a blank for the sign of a
 // positive number (a "-" otherwise), up to 15 significant digits without trailing zeros (no "0" before
 // the point of a fraction: " .5 "), and one trailing blank.
 QString plainNumber(double value);
+// The same for an exact amount, with every digit it has and no exponent: the double's text for any
+// amount a double holds (up to 15 significant digits, from 0.0001 to 10^15).
+QString plainNumber(const base::Decimal& value);
 
-// A value joined to a text ("CANTIDAD: " + Cantidad): numbers with up to 15 significant digits and no
-// padding ("3", "2.5", "0.5"), dates as printable, Null as "".
+// A value joined to a text ("CANTIDAD: " + Cantidad): numbers with up to 15 significant digits (a
+// Decimal with every digit it has) and no padding ("3", "2.5", "0.5"), dates as printable, Null as "".
 QString text(const QVariant& value);
 
 // How a value given to a placing or ticket routine is written: numbers as plainNumber, dates as

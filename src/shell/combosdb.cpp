@@ -64,8 +64,8 @@ bool PresentacionConCosto(qint64 idPresentacion, qint64 idDua, qint64 lineaDua)
                          .integer(QStringLiteral("LineaDua"), lineaDua);
     if (!Consultar(sql, rs))
         return false;
-    const double costo = rs.eof() ? 0.0 : rs.field(QStringLiteral("COSTO")).toDouble();
-    if (costo <= 0) {
+    const base::Decimal costo = rs.eof() ? base::Decimal() : rs.field(QStringLiteral("COSTO")).toDecimal();
+    if (costo.signo() <= 0) {
         Mensaje(QStringLiteral("LA PRESENTACION SELECCIONADA CARECE DE COSTO Y NO PUEDE SER OPERADA"), QStringLiteral("ERROR"),
                 ui::Icon::Information);
         return false;

@@ -11,8 +11,8 @@
 namespace ui {
 
 // A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
-// colour, an alignment, the value a workbook gets (a number stays a number) and the key it sorts by
-// (its text when none).
+// colour, an alignment, the value a workbook gets (a number stays a number), the key it sorts by
+// (its text when none) and the alignment of its header (the view's own when none).
 template <typename Fila>
 struct ColumnaFila {
     QString titulo;
@@ -22,6 +22,7 @@ struct ColumnaFila {
     Qt::Alignment alineacion{};
     std::function<QVariant(const Fila&)> valor{};
     std::function<QVariant(const Fila&)> orden{};
+    Qt::Alignment alineacionTitulo{};
 };
 
 // The rows a window lists and edits, kept as values of its own row type: the window changes the
@@ -60,6 +61,9 @@ public:
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && seccion >= 0 && seccion < columnas_.size())
             return columnas_[seccion].titulo;
+        if (o == Qt::Horizontal && role == Qt::TextAlignmentRole && seccion >= 0 && seccion < columnas_.size()
+            && columnas_[seccion].alineacionTitulo)
+            return QVariant::fromValue(columnas_[seccion].alineacionTitulo | Qt::AlignVCenter);
         // Rows carry no numbers in their header.
         if (o == Qt::Vertical && role == Qt::DisplayRole) return QString();
         return QAbstractTableModel::headerData(seccion, o, role);

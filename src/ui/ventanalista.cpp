@@ -213,7 +213,16 @@ int VistaTabla::filaActual() const { return filaDe(this); }
 
 void VistaTabla::seleccionar(int fila, int columna) { seleccionarEn(this, fila, columna); }
 
-void VistaTabla::ajustarColumnas() { resizeColumnsToContents(); }
+void VistaTabla::ajustarColumnas()
+{
+    resizeColumnsToContents();
+    // Measuring the last column takes it off the grid's edge: a stretched one is stretched again.
+    QHeaderView* h = horizontalHeader();
+    if (h->stretchLastSection()) {
+        h->setStretchLastSection(false);
+        h->setStretchLastSection(true);
+    }
+}
 
 void VistaTabla::keyPressEvent(QKeyEvent* e)
 {

@@ -96,6 +96,7 @@ public:
 
     int filaActual() const;
     void seleccionar(int fila, int columna = 0);
+    // Widths fitted to what the columns show; a stretched last column still reaches the grid's edge.
     void ajustarColumnas();
 
 signals:

@@ -9,6 +9,7 @@
 #include "ui/combos.h"
 #include "ventanas.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -85,7 +86,7 @@ private slots:
             procesar();
         }
         QVERIFY2(c.messages.boxes.isEmpty(), qPrintable(c.textos().join(QLatin1Char('\n'))));
-        QCOMPARE(control<QTreeWidget>(m, "lvData")->topLevelItemCount(), 2);
+        QCOMPARE(control<QAbstractItemView>(m, "lvData")->model()->rowCount(), 2);
 
         // A new customer, a final consumer.
         control<QTabWidget>(m, "TabMain")->setCurrentIndex(1);
@@ -171,7 +172,7 @@ private slots:
         }
         QVERIFY2(tickets >= 1, qPrintable(paginas.keys().join(QLatin1Char(','))));
         QVERIFY(m->isEnabled());
-        QCOMPARE(control<QTreeWidget>(m, "lvData")->topLevelItemCount(), 0);
+        QCOMPARE(control<QAbstractItemView>(m, "lvData")->model()->rowCount(), 0);
     }
 };
 

@@ -128,6 +128,40 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Decimal::deDouble(std::nan("")));
     }
 
+    // A variant holding an amount answers the readers that ask it for text, a number or a flag as the
+    // variant of the double did, with the exact digits where it is asked for text.
+    void aVariantAnswersAsTheDoubleDid_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<qlonglong>("entero");
+        QTest::addColumn<bool>("marca");
+        QTest::newRow("cents") << "1234.50" << "1234.5" << 1235LL << true;
+        QTest::newRow("half away from zero") << "-2.50" << "-2.5" << -3LL << true;
+        QTest::newRow("below the half") << "2.49" << "2.49" << 2LL << true;
+        QTest::newRow("whole") << "7.00" << "7" << 7LL << true;
+        QTest::newRow("zero with a scale") << "0.00" << "0" << 0LL << false;
+        QTest::newRow("beyond a double") << "12345678901234567.89" << "12345678901234567.89" << 12345678901234568LL << true;
+    }
+
+    void aVariantAnswersAsTheDoubleDid()
+    {
+        QFETCH(QString, valor);
+        QFETCH(qlonglong, entero);
+        const Decimal d = dec(qPrintable(valor));
+        const QVariant v = QVariant::fromValue(d);
+        QCOMPARE(v.value<Decimal>().texto(), valor);
+        QTEST(v.toString(), "texto");
+        QCOMPARE(v.toLongLong(), entero);
+        QCOMPARE(v.toInt(), int(entero));
+        QTEST(v.toBool(), "marca");
+        QCOMPARE(v.toDouble(), valor.toDouble());
+        if (qAbs(entero) < 1000000000000LL) QCOMPARE(v.toString(), QVariant(valor.toDouble()).toString());
+        QCOMPARE(d.normalizado().texto(), v.toString());
+        QVERIFY(v == QVariant::fromValue(d.normalizado()));
+        QVERIFY(v != QVariant::fromValue(d + dec("0.01")));
+    }
+
     void beyondTheRangeIsAnErrorNotAWrongAmount()
     {
         const Decimal grande = dec("9999999999999999999");

@@ -213,6 +213,41 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Error, rs.field(QStringLiteral("t")).toDecimal());
     }
 
+    // What a result column hands as a QVariant: numeric and money as the exact amount (money without its
+    // currency sign and grouping); a float column is binary already and stays a double.
+    void columnsArriveAsTheirKind_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("exact");
+        QTest::addColumn<qint64>("whole");
+        const int decimal = QMetaType::fromType<base::Decimal>().id();
+        QTest::newRow("numeric") << "SELECT 12345678901234567.89::numeric" << decimal << "12345678901234567.89" << qint64(12345678901234568);
+        QTest::newRow("numeric with its scale") << "SELECT 2.50::numeric(12,2)" << decimal << "2.50" << qint64(3);
+        QTest::newRow("negative half") << "SELECT -2.5::numeric" << decimal << "-2.5" << qint64(-3);
+        QTest::newRow("negative money, grouped") << "SELECT '-1234567.89'::numeric::money" << decimal << "-1234567.89" << qint64(-1234568);
+        QTest::newRow("money") << "SELECT 7::money" << decimal << "7.00" << qint64(7);
+        QTest::newRow("float") << "SELECT 0.5::float8" << int(QMetaType::Double) << "0.5" << qint64(1);
+        QTest::newRow("integer") << "SELECT 7::bigint" << int(QMetaType::LongLong) << "7" << qint64(7);
+    }
+
+    void columnsArriveAsTheirKind()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, exact);
+        db::Connection c;
+        c.open(info);
+        const db::RecordSet rs = c.execute(db::Statement::sql(sql));
+        const QVariant v = rs.field(0).toVariant();
+        QTEST(v.typeId(), "kind");
+        QCOMPARE(rs.field(0).toDecimal().texto(), exact);
+        if (v.typeId() == QMetaType::fromType<base::Decimal>().id()) {
+            QCOMPARE(v.value<base::Decimal>(), rs.field(0).toDecimal());
+            QCOMPARE(v.value<base::Decimal>().texto(), rs.field(0).toDecimal().normalizado().texto());
+        }
+        QTEST(rs.field(0).toInt(), "whole");
+    }
+
     void oneReaderForBothResultConventions_data()
     {
         QTest::addColumn<QString>("select");

@@ -21,7 +21,7 @@
 
 using fixturasfacturacion::sql;
 
-// The retail counter as the desk sees it: its payment type in the Tag of `fPago`, its list and Limpiar.
+// The retail counter as the desk sees it: its payment type, its list and Limpiar, which the desk's invoice runs.
 class MostradorCaja : public ui::Ventana {
     Q_OBJECT
 public:
@@ -40,6 +40,15 @@ public:
     }
     int limpiezas = 0;
     QTreeWidget* lvData = nullptr;
+
+    // The desk for its order, answered as the counter answers it.
+    frmMov_CobrosData* cobrar(int numero)
+    {
+        auto* w = frmMov_CobrosData::Abrir(
+            this, {.serie = QStringLiteral("POS"), .numero = numero, .idCaja = QStringLiteral("1"), .fParam = QStringLiteral("POS"), .tipoPago = 1});
+        connect(w, &frmMov_CobrosData::facturado, this, &MostradorCaja::Limpiar);
+        return w;
+    }
 
 public slots:
     void Limpiar() { ++limpiezas; }
@@ -102,7 +111,7 @@ private slots:
 
         MostradorCaja m;
         print::JobCapture captura;
-        QPointer<frmMov_CobrosData> desk(frmMov_CobrosData::AbrirDesdeMostrador(&m, QStringLiteral("POS"), numero, QStringLiteral("1")));
+        QPointer<frmMov_CobrosData> desk(m.cobrar(numero));
         consultatest::procesarCierre();
         QVERIFY(desk);
         desk->findChild<QPushButton*>(QStringLiteral("cFacturar"))->click();

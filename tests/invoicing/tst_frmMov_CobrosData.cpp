@@ -1,5 +1,6 @@
 // The cash desk and its three payment forms as the cashier uses them, against the test database: the
-// counter is a stand-in window with the counter's payment-type label, its list and its Limpiar.
+// counter is a stand-in window with the counter's payment type, its list and its Limpiar, which opens
+// the desk and answers it as the counter does.
 #include "base/ini.h"
 #include "base/globales.h"
 #include "invoicing/fixturasfacturacion.h"
@@ -14,6 +15,7 @@
 #include "shell/registro.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,7 +36,7 @@ using fixturasfacturacion::sql;
 class Mostrador : public ui::Ventana {
     Q_OBJECT
 public:
-    explicit Mostrador(int tipoPago)
+    explicit Mostrador(int tipoPago) : tipoPago_(tipoPago)
     {
         setObjectName(QStringLiteral("frmMov_POSRetail"));
         auto* l = new QVBoxLayout(this);
@@ -53,8 +55,29 @@ public:
     int limpiezas = 0;
     QTreeWidget* lvData = nullptr;
 
+    // The desk for its order, as the counter's "Facturar" opens it.
+    frmMov_CobrosData* cobrar(int numero, const QString& caja, bool creditoFiscal = false)
+    {
+        auto* w = frmMov_CobrosData::Abrir(this, {.serie = QStringLiteral("POS"),
+                                                  .numero = numero,
+                                                  .idCaja = caja,
+                                                  .fParam = QStringLiteral("POS"),
+                                                  .creditoFiscal = creditoFiscal,
+                                                  .tipoPago = tipoPago_});
+        connect(w, &frmMov_CobrosData::facturado, this, &Mostrador::Limpiar);
+        connect(w, &ui::Ventana::cerrada, this, [this] {
+            setEnabled(true);
+            activateWindow();
+            lvData->setFocus();
+        });
+        return w;
+    }
+
 public slots:
     void Limpiar() { ++limpiezas; }
+
+private:
+    int tipoPago_;
 };
 
 namespace {
@@ -149,7 +172,7 @@ class tst_frmMov_CobrosData : public QObject {
 
     frmMov_CobrosData* desdeMostrador(Mostrador& m, int numero, const QString& caja = QStringLiteral("1"))
     {
-        frmMov_CobrosData* w = frmMov_CobrosData::AbrirDesdeMostrador(&m, QStringLiteral("POS"), numero, caja);
+        frmMov_CobrosData* w = m.cobrar(numero, caja);
         procesarCierre();
         return w;
     }
@@ -303,7 +326,7 @@ private slots:
             sql(QStringLiteral("DELETE FROM parametros WHERE parametro = 'CCF'"));
             sql(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('CCF', '%1')").arg(QLatin1String(c.ccf)));
             Mostrador m(1);
-            frmMov_CobrosData* w = frmMov_CobrosData::AbrirDesdeMostrador(&m, QStringLiteral("POS"), 4, QStringLiteral("2"), c.creditoFiscal);
+            frmMov_CobrosData* w = m.cobrar(4, QStringLiteral("2"), c.creditoFiscal);
             QCOMPARE(texto(w, "FDocumento"), QLatin1String(c.documento));
             QCOMPARE(w->tag(), QStringLiteral("2"));
             cerrarTodo();
@@ -373,12 +396,12 @@ private slots:
         escribir(efe, "CobroC", QStringLiteral("5"));
         QCOMPARE(texto(efe, "CobroV"), QStringLiteral("40.00"));
         pulsar(efe, "cAplicar");
-        auto* lista = efe->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        QCOMPARE(lista->topLevelItemCount(), 2);
-        QCOMPARE(lista->topLevelItem(1)->text(1), QStringLiteral("USD"));
-        QCOMPARE(lista->topLevelItem(1)->text(2), QStringLiteral("5.00"));
-        QCOMPARE(lista->topLevelItem(1)->text(3), QStringLiteral("8.00000"));
-        QCOMPARE(lista->topLevelItem(1)->text(4), QStringLiteral("40.00"));
+        auto* lista = efe->findChild<QAbstractItemView*>(QStringLiteral("lvData"));
+        QCOMPARE(testsupport::filas(lista), 2);
+        QCOMPARE(testsupport::celda(lista, 1, 1), QStringLiteral("USD"));
+        QCOMPARE(testsupport::celda(lista, 1, 2), QStringLiteral("5.00"));
+        QCOMPARE(testsupport::celda(lista, 1, 3), QStringLiteral("8.00000"));
+        QCOMPARE(testsupport::celda(lista, 1, 4), QStringLiteral("40.00"));
         QCOMPARE(texto(efe, "SaldoV"), QStringLiteral("20.00"));
         QVERIFY(efe->isVisible());
         // Esc in the currency list closes the form; the desk reloads what is still owed.
@@ -466,9 +489,9 @@ private slots:
         QVERIFY2(messages.boxes.isEmpty(), qPrintable(messages.lastText()));
         QCOMPARE(sql(QStringLiteral("SELECT banco || ' ' || numero_ch || ' ' || total || ' ' || autorizacion FROM cobros WHERE serie = 'POS' AND numero = 7")),
                  QStringLiteral("BANCO DE DESARROLLO RURAL 000123 60.00 987"));
-        auto* lista = che->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        QCOMPARE(lista->topLevelItemCount(), 1);
-        QCOMPARE(lista->topLevelItem(0)->text(2), QStringLiteral("000123"));
+        auto* lista = che->findChild<QAbstractItemView*>(QStringLiteral("lvData"));
+        QCOMPARE(testsupport::filas(lista), 1);
+        QCOMPARE(testsupport::celda(lista, 0, 2), QStringLiteral("000123"));
         QCOMPARE(texto(che, "Valor"), QStringLiteral("40.00"));
         che->close();
         procesarCierre();
@@ -520,10 +543,10 @@ private slots:
         QVERIFY(messages.boxes.isEmpty());
         QCOMPARE(texto(tc, "TCAutorizacion"), QString());
         QCOMPARE(texto(tc, "saldo"), QStringLiteral("100.00"));
-        auto* lista = tc->findChild<QTreeWidget*>(QStringLiteral("lvData"));
-        QCOMPARE(lista->topLevelItemCount(), 1);
-        QCOMPARE(lista->topLevelItem(0)->text(1), QString());  // no card number is ever asked for
-        QCOMPARE(lista->topLevelItem(0)->text(2), QStringLiteral("12.00"));
+        auto* lista = tc->findChild<QAbstractItemView*>(QStringLiteral("lvData"));
+        QCOMPARE(testsupport::filas(lista), 1);
+        QCOMPARE(testsupport::celda(lista, 0, 1), QString());  // no card number is ever asked for
+        QCOMPARE(testsupport::celda(lista, 0, 2), QStringLiteral("12.00"));
         tc->findChild<QLineEdit*>(QStringLiteral("TCAutorizacion"))->setText(QStringLiteral("4456"));
         pulsar(tc, "cAplicar");
         procesarCierre();

@@ -7,9 +7,9 @@
 #include "shell/registro.h"
 #include "support/testdb.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 namespace postest {
 
@@ -42,11 +42,11 @@ inline QPointer<frmMov_POSRetail> abrirMostrador()
 // "CODIGO|CANTIDAD|PRECIO|SUB TOTAL" of every line.
 inline QStringList lineas(QWidget* mostrador)
 {
-    auto* lv = control<QTreeWidget>(mostrador, "lvData");
+    const QAbstractItemModel* m = control<QAbstractItemView>(mostrador, "lvData")->model();
     QStringList out;
-    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = lv->topLevelItem(i);
-        out << QStringList{it->text(1), it->text(4), it->text(5), it->text(6)}.join(QLatin1Char('|'));
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const auto t = [m, i](int c) { return m->index(i, c).data().toString(); };
+        out << QStringList{t(1), t(4), t(5), t(6)}.join(QLatin1Char('|'));
     }
     return out;
 }

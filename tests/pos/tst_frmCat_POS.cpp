@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 
 using namespace consultatest;
@@ -40,18 +40,19 @@ class tst_frmCat_POS : public QObject {
         for (QAction* a : w->findChild<QToolBar*>()->actions())
             if (a->objectName() == QLatin1String(clave)) a->trigger();
     }
-    static QTableWidget* grilla(QWidget* w) { return w->findChild<QTableWidget*>(QStringLiteral("vsData")); }
+    static QTableView* grilla(QWidget* w) { return w->findChild<QTableView*>(QStringLiteral("vsData")); }
     static QStringList columna(QWidget* w, int c)
     {
         QStringList v;
-        for (int f = 0; f < grilla(w)->rowCount(); ++f) v << (grilla(w)->item(f, c) ? grilla(w)->item(f, c)->text() : QString());
+        const QAbstractItemModel* m = grilla(w)->model();
+        for (int f = 0; f < m->rowCount(); ++f) v << m->index(f, c).data().toString();
         return v;
     }
     static void elegirFila(QWidget* w, int c, const QString& texto)
     {
         const int f = int(columna(w, c).indexOf(texto));
         QVERIFY(f >= 0);
-        grilla(w)->setCurrentCell(f, c == 0 ? 1 : c);
+        grilla(w)->setCurrentIndex(grilla(w)->model()->index(f, c == 0 ? 1 : c));
         grilla(w)->selectRow(f);
     }
     static void clic(QWidget* w, const char* nombre) { w->findChild<QPushButton*>(QLatin1String(nombre))->click(); }

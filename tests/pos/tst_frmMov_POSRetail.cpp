@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(control<QComboBox>(m, "FEIdTipoDocumento")->count(), 3);
     }
 
-    // The cash desk calls Limpiar by name after the invoice: a new number and lock code, card payment,
+    // The cash desk's invoice clears the counter (Limpiar): a new number and lock code, card payment,
     // an empty list; the next activation registers the new sale.
     void theCashDeskStartsTheNextSale()
     {
@@ -175,9 +175,9 @@ private slots:
     {
         escanear(m, QStringLiteral("1001000001X"));
         escanear(m, QStringLiteral("2001000004X"));
-        auto* lv = control<QTreeWidget>(m, "lvData");
+        auto* lv = control<QAbstractItemView>(m, "lvData");
         lv->setFocus();
-        lv->setCurrentItem(lv->topLevelItem(0));
+        lv->setCurrentIndex(lv->model()->index(0, 0));
         const int antes = int(messages.boxes.size());
         for (const char* respuesta : {"1.00", "0"}) {
             messages.answerInput(QString::fromLatin1(respuesta));
@@ -194,7 +194,7 @@ private slots:
         QTest::keyClick(lv, Qt::Key_Return);
         procesar();
         QCOMPARE(lineas(m), QStringList({"A001|4.00|15.00|60.00", "A002|1.00|20.00|20.00"}));
-        QCOMPARE(lv->currentItem(), lv->topLevelItem(0));
+        QCOMPARE(lv->currentIndex().row(), 0);
         QCOMPARE(totales(m), QStringLiteral("2/5/80.00"));
 
         QTest::keyClick(lv, Qt::Key_Delete);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(ui::tag(pago), QStringLiteral("1"));
         QCOMPARE(pago->palette().color(QPalette::Window), QColor(192, 255, 192));
         QCOMPARE(pedido(m, QStringLiteral("idtipopago")), QStringLiteral("1"));
-        QTest::keyClick(control<QTreeWidget>(m, "lvData"), Qt::Key_F7);
+        QTest::keyClick(control<QAbstractItemView>(m, "lvData"), Qt::Key_F7);
         procesar();
         QCOMPARE(pago->text(), QStringLiteral("TARJETA DE CREDITO"));
         QCOMPARE(pedido(m, QStringLiteral("idtipopago")), QStringLiteral("6"));
@@ -276,9 +276,9 @@ private slots:
         QTest::keyClicks(consulta, QStringLiteral("juan"));
         QCOMPARE(consulta->text(), QStringLiteral("JUAN"));
         QTest::keyClick(consulta, Qt::Key_Return);
-        auto* lista = control<QTreeWidget>(con, "lvData");
-        QCOMPARE(lista->topLevelItemCount(), 1);
-        QCOMPARE(lista->columnCount(), 17);
+        auto* lista = control<QAbstractItemView>(con, "lvData");
+        QCOMPARE(lista->model()->rowCount(), 1);
+        QCOMPARE(lista->model()->columnCount(), 17);
         foto(con, ccf ? QStringLiteral("mostrador_clientes_sv") : QStringLiteral("mostrador_clientes"));
         QTest::keyClick(consulta, Qt::Key_Down);
         QTest::keyClick(lista, Qt::Key_Escape);

@@ -187,9 +187,10 @@ private slots:
         QVERIFY(!b->isEnabled());
         QCOMPARE(control<QLabel>(d, "Lote")->text(), QStringLiteral("L6001-A"));
         QCOMPARE(ui::tag(control<QLabel>(d, "BODEGA")), QStringLiteral("01"));
-        auto* precios = control<QTreeWidget>(d, "lvPrecios");
-        QCOMPARE(precios->topLevelItemCount(), 1);
-        QCOMPARE(precios->topLevelItem(0)->text(6) + QLatin1Char('/') + precios->topLevelItem(0)->text(7), QStringLiteral("12.00/10.00"));
+        auto* precios = control<QAbstractItemView>(d, "lvPrecios");
+        const QAbstractItemModel* p = precios->model();
+        QCOMPARE(p->rowCount(), 1);
+        QCOMPARE(p->index(0, 6).data().toString() + QLatin1Char('/') + p->index(0, 7).data().toString(), QStringLiteral("12.00/10.00"));
 
         precios->setFocus();
         QTest::keyClick(precios, Qt::Key_Return);

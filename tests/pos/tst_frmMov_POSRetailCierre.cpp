@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace postest;
 using namespace frmMov_POSRetailCierre;
@@ -29,12 +29,13 @@ QString parametro(const char* nombre, const QString& valor)
         .arg(QLatin1String(nombre), valor);
 }
 
-QStringList filas(QTableWidget* g, int columnas)
+QStringList filas(QTableView* g, int columnas)
 {
     QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
+    const QAbstractItemModel* m = g->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
         QStringList celdas;
-        for (int c = 0; c < columnas; ++c) celdas << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        for (int c = 0; c < columnas; ++c) celdas << m->index(r, c).data().toString();
         out << celdas.join(QLatin1Char('|'));
     }
     return out;
@@ -403,10 +404,10 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Abrir Pedido"));
         QVERIFY(!m->isEnabled());
-        auto* pe = control<QTableWidget>(w, "vsPE");
-        auto* pd = control<QTableWidget>(w, "vsPD");
+        auto* pe = control<QTableView>(w, "vsPE");
+        auto* pd = control<QTableView>(w, "vsPD");
         QCOMPARE(filas(pe, 4), QStringList{QStringLiteral("POS|%1|FERRETERIA LA LLAVE|PARA RECOGER").arg(guardado)});
-        QCOMPARE(pe->horizontalHeaderItem(1)->text(), QStringLiteral("Número"));
+        QCOMPARE(pe->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Número"));
         QCOMPARE(filas(pd, 5), (QStringList{"1001|A001|DETERGENTE EN POLVO|BOLSA 1 KG|1", "1001|A001|DETERGENTE EN POLVO|BOLSA 1 KG|1"}));
         foto(w, QStringLiteral("mostrador_abrir_pedido"));
         pe->setFocus();
@@ -452,9 +453,9 @@ private slots:
         procesar();
         QWidget* w = ventana(QStringLiteral("frmMov_POSRetailAbrirPedido"));
         QVERIFY(w);
-        auto* pe = control<QTableWidget>(w, "vsPE");
+        auto* pe = control<QTableView>(w, "vsPE");
         QCOMPARE(filas(pe, 4), QStringList{QStringLiteral("POS|%1|FERRETERIA LA LLAVE|PENDIENTE DE AUTORIZACION DE PRECIOS").arg(numero)});
-        emit pe->cellDoubleClicked(0, 0);
+        emit pe->doubleClicked(pe->model()->index(0, 0));
         procesar();
         QVERIFY(!ventana(QStringLiteral("frmMov_POSRetailAbrirPedido")));
         QCOMPARE(m->numero(), numero);
@@ -487,9 +488,9 @@ private slots:
         procesar();
         QWidget* w = ventana(QStringLiteral("frmMov_POSRetailAbrirPedido"));
         QVERIFY(w);
-        auto* pe = control<QTableWidget>(w, "vsPE");
-        QCOMPARE(pe->rowCount(), 0);
-        QCOMPARE(control<QTableWidget>(w, "vsPD")->rowCount(), 0);
+        auto* pe = control<QTableView>(w, "vsPE");
+        QCOMPARE(pe->model()->rowCount(), 0);
+        QCOMPARE(control<QTableView>(w, "vsPD")->model()->rowCount(), 0);
         const int numero = m->numero();
         QTest::keyClick(pe, Qt::Key_Return);
         procesar();

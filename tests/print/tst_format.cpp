@@ -111,6 +111,59 @@ private slots:
         QCOMPARE(print::format(QVariant(QStringLiteral("ABC")), QStringLiteral("##,##0.00")), QStringLiteral("ABC"));
     }
 
+    // A numeric column arrives as a base::Decimal: formatted, printed and joined as its double was
+    // wherever the double held it, and with every digit where the double had already rounded.
+    void numericColumnsPrintExactly_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("formatted");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("joined");
+        QTest::addColumn<bool>("asTheDouble");
+        QTest::newRow("amount") << "1234.50" << "##,##0.00" << "1,234.50" << " 1234.5 " << "1234.5" << true;
+        QTest::newRow("no pattern") << "1234.50" << "" << "1234.5" << " 1234.5 " << "1234.5" << true;
+        QTest::newRow("fraction") << "0.50" << "" << ".5" << " .5 " << "0.5" << true;
+        QTest::newRow("negative section") << "-3.25" << "0.00;(0.00)" << "(3.25)" << "-3.25 " << "-3.25" << true;
+        QTest::newRow("whole days") << "30.000" << "###" << "30" << " 30 " << "30" << true;
+        QTest::newRow("zero") << "0.00" << "##,##0.00" << "0.00" << " 0 " << "0" << true;
+        QTest::newRow("half cent") << "1234.565" << "##,##0.00" << "1,234.57" << " 1234.565 " << "1234.565" << true;
+        QTest::newRow("percent") << "0.125" << "0.00%" << "12.50%" << " .125 " << "0.125" << true;
+        QTest::newRow("small rate") << "0.0001" << "0.0000" << "0.0001" << " .0001 " << "0.0001" << true;
+        QTest::newRow("tiny has no exponent") << "0.00001" << "0.00" << "0.00" << " .00001 " << "0.00001" << false;
+        QTest::newRow("large has no exponent") << "1000000000000000" << "" << "1000000000000000" << " 1000000000000000 "
+                                               << "1000000000000000" << false;
+        QTest::newRow("fifteen digits") << "1234567890123.45" << "#,##0.00" << "1,234,567,890,123.45" << " 1234567890123.45 "
+                                        << "1234567890123.45" << true;
+        QTest::newRow("sixteen digits") << "12345678901234.56" << "#,##0.00" << "12,345,678,901,234.56" << " 12345678901234.56 "
+                                        << "12345678901234.56" << false;
+        QTest::newRow("half cent beyond a double") << "98765432109876.545" << "##,##0.00" << "98,765,432,109,876.55"
+                                                   << " 98765432109876.545 " << "98765432109876.545" << false;
+        QTest::newRow("sums of ten thousand rows") << "-123456789012345700.00" << "#,##0.00;(#,##0.00)"
+                                                   << "(123,456,789,012,345,700.00)" << "-123456789012345700 "
+                                                   << "-123456789012345700" << false;
+    }
+
+    void numericColumnsPrintExactly()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, pattern);
+        QFETCH(bool, asTheDouble);
+        const base::Decimal d = base::Decimal::leer(value).value();
+        const QVariant column = QVariant::fromValue(d);
+        QTEST(print::format(column, pattern), "formatted");
+        QTEST(print::printable(column), "printed");
+        QTEST(print::text(column), "joined");
+        // The same digits as a text column, the way a procedure that answers text hands them.
+        QTEST(print::format(QVariant(value), pattern), "formatted");
+        if (asTheDouble) {
+            const QVariant wasDouble(value.toDouble());
+            QCOMPARE(print::format(column, pattern), print::format(wasDouble, pattern));
+            QCOMPARE(print::printable(column), print::printable(wasDouble));
+            QCOMPARE(print::text(column), print::text(wasDouble));
+        }
+    }
+
     void unformattedNumbers_data()
     {
         QTest::addColumn<QVariant>("value");

@@ -61,7 +61,7 @@ public:
     const db::Statement* ultima(const QString& funcion) const
     {
         for (auto it = estado_->enviadas.rbegin(); it != estado_->enviadas.rend(); ++it)
-            if (clave(*it) == funcion.toLower()) return &*it;
+            if (clave(*it).toLower() == funcion.toLower()) return &*it;
         return nullptr;
     }
     // The value a statement carried for a parameter, as text ("" when it has none).
@@ -94,7 +94,8 @@ protected:
     bool leer(const db::Statement& s, db::RecordSet& rs) override
     {
         estado_->enviadas.push_back(s);
-        const QString k = clave(s);
+        // Answers are kept under lower case, a plain statement's text too.
+        const QString k = clave(s).toLower();
         if (fallos_.contains(k)) {
             Funciones::MostrarError(fallos_.value(k));
             return false;

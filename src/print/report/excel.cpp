@@ -1,5 +1,6 @@
 #include "print/report/excel.h"
 
+#include "base/decimal.h"
 #include "platform/xlsx.h"
 #include "print/report/report.h"
 
@@ -28,6 +29,7 @@ OpenDialog& openDialog()
 
 bool isNumber(const QVariant& v)
 {
+    if (v.metaType() == QMetaType::fromType<base::Decimal>()) return true;
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
@@ -105,7 +107,8 @@ void pagesToSheet(const Pages& pages, platform::Xlsx& sheet)
                     const QString text = itemText(*it, p + 1, count);
                     if (text.isEmpty()) continue;
                     if (it->special == Item::Special::None && isNumber(it->value)) {
-                        sheet.set(row, c, it->value.toDouble());
+                        // As the value itself: an amount is a Decimal, and the workbook writes its every digit.
+                        sheet.set(row, c, it->value);
                         const QString f = sheetFormat(it->format);
                         if (!f.isEmpty()) sheet.columnFormat(c, c, f);
                     } else {

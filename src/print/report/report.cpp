@@ -37,11 +37,12 @@ Section makeSection(const QString& name, SectionKind kind, double height = 0)
     return s;
 }
 
-// Sums are kept exact. A numeric column arrives as the double nearest to it, whose shortest form is
-// the value as the server wrote it; a text that is no number adds nothing.
+// Sums are kept exact. A numeric column arrives as the Decimal it is; a double given by a layout's code
+// counts as its shortest form, the value it was written with; a text that is no number adds nothing.
 base::Decimal toNumber(const QVariant& v)
 {
     if (v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<base::Decimal>()) return v.value<base::Decimal>();
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -50,7 +51,7 @@ base::Decimal toNumber(const QVariant& v)
         return base::Decimal(v.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = v.toDouble();
+        const double d = v.value<double>();
         return std::isfinite(d) ? base::Decimal::deDouble(d) : base::Decimal();
     }
     default:
@@ -238,7 +239,7 @@ void Report::bind(Section& s, const QVariantList* row)
             switch (c.summary) {
             case Summary::Sum:
             case Summary::RunningSum:
-                c.value = c.accumulator.aDouble();
+                c.value = QVariant::fromValue(c.accumulator.normalizado());
                 break;
             case Summary::Count:
             case Summary::RunningCount:

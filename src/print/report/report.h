@@ -87,7 +87,8 @@ struct Control {
     // A subreport: its own layout, laid out in full under this control for every instance of the section.
     std::shared_ptr<Report> subreport;
 
-    // Set by the run: the row's raw value behind a field or summary (numbers go to workbooks as numbers).
+    // Set by the run: the row's raw value behind a field or summary (numbers go to workbooks as numbers;
+    // a sum is the base::Decimal it added up to, at the smallest scale that holds it).
     QVariant value;
     base::Decimal accumulator;     // a sum, exact
     qint64 counter = 0;
