@@ -7,7 +7,7 @@ CREATE OR REPLACE FUNCTION facturas_reporte(p_fecha_inicial text, p_fecha_final 
 RETURNS SETOF facturas_enc LANGUAGE sql STABLE AS $$
     SELECT f.*
     FROM facturas_enc f
-    WHERE f.fecha >= p_fecha_inicial::date AND f.fecha < p_fecha_final::date + 1
+    WHERE f.fecha >= (SELECT fecha_valida(p_fecha_inicial)) AND f.fecha < (SELECT fecha_valida(p_fecha_final)) + 1
       AND (coalesce(trim(p_idmoneda), '') = '' OR f.idmoneda = trim(p_idmoneda))
       AND (coalesce(p_vinicial, '') = '' OR f.idvendedor >= p_vinicial)
       AND (coalesce(p_vfinal, '') = '' OR f.idvendedor <= p_vfinal)

@@ -2,7 +2,7 @@
 CREATE OR REPLACE FUNCTION fesv_bitacora(p_tipodte text, p_serie text, p_numero integer, p_paso text, p_resultado text,
                                          p_descripcion text, p_solicitud text, p_respuesta text, p_idusuario text)
 RETURNS void LANGUAGE sql AS $$
-    INSERT INTO edocs_bitacora (esquema, tipodoc, serie, numero, paso, resultado, descripcion, solicitud, respuesta, idusuario)
+    INSERT INTO edocs_bitacora (esquema, tipodoc, serie, numero, paso, resultado, descripcion, solicitud, respuesta, idusuario, idsesion)
     VALUES ('DTE', coalesce(p_tipodte, ''), coalesce(p_serie, ''), p_numero, p_paso, p_resultado, p_descripcion, p_solicitud,
-            p_respuesta, p_idusuario)
+            p_respuesta, p_idusuario, sesion_actual())
 $$;

@@ -99,6 +99,11 @@ SQL
 # mv_set_login_password SOCKDIR PORT < password: the login's password, sent as a SCRAM verifier so the
 # clear text is on no command line and in no server log.
 mv_set_login_password() {
+  mv_set_role_password "$1" "$2" "$(mv_login)"
+}
+
+# mv_set_role_password SOCKDIR PORT ROLE < password: any role's password, the same way.
+mv_set_role_password() {
   {
     python3 -c '
 import base64, hashlib, hmac, os, sys
@@ -110,7 +115,7 @@ server = hmac.new(salted, b"Server Key", "sha256").digest()
 b = lambda x: base64.b64encode(x).decode()
 print("\\set verifier SCRAM-SHA-256$%d:%s$%s:%s" % (it, b(salt), b(hashlib.sha256(client).digest()), b(server)))'
     echo "SELECT format('ALTER ROLE %I PASSWORD %L', :'login', :'verifier') \gexec"
-  } | mv_psql_admin "$1" "$2" postgres -v login="$(mv_login)"
+  } | mv_psql_admin "$1" "$2" postgres -v login="$3"
 }
 
 # mv_create_database SOCKDIR PORT DB: an empty company database, owned by the owner role.
@@ -131,6 +136,8 @@ mv_load_database() {
 SELECT format('ALTER DATABASE %I OWNER TO %I', :'db', :'owner') \gexec
 SELECT format('REASSIGN OWNED BY %I TO %I', :'login', :'owner') \gexec
 SQL
+  mv_psql_admin "$host" "$port" "$db" -v db="$db" -v owner="$(mv_owner)" -v login="$(mv_login)" \
+    -f "$(dirname "${BASH_SOURCE[0]}")/admin-before.sql" || return 1
   mv_psql "$host" "$port" "$db" -c "CREATE TABLE IF NOT EXISTS public.schema_migrations (
       name text PRIMARY KEY, applied_at timestamptz NOT NULL DEFAULT now())" || return 1
   local applied f name datos=0
@@ -141,6 +148,7 @@ SQL
     mv_psql "$host" "$port" "$db" -1 -f "$f" \
       -c "INSERT INTO public.schema_migrations(name) VALUES ('$name')" || { echo "failed: $f" >&2; return 1; }
   done
+  mv_autonomia "$host" "$port" "$db" || return 1
   mv_load_code "$host" "$port" "$db" "$root" || return 1
   local dir
   for dir in "$@"; do
@@ -157,6 +165,25 @@ SQL
     mv_psql "$host" "$port" "$db" -1 -v login="$(mv_login)" -f "$root/database/privileges.sql" \
       || { echo "failed: database/privileges.sql" >&2; return 1; }
   fi
+}
+
+# mv_autonomia SOCKDIR PORT DB: the role the database's own writes that outlive the caller's
+# transaction log in as (dblink back to this database, schema/600): one per database, named after it,
+# with a new password at every load, kept in the table autonomia that only the owner reads. It may only
+# call the autonomo_* functions (database/privileges.sql).
+mv_autonomia() {
+  local host=$1 port=$2 db=$3 role password
+  role=$(printf '%s_a_%s' "$(mv_owner)" "$db" | tr -c 'a-z0-9_' '_' | cut -c1-63)
+  mv_psql_admin "$host" "$port" postgres -v role="$role" <<'SQL' || return 1
+SELECT format('CREATE ROLE %I LOGIN', :'role') WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'role') \gexec
+SELECT format('ALTER ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOINHERIT NOREPLICATION NOBYPASSRLS CONNECTION LIMIT 50', :'role') \gexec
+SELECT format('ALTER ROLE %I RESET ALL', :'role') \gexec
+SQL
+  password=$(mv_new_password)
+  echo "$password" | mv_set_role_password "$host" "$port" "$role" || return 1
+  printf "\\set clave '%s'\n%s\n" "$password" \
+    "INSERT INTO autonomia (rol, clave) VALUES (:'rol', :'clave') ON CONFLICT (uno) DO UPDATE SET rol = EXCLUDED.rol, clave = EXCLUDED.clave;" \
+    | mv_psql "$host" "$port" "$db" -v rol="$role" -f - || return 1
 }
 
 # mv_load_code SOCKDIR PORT DB ROOT: every helper, trigger and view (database/functions, in name order),

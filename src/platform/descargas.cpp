@@ -15,11 +15,20 @@ void iniciarCurl()
     std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct Destino {
+    base::EscrituraSegura& archivo;
+    qint64 maximo;
+    qint64 escritos = 0;
+};
+
+// A body past the cap stops the transfer (a short count aborts it), whatever the server announced.
 size_t escribir(char* datos, size_t tamano, size_t cuenta, void* destino)
 {
-    auto* archivo = static_cast<base::EscrituraSegura*>(destino);
+    auto* d = static_cast<Destino*>(destino);
     const qint64 n = qint64(tamano * cuenta);
-    return archivo->escribir(datos, n) ? size_t(n) : 0;
+    if (d->escritos + n > d->maximo) return 0;
+    d->escritos += n;
+    return d->archivo.escribir(datos, n) ? size_t(n) : 0;
 }
 
 }  // namespace
@@ -42,6 +51,8 @@ bool DescargarArchivo(const QString& url, const QString& archivo, const Opciones
     if (!curl)
         return false;
     const QByteArray direccion = url.trimmed().toUtf8();
+    const bool segura = direccion.toLower().startsWith("https:");
+    Destino escritura{destino, opciones.maximoBytes};
     curl_slist* cabeceras = nullptr;
     cabeceras = curl_slist_append(cabeceras, "Cache-Control: no-cache");
     cabeceras = curl_slist_append(cabeceras, "Pragma: no-cache");
@@ -49,7 +60,7 @@ bool DescargarArchivo(const QString& url, const QString& archivo, const Opciones
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, cabeceras);
     // An address from the database may not reach local files or other protocols.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, segura ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
@@ -57,7 +68,8 @@ bool DescargarArchivo(const QString& url, const QString& archivo, const Opciones
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(opciones.conexionMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(opciones.totalMs));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, escribir);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &destino);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &escritura);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(opciones.maximoBytes));
     const CURLcode resultado = curl_easy_perform(curl);
     long estado = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &estado);

@@ -18,7 +18,9 @@ std::atomic<qint64> partLimit{200 * 1024 * 1024};
 QStringList sharedStrings(QuaZip& zip, const QString& path)
 {
     QStringList shared;
-    QXmlStreamReader x(entry(zip, QStringLiteral("xl/sharedStrings.xml"), path));
+    PartStream part(zip, QStringLiteral("xl/sharedStrings.xml"), path);
+    if (!part.found()) return shared;
+    QXmlStreamReader x(&part);
     QString current;
     bool inSi = false;
     int phonetic = 0;  // the reading aids under a text are not part of it
@@ -38,6 +40,7 @@ QStringList sharedStrings(QuaZip& zip, const QString& path)
             inSi = false;
         }
     }
+    part.refuse();
     return shared;
 }
 
@@ -48,8 +51,9 @@ XlsxSheet readSheet(QuaZip& zip, const QString& path, int index)
         throw Refused{QStringLiteral("El archivo %1 no tiene la hoja %2").arg(path).arg(index + 1)};
     const QStringList shared = sharedStrings(zip, path);
     const Styles styles = readStyles(entry(zip, QStringLiteral("xl/styles.xml"), path));
-    const QByteArray data = entry(zip, refs[index].part, path);
-    if (data.isEmpty()) throw Refused{QStringLiteral("El archivo no tiene hojas: ") + path};
+    // Read as it inflates: the rows are what the sheet leaves in memory, under the cap below.
+    PartStream data(zip, refs[index].part, path);
+    if (!data.found()) throw Refused{QStringLiteral("El archivo no tiene hojas: ") + path};
 
     XlsxSheet sheet;
     sheet.name = refs[index].name;
@@ -62,7 +66,7 @@ XlsxSheet readSheet(QuaZip& zip, const QString& path, int index)
         if (size > limit) throw Refused{QStringLiteral("El archivo %1 no se puede leer: su hoja pasa de %2 MB").arg(path, megas(limit))};
     };
 
-    QXmlStreamReader s(data);
+    QXmlStreamReader s(&data);
     int row = -1, col = -1;
     while (!s.atEnd()) {
         s.readNext();
@@ -136,6 +140,7 @@ XlsxSheet readSheet(QuaZip& zip, const QString& path, int index)
             r[col] = std::move(cell);
         }
     }
+    data.refuse();
     if (s.hasError())
         throw Refused{QStringLiteral("El archivo %1 no se puede leer: su hoja esta danada (%2)").arg(path, s.errorString())};
     return sheet;

@@ -66,6 +66,40 @@ QByteArray entry(QuaZip& zip, const QString& name, const QString& path)
     return out;
 }
 
+PartStream::PartStream(QuaZip& zip, const QString& name, const QString& path)
+    : path_(path), limit_(xlsxPartLimit())
+{
+    if (!zip.setCurrentFile(name)) return;
+    file_ = std::make_unique<QuaZipFile>(&zip);
+    if (file_->open(QIODevice::ReadOnly)) open(QIODevice::ReadOnly);
+}
+
+PartStream::~PartStream() = default;
+
+void PartStream::refuse() const
+{
+    if (over_)
+        throw Refused{QStringLiteral("El archivo %1 no se puede leer: una de sus partes pasa de %2 MB al descomprimirse")
+                          .arg(path_, megas(limit_))};
+}
+
+qint64 PartStream::readData(char* data, qint64 maxSize)
+{
+    if (ended_ || maxSize <= 0) return 0;
+    const qint64 n = file_->read(data, maxSize);
+    if (n <= 0) {
+        ended_ = true;
+        return 0;
+    }
+    read_ += n;
+    if (read_ > limit_) {
+        // What was read stays unread: the reader sees the document cut here.
+        ended_ = over_ = true;
+        return 0;
+    }
+    return n;
+}
+
 QString resolvePart(const QString& source, const QString& target)
 {
     if (target.startsWith(u'/')) return target.mid(1);

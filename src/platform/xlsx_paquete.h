@@ -4,10 +4,14 @@
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class QuaZip;
+class QuaZipFile;
 
 namespace platform::paquete {
 
@@ -24,6 +28,33 @@ QString megas(qint64 bytes);
 // One part of the package, inflated; empty when the package has no such part. Refused when it grows
 // past the cap, whatever its header says.
 QByteArray entry(QuaZip& zip, const QString& name, const QString& path);
+
+// One part of the package read as it inflates, for a reader that streams it (a sheet of many
+// megabytes is never held whole). It ends where the part ends, or early once the part grows past the
+// cap: its reader then sees a cut document, and refuse() throws the cap's refusal.
+class PartStream final : public QIODevice {
+public:
+    PartStream(QuaZip& zip, const QString& name, const QString& path);
+    ~PartStream() override;
+    // False when the package has no such part.
+    bool found() const { return isOpen(); }
+    // Throws the cap's refusal when the part went past it.
+    void refuse() const;
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + (ended_ ? 0 : 1); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    std::unique_ptr<QuaZipFile> file_;
+    QString path_;
+    qint64 limit_;
+    qint64 read_ = 0;
+    bool ended_ = false;
+    bool over_ = false;
+};
 
 struct SheetRef {
     QString name;

@@ -193,6 +193,17 @@ void ImprimirFormato53(const QString& serie, int numero, int formato)
 
     // The answer is kept and then ignored: the invoice prints whatever the certifier said.
     const QString documento = DocumentoFactura(filas, numero, Sesion::gIdUsuario, [] { return Funciones::FechaServidor(); });
+    // Its answer is kept only for a request this session put on record first, so a request the
+    // database refused is not sent.
+    const bool registrada = Funciones::Grabar(db::Statement::procedure(T("xopSetFelBitacora"))
+                                                  .text(T("TipoDoc"), T("FAC"))
+                                                  .text(T("Serie"), serie)
+                                                  .integer(T("Numero"), numero)
+                                                  .text(T("Paso"), T("CER"))
+                                                  .text(T("Solicitud"), documento)
+                                                  .text(T("IdUsuario"), Sesion::gIdUsuario)
+                                                  .text(T("Esquema"), T("GFACE")));
+    if (!registrada) throw FalloImpresion(T("no se pudo registrar el envio al certificador"));
     const QString respuesta =
         Impresion::Preparar({Impresion::Preparacion::Gface, T("FAC"), serie, numero, 0, QString(), documento}).respuesta;
     auto guardar = db::Statement::opcion(T("xopSetFacturas"), T("01")).text(T("Serie"), serie).integer(T("Numero"), numero);

@@ -40,6 +40,93 @@ class tst_Seguridad : public QObject {
         return QString();
     }
 
+    // What a writer answered: its Error column, or the server's refusal; "" when it stored.
+    QString error(const db::Statement& s)
+    {
+        db::Connection c;
+        c.open(login);
+        try {
+            const db::RecordSet rs = c.execute(s);
+            return rs.eof() ? QString() : rs.text(QStringLiteral("Error"));
+        } catch (const db::Error& e) {
+            return e.message();
+        }
+    }
+
+    // A FEL outcome "true" as the certifier client stores it: '01' certifies an invoice, '02' voids it.
+    static db::Statement resultadoFel(const QString& selector, int numero, const QString& cae)
+    {
+        db::Statement s = db::Statement::opcion(QStringLiteral("xopSetFEL"), selector)
+                              .text(QStringLiteral("Serie"), QStringLiteral("FEL"))
+                              .integer(QStringLiteral("Numero"), numero)
+                              .text(QStringLiteral("Resultado"), QStringLiteral("true"))
+                              .text(QStringLiteral("Descripcion"), QStringLiteral("ok"))
+                              .text(QStringLiteral("IdSat"), QStringLiteral("9999"))
+                              .text(QStringLiteral("IdSerieSat"), QStringLiteral("FALSA"))
+                              .text(QStringLiteral("cae"), cae)
+                              .text(QStringLiteral("IdUsuario"), QString())
+                              .text(QStringLiteral("RespuestaB64"), QStringLiteral("PHhtbC8+"))
+                              .text(QStringLiteral("Solicitud"), QString())
+                              .text(QStringLiteral("Respuesta"), QString());
+        if (selector == QLatin1String("02")) s.text(QStringLiteral("TipoDoc"), QStringLiteral("FAC"));
+        return s;
+    }
+
+    // A request logged as sent, as the certifier clients do before they send it.
+    static db::Statement solicitud(const QString& paso, int numero, const QString& esquema = QStringLiteral("FEL"))
+    {
+        return db::Statement::procedure(QStringLiteral("xopSetFelBitacora"))
+            .text(QStringLiteral("TipoDoc"), QStringLiteral("FAC"))
+            .text(QStringLiteral("Serie"), QStringLiteral("FEL"))
+            .integer(QStringLiteral("Numero"), numero)
+            .text(QStringLiteral("Paso"), paso)
+            .text(QStringLiteral("Solicitud"), QStringLiteral("<dte/>"))
+            .text(QStringLiteral("IdUsuario"), QString())
+            .text(QStringLiteral("Esquema"), esquema);
+    }
+
+    static db::Statement respuestaGface(int numero)
+    {
+        return db::Statement::opcion(QStringLiteral("xopSetFacturas"), QStringLiteral("01"))
+            .text(QStringLiteral("Serie"), QStringLiteral("FEL"))
+            .integer(QStringLiteral("Numero"), numero)
+            .text(QStringLiteral("Resultado"), QStringLiteral("1"))
+            .text(QStringLiteral("Cae"), QStringLiteral("GFACE-FALSO"));
+    }
+
+    // The FEL state, authorization and GFACE answers of an invoice.
+    static QString estadoFactura(int numero)
+    {
+        return testsupport::sql(QStringLiteral("SELECT estadofel || '/' || coalesce(cae, '-') || '/' || (SELECT count(*) FROM gface_registros g"
+                                               " WHERE g.serie = 'FEL' AND g.numero = %1) FROM facturas_enc WHERE serie = 'FEL' AND numero = %1")
+                                    .arg(numero));
+    }
+
+    static int rechazados()
+    {
+        return testsupport::sql(QStringLiteral("SELECT count(*) FROM edocs_bitacora WHERE resultado = 'rechazado'")).toInt();
+    }
+
+    // The Valor xopLeerParametro answers, "<null>" for none.
+    QString leerParametro(const QString& parametro)
+    {
+        db::Connection c;
+        c.open(login);
+        const db::RecordSet rs =
+            c.execute(db::Statement::procedure(QStringLiteral("xopLeerParametro")).text(QStringLiteral("Parametro"), parametro));
+        return rs.field(QStringLiteral("Valor")).isNull() ? QStringLiteral("<null>") : rs.text(QStringLiteral("Valor"));
+    }
+
+    // A login attempt on its own connection, as the login box sends it; answers its Error.
+    QString ingresar(db::Connection& c, const QString& usuario, const QString& clave)
+    {
+        const db::RecordSet rs = c.execute(db::Statement::opcion(QStringLiteral("xopGetUsuarios"), QStringLiteral("03"))
+                                               .text(QStringLiteral("IdUsuario"), usuario)
+                                               .text(QStringLiteral("Contrasena"), clave)
+                                               .text(QStringLiteral("Modulo"), QStringLiteral("KQ")));
+        return rs.text(QStringLiteral("Error"));
+    }
+
     static db::Statement permisos(const QString& usuario)
     {
         return db::Statement::procedure(QStringLiteral("xopPermisos"))
@@ -50,9 +137,20 @@ class tst_Seguridad : public QObject {
 
     static inline const QString sinSesion = QStringLiteral("LA SESION NO ES VALIDA O HA EXPIRADO, INGRESE DE NUEVO AL SISTEMA");
     static inline const QString otroUsuario = QStringLiteral("EL USUARIO NO CORRESPONDE A LA SESION");
+    static inline const QString sinSerie = QStringLiteral("NO TIENE ASIGNADA LA SERIE DE FACTURAS FEL");
+    static inline const QString sinSolicitud = QStringLiteral("EL RESULTADO NO CORRESPONDE A UNA SOLICITUD ENVIADA DESDE ESTA SESION");
 
 private slots:
-    void initTestCase() { login = testsupport::freshDatabase(); }
+    void initTestCase()
+    {
+        login = testsupport::freshDatabase();
+        // FEL-90: an invoice of the series not yet certified, beside the certified FEL-1.
+        testsupport::sql(QStringLiteral(
+            "INSERT INTO facturas_enc (serie, numero, fecha, idcliente, tnombre, tnit, tdireccion, idvendedor, idmoneda, idtipopago, dias,"
+            " vence, pimpuesto, subtotal, iva, total, saldo, idusuario) SELECT 'FEL', 90, fecha, idcliente, tnombre, tnit, tdireccion,"
+            " idvendedor, idmoneda, idtipopago, dias, vence, pimpuesto, subtotal, iva, total, saldo, idusuario FROM facturas_enc"
+            " WHERE serie = 'FEL' AND numero = 1"));
+    }
 
     void init() { testsupport::entrar(QStringLiteral("ventas1")); }
 
@@ -81,6 +179,7 @@ private slots:
         QTest::newRow("add a table") << "CREATE TABLE public.mia (a integer)";
         QTest::newRow("alter a table") << "ALTER TABLE usuarios ADD COLUMN mia integer";
         QTest::newRow("become the owner") << "SET ROLE mv_owner";
+        QTest::newRow("store a large object") << "SELECT lo_from_bytea(0, 'x')";
     }
 
     void theLoginCannotTouchTheTables()
@@ -233,6 +332,252 @@ private slots:
         QCOMPARE(respuesta, vale ? QString() : sinSesion);
     }
 
+    // A certifier's outcome is stored only by a user who may send the document, for a request this
+    // session logged as sent: every forged one is refused, changes nothing and is put on record.
+    void aForgedCertifierOutcomeIsRefused_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("seller certifies an uncertified invoice") << "ventas1" << 0 << 90 << sinSerie;
+        QTest::newRow("seller voids a certified invoice") << "ventas1" << 1 << 1 << sinSerie;
+        QTest::newRow("seller logs a void request") << "ventas1" << 2 << 1 << sinSerie;
+        QTest::newRow("seller keeps a GFACE authorization") << "ventas1" << 3 << 90 << sinSerie;
+        QTest::newRow("certification never requested") << "admin" << 0 << 90 << sinSolicitud;
+        QTest::newRow("void never requested") << "admin" << 1 << 1 << sinSolicitud;
+        QTest::newRow("void after a certification request only") << "admin" << 4 << 1 << sinSolicitud;
+        QTest::newRow("GFACE answer never requested") << "admin" << 3 << 90 << sinSolicitud;
+        QTest::newRow("GFACE answer after a FEL request only") << "admin" << 5 << 90 << sinSolicitud;
+    }
+
+    void aForgedCertifierOutcomeIsRefused()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(int, caso);
+        QFETCH(int, numero);
+        QFETCH(QString, refusal);
+        testsupport::entrar(usuario);
+        const QString antes = estadoFactura(numero);
+        const int registrados = rechazados();
+        QString respuesta;
+        switch (caso) {
+        case 0: respuesta = error(resultadoFel(QStringLiteral("01"), numero, QStringLiteral("FALSO-0001"))); break;
+        case 1: respuesta = error(resultadoFel(QStringLiteral("02"), numero, QString())); break;
+        case 2: respuesta = error(solicitud(QStringLiteral("ANU"), numero)); break;
+        case 3: respuesta = error(respuestaGface(numero)); break;
+        case 4:
+            QCOMPARE(error(solicitud(QStringLiteral("CER"), numero)), QString());
+            respuesta = error(resultadoFel(QStringLiteral("02"), numero, QString()));
+            testsupport::sql(QStringLiteral("DELETE FROM fel_reservas"));
+            break;
+        case 5:
+            QCOMPARE(error(solicitud(QStringLiteral("CER"), numero)), QString());
+            respuesta = error(respuestaGface(numero));
+            testsupport::sql(QStringLiteral("DELETE FROM fel_reservas"));
+            break;
+        }
+        QCOMPARE(respuesta, refusal);
+        QCOMPARE(estadoFactura(numero), antes);
+        QCOMPARE(rechazados(), registrados + 1);
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT idusuario || '|' || paso FROM edocs_bitacora WHERE resultado = 'rechazado'"
+                                                 " ORDER BY idtabla DESC LIMIT 1")).section(QLatin1Char('|'), 0, 0),
+                 usuario);
+    }
+
+    // The session that logged the request stores its answer, once; another session of the same user
+    // is refused while the first one holds the document, and a void needs a void request of its own.
+    void theSendingSessionStoresItsOwnOutcomeOnce()
+    {
+        testsupport::entrar(QStringLiteral("admin"));
+        const QString enviadora = db::sessionKey();
+        QCOMPARE(error(solicitud(QStringLiteral("CER"), 90)), QString());
+
+        testsupport::entrar(QStringLiteral("admin"));
+        QCOMPARE(error(resultadoFel(QStringLiteral("01"), 90, QStringLiteral("OTRA-0001"))),
+                 QStringLiteral("El documento se esta certificando en otra sesion, intente de nuevo"));
+        QCOMPARE(estadoFactura(90), QStringLiteral("0/-/0"));
+
+        db::setSessionKey(enviadora);
+        QCOMPARE(error(resultadoFel(QStringLiteral("01"), 90, QStringLiteral("BUENA-0001"))), QString());
+        QCOMPARE(estadoFactura(90), QStringLiteral("1/BUENA-0001/0"));
+        error(resultadoFel(QStringLiteral("01"), 90, QStringLiteral("OTRA-0002")));
+        QCOMPARE(estadoFactura(90), QStringLiteral("1/BUENA-0001/0"));
+
+        QCOMPARE(error(resultadoFel(QStringLiteral("02"), 90, QString())), sinSolicitud);
+        QCOMPARE(error(solicitud(QStringLiteral("ANU"), 90)), QString());
+        QCOMPARE(error(resultadoFel(QStringLiteral("02"), 90, QString())), QString());
+        QCOMPARE(estadoFactura(90), QStringLiteral("2/BUENA-0001/0"));
+    }
+
+    // Failed logins are counted out of the caller's transaction: guesses wrapped in a rolled-back
+    // transaction still raise the count, and the wait that goes with it.
+    void aRolledBackGuessStillCounts()
+    {
+        db::Connection c;
+        c.open(login);
+        for (int i = 0; i < 3; ++i) {
+            c.execute(db::Statement::sql(QStringLiteral("BEGIN")));
+            QCOMPARE(ingresar(c, QStringLiteral("intruso"), QStringLiteral("adivina%1").arg(i)), QStringLiteral("Usuario o contraseña incorrectos"));
+            c.execute(db::Statement::sql(QStringLiteral("ROLLBACK")));
+        }
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT fallos || '/' || espera::float8 FROM ingresos_fallidos WHERE idusuario = 'intruso'")),
+                 QStringLiteral("3/1"));
+        // The right password clears a known user's count even when its caller rolls back.
+        c.execute(db::Statement::sql(QStringLiteral("BEGIN")));
+        QCOMPARE(ingresar(c, QStringLiteral("ventas1"), QStringLiteral("mala")), QStringLiteral("Usuario o contraseña incorrectos"));
+        c.execute(db::Statement::sql(QStringLiteral("ROLLBACK")));
+        QCOMPARE(ingresar(c, QStringLiteral("ventas1"), QStringLiteral("clave1")), QString());
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT fallos FROM ingresos_fallidos WHERE idusuario = 'ventas1'")), QStringLiteral("0"));
+    }
+
+    // An unknown id is checked against a hash of the same algorithm and cost as the users' ones, so
+    // it costs the same bcrypt work as a known id with a wrong password.
+    void anUnknownIdCostsTheSameHashing()
+    {
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT (left(clave_ficticia(), 7) = left(hash_clave('x'), 7)"
+                                                 " AND crypt('x', clave_ficticia()) <> clave_ficticia()"
+                                                 " AND length(crypt('x', clave_ficticia())) = 60)::text")),
+                 QStringLiteral("true"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT (left(clave, 7) = left(clave_ficticia(), 7))::text FROM usuarios WHERE idusuario = 'admin'")),
+                 QStringLiteral("true"));
+    }
+
+    // A transaction left open on a user's failure row holds that user's logins a few seconds, then
+    // they are told to try again; once it ends they go through.
+    void aHeldFailureRowDelaysALoginOnlyAFewSeconds()
+    {
+        testsupport::entrar(QStringLiteral("ventas2"));
+        db::Connection duenio;
+        duenio.open(testsupport::dueno());
+        duenio.execute(db::Statement::sql(QStringLiteral("SET ROLE mv_owner")));
+        duenio.execute(db::Statement::sql(QStringLiteral("BEGIN")));
+        duenio.execute(db::Statement::sql(QStringLiteral("SELECT 1 FROM ingresos_fallidos WHERE idusuario = 'ventas2' FOR UPDATE")));
+        db::Connection c;
+        c.open(login);
+        QCOMPARE(ingresar(c, QStringLiteral("ventas2"), QStringLiteral("ventas2")),
+                 QStringLiteral("Hay otro ingreso en curso con este usuario, intente de nuevo en unos segundos"));
+        duenio.execute(db::Statement::sql(QStringLiteral("ROLLBACK")));
+        QCOMPARE(ingresar(c, QStringLiteral("ventas2"), QStringLiteral("ventas2")), QString());
+    }
+
+    // The procedures keep the company's clock whatever time zone the caller set: a new session's
+    // times are the server's, and an expired session stays refused (and ended) in any zone.
+    void theCallersTimeZoneDoesNotMoveTheClock_data()
+    {
+        QTest::addColumn<QString>("zona");
+        QTest::newRow("far ahead") << "Etc/GMT-14";
+        QTest::newRow("far behind") << "Etc/GMT+12";
+        QTest::newRow("a made-up offset") << "FOO+150";
+    }
+
+    void theCallersTimeZoneDoesNotMoveTheClock()
+    {
+        QFETCH(QString, zona);
+        db::Connection c;
+        c.open(login);
+        c.execute(db::Statement::sql(QStringLiteral("SET TimeZone = '%1'").arg(zona)));
+        QCOMPARE(ingresar(c, QStringLiteral("ventas2"), QStringLiteral("ventas2")), QString());
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT (abs(extract(epoch FROM localtimestamp - max(inicio))) < 600)::text FROM sesiones"
+                                                 " WHERE idusuario = 'ventas2'")),
+                 QStringLiteral("true"));
+
+        testsupport::sql(QStringLiteral("UPDATE sesiones SET actividad = localtimestamp - interval '13 hours', vence = localtimestamp - interval '1 hour'"
+                                        " WHERE clave = sha256(convert_to('%1', 'UTF8'))")
+                             .arg(db::sessionKey()));
+        db::Connection d;
+        d.open(login);
+        d.execute(db::Statement::sql(QStringLiteral("SET TimeZone = '%1'").arg(zona)));
+        try {
+            d.execute(permisos(QStringLiteral("ventas1")));
+            QFAIL("an expired session answered");
+        } catch (const db::Error& e) {
+            QCOMPARE(e.message(), sinSesion);
+        }
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT (fin IS NOT NULL)::text FROM sesiones WHERE clave = sha256(convert_to('%1', 'UTF8'))")
+                                      .arg(db::sessionKey())),
+                 QStringLiteral("true"));
+        // A longer idle limit set afterwards does not bring it back.
+        testsupport::sql(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('SesionInactiva', '100000')"));
+        const QString respuesta = llamar(permisos(QStringLiteral("ventas1")));
+        testsupport::sql(QStringLiteral("DELETE FROM parametros WHERE parametro = 'SesionInactiva'"));
+        QCOMPARE(respuesta, sinSesion);
+    }
+
+    // A session key is good only from the workstation that opened it.
+    void aKeyFromAnotherWorkstationIsRefused()
+    {
+        QCOMPARE(llamar(permisos(QStringLiteral("ventas1"))), QString());
+        testsupport::sql(QStringLiteral("UPDATE sesiones SET equipo = '10.20.30.40' WHERE clave = sha256(convert_to('%1', 'UTF8'))")
+                             .arg(db::sessionKey()));
+        QCOMPARE(llamar(permisos(QStringLiteral("ventas1"))), sinSesion);
+    }
+
+    // Each secret goes only to a user whose rights use it; other settings to any session.
+    void aSecretGoesOnlyToWhoUsesIt_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("parametro");
+        QTest::addColumn<bool>("lee");
+        QTest::newRow("seller, certifier key") << "ventas1" << "FelPassword1" << false;
+        QTest::newRow("seller, certifier key in other case") << "ventas1" << "FELPASSWORD1" << false;
+        QTest::newRow("seller, signer's key") << "ventas1" << "FESVPassword" << false;
+        QTest::newRow("seller, authority's token") << "ventas1" << "FESVToken" << false;
+        QTest::newRow("seller, store password") << "ventas1" << "ClaveFtpDocumentos" << false;
+        QTest::newRow("seller, certificates' store") << "ventas1" << "ClaveFtpCertis" << false;
+        QTest::newRow("seller, a plain setting") << "ventas1" << "FEL" << true;
+        QTest::newRow("seller confirms orders, look-up key") << "ventas1" << "NitClave" << true;
+        QTest::newRow("notes clerk with series, certifier key") << "factura1" << "FelPassword1" << true;
+        QTest::newRow("notes clerk, store password") << "factura1" << "ClaveFtpDocumentos" << false;
+        QTest::newRow("notes clerk, look-up key") << "factura1" << "NitClave" << false;
+        QTest::newRow("administrator, store password") << "admin" << "ClaveFtpDocumentos" << true;
+        QTest::newRow("administrator, signer's key") << "admin" << "FESVPassword" << true;
+    }
+
+    void aSecretGoesOnlyToWhoUsesIt()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, parametro);
+        QFETCH(bool, lee);
+        testsupport::sql(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('%1', 'valor-%1') ON CONFLICT (parametro) DO UPDATE"
+                                        " SET valor = EXCLUDED.valor")
+                             .arg(parametro));
+        testsupport::entrar(usuario);
+        const QString valor = leerParametro(parametro);
+        testsupport::sql(QStringLiteral("DELETE FROM parametros WHERE parametro = '%1'").arg(parametro));
+        QCOMPARE(valor, lee ? QStringLiteral("valor-") + parametro : QStringLiteral("<null>"));
+    }
+
+    // A date the client sends as text that is no date is refused in words, not with the server's
+    // conversion error; and a search text of many kilobytes answers at once.
+    void aBadDateIsRefusedInWords_data()
+    {
+        QTest::addColumn<QString>("llamada");
+        QTest::newRow("invoicing report 49") << "SELECT * FROM xopgetfacturas_49('2026-02-30', '2026-12-31')";
+        QTest::newRow("invoicing report 50") << "SELECT * FROM xopgetfacturas_50('2026-12-01', 'ayer')";
+        QTest::newRow("invoicing report F") << "SELECT * FROM xopgetfacturas_f('31/31/2026', '2026-12-31')";
+        QTest::newRow("invoicing report Q") << "SELECT * FROM xopgetfacturas_q('2026-12-01', '99-XYZ-2026')";
+        QTest::newRow("samples") << "SELECT * FROM xopgetmuestras_l('2026-00-01', '2026-12-31', '', '')";
+        QTest::newRow("periods of maxima") << "SELECT * FROM xoprepmaximosminimos_01('x', '2026-12-31', 'M', 1)";
+        QTest::newRow("maxima and minima") << "SELECT * FROM xoprepmaximosminimos_02('2026-01-01', '2026-19-01', 'M', 1)";
+    }
+
+    void aBadDateIsRefusedInWords()
+    {
+        QFETCH(QString, llamada);
+        testsupport::entrar(QStringLiteral("admin"));
+        const QString respuesta = llamar(db::Statement::sql(llamada));
+        QVERIFY2(respuesta.startsWith(QLatin1String("La fecha ")) && respuesta.endsWith(QLatin1String(" no es valida")), qPrintable(respuesta));
+    }
+
+    void aLongSearchTextIsCapped()
+    {
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT coincide('DETERGENTE', 'tergente' || repeat('x', 65536))::text")),
+                 QStringLiteral("false"));
+        QCOMPARE(testsupport::sql(QStringLiteral("SELECT coincide('DETERGENTE' || repeat('X', 300), 'tergente' || repeat('x', 65536))::text")),
+                 QStringLiteral("true"));
+    }
+
     // A new physical session gets the key before its first statement; a changed key is stated again.
     void everyPooledSessionStatesTheCurrentKey()
     {
@@ -248,6 +593,7 @@ private slots:
     // The secrets of parametros come only through the procedure, and only to a session.
     void settingsAreReadThroughASession()
     {
+        testsupport::entrar(QStringLiteral("admin"));
         testsupport::sql(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('FelPassword1', 'llave-secreta')"));
         db::Connection c;
         c.open(login);

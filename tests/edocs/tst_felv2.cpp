@@ -602,6 +602,19 @@ private slots:
         QFETCH(QString, tabla);
         QFETCH(QString, documento);
         auto guardar = [&](int numero, const QString& cae) {
+            // As the client does before it sends: an outcome is kept only for a request this session
+            // put on record (a missing document has none).
+            if (numero != 9999) {
+                db::RecordSet enviada;
+                Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopSetFelBitacora"))
+                                         .text(QStringLiteral("TipoDoc"), tipo)
+                                         .text(QStringLiteral("Serie"), serie)
+                                         .integer(QStringLiteral("Numero"), numero)
+                                         .text(QStringLiteral("Paso"), QStringLiteral("CER"))
+                                         .text(QStringLiteral("Solicitud"), QStringLiteral("<dte/>"))
+                                         .text(QStringLiteral("IdUsuario"), QStringLiteral("factura1")),
+                                     enviada);
+            }
             db::Statement s = db::Statement::opcion(QStringLiteral("xopSetFEL"), selector);
             s.text(QStringLiteral("Serie"), serie)
                 .integer(QStringLiteral("Numero"), numero)

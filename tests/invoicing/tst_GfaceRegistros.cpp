@@ -20,9 +20,20 @@ QString q(const QString& s)
 const QStringList kValores{QStringLiteral("Resultado"), QStringLiteral("Descripcion"), QStringLiteral("IdSat"), QStringLiteral("IdSerieSat"),
                            QStringLiteral("Cae"),       QStringLiteral("pSerie"),      QStringLiteral("pNoDocumento")};
 
-// The store's refusal ("" when it kept the answer); `valores` "|"-separated, in the order above.
+// The store's refusal ("" when it kept the answer); `valores` "|"-separated, in the order above. The
+// registration's request is logged first by the same session, as the layout does before it sends.
 QString guardar(const QString& opcion, const QString& serie, int numero, const QString& valores)
 {
+    db::RecordSet solicitud;
+    Funciones::Consultar(db::Statement::procedure(QStringLiteral("xopSetFelBitacora"))
+                             .text(QStringLiteral("TipoDoc"), opcion == QLatin1String("03") ? QStringLiteral("NCDA") : QStringLiteral("FAC"))
+                             .text(QStringLiteral("Serie"), serie)
+                             .integer(QStringLiteral("Numero"), numero)
+                             .text(QStringLiteral("Paso"), QStringLiteral("CER"))
+                             .text(QStringLiteral("Solicitud"), QStringLiteral("<FACTURA/>"))
+                             .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
+                             .text(QStringLiteral("Esquema"), QStringLiteral("GFACE")),
+                         solicitud);
     auto st = db::Statement::opcion(QStringLiteral("xopSetFacturas"), opcion)
                   .text(QStringLiteral("Serie"), serie)
                   .integer(QStringLiteral("Numero"), numero);

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace frmMov_NotasCreditoConLogica;
@@ -236,6 +237,27 @@ private slots:
         QCOMPARE(emitirPor(QStringLiteral("NAB"), QStringLiteral("50.01")), QStringLiteral("EL VALOR DE LA NOTA (50.01) EXCEDE LO QUE PERMITE LA FACTURA FEL-1 (50.00)"));
         QCOMPARE(emitirPor(QStringLiteral("NAB"), QStringLiteral("50.00")), QString());
         QCOMPARE(emitirPor(QStringLiteral("NCR"), QStringLiteral("0.01")), QStringLiteral("EL VALOR DE LA NOTA (0.01) EXCEDE LO QUE PERMITE LA FACTURA FEL-1 (0.00)"));
+    }
+
+    // Where notes are electronic documents, a debit note raises what the invoice allows only once it is
+    // certified: an uncertified one, however large, lets no credit past the invoice's total.
+    void onlyACertifiedDebitRaisesWhatACreditMayTake()
+    {
+        q(QStringLiteral("UPDATE ventasnotacredito SET estado = 'A' WHERE serie_f = 'FEL' AND numero_f = 1 AND estado = 'E'"));
+        q(QStringLiteral("INSERT INTO parametros (parametro, valor) VALUES ('FEL', 'S')"));
+        const auto emitirPor = [](const QString& transaccion, const QString& valor) {
+            const int nota = nuevaNota();
+            linea(nota, valor);
+            return std::make_pair(nota, emitir(nota, transaccion));
+        };
+        const auto [debito, emitido] = emitirPor(QStringLiteral("NDB"), QStringLiteral("1000.00"));
+        QCOMPARE(emitido, QString());
+        const QString antes = emitirPor(QStringLiteral("NCR"), QStringLiteral("180.01")).second;
+        q(QStringLiteral("UPDATE ventasnotacredito SET estadofel = 1, cae = 'CAE-DEBITO' WHERE idncr = %1").arg(debito));
+        const QString despues = emitirPor(QStringLiteral("NCR"), QStringLiteral("1180.00")).second;
+        q(QStringLiteral("DELETE FROM parametros WHERE parametro = 'FEL'"));
+        QCOMPARE(antes, QStringLiteral("EL VALOR DE LA NOTA (180.01) EXCEDE LO QUE PERMITE LA FACTURA FEL-1 (180.00)"));
+        QCOMPARE(despues, QString());
     }
 
     // Two clerks issuing notes of one transaction at the same moment get consecutive, distinct numbers.

@@ -9,10 +9,13 @@
 
 namespace {
 
-// /ok answers a body, /missing 404, /hang never answers.
+// /ok answers a body, /missing 404, /hang never answers; /big announces 2,000 bytes, /unannounced
+// sends them without saying how many.
 QByteArray responder(ServidorPrueba& servidor, const QByteArray& pedido, int)
 {
     if (pedido.startsWith("GET /ok ")) return "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\ncertificado";
+    if (pedido.startsWith("GET /big ")) return "HTTP/1.1 200 OK\r\nContent-Length: 2000\r\nConnection: close\r\n\r\n" + QByteArray(2000, 'x');
+    if (pedido.startsWith("GET /unannounced ")) return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(2000, 'x');
     if (pedido.startsWith("GET /hang ")) {
         servidor.esperarFin();
         return {};
@@ -81,6 +84,22 @@ private slots:
         QFETCH(QString, url);
         QVERIFY(!www::DescargarArchivo(url, dir.filePath(QStringLiteral("x.bin")), {2000, 3000}));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.bin"))));
+    }
+
+    // A file past the cap is refused whether the server announced its size or not; one within it arrives.
+    void aFileOverTheCapIsRefused()
+    {
+        // A server of its own: the shared one is held by the hanging answer above.
+        ServidorPrueba servidor{responder};
+        www::OpcionesDescarga limite;
+        limite.maximoBytes = 1000;
+        for (const char* ruta : {"/big", "/unannounced"}) {
+            QVERIFY2(!www::DescargarArchivo(servidor.url(ruta), dir.filePath(QStringLiteral("grande.pdf")), limite), ruta);
+            QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("grande.pdf"))));
+        }
+        limite.maximoBytes = 2000;
+        QVERIFY(www::DescargarArchivo(servidor.url("/unannounced"), dir.filePath(QStringLiteral("justo.pdf")), limite));
+        QCOMPARE(leer(dir.filePath(QStringLiteral("justo.pdf"))).size(), 2000);
     }
 
     void unwritableTargetAnswersFalse()

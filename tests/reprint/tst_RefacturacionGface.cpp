@@ -111,6 +111,8 @@ private slots:
                          "idbodega, cantidad, precio, subtotal, iva, total) SELECT 'A', n, l.* FROM generate_series(7, 10) AS n CROSS JOIN (VALUES "
                          "(1, 1001, 'A001', 'DETERGENTE EN POLVO', 'BOLSA 1 KG', 1, '01', 2, 15, 26.79, 3.21, 30.00), "
                          "(2, 2001, 'A002', 'ACEITE VEGETAL', 'BOTELLA 1 LT', 4, '01', 5, 20, 89.29, 10.71, 100.00)) AS l"));
+        // The clerk re-invoices (VM15): the registration's request is logged under that right.
+        q(QStringLiteral("INSERT INTO usuarios_permisos (idusuario, idmenu) VALUES ('factura1', 'VM15') ON CONFLICT DO NOTHING"));
         testsupport::entrar(QStringLiteral("factura1"));
         Sesion::gRutaIni = dir.filePath(QStringLiteral("Vexa.ini"));
         qputenv("MV_CONFIG_DIR", dir.path().toUtf8());

@@ -9,8 +9,8 @@ RETURNS TABLE ("NUMERO" integer, "CODIGO" text, "NOMBRE" text, "FECHA_SOLICITA" 
                "CANTIDAD" numeric, "COSTO" numeric, "TOTAL" numeric, "REPORTDATE" timestamp) LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_usuario text := sesion_usuario();
-    v_del     date := p_fecha_inicial::date;
-    v_al      date := p_fecha_final::date;
+    v_del     date := fecha_valida(p_fecha_inicial);
+    v_al      date := fecha_valida(p_fecha_final);
 BEGIN
     IF p_cliente_inicial = p_cliente_final THEN
         PERFORM cliente_info(v_usuario, p_cliente_inicial);

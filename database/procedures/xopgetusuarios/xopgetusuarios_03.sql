@@ -1,38 +1,44 @@
 -- The login check: the password as the login box sends it, against the stored salted hash. A right
 -- password opens a session: its key (Sesion) goes to the client, which states it on every connection;
--- only its hash is kept. An unknown user and a wrong password get the same answer, so the box does not
--- tell which users exist. Consecutive failures for a login id make its next attempt wait (half a
--- second each, at most 5 s; a right password resets them); attempts for one id are taken one at a time.
--- The last login is stamped by the session load that follows (xopSetUltimoIngreso).
+-- only its hash is kept, with the workstation's address the key is good from. An unknown user and a wrong
+-- password get the same answer after the same work (an unknown id is checked against a hash of the same
+-- cost), so the box does not tell which users exist. Each attempt of a login id is counted before the
+-- check and out of the caller's transaction (autonomo_ingreso_intento): consecutive failures make the
+-- next attempt wait half a second more, 5 s at most, and a right password clears them. Attempts of one
+-- id queue in time; one stuck behind a lock, or behind more than 5 s of queued attempts, is told to try
+-- again. The last login is stamped by the session load that follows (xopSetUltimoIngreso).
 CREATE OR REPLACE FUNCTION xopgetusuarios_03(p_idusuario text, p_contrasena text, p_modulo text DEFAULT NULL)
 RETURNS TABLE ("Error" text, "Usuario" text, "ResetPassword" integer, "Sesion" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_id text := coalesce(p_idusuario, '');
     v_usuario usuarios%ROWTYPE;
-    v_fallos integer;
-    v_espera numeric;
+    v_espera text;
     v_clave text;
+    v_limite interval := sesion_inactiva();
 BEGIN
     IF length(v_id) > 64 THEN
         RETURN QUERY SELECT 'Usuario o contraseña incorrectos'::text, ''::text, 0, NULL::text;
         RETURN;
     END IF;
-    INSERT INTO ingresos_fallidos (idusuario) VALUES (v_id) ON CONFLICT DO NOTHING;
-    SELECT f.fallos INTO v_fallos FROM ingresos_fallidos f WHERE f.idusuario = v_id FOR UPDATE;
-    v_espera := least(0.5 * v_fallos, 5);
-    IF v_espera > 0 THEN
-        PERFORM pg_sleep(v_espera);
+    BEGIN
+        v_espera := escritura_autonoma(format('public.autonomo_ingreso_intento(%L)', v_id));
+    EXCEPTION WHEN lock_not_available THEN
+        v_espera := '';
+    END;
+    IF v_espera = '' THEN
+        RETURN QUERY SELECT 'Hay otro ingreso en curso con este usuario, intente de nuevo en unos segundos'::text, ''::text, 0, NULL::text;
+        RETURN;
+    END IF;
+    IF v_espera::numeric > 0 THEN
+        PERFORM pg_sleep(v_espera::numeric);
     END IF;
 
     SELECT * INTO v_usuario FROM usuarios WHERE idusuario = v_id;
-    IF NOT FOUND OR NOT clave_valida(v_usuario.clave, p_contrasena) THEN
-        UPDATE ingresos_fallidos SET fallos = fallos + 1, espera = v_espera, fecha = localtimestamp WHERE idusuario = v_id;
+    IF NOT clave_valida(coalesce(v_usuario.clave, clave_ficticia()), p_contrasena) OR v_usuario.idusuario IS NULL THEN
         RETURN QUERY SELECT 'Usuario o contraseña incorrectos'::text, ''::text, 0, NULL::text;
         RETURN;
     END IF;
-    UPDATE ingresos_fallidos SET fallos = 0, espera = v_espera, fecha = localtimestamp WHERE idusuario = v_id;
-    -- Failures of ids nobody used for a day are forgotten.
-    DELETE FROM ingresos_fallidos WHERE fecha < localtimestamp - interval '1 day';
+    PERFORM escritura_autonoma(format('public.autonomo_ingreso_correcto(%L)', v_id));
 
     IF NOT v_usuario.activo THEN
         RETURN QUERY SELECT 'El usuario ' || v_usuario.idusuario || ' esta inactivo, consulte con el administrador del sistema',
@@ -44,9 +50,11 @@ BEGIN
     END IF;
 
     v_clave := encode(gen_random_bytes(32), 'hex');
-    INSERT INTO sesiones (clave, idusuario, equipo, modulo)
-    VALUES (sha256(convert_to(v_clave, 'UTF8')), v_id, host(inet_client_addr()), p_modulo);
-    -- Sessions ended or idle for a month are forgotten.
+    INSERT INTO sesiones (clave, idusuario, equipo, modulo, vence)
+    VALUES (sha256(convert_to(v_clave, 'UTF8')), v_id, host(inet_client_addr()), p_modulo, localtimestamp + v_limite);
+    -- Sessions whose time ran out are ended; ended ones, and any idle for a month, are forgotten.
+    UPDATE sesiones SET fin = localtimestamp
+     WHERE fin IS NULL AND actividad < localtimestamp - v_limite OR fin IS NULL AND vence < localtimestamp;
     DELETE FROM sesiones WHERE actividad < localtimestamp - interval '30 days';
     RETURN QUERY SELECT ''::text, v_usuario.nombre, CASE WHEN v_usuario.resetpassword THEN 1 ELSE 0 END, v_clave;
 END $$;

@@ -4,5 +4,5 @@ CREATE OR REPLACE FUNCTION xoprepmaximosminimos_01(p_finicial text, p_ffinal tex
 RETURNS TABLE ("Periodos" integer) LANGUAGE plpgsql STABLE AS $$
 BEGIN
     PERFORM sesion_usuario();
-    RETURN QUERY SELECT periodos_maxmin(p_finicial::date, p_ffinal::date, p_tipoperiodo);
+    RETURN QUERY SELECT periodos_maxmin(fecha_valida(p_finicial), fecha_valida(p_ffinal), p_tipoperiodo);
 END $$;

@@ -5,8 +5,8 @@ CREATE OR REPLACE FUNCTION xoprepmaximosminimos_02(p_finicial text, p_ffinal tex
 RETURNS TABLE ("IdPresentacion" integer, "IdArticulo" text, "Descripcion" text, "Presentacion" text, "Proveedor" text,
                "Promedio" numeric, "MaximoS" numeric) LANGUAGE plpgsql STABLE AS $$
 DECLARE
-    v_inicial date := p_finicial::date;
-    v_final date := p_ffinal::date;
+    v_inicial date := fecha_valida(p_finicial);
+    v_final date := fecha_valida(p_ffinal);
     v_periodos integer := periodos_maxmin(v_inicial, v_final, p_tipoperiodo);
 BEGIN
     PERFORM sesion_usuario();

@@ -1,7 +1,8 @@
 -- Keeps what the GFACE certifier answered to a credit note's registration. The note is named as the
 -- certifier knows it: its transaction's certifier series (@Serie) and its number. Every answer is a row
 -- of gface_registros; the first one with an authorization is also stored on the note. The user is the
--- session's and must have the series of the invoice the note belongs to.
+-- session's and must have the series of the invoice the note belongs to and a right to certify notes,
+-- and the session must have logged the registration's request, as for an invoice ('01').
 CREATE OR REPLACE FUNCTION xopsetfacturas_03(
     p_serie text, p_numero integer, p_resultado text DEFAULT NULL, p_descripcion text DEFAULT NULL, p_idsat text DEFAULT NULL,
     p_idseriesat text DEFAULT NULL, p_cae text DEFAULT NULL, p_pserie text DEFAULT NULL, p_pnodocumento text DEFAULT NULL,
@@ -13,6 +14,7 @@ DECLARE
     v_nota text := v_serie || '-' || coalesce(p_numero::text, '');
     n ventasnotacredito;
     v_cuantas integer;
+    v_motivo text;
 BEGIN
     SELECT count(*) INTO v_cuantas
       FROM ventasnotacredito x JOIN sistema_xop.cxc_transacciones t ON t.codigo = x.cxc_transaccion
@@ -29,8 +31,9 @@ BEGIN
       FROM ventasnotacredito x JOIN sistema_xop.cxc_transacciones t ON t.codigo = x.cxc_transaccion
      WHERE btrim(coalesce(t.eserie, '')) = v_serie AND x.numero = p_numero AND x.estado <> 'B'
        FOR UPDATE OF x;
-    IF NOT EXISTS (SELECT 1 FROM series_facturas_usuarios u WHERE u.serie = n.serie_f AND u.idusuario = v_usuario) THEN
-        RETURN QUERY SELECT * FROM rechazo('NO TIENE ASIGNADA LA SERIE DE FACTURAS ' || coalesce(n.serie_f, ''));
+    v_motivo := gface_admitir('NCDA', v_serie, p_numero, n.serie_f, v_usuario);
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT * FROM rechazo(edoc_rechazo('GFACE', 'NCDA', v_serie, p_numero, 'CER', p_resultado, v_motivo, v_usuario));
         RETURN;
     END IF;
     INSERT INTO gface_registros (tipodoc, serie, numero, idncr, resultado, descripcion, idsat, idseriesat, cae, pserie, pnodocumento,

@@ -69,9 +69,13 @@ BEGIN
     END IF;
     v_tipo := CASE t.tipo2 WHEN 'N' THEN 'C' ELSE t.tipo2 END;
     -- A credit or payment note takes back at most what the invoice and its debit notes charged, less
-    -- the credit and payment notes already issued against it.
+    -- the credit and payment notes already issued against it. A debit note counts only once it stands:
+    -- certified when notes are electronic documents (one waiting for its certification, or refused,
+    -- charged nothing yet); every credit and payment note issued counts against.
     IF v_tipo IN ('C', 'A') THEN
-        SELECT f.total + coalesce(sum(CASE WHEN v.tipo = 'D' THEN v.total ELSE -v.total END), 0) INTO v_permitido
+        SELECT f.total + coalesce(sum(CASE WHEN v.tipo <> 'D' THEN -v.total
+                                           WHEN v.estadofel = 1 OR v.cae IS NOT NULL OR NOT notas_electronicas() THEN v.total
+                                           ELSE 0 END), 0) INTO v_permitido
         FROM ventasnotacredito v
         WHERE v.serie_f = f.serie AND v.numero_f = f.numero AND v.estado = 'E';
         IF v_total > v_permitido THEN

@@ -7,11 +7,17 @@ RETURNS TABLE ("Error" text) LANGUAGE plpgsql AS $$
 DECLARE
     v_usuario text := sesion_usuario(p_idusuario);
     v_idncr integer;
+    v_motivo text;
 BEGIN
     v_idncr := fel_nota(p_serie, p_numero);
     PERFORM 1 FROM ventasnotacredito WHERE idncr = v_idncr FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT * FROM rechazo('La nota ' || p_serie || '-' || p_numero || ' no existe');
+        RETURN;
+    END IF;
+    v_motivo := fel_admitir('NCDA', '', v_idncr, 'ANU', p_resultado, v_usuario);
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     PERFORM fel_bitacora('NCDA', '', v_idncr, 'ANU', p_resultado, p_descripcion, p_solicitud, p_respuesta, v_usuario);

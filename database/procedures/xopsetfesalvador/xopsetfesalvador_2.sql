@@ -7,10 +7,16 @@ DECLARE
     v_serie text := coalesce(p_serie, '');
     v_tipo text := fesv_tipo(p_serie, p_numero, p_tipodte);
     d fesv_documentos;
+    v_motivo text;
 BEGIN
     SELECT * INTO d FROM fesv_documentos WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT * FROM rechazo('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico');
+        RETURN;
+    END IF;
+    v_motivo := fesv_admitir(d, '2', 'firmado', v_usuario, false);
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     PERFORM fesv_bitacora(v_tipo, v_serie, p_numero, '2', 'firmado', 'Documento firmado', NULL, p_jsonfirmado, v_usuario);

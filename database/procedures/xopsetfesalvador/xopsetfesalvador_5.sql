@@ -6,10 +6,16 @@ DECLARE
     v_serie text := coalesce(p_serie, '');
     v_tipo text := fesv_tipo(p_serie, p_numero, p_tipodte);
     d fesv_documentos;
+    v_motivo text;
 BEGIN
     SELECT * INTO d FROM fesv_documentos WHERE tipodte = v_tipo AND serie = v_serie AND numero = p_numero FOR UPDATE;
     IF NOT FOUND THEN
         RETURN QUERY SELECT * FROM rechazo('El documento ' || v_tipo || ' ' || v_serie || '-' || p_numero || ' no tiene documento electronico');
+        RETURN;
+    END IF;
+    v_motivo := fesv_admitir(d, '5', 'documento', v_usuario, false);
+    IF v_motivo <> '' THEN
+        RETURN QUERY SELECT * FROM rechazo(v_motivo);
         RETURN;
     END IF;
     PERFORM fesv_bitacora(v_tipo, v_serie, p_numero, '5', 'documento', 'Documento generado', p_jsondte, NULL, v_usuario);

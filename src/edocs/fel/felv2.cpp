@@ -151,11 +151,11 @@ struct Intercambio {
     Servicios servicios;
 };
 
-void guardar(const Intercambio& x, const QString& resultado, const QString& descripcion, const fel::RespuestaFel& r,
+bool guardar(const Intercambio& x, const QString& resultado, const QString& descripcion, const fel::RespuestaFel& r,
              const QString& solicitud, const QByteArray& respuesta)
 {
     const bool si = resultado == QLatin1String("true");
-    GuardarRespuesta(x.clase, x.tipo, x.serie, x.numero, resultado, descripcion, si ? r.numero : QString(), si ? r.serie : QString(),
+    return GuardarRespuesta(x.clase, x.tipo, x.serie, x.numero, resultado, descripcion, si ? r.numero : QString(), si ? r.serie : QString(),
                      si ? r.uuid : QString(), si ? r.xmlCertificado : QString(), solicitud,
                      QString::fromUtf8(fel::OcultarMiembros(respuesta)));
 }
@@ -209,10 +209,8 @@ short intercambiar(const Intercambio& x)
         return 0;
     }
     const fel::RespuestaFel r = fel::LeerRespuesta(rc.cuerpo);
-    if (r.cierto()) {
-        guardar(x, QStringLiteral("true"), r.descripcion, r, solicitud, rc.cuerpo);
-        return -1;
-    }
+    // Done only once the database kept the outcome.
+    if (r.cierto()) return guardar(x, QStringLiteral("true"), r.descripcion, r, solicitud, rc.cuerpo) ? -1 : 0;
     if (!r.conResultado) {
         // Not the certifier's answer (a failing server or something in between): one message.
         const QString texto = rc.resultado == www::ResultadoHttp::ErrorHttp ? rc.error : kRespuestaNoValida;
@@ -229,7 +227,7 @@ short intercambiar(const Intercambio& x)
 
 }  // namespace
 
-void GuardarRespuesta(const QString& clase, const QString& tipo, const QString& serie, int numero, const QString& resultado,
+bool GuardarRespuesta(const QString& clase, const QString& tipo, const QString& serie, int numero, const QString& resultado,
                       const QString& descripcion, const QString& idSat, const QString& idSerieSat, const QString& cae,
                       const QString& respuestaB64, const QString& solicitud, const QString& respuesta)
 {
@@ -255,7 +253,7 @@ void GuardarRespuesta(const QString& clase, const QString& tipo, const QString& 
     // The void of an invoice and of a special invoice share their selector.
     if (anulacion && !nota)
         s.text(QStringLiteral("TipoDoc"), tipo);
-    Funciones::Grabar(s);
+    return Funciones::Grabar(s);
 }
 
 short CertificarDocumento(const QString& tipo, const QString& serie, int numero, short modo)
@@ -368,6 +366,18 @@ short AnularDocumento(const QString& tipo, const QString& serie, int numero)
         return 0;
     }
     return intercambiar(x);
+}
+
+bool RegistrarSolicitudGface(const QString& tipo, const QString& serie, int numero, const QString& solicitud)
+{
+    return Funciones::Grabar(db::Statement::procedure(QStringLiteral("xopSetFelBitacora"))
+                                 .text(QStringLiteral("TipoDoc"), tipo)
+                                 .text(QStringLiteral("Serie"), serie)
+                                 .integer(QStringLiteral("Numero"), numero)
+                                 .text(QStringLiteral("Paso"), QStringLiteral("CER"))
+                                 .text(QStringLiteral("Solicitud"), zJSONLogica::OcultarSecretos(solicitud))
+                                 .text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario)
+                                 .text(QStringLiteral("Esquema"), QStringLiteral("GFACE")));
 }
 
 QString ConsultarReceptor(const QString& tipo, QString& numero)

@@ -13,10 +13,15 @@ namespace FelV2 {
 short CertificarDocumento(const QString& tipo, const QString& serie, int numero, short modo);
 
 // Stores one outcome (class "CER" or "ANU") with xopSetFEL. solicitud and respuesta go to the exchange
-// log; the caller masks their secrets.
-void GuardarRespuesta(const QString& clase, const QString& tipo, const QString& serie, int numero, const QString& resultado,
+// log; the caller masks their secrets. False when the database refused it (the refusal was shown).
+bool GuardarRespuesta(const QString& clase, const QString& tipo, const QString& serie, int numero, const QString& resultado,
                       const QString& descripcion, const QString& idSat, const QString& idSerieSat, const QString& cae,
                       const QString& respuestaB64, const QString& solicitud = QString(), const QString& respuesta = QString());
+
+// Logs a GFACE registration's request of an invoice ("FAC", by its series) or a note ("NCDA", by its
+// certifier series) as sent, before it goes out: only the session that logged it may keep the answer
+// (xopSetFacturas '01', '03'). False when the database refused it (the refusal was shown): do not send.
+bool RegistrarSolicitudGface(const QString& tipo, const QString& serie, int numero, const QString& solicitud);
 
 // Voids a certified invoice ("FAC"), special invoice ("FESP") or note ("NCDA", by its own series and
 // number) at the certifier. -1 when voided now, or for an invoice or special invoice that never reached

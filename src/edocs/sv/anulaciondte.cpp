@@ -57,7 +57,8 @@ short enviarAnulacion(const Clave& k, const Ajustes& a, const QString& token)
     const fel::Fila f = fel::Fila::desde(rs);
     const QString firmado = sv::TextoDe(sv::LeerJson(f.texto(QStringLiteral("JSonAnulaFirmado")).toUtf8()), "body");
     const QByteArray pedido = sv::SolicitudAnulacion(a.ambiente, f.fechaHora(QStringLiteral("Fecha")), firmado);
-    ejecutar(guardar(10, k).text(QStringLiteral("jsonDTE"), QString::fromUtf8(pedido)));
+    // A request the database did not put on record is not sent: its answer could not be stored.
+    if (!ejecutar(guardar(10, k).text(QStringLiteral("jsonDTE"), QString::fromUtf8(pedido)))) return 0;
     punto("guardado-10");
     const www::RespuestaHttp r = enviar(a.anulacion, pedido, token);
     punto("anulacion-respondida");
@@ -149,10 +150,10 @@ short InvalidarDTE(const QString& serie, int numero, const QString& tipo)
         Funciones::MostrarError(error.mensaje());
         return 0;
     }
-    ejecutar(guardar(8, k).text(QStringLiteral("jsonDTE"), QString::fromUtf8(sv::TextoJson(evento))));
+    if (!ejecutar(guardar(8, k).text(QStringLiteral("jsonDTE"), QString::fromUtf8(sv::TextoJson(evento))))) return 0;
     const Firma f = firmar(k, a, evento, QStringLiteral("9"));
     if (f.firmado.isEmpty()) return 0;
-    ejecutar(guardar(9, k).text(QStringLiteral("jsonDTE"), f.respuesta));
+    if (!ejecutar(guardar(9, k).text(QStringLiteral("jsonDTE"), f.respuesta))) return 0;
 
     const QString token = autenticar(k, a);
     if (token.isEmpty()) return 0;

@@ -28,8 +28,9 @@ short transmitir(const Clave& k, bool pendiente)
     if (!f.leido) return 0;
 
     const auto aceptar = [&](const QByteArray& cuerpo, const sv::RespuestaSV& leida) {
-        GuardarDTE(3, k.serie, k.numero, k.tipo, kProcesado, QString::fromUtf8(cuerpo), QString(), leida.selloRecibido);
-        return short(-1);
+        // Accepted only once the database kept the acceptance.
+        return GuardarDTE(3, k.serie, k.numero, k.tipo, kProcesado, QString::fromUtf8(cuerpo), QString(), leida.selloRecibido) ? short(-1)
+                                                                                                                           : short(0);
     };
     // A request went out and its answer was never stored: the authority may have it already.
     if (pendiente) {
@@ -41,7 +42,8 @@ short transmitir(const Clave& k, bool pendiente)
     }
 
     const QByteArray pedido = sv::SolicitudRecepcion(a.ambiente, f.fecha, k.tipo, f.tipo, f.firmado, f.idDocumento);
-    GuardarDTE(4, k.serie, k.numero, k.tipo, QString::fromUtf8(pedido), QString(), QString(), QString());
+    // A request the database did not put on record is not sent: its answer could not be stored.
+    if (!GuardarDTE(4, k.serie, k.numero, k.tipo, QString::fromUtf8(pedido), QString(), QString(), QString())) return 0;
     punto("guardado-4");
     const www::RespuestaHttp r = enviar(a.recepcion, pedido, token);
     punto("recepcion-respondida");
@@ -144,31 +146,26 @@ sv::Json GenerarDTE(const QString& serie, int numero, const QString& tipo)
     return sv::ConstruirDTE(d);
 }
 
-void GuardarDTE(short paso, const QString& serie, int numero, const QString& tipo, const QString& general, const QString& respuesta,
+bool GuardarDTE(short paso, const QString& serie, int numero, const QString& tipo, const QString& general, const QString& respuesta,
                 const QString& firmado, const QString& sello)
 {
     const Clave k{serie, numero, tipo};
     switch (paso) {
     case 1:
-        ejecutar(guardar(1, k).text(QStringLiteral("JSonRespuesta"), respuesta));
-        break;
+        return ejecutar(guardar(1, k).text(QStringLiteral("JSonRespuesta"), respuesta));
     case 2:
-        ejecutar(guardar(2, k).text(QStringLiteral("JSonFirmado"), firmado));
-        break;
+        return ejecutar(guardar(2, k).text(QStringLiteral("JSonFirmado"), firmado));
     case 3:
-        ejecutar(guardar(3, k)
-                     .text(QStringLiteral("JSonRespuesta"), respuesta)
-                     .text(QStringLiteral("Respuesta"), general)
-                     .text(QStringLiteral("Recibido"), sello));
-        break;
+        return ejecutar(guardar(3, k)
+                            .text(QStringLiteral("JSonRespuesta"), respuesta)
+                            .text(QStringLiteral("Respuesta"), general)
+                            .text(QStringLiteral("Recibido"), sello));
     case 4:
-        ejecutar(guardar(4, k).text(QStringLiteral("JSonEnviado"), general));
-        break;
+        return ejecutar(guardar(4, k).text(QStringLiteral("JSonEnviado"), general));
     case 5:
-        ejecutar(guardar(5, k).text(QStringLiteral("JSonDTE"), general));
-        break;
+        return ejecutar(guardar(5, k).text(QStringLiteral("JSonDTE"), general));
     default:
-        break;
+        return false;
     }
 }
 
@@ -191,7 +188,7 @@ short FirmarEnviarDTE(const QString& serie, int numero, const QString& tipo)
             bitacora(k, QStringLiteral("5"), QStringLiteral("error"), error.mensaje(), QString(), QString(), true);
             return 0;
         }
-        GuardarDTE(5, serie, numero, tipo, QString::fromUtf8(sv::TextoJson(documento)), QString(), QString(), QString());
+        if (!GuardarDTE(5, serie, numero, tipo, QString::fromUtf8(sv::TextoJson(documento)), QString(), QString(), QString())) return 0;
         punto("guardado-5");
         // Nothing has gone to the authority yet: a signing that failed is simply tried again next time.
         const Firma f = firmar(k, a, documento, QStringLiteral("1"));
@@ -199,7 +196,7 @@ short FirmarEnviarDTE(const QString& serie, int numero, const QString& tipo)
             GuardarDTE(1, serie, numero, tipo, QString(), f.falla, QString(), QString());
             return 0;
         }
-        GuardarDTE(2, serie, numero, tipo, QString(), QString(), f.respuesta, QString());
+        if (!GuardarDTE(2, serie, numero, tipo, QString(), QString(), f.respuesta, QString())) return 0;
         punto("guardado-2");
         return transmitir(k, false);
     }

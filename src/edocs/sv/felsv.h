@@ -22,8 +22,9 @@ short TransmitirDTE(const QString& serie, int numero, const QString& tipo);
 
 // Stores one step with xopSetFESalvador (paso 1 to 5): 1 the answer text (a signing that failed), 2 the
 // signed text, 3 the answer text, the general text (its estado) and the seal, 4 and 5 the general text
-// (the reception request, the document). Any other step stores nothing.
-void GuardarDTE(short paso, const QString& serie, int numero, const QString& tipo, const QString& general,
+// (the reception request, the document). Any other step stores nothing. False when the database refused
+// it (the refusal was shown): nothing that depends on it may go out.
+bool GuardarDTE(short paso, const QString& serie, int numero, const QString& tipo, const QString& general,
                 const QString& respuesta, const QString& firmado, const QString& sello);
 
 // The document as the rows of the database make it. Throws sv::ErrorDTE (its message may be empty when

@@ -35,11 +35,11 @@ db::Statement guardar(int selector, const Clave& k)
         .integer(QStringLiteral("Numero"), k.numero);
 }
 
-// Runs a store; the database's refusal, if any, is shown.
-void ejecutar(db::Statement s)
+// Runs a store; the database's refusal, if any, is shown and answers false.
+bool ejecutar(db::Statement s)
 {
     s.text(QStringLiteral("IdUsuario"), Sesion::gIdUsuario);
-    Funciones::Grabar(s);
+    return Funciones::Grabar(s);
 }
 
 // An exchange that stores nothing of the document, in the exchange log (texts already masked).

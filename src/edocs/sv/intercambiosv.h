@@ -33,7 +33,7 @@ void punto(const char* nombre);
 db::Statement leer(int selector);
 db::Statement guardar(int selector, const Clave& k);
 // Runs a store for the session's user; the database's refusal, if any, is shown.
-void ejecutar(db::Statement s);
+bool ejecutar(db::Statement s);
 // An exchange that stores nothing of the document, in the exchange log (texts already masked).
 void bitacora(const Clave& k, const QString& paso, const QString& resultado, const QString& descripcion, const QString& solicitud,
               const QString& respuesta, bool liberar);
