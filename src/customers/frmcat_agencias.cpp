@@ -240,7 +240,7 @@ frmCat_AgenciasSB::frmCat_AgenciasSB(const Apertura& a)
       lvData_(this, "lvData",
               {{a.tipo == QLatin1String("B") ? QStringLiteral("Bodega") : QStringLiteral("Serie"), [](const Asignable& f) { return f.codigo; },
                 {}, {}, {}, {}, {}, [](const Asignable& f) { return std::optional<bool>(f.marcado); },
-                [](Asignable& f, bool m) { f.marcado = m; }},
+                [](Asignable& f, bool m) { f.marcado = m; return true; }},
                {a.tipo == QLatin1String("B") ? QStringLiteral("Nombre") : QStringLiteral("Descripcion"), [](const Asignable& f) { return f.nombre; }}})
 {
     setObjectName(QStringLiteral("frmCat_AgenciasSB"));

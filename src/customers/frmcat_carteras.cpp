@@ -45,7 +45,7 @@ QList<Columna> columnas()
 {
     const QStringList t = Titulos();
     return {{QStringLiteral("*"), [](const FilaCartera&) { return QString(); }, {}, {}, {}, {}, {},
-             [](const FilaCartera& c) { return std::optional<bool>(c.marcada); }, [](FilaCartera& c, bool m) { c.marcada = m; }},
+             [](const FilaCartera& c) { return std::optional<bool>(c.marcada); }, [](FilaCartera& c, bool m) { c.marcada = m; return true; }},
             texto(t[0], &FilaCartera::idCliente),
             texto(t[1], &FilaCartera::cliente),
             texto(t[2], &FilaCartera::nit),

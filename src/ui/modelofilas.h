@@ -7,39 +7,17 @@
 #include <functional>
 #include <numeric>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 namespace ui {
-
-// What a tick-box column does with the user's tick: a callable that answers whether the tick stands,
-// or one that answers nothing (the tick always stands).
-template <typename Fila>
-class MarcaFila {
-public:
-    MarcaFila() = default;
-    template <typename F, typename = std::enable_if_t<std::is_invocable_v<F&, Fila&, bool>>>
-    MarcaFila(F f)
-    {
-        if constexpr (std::is_void_v<std::invoke_result_t<F&, Fila&, bool>>)
-            f_ = [f](Fila& fila, bool marcada) mutable { f(fila, marcada); return true; };
-        else
-            f_ = std::function<bool(Fila&, bool)>(std::move(f));
-    }
-    explicit operator bool() const { return bool(f_); }
-    bool operator()(Fila& fila, bool marcada) const { return f_(fila, marcada); }
-
-private:
-    std::function<bool(Fila&, bool)> f_;
-};
 
 // A column of a ModeloFilas: its header, the text a row shows in it and, optionally, an icon, a text
 // colour, an alignment, the value a workbook gets (a number stays a number), the key it sorts by (its
 // text when none), a tick box and a background (`fondo`, a brush) and the alignment of its header (the
 // view's own when none). A tick-box column states whether a row is ticked (`marcada`; no value: the row
 // has no box); with `marcar` the user may tick it: it gets a copy of the row and the new state, changes
-// the copy as it likes and answers whether the change stands (a refused tick goes back; a `marcar`
-// that answers nothing always stands). `marcar` must not replace the model's rows.
+// the copy as it likes and answers whether the change stands (a refused tick goes back). `marcar` must
+// not replace the model's rows.
 template <typename Fila>
 struct ColumnaFila {
     QString titulo;
@@ -50,10 +28,9 @@ struct ColumnaFila {
     std::function<QVariant(const Fila&)> valor{};
     std::function<QVariant(const Fila&)> orden{};
     std::function<std::optional<bool>(const Fila&)> marcada{};
-    MarcaFila<Fila> marcar{};
+    std::function<bool(Fila&, bool)> marcar{};
     std::function<QVariant(const Fila&)> fondo{};
     Qt::Alignment alineacionTitulo{};
-    std::function<QVariant(const Fila&)> fondo{};
 };
 
 // The rows a window lists and edits, kept as values of its own row type: the window changes the
