@@ -104,12 +104,29 @@ Json rechazo(const std::string& ambiente, const std::string& codigo, const std::
     return respuestaMH(ambiente, codigo, "RECHAZADO", nullptr, "099", "DOCUMENTO RECHAZADO", Json::array({motivo}));
 }
 
+// A document its schema refuses: the first fault as the description, every fault as an observation.
+Json rechazoEsquema(const std::string& ambiente, const std::string& codigo, const std::vector<std::string>& errores)
+{
+    Json observaciones = Json::array();
+    for (const std::string& e : errores) observaciones.push_back(e);
+    return respuestaMH(ambiente, codigo, "RECHAZADO", nullptr, "099", errores.front(), observaciones);
+}
+
 bool secreto(const std::string& nombre)
 {
     return nombre == "passwordPri" || nombre == "pwd" || nombre == "password" || nombre == "authorization";
 }
 
 }  // namespace
+
+std::vector<std::string> Autoridad::contraEsquema(const std::string& tipo, const Json& documento) const
+{
+    const esquemas::EsquemaJson* e = esquemas_.esquema(tipo);
+    if (!e) return {};
+    std::vector<std::string> r;
+    for (const esquemas::ErrorJson& f : e->validar(documento)) r.push_back(f.texto());
+    return r;
+}
 
 bool Autoridad::credencial(const Inquilino& t, const char* clave, const std::string& valor) const
 {
@@ -291,6 +308,10 @@ Respuesta Autoridad::recepcion(Inquilino& t, const Peticion& p, const QString& m
     std::string error;
     const Json d = abrirToken(texto(o, "documento"), error);
     if (!error.empty()) return no(error);
+    if (const std::vector<std::string> errores = contraEsquema(tipo, d); !errores.empty()) {
+        t.rechazados[codigo] = errores.front();
+        return responder(rechazoEsquema(ambiente, codigo, errores));
+    }
     error = RevisarOrden(d, tipo);
     if (!error.empty()) return no("[orden] " + error);
     const Json& ident = d["identificacion"];
@@ -355,6 +376,8 @@ Respuesta Autoridad::anulacion(Inquilino& t, const Peticion& p, const QString& m
     std::string error;
     const Json e = abrirToken(texto(o, "documento"), error);
     if (!error.empty()) return responder(rechazo(ambiente, "", error));
+    if (const std::vector<std::string> errores = contraEsquema("anulacion", e); !errores.empty())
+        return responder(rechazoEsquema(ambiente, texto(e.value("identificacion", Json()), "codigoGeneracion"), errores));
     error = RevisarOrdenAnulacion(e);
     if (!error.empty()) return responder(rechazo(ambiente, "", "[orden] " + error));
     const std::string evento = texto(e["identificacion"], "codigoGeneracion");
