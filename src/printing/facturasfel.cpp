@@ -8,6 +8,7 @@
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/report/output.h"
 #include "printing/impresion.h"
+#include "shell/conexion.h"
 #include "shell/permisos.h"
 #include "shell/servidor.h"
 

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -67,13 +69,10 @@ QStringList validarContra(xmlSchemaPtr esquema, xmlDocPtr doc)
 struct EsquemasFel::Esquemas {
     xmlSchemaPtr documento = nullptr;
     xmlSchemaPtr anulacion = nullptr;
-    std::map<std::string, xmlSchemaPtr> complementos;   // by namespace
 
     ~Esquemas()
     {
         for (xmlSchemaPtr s : {documento, anulacion})
-            if (s) xmlSchemaFree(s);
-        for (auto& [ns, s] : complementos)
             if (s) xmlSchemaFree(s);
     }
 };
@@ -101,9 +100,34 @@ EsquemasFel::EsquemasFel(const QString& carpeta) : e_(new Esquemas)
         if (!s) error_ = QStringLiteral("No se pudo leer el esquema %1: %2").arg(ruta, errores.join(QStringLiteral("; ")));
         return s;
     };
-    e_->documento = leer("GT_Documento-0.2.0.xsd");
+    // The document schema holds the complements under strict wildcards, which demand a global declaration
+    // of each: the document is validated against a schema that imports it together with the four
+    // complements' own, so each complement is checked in place against its schema.
+    {
+        QString envoltura = QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:moravel:fel\">\n");
+        auto importar = [&](const QString& ns, const char* archivo) {
+            const QString ruta = dir.filePath(QLatin1String(archivo));
+            if (!QFile::exists(ruta) && error_.isEmpty())
+                error_ = QStringLiteral("No existe el esquema %1").arg(ruta);
+            envoltura += QStringLiteral("<xs:import namespace=\"%1\" schemaLocation=\"%2\"/>\n")
+                             .arg(ns, QUrl::fromLocalFile(QFileInfo(ruta).absoluteFilePath()).toString(QUrl::FullyEncoded));
+        };
+        importar(QStringLiteral("http://www.sat.gob.gt/dte/fel/0.2.0"), "GT_Documento-0.2.0.xsd");
+        for (const auto& [ns, archivo] : kComplementos)
+            importar(QLatin1String(ns), archivo);
+        envoltura += QStringLiteral("</xs:schema>\n");
+        if (error_.isEmpty()) {
+            const QByteArray texto = envoltura.toUtf8();
+            QStringList errores;
+            xmlSchemaParserCtxtPtr p = xmlSchemaNewMemParserCtxt(texto.constData(), int(texto.size()));
+            xmlSchemaSetParserStructuredErrors(p, anotar, &errores);
+            e_->documento = xmlSchemaParse(p);
+            xmlSchemaFreeParserCtxt(p);
+            if (!e_->documento)
+                error_ = QStringLiteral("No se pudo leer el esquema del documento: %1").arg(errores.join(QStringLiteral("; ")));
+        }
+    }
     e_->anulacion = leer("GT_AnulacionDocumento-0.1.0.xsd");
-    for (const auto& [ns, archivo] : kComplementos) e_->complementos[ns] = leer(archivo);
 }
 
 EsquemasFel::~EsquemasFel()
@@ -121,25 +145,7 @@ QStringList EsquemasFel::validarDocumento(const QByteArray& xml) const
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     xmlFreeParserCtxt(p);
     if (!d.doc) return errores.isEmpty() ? QStringList{QStringLiteral("el XML no esta bien formado")} : errores;
-    errores = validarContra(e_->documento, d.doc);
-    // Each complement is open content to the document schema: it is checked against its own.
-    std::function<void(xmlNodePtr)> recorrer = [&](xmlNodePtr n) {
-        for (; n; n = n->next) {
-            if (n->type != XML_ELEMENT_NODE) continue;
-            const auto c = n->ns && n->ns->href ? e_->complementos.find(reinterpret_cast<const char*>(n->ns->href)) : e_->complementos.end();
-            if (c != e_->complementos.end() && c->second) {
-                Documento solo(xmlNewDoc(BAD_CAST "1.0"));
-                xmlNodePtr copia = xmlDocCopyNode(n, solo.doc, 1);
-                xmlDocSetRootElement(solo.doc, copia);
-                xmlReconciliateNs(solo.doc, copia);
-                errores << validarContra(c->second, solo.doc);
-                continue;
-            }
-            recorrer(n->children);
-        }
-    };
-    recorrer(xmlDocGetRootElement(d.doc));
-    return errores;
+    return validarContra(e_->documento, d.doc);
 }
 
 QStringList EsquemasFel::validarAnulacion(const QByteArray& xml) const

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // The Guatemala tax authority's FEL schemas, through libxml2: the document (0.2.0) or the void (0.1.0)
-// against its schema, and each complement the document carries against its own schema, as the document
-// schema holds complements as open content. The schemas come from a folder (tools/felsim/esquemas by
+// against its schema, and each complement the document carries, in place, against its own schema (the
+// document schema holds complements under wildcards that demand their declarations). The schemas come from a folder (tools/felsim/esquemas by
 // default); the signature schema the document schema imports from the W3C's address is answered with
 // the folder's copy, and nothing is read from the network.
 namespace esquemas {
