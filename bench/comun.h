@@ -2,7 +2,7 @@
 // What the benchmarks share: the private server's administrator, the login's password and a session,
 // the simulators, an answer to every message box, and plain libpq beside the call object to read the
 // database time and the plans of a statement.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "ui/messages.h"
 

@@ -3,7 +3,7 @@
 // without its windows, the run as the window plugs it in, and the run's measure.
 #include "base/ini.h"
 #include "base/medicion.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/corrida.h"
 #include "invoicing/creacionfactura.h"
 #include "invoicing/impresion.h"

@@ -1,7 +1,7 @@
 #include "catalog/adjuntos.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
 #include "ui/messages.h"

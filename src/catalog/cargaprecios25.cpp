@@ -1,6 +1,6 @@
 #include "catalog/cargaprecios25.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listaspreciocon.h"
 #include "db/recordset.h"
 #include "db/statement.h"

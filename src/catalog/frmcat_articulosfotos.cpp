@@ -1,6 +1,6 @@
 #include "catalog/frmcat_articulosfotos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_articulosfotos_logica.h"
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
 #include "shell/conexion.h"

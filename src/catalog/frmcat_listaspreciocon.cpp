@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciocon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/comun.h"
 #include "layouts/arrep_listasprecios.h"
 #include "shell/conexion.h"

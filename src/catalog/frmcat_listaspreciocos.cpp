@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciocos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "print/format.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciosart.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/comun.h"
 #include "base/texto.h"
 #include "catalog/frmcat_listaspreciospre.h"

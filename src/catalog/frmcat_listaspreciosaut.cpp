@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciosaut.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listaspreciosesp_logica.h"
 #include "print/format.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciosdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listaspreciocon.h"
 #include "catalog/frmcat_listaspreciosdata_logica.h"
 #include "shell/combosdb.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciosesp.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/comun.h"
 #include "db/respuesta.h"
 #include "platform/xlsx.h"

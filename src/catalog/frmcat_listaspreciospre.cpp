@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listaspreciospre.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/respuesta.h"
 #include "shell/conexion.h"

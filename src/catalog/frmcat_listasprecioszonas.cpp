@@ -1,6 +1,6 @@
 #include "catalog/frmcat_listasprecioszonas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/comun.h"
 #include "catalog/frmcat_listasprecioszonas_logica.h"
 #include "shell/conexion.h"

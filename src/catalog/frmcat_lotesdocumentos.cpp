@@ -1,6 +1,6 @@
 #include "catalog/frmcat_lotesdocumentos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/adjuntos.h"
 #include "catalog/comun.h"
 #include "platform/abrir.h"

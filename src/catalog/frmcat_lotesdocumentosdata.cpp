@@ -2,7 +2,7 @@
 #include "catalog/comun.h"
 #include "catalog/frmcat_lotesdocumentos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "ui/cajafecha.h"
 #include "ui/combos.h"

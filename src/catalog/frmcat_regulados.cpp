@@ -1,6 +1,6 @@
 #include "catalog/frmcat_regulados.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_regulados_logica.h"
 #include "shell/conexion.h"
 #include "shell/zconsultas.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriesfacturasdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/comun.h"
 #include "catalog/frmcat_seriesfacturas.h"
 #include "db/respuesta.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/comun.h"
 #include "print/format.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriespedidos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/comun.h"
 #include "shell/conexion.h"
 #include "shell/frmpermisoscon.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcat_seriespedidosdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/comun.h"
 #include "catalog/frmcat_seriespedidos.h"
 #include "catalog/frmcat_seriespedidosdata_logica.h"

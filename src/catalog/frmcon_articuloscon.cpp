@@ -1,6 +1,6 @@
 #include "catalog/frmcon_articuloscon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcon_articuloscon_logica.h"
 #include "catalog/frmcon_artinfo.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "catalog/frmcon_articulospreciosexistencias.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcon_artinfo.h"
 #include "print/format.h"
 #include "shell/conexion.h"

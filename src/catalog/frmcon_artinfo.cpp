@@ -1,6 +1,6 @@
 #include "catalog/frmcon_artinfo.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"
 #include "ui/controles.h"
 #include "ui/grilla.h"

@@ -1,6 +1,6 @@
 #include "customers/frmcat_agencias.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_agencias_logica.h"
 #include "platform/abrir.h"
 #include "shell/combosdb.h"

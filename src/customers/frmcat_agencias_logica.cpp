@@ -1,6 +1,6 @@
 #include "customers/frmcat_agencias_logica.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>

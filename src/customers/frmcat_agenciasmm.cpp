@@ -1,6 +1,6 @@
 #include "customers/frmcat_agenciasmm.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_agenciasmm_logica.h"
 #include "customers/libros.h"
 #include "print/report/excel.h"

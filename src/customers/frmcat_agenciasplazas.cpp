@@ -1,6 +1,6 @@
 #include "customers/frmcat_agenciasplazas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/combosdb.h"
 #include "shell/conexion.h"
 #include "ui/combos.h"

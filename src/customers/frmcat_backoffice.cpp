@@ -1,6 +1,6 @@
 #include "customers/frmcat_backoffice.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "shell/frmcon_usuarios.h"
 #include "shell/zconsultas.h"

@@ -1,6 +1,6 @@
 #include "customers/frmcat_carteras.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/comun.h"
 #include "db/respuesta.h"
 #include "customers/frmcat_carteras_logica.h"

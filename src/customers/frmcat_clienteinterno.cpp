@@ -1,6 +1,6 @@
 #include "customers/frmcat_clienteinterno.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/libros.h"
 #include "print/report/excel.h"
 #include "shell/conexion.h"

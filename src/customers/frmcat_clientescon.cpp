@@ -1,6 +1,6 @@
 #include "customers/frmcat_clientescon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/comun.h"
 #include "base/decimal.h"
 #include "print/format.h"

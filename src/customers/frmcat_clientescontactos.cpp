@@ -1,6 +1,6 @@
 #include "customers/frmcat_clientescontactos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "ui/controles.h"
 #include "ui/messages.h"

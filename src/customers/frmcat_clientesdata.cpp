@@ -1,6 +1,6 @@
 #include "customers/frmcat_clientesdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_clientesdirecciones.h"
 #include "db/respuesta.h"
 #include "shell/combosdb.h"

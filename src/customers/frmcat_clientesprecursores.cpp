@@ -1,6 +1,6 @@
 #include "customers/frmcat_clientesprecursores.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_clientesprecursores_logica.h"
 #include "platform/abrir.h"
 #include "print/format.h"

@@ -1,6 +1,6 @@
 #include "customers/frmcat_descripcionesventa.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "shell/zconsultas.h"
 #include "ui/consulta.h"

@@ -1,6 +1,6 @@
 #include "customers/frmcat_segcan.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_segcan_logica.h"
 #include "shell/conexion.h"
 #include "ui/controles.h"

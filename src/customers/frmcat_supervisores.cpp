@@ -1,6 +1,6 @@
 #include "customers/frmcat_supervisores.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/llamadas.h"
 #include "ui/controles.h"
 #include "ui/teclas.h"

@@ -1,6 +1,6 @@
 #include "customers/frmcat_vendedores.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/comun.h"
 #include "db/respuesta.h"
 #include "customers/frmcat_vendedores_logica.h"

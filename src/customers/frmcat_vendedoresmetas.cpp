@@ -1,6 +1,6 @@
 #include "customers/frmcat_vendedoresmetas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "customers/comun.h"
 #include "db/respuesta.h"

@@ -1,6 +1,6 @@
 #include "customers/frminfo.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frminfo_compras.h"
 #include "customers/frminfo_logica.h"
 #include "customers/frminfo_notas.h"

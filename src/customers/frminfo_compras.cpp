@@ -1,7 +1,7 @@
 #include "customers/frminfo_compras.h"
 
 #include "base/decimal.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frminfo_logica.h"
 #include "print/format.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "customers/frminfo_notas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "customers/frminfo_logica.h"
 #include "print/format.h"

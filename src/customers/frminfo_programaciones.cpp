@@ -1,6 +1,6 @@
 #include "customers/frminfo_programaciones.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frminfo_logica.h"
 #include "print/format.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "edocs/consultanit.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/clientehttp.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"

@@ -1,6 +1,6 @@
 #include "invoicing/certificacionrango.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "printing/certificacion.h"
 #include "printing/impresion.h"

@@ -1,6 +1,6 @@
 #include "invoicing/creacionfactura.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "db/respuesta.h"
 #include "ui/messages.h"

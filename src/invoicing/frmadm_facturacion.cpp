@@ -1,6 +1,6 @@
 #include "invoicing/frmadm_facturacion.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/frmadm_facturacion_logica.h"
 #include "shell/combosdb.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "invoicing/frmmov_cobrosbase.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "invoicing/calculocobro.h"
 #include "print/format.h"

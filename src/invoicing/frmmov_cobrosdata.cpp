@@ -1,7 +1,7 @@
 #include "invoicing/frmmov_cobrosdata.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/respuesta.h"
 #include "invoicing/creacionfactura.h"

@@ -1,6 +1,6 @@
 #include "invoicing/frmmov_cobrosefe.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "invoicing/calculocobro.h"
 #include "ui/controles.h"

@@ -1,6 +1,6 @@
 #include "invoicing/frmmov_cobrostc.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "invoicing/calculocobro.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "invoicing/frmmov_facturacionmanual.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/creacionfactura.h"
 #include "invoicing/frmmov_facturacion.h"
 #include "invoicing/frmmov_facturacionmanual_logica.h"

@@ -1,6 +1,6 @@
 #include "invoicing/frmmov_facturassinfirma.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "printing/certificacion.h"
 #include "printing/impresionfacturas.h"

@@ -4,7 +4,7 @@
 #include "invoicing/impresioncaja.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/statement.h"
 #include "platform/equipo.h"
 #include "print/directform.h"

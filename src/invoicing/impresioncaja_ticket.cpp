@@ -3,7 +3,7 @@
 
 #include "base/ini.h"
 #include "base/letras.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "platform/printercontrol.h"

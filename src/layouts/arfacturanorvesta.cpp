@@ -1,6 +1,6 @@
 #include "layouts/arfacturanorvesta.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/comun.h"
 #include "print/report/builders.h"
 

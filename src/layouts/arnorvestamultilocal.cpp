@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/armultilocal.h"
 #include "layouts/multilocal_piezas.h"
 #include "print/report/builders.h"

@@ -1,6 +1,6 @@
 #include "layouts/arrep_listasprecios.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "print/format.h"
 #include "shell/conexion.h"

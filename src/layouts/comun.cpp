@@ -1,6 +1,6 @@
 #include "layouts/comun.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "print/report/builders.h"
 #include "shell/conexion.h"

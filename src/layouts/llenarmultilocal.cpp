@@ -1,5 +1,5 @@
 #include "base/letras.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/armultilocal.h"

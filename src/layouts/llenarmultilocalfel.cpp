@@ -2,7 +2,7 @@
 
 #include "base/fechas.h"
 #include "base/letras.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/armultilocal.h"

@@ -1,6 +1,6 @@
 #include "orders/detallepedido.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "orders/frmmov_autorizaciones.h"
 #include "orders/frmmov_autorizaciones_logica.h"

@@ -1,6 +1,6 @@
 #include "orders/frmmov_autorizacionescredata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "layouts/arinfo_antik.h"
 #include "orders/frmmov_autorizaciones_logica.h"

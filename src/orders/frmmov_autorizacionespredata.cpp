@@ -1,6 +1,6 @@
 #include "orders/frmmov_autorizacionespredata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "orders/frmmov_autorizaciones_logica.h"
 #include "print/format.h"

@@ -1,6 +1,6 @@
 #include "orders/frmmov_pedidosartcon2.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "orders/frmmov_pedidosartcon2_logica.h"
 #include "orders/frmmov_pedidosdata.h"

@@ -1,6 +1,6 @@
 #include "orders/frmmov_pedidoscon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "edocs/consultanit.h"
 #include "layouts/armov_checklist.h"

@@ -1,6 +1,6 @@
 // The lines tab of the order form: the list of lines and the totals, and the keys that add, delete
 // and open the other line forms.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "orders/frmmov_pedidosartdata_logica.h"
 #include "orders/frmmov_pedidosdata.h"
 #include "orders/frmmov_pedidosdata_logica.h"

@@ -1,6 +1,6 @@
 #include "orders/frmmov_pedidossel.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "orders/frmmov_pedidoscon_logica.h"
 #include "shell/conexion.h"

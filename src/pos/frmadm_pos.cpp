@@ -1,6 +1,6 @@
 #include "pos/frmadm_pos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/printercontrol.h"
 #include "pos/frmadm_pos_logica.h"
 #include "shell/conexion.h"

@@ -1,6 +1,6 @@
 #include "pos/frmcat_pos.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/equipo.h"
 #include "pos/frmcat_pos_logica.h"
 #include "print/format.h"

@@ -1,6 +1,6 @@
 #include "pos/frmmov_posretail.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/respuesta.h"
 #include "edocs/fel/felv2.h"

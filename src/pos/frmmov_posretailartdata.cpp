@@ -1,6 +1,6 @@
 #include "pos/frmmov_posretailartdata.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "pos/frmmov_posretail.h"
 #include "print/format.h"

@@ -1,7 +1,7 @@
 #include "printing/documentos.h"
 
 #include "base/rutas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/statement.h"
 #include "platform/descargas.h"
 #include "print/pdfprint.h"

@@ -1,7 +1,7 @@
 #include "printing/facturasfel.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/armultilocal.h"

@@ -4,7 +4,7 @@
 #include "base/ini.h"
 #include "base/letras.h"
 #include "base/rutas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/arfacturafel_compania.h"

@@ -1,7 +1,7 @@
 #include "printing/formatos_ticket.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/statement.h"
 #include "platform/printercontrol.h"
 #include "print/fields.h"

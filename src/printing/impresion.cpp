@@ -1,6 +1,6 @@
 #include "printing/impresion.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "printing/certificacion.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/statement.h"
 #include "layouts/armov_checklist.h"
 #include "layouts/armov_picklist.h"

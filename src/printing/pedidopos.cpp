@@ -1,7 +1,7 @@
 #include "printing/pedidopos.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/statement.h"
 #include "platform/printercontrol.h"

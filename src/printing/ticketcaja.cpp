@@ -1,7 +1,7 @@
 #include "printing/ticketcaja.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "platform/printercontrol.h"
 #include "print/fields.h"

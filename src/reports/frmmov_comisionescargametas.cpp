@@ -1,6 +1,6 @@
 #include "reports/frmmov_comisionescargametas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/respuesta.h"
 #include "platform/xlsx.h"

@@ -1,6 +1,6 @@
 #include "reports/frmmov_comisionesmetas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/respuesta.h"
 #include "reports/comisiones.h"

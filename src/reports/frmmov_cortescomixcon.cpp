@@ -1,6 +1,6 @@
 #include "reports/frmmov_cortescomixcon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "reports/arrep_comisiones2024.h"
 #include "reports/arrep_cortecomisiones.h"
 #include "reports/arrep_descuentoscomisiones.h"

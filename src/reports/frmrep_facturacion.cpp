@@ -1,6 +1,6 @@
 #include "reports/frmrep_facturacion.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/arrep_costoventa02.h"
 #include "layouts/arrep_facturacion.h"
 #include "layouts/comun.h"

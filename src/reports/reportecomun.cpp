@@ -1,6 +1,6 @@
 #include "reports/reportecomun.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/comun.h"
 #include "platform/xlsx.h"
 #include "print/format.h"

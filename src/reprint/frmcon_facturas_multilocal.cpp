@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/armultilocal.h"

@@ -1,6 +1,6 @@
 #include "reprint/frmcon_facturasimprimir.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/armov_picklist.h"

@@ -1,7 +1,7 @@
 // The reprint chooser's layouts: the invoicing form's direct declarations printed with the chooser's own
 // offsets, the two FEL designs previewed, and the cash receipt.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "layouts/arfacturafel_compania.h"

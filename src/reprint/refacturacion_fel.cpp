@@ -1,6 +1,6 @@
 #include "reprint/refacturacion_fel.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/ini.h"
 #include "db/statement.h"
 #include "layouts/arnorvestamultilocalfel.h"

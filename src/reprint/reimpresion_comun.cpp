@@ -1,7 +1,7 @@
 #include "reprint/reimpresion_comun.h"
 
 #include "base/fechas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "print/format.h"
 #include "shell/permisos.h"
 #include "shell/zcommon.h"

@@ -1,6 +1,6 @@
 #include "reprint/reimpresionfacturas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "shell/conexion.h"

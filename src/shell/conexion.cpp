@@ -1,6 +1,6 @@
 #include "shell/conexion.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "ui/messages.h"
 

@@ -1,7 +1,7 @@
 #include "shell/flogin.h"
 
 #include "base/rutas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "db/connectioninfo.h"
 #include "db/respuesta.h"

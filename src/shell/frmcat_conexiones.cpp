@@ -1,6 +1,6 @@
 #include "shell/frmcat_conexiones.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/frmcat_conexionesdata.h"
 #include "ui/messages.h"
 

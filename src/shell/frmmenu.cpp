@@ -1,7 +1,7 @@
 #include "shell/frmmenu.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "shell/conexion.h"
 #include "shell/permisos.h"

@@ -1,7 +1,7 @@
 #include "shell/frmsys_bodegas.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 

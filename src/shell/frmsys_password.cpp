@@ -1,6 +1,6 @@
 #include "shell/frmsys_password.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "shell/frmsys_password_logica.h"
 #include "shell/menuprincipal.h"

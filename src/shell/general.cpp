@@ -1,7 +1,7 @@
 #include "shell/general.h"
 
 #include "base/rutas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/registerdll.h"
 #include "shell/ajustes.h"
 #include "shell/flogin.h"

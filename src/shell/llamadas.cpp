@@ -1,6 +1,6 @@
 #include "shell/llamadas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "shell/conexion.h"
 #include "shell/permisos.h"

@@ -1,7 +1,7 @@
 #include "shell/menuprincipal.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/frmmenu.h"
 #include "shell/sesion.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/statement.h"
 
 namespace Sesion {

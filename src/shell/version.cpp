@@ -1,7 +1,7 @@
 #include "shell/version.h"
 
 #include "base/rutas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "shell/conexion.h"
 #include "shell/zcommon.h"

@@ -1,6 +1,6 @@
 #include "shell/zcommon.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "shell/zconsultas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "shell/conexion.h"
 #include "shell/consultas_comun.h"

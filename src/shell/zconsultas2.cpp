@@ -1,6 +1,6 @@
 #include "shell/zconsultas2.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 #include "ui/messages.h"

@@ -1,6 +1,6 @@
 #include "shell/zseriesfacturas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "shell/consultas_comun.h"
 

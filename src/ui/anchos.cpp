@@ -2,7 +2,7 @@
 
 #include "base/ini.h"
 #include "base/rutas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "ui/combos.h"
 
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 
 #include <QComboBox>
 #include <QStandardItemModel>

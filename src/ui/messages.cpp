@@ -1,6 +1,6 @@
 #include "ui/messages.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 
 #include <QApplication>
 #include <QInputDialog>

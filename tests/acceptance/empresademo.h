@@ -1,7 +1,7 @@
 #pragma once
 // The demo company, loaded by the same loader scripts/db uses into a database of this test program's own,
 // with the session's connection strings pointed at it. The acceptance roads run on what a new user sees.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "support/testdb.h"
 

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/adjuntos.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/cargaprecios25.h"
 #include "catalog/frmcat_listaspreciocon.h"
 #include "catalog/frmcat_listaspreciosesp.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listaspreciosart.h"
 #include "catalog/frmcat_listaspreciosart_logica.h"
 #include "catalog/frmcat_listaspreciospre.h"

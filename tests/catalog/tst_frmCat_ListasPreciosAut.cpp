@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listaspreciosaut.h"
 #include "catalog/registro.h"
 #include "shell/conexion.h"

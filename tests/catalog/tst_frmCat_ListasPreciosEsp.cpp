@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listaspreciosesp.h"
 #include "catalog/frmcat_listaspreciosesp_logica.h"
 #include "catalog/registro.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listaspreciocos.h"
 #include "catalog/frmcat_listaspreciospre.h"
 #include "catalog/frmcat_listaspreciospre_logica.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_listasprecioszonas.h"
 #include "catalog/frmcat_listasprecioszonas_logica.h"
 #include "catalog/regiones_fixture.h"

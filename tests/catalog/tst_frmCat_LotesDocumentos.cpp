@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/adjuntos.h"
 #include "catalog/frmcat_lotesdocumentos.h"
 #include "catalog/frmcat_lotesdocumentos_logica.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_seriesfacturas.h"
 #include "catalog/frmcat_seriesfacturasresoluciones.h"
 #include "catalog/registro.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcon_articuloscon.h"
 #include "catalog/frmcon_articuloscon_logica.h"
 #include "catalog/frmcon_existenciatiendas.h"

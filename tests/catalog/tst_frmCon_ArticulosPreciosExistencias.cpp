@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcon_artinfo.h"
 #include "catalog/frmcon_articulospreciosexistencias.h"
 #include "catalog/frmcon_articulospreciosexistencias_logica.h"

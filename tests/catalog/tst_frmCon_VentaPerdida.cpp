@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcon_ventaperdida.h"
 #include "platform/abrir.h"
 #include "platform/xlsx.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "db/connectioninfo.h"
 #include "db/error.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_clientesdata_logica.h"
 #include "customers/frmcat_clientesdirecciones_logica.h"
 #include "customers/frmcat_segcan_logica.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/registro.h"
 #include "db/connection.h"
 #include "db/error.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_agencias_logica.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/registro.h"
 #include "platform/abrir.h"
 #include "platform/xlsx.h"

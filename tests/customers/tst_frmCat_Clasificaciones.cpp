@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/catalogos.h"
 #include "customers/registro.h"
 #include "shell/frmcat_listaspreciosclinew.h"

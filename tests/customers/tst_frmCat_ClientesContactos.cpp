@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/registro.h"
 #include "shell/consultahost.h"
 #include "shell/registro.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_clientesdata.h"
 #include "customers/frmcat_clientesdirecciones.h"
 #include "customers/registro.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/adjuntos.h"
 #include "db/connection.h"
 #include "customers/frmcat_clientesprecursores.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/catalogos.h"
 #include "customers/frmcat_descripcionesventa.h"
 #include "customers/registro.h"

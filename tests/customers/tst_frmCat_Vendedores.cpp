@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frmcat_vendedores.h"
 #include "customers/frmcat_vendedores_logica.h"
 #include "customers/registro.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "customers/frminfo.h"
 #include "customers/frminfo_compras.h"
 #include "customers/frminfo_logica.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "edocs/fel/felv2.h"
 #include "edocs/simuladordte.h"
@@ -24,6 +24,7 @@ class tst_Demo : public QObject {
     Q_OBJECT
 
     db::ConnectionInfo servidor;
+    QTemporaryDir registros;
 
     // Runs a shell snippet with the loader's functions, the test server's host and port and the
     // source tree at hand; false when it fails, with its output in salida.
@@ -38,7 +39,7 @@ class tst_Demo : public QObject {
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("set -euo pipefail; . \"$R/scripts/lib/pg.sh\"; ") + guion});
-        if (!p.waitForFinished(240000)) p.kill();
+        if (!p.waitForFinished(600000)) p.kill();
         const QString texto = QString::fromUtf8(p.readAll()).trimmed();
         if (salida) *salida = texto;
         if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return true;
@@ -47,6 +48,18 @@ class tst_Demo : public QObject {
     }
 
     bool cargar(const QString& base) { return shell(QStringLiteral("mv_load_database \"$H\" \"$P\" %1 \"$R\" \"$R/database/demo\"").arg(base)); }
+
+    // Two fresh companies loaded side by side: a load is mostly one server backend's work, so the
+    // second costs little wall time on a machine with a spare core.
+    bool cargarJuntas(const QString& a, const QString& b)
+    {
+        return shell(QStringLiteral("mv_load_database \"$H\" \"$P\" %1 \"$R\" \"$R/database/demo\" > \"$T/a.log\" 2>&1 & pa=$!; "
+                                    "mv_load_database \"$H\" \"$P\" %2 \"$R\" \"$R/database/demo\" > \"$T/b.log\" 2>&1 & pb=$!; "
+                                    "ra=0; rb=0; wait $pa || ra=$?; wait $pb || rb=$?; "
+                                    "[ $ra -eq 0 ] || cat \"$T/a.log\"; [ $rb -eq 0 ] || cat \"$T/b.log\"; [ $ra -eq 0 ] && [ $rb -eq 0 ]")
+                         .arg(a, b),
+                     nullptr, {QStringLiteral("T=") + registros.path()});
+    }
 
     // As the owner of the loaded company: what it holds, whoever may read it.
     QString consultar(const QString& base, const QString& sql)
@@ -85,7 +98,8 @@ private slots:
         testsupport::freshDatabase();
         servidor = testsupport::dueno();
         QVERIFY(nuevaBase(QStringLiteral("t_demo_a")));
-        QVERIFY(cargar(QStringLiteral("t_demo_a")));
+        QVERIFY(nuevaBase(QStringLiteral("t_demo_b")));
+        QVERIFY(cargarJuntas(QStringLiteral("t_demo_a"), QStringLiteral("t_demo_b")));
     }
 
     void secondLoadChangesNothing()
@@ -99,8 +113,6 @@ private slots:
 
     void everyLoadIsTheSameCompany()
     {
-        QVERIFY(nuevaBase(QStringLiteral("t_demo_b")));
-        QVERIFY(cargar(QStringLiteral("t_demo_b")));
         QCOMPARE(huella(QStringLiteral("t_demo_b")), huella(QStringLiteral("t_demo_a")));
     }
 

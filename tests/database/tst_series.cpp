@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "catalog/frmcat_seriesfacturasdata_logica.h"
 #include "catalog/frmcat_seriesfacturasresoluciones_logica.h"
 #include "catalog/frmcat_seriespedidosdata_logica.h"

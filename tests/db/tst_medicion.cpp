@@ -1,7 +1,7 @@
 // The waiting-time counters: nothing counted while off; on, each database call and each service
 // round trip adds one call and its time to its own sum.
 #include "base/medicion.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "platform/clientehttp.h"
 #include "support/testdb.h"

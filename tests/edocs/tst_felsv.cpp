@@ -2,7 +2,7 @@
 // database: each kind of document, the stored steps, resuming after a stop at any step, the faults of
 // each service, two sessions on one document, and no secret anywhere.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "edocs/fixturassv.h"
 #include "edocs/simuladordte.h"

@@ -1,6 +1,6 @@
 // FEL certification, void and receptor look-up against the certifier simulator and the test database.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "edocs/esquemasfel.h"
 #include "edocs/fel/felv2.h"

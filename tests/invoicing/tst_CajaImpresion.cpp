@@ -1,7 +1,7 @@
 // The desk's print seen from the counter: FACTURAR makes the invoice, the desk's dispatch prints it in
 // the series' format, and the desk closes and clears the counter once, also after the forms that ask
 // the desk to close (11, 25, 35, 37, 38).
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/fixturasfacturacion.h"
 #include "invoicing/frmmov_cobrosdata.h"
 #include "invoicing/impresioncaja.h"

@@ -1,7 +1,7 @@
 // The invoicing run with certification on the FEL certifier simulator: a certification that fails on
 // the second of three invoices leaves that invoice stored and unsigned, unprinted, and the run goes on.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fel/felv2.h"
 #include "edocs/fixturasfel.h"

@@ -1,6 +1,6 @@
 // The cash desk's procedures as the workstations' login calls them: payments under the order's lock,
 // the counter order's invoice only once it is paid, the cash receipt, and two desks at once.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "db/respuesta.h"
 #include "invoicing/creacionfactura.h"

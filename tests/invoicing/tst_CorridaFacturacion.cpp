@@ -1,5 +1,5 @@
 // The invoicing run over the ticked orders, against the test database, with recorders where it prints.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "invoicing/corrida.h"
 #include "invoicing/creacionfactura.h"

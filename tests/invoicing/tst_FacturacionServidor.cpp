@@ -1,6 +1,6 @@
 // The invoicing procedures as the workstations' login calls them: the one invoice-creating call, the
 // queue, release, batch change, the cash-desk and Honduras checks.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "db/respuesta.h"
 #include "invoicing/creacionfactura.h"

@@ -1,6 +1,6 @@
 // What the database keeps of a GFACE registration answer (xopSetFacturas '01' for an invoice, '03' for a
 // note) and what it answers about a re-invoicing's credit note for the certifier ('16') and its print ('17').
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "fixturasfacturacion.h"
 #include "invoicing/frmmov_refacturaciones_logica.h"

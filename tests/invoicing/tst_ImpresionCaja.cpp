@@ -2,7 +2,7 @@
 // pre-printed forms with its offsets (series F<format> of the printing fixtures, invoice 1 of three
 // lines), the printer record, and the desk's receipt ticket (TK-50 of the desk's fixture).
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/impresioncaja.h"
 #include "platform/equipo.h"
 #include "platform/printercontrol.h"

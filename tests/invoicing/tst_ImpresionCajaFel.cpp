@@ -2,7 +2,7 @@
 // invoicing form prints three, on the printer each format names; a certification that does not answer
 // -1 prints nothing and sends nothing more.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"

@@ -1,7 +1,7 @@
 // What the database guards in credit and debit notes, whoever calls it: the checks and its
 // one number, lines that stop changing once issued, numbers taken by two clerks at once, and the
 // look-ups of the reprint.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "db/respuesta.h"
 #include "invoicing/frmmov_notascreditocon_logica.h"

@@ -1,7 +1,7 @@
 // What the database guards in re-invoicing, whoever calls it: one unit that cancels, takes back with a
 // credit note and invoices again; new prices that wait for the confirmation; the checks before it;
 // and two sessions racing for one invoice.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "db/respuesta.h"
 #include "fixturasfacturacion.h"

@@ -1,7 +1,7 @@
 // The unsigned-invoice list: what it lists under each scheme, a retry that certifies against the
 // certifier simulator and prints, a refused or contended one that leaves the invoice listed, and the
 // developers' range certification.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"

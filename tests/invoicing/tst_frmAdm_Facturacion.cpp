@@ -1,7 +1,7 @@
 // The workstation's invoicing settings: a printer and offsets per series (per user on a shared
 // workstation), the cash box and the receipt printer.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/fixturasfacturacion.h"
 #include "invoicing/registro.h"
 #include "shell/consultahost.h"

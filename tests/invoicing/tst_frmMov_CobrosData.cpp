@@ -1,7 +1,7 @@
 // The cash desk and its three payment forms as the cashier uses them, against the test database: the
 // counter is a stand-in window with the counter's payment-type label, its list and its Limpiar.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/fixturasfacturacion.h"
 #include "invoicing/frmmov_cobrosdata.h"
 #include "invoicing/frmmov_cobros_logica.h"

@@ -1,6 +1,6 @@
 // The invoicing window as the clerk uses it: the queue, ticks and the timer, the run over the ticked
 // orders, manual numbering, the batch change; against the test database, with recorders where it prints.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "invoicing/corrida.h"
 #include "invoicing/fixturasfacturacion.h"
 #include "invoicing/frmmov_facturacion.h"

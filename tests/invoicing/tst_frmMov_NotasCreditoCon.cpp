@@ -1,7 +1,7 @@
 // The credit and debit note form, its line dialog and its reprint window, driven by their control
 // names against the test database and the FEL certifier simulator.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"

@@ -2,7 +2,7 @@
 // simulator: its three steps and their checks, new prices that wait for the confirmation, and what is
 // certified and printed after the server re-invoiced.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"

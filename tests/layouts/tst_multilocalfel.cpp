@@ -1,6 +1,6 @@
 // The FEL exchange invoice on the multi-branch letter layout: its date and clause texts, its header from
 // each invoice's own record, its pages, and the stamp of a cancelled invoice.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/recorder.h"
 #include "print/report/output.h"

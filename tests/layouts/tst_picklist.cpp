@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/armov_picklist.h"
 #include "print/job.h"
 #include "print/recorder.h"

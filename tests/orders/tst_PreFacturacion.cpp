@@ -1,6 +1,6 @@
 #include "apoyo.h"
 #include "autorizaciones_fixture.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "edocs/consultanit.h"
 #include "edocs/simuladornit.h"
 #include "orders/frmmov_pedidoscon.h"

@@ -1,5 +1,5 @@
 #include "apoyo.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "autorizaciones_fixture.h"
 #include "layouts/arinfo_antik.h"
 #include "orders/frmmov_autorizaciones.h"

@@ -1,5 +1,5 @@
 #include "apoyo.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "orders/frmmov_pedidosartcon2.h"
 #include "orders/frmmov_pedidosartdata.h"
 #include "orders/frmmov_pedidosartdata_logica.h"

@@ -1,5 +1,5 @@
 #include "apoyo.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/respuesta.h"
 #include "orders/frmmov_pedidoscon.h"
 #include "orders/frmmov_pedidoscon_logica.h"

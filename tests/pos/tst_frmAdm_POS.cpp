@@ -1,6 +1,6 @@
 // The workstation's counter settings: [POS] of Vexa.ini read into the window and written back on "Grabar".
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/printercontrol.h"
 #include "pos/frmadm_pos_logica.h"
 #include "pos/registro.h"

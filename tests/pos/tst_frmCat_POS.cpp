@@ -1,5 +1,5 @@
 // The POS definitions catalog and its terminals: the windows by their controls, the writes on the database.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "base/texto.h"
 #include "pos/frmcat_pos_logica.h"
 #include "pos/registro.h"

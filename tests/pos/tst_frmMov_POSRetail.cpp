@@ -1,5 +1,5 @@
 #include "apoyo_pos.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "pos/frmmov_posretail_logica.h"
 #include "pos/registro.h"
 #include "pos_fixture.h"

@@ -1,5 +1,5 @@
 #include "apoyo_pos.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "edocs/simuladorfel.h"
 #include "invoicing/frmmov_cobrosdata.h"
 #include "invoicing/registro.h"

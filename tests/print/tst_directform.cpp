@@ -1,5 +1,5 @@
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"

@@ -1,5 +1,5 @@
 #include "base/rutas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "print/capture.h"
 #include "printing/documentos.h"
 #include "support/messagerecorder.h"

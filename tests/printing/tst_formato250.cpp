@@ -2,7 +2,7 @@
 // wraps 30 + 11, an article without brand) and TK-51 (paid less than its total, a branded article).
 #include "base/ini.h"
 #include "base/letras.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/qrfel.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"

@@ -2,7 +2,7 @@
 // preview or one PDF, with the QR code of the public query; the voided stamp; what the fill routine
 // writes into the designer.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fixturassv.h"
 #include "edocs/simuladordte.h"

@@ -2,7 +2,7 @@
 // invoicing window prints it (three sets) and as the dispatcher shows it (one set in a preview that only
 // a user holding AD05 can print).
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"
 #include "print/format.h"

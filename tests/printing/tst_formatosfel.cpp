@@ -2,7 +2,7 @@
 // certified them: three sets with their legends, the QR code of the invoice's own authorization, the
 // running total of the long form, and the two PDF files of the form that prints nothing.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"

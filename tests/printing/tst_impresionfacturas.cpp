@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "printing/certificacion.h"
 #include "printing/impresionfacturas.h"
 #include "support/messagerecorder.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/armov_checklist.h"
 #include "print/capture.h"
 #include "print/report/preview.h"

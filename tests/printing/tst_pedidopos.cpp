@@ -1,7 +1,7 @@
 // The counter's order ticket: the receipt variants and the dot-matrix form as drawn, and the entry that
 // reads the order's lines and picks the printer.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"
 #include "print/directform.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "platform/abrir.h"
 #include "platform/xlsx.h"
 #include "print/report/excel.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "print/report/output.h"
 #include "reports/arrep_comisiones2024.h"
 #include "reports/arrep_cortecomisiones.h"

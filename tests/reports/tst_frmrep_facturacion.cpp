@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "layouts/arrep_facturacion.h"
 #include "platform/abrir.h"

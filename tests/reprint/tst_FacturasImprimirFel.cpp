@@ -1,6 +1,6 @@
 // The reprint chooser's FEL invoices: the legend asked of holders of VX03, the certification by the run's
 // certifier simulator before anything prints, the copy caption and the cancelled stamp of the previews.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/simuladorfel.h"
 #include "edocs/fixturasfel.h"

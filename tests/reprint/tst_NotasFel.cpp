@@ -2,7 +2,7 @@
 // code of the note's own authorization, the line subreports, the cancelled stamp, and what a print
 // that cannot be made tells.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/qrfel.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"

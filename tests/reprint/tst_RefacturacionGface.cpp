@@ -2,7 +2,7 @@
 // certifier (a recording stand-in), stores whatever came back and prints four sets; format 249 without
 // FEL prints its four sets on the GFACE layout after the registration.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/statement.h"
 #include "platform/printercontrol.h"

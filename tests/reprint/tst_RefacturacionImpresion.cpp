@@ -2,7 +2,7 @@
 // certification or registration, format 6 on its form with the form's offsets, and the FEL layouts'
 // copies and printer.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"

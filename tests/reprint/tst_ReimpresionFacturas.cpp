@@ -1,6 +1,6 @@
 // The invoice reprint dispatch: which layout, which preparation and which legend each invoice gets
 // from its format, date, installation and settings, and what the user is asked and told on the way.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "printing/certificacion.h"
 #include "reprint/registro.h"
 #include "reprint/reimpresionfacturas.h"

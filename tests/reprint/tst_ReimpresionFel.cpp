@@ -1,7 +1,7 @@
 // The installation-6 reprint against the run's FEL certifier simulator: an invoice of format 256 dated on
 // FelEntrada is certified for real before it prints as 259, and a certifier that is down or fails prints
 // nothing and tells the user once. The GFACE side is a recording fake that speaks as the service does.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "certificadores.h"
 #include "edocs/fixturasfel.h"
 #include "edocs/simuladorfel.h"

@@ -1,7 +1,7 @@
 // The multi-branch invoice reprints: each routine's legend range, authorization, issuer block, trail,
 // clause, stamp and print right, the free-zone legends of format 248, and one preview per layout that a
 // second reprint refills from the layout's own design.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/armultilocal.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/format.h"

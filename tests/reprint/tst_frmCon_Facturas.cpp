@@ -1,7 +1,7 @@
 // The invoice query window, the invoice view and the legacy exchange-invoice reprint: searches and their
 // refusals, the mail mark, the tools shown by FESv, a double-click that reprints, what the layout prints
 // for a branch, a legend and a cancelled invoice, and the view's load and reload.
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/arfacturanorvesta.h"
 #include "print/report/output.h"
 #include "print/report/pages.h"

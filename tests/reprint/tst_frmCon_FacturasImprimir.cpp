@@ -1,7 +1,7 @@
 // The reprint chooser: its buttons and who may print, the direct layouts printed with the chooser's own
 // offsets and paper, the cash receipt of a paid invoice, the pick list and the invoice view.
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "layouts/armov_picklist.h"
 #include "platform/printercontrol.h"
 #include "print/capture.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexion.h"
 #include "shell/permisos.h"
 #include "shell/sesion.h"

@@ -1,5 +1,5 @@
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/conexiones.h"
 #include "shell/flogin.h"
 #include "shell/frmcat_conexiones.h"

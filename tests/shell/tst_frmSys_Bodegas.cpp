@@ -1,5 +1,5 @@
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "consultahost.h"
 #include "shell/frmsys_bodegas.h"
 #include "shell/zusosarticulos.h"

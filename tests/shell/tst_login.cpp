@@ -1,5 +1,5 @@
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connectioninfo.h"
 #include "shell/flogin.h"
 #include "shell/frmsys_password.h"

@@ -1,5 +1,5 @@
 #include "base/ini.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/frmmenu.h"
 #include "shell/menuprincipal.h"
 #include "shell/registro.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/validaciones.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"

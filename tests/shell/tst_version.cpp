@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "shell/frmsys_password.h"
 #include "shell/version.h"
 #include "shell/zcommon.h"

@@ -1,4 +1,4 @@
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "consultahost.h"
 #include "shell/zconsultas.h"
 #include "support/messagerecorder.h"

@@ -1,7 +1,7 @@
 #include "consultahost.h"
 #include "shell/zseleccion.h"
 #include "shell/zseriesfacturas.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "support/messagerecorder.h"
 #include "support/testdb.h"
 

@@ -1,6 +1,6 @@
 #include "support/testdb.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/connection.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "edocs/fel/felv2.h"
 
 #include "base/base64.h"
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "db/respuesta.h"
 #include "db/statement.h"

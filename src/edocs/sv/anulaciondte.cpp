@@ -1,6 +1,6 @@
 #include "edocs/sv/felsv.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 #include "db/recordset.h"
 #include "edocs/fel/fila.h"
 #include "edocs/sv/intercambiosv.h"

@@ -2,7 +2,7 @@
 #include "printing/directas/comun.h"
 #include "printing/directas/formas.h"
 
-#include "base/sesion.h"
+#include "base/globales.h"
 
 namespace FormasDirectas {
 
