@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <esquemasdte.h>   // tools/esquemas
 
 using base::Decimal;
 using sv::Json;
@@ -74,6 +75,28 @@ private slots:
         }
         // The compact text is the same document.
         QCOMPARE(sv::LeerJson(sv::TextoJson(sv::ConstruirDTE(fixturassv::caso(caso)))), sv::LeerJson(esperado));
+    }
+
+    // What the builder writes for each type is what the authority's published schema takes.
+    void eachTypeValidatesAgainstTheAuthoritysSchema_data()
+    {
+        QTest::addColumn<QString>("caso");
+        for (const QString& c : fixturassv::casos())
+            QTest::newRow(qPrintable(c)) << c;
+    }
+
+    void eachTypeValidatesAgainstTheAuthoritysSchema()
+    {
+        QFETCH(QString, caso);
+        static const esquemas::EsquemasDte esquemasDte;
+        const Json documento = sv::ConstruirDTE(fixturassv::caso(caso));
+        const std::string tipo = documento["identificacion"]["tipoDte"].get<std::string>();
+        const esquemas::EsquemaJson* esquema = esquemasDte.esquema(tipo);
+        QVERIFY2(esquema, qPrintable(esquemasDte.error()));
+        QStringList errores;
+        for (const esquemas::ErrorJson& e : esquema->validar(documento))
+            errores << QString::fromStdString(e.texto());
+        QVERIFY2(errores.isEmpty(), qPrintable(errores.join(QLatin1String("; "))));
     }
 
     void roundingIsHalfToEvenOnTheExactValue_data()
