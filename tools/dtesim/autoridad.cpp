@@ -112,6 +112,15 @@ Json rechazoEsquema(const std::string& ambiente, const std::string& codigo, cons
     return respuestaMH(ambiente, codigo, "RECHAZADO", nullptr, "099", errores.front(), observaciones);
 }
 
+// A reception stamp in the authority's form, 40 capitals and digits (the invalidation event's schema
+// checks the one it names): the distinct part, zeros, and "SIMULADO" at the end.
+std::string selloDe(const std::string& propio)
+{
+    std::string s = propio;
+    s.resize(32, '0');
+    return s + "SIMULADO";
+}
+
 bool secreto(const std::string& nombre)
 {
     return nombre == "passwordPri" || nombre == "pwd" || nombre == "password" || nombre == "authorization";
@@ -326,9 +335,8 @@ Respuesta Autoridad::recepcion(Inquilino& t, const Peticion& p, const QString& m
         Aceptado a;
         a.tipoDte = tipo;
         a.fecha = ahora();
-        a.sello = QDateTime::currentDateTime().toString(QStringLiteral("yyyy")).toStdString()
-                  + QString::number(++sellos_ + 1000000000ULL * 7 + QRandomGenerator::global()->bounded(1000000), 36).toUpper().toStdString()
-                  + "SIMULADO";
+        a.sello = selloDe(QDateTime::currentDateTime().toString(QStringLiteral("yyyy")).toStdString()
+                          + QString::number(++sellos_ + 1000000000ULL * 7 + QRandomGenerator::global()->bounded(1000000), 36).toUpper().toStdString());
         t.aceptados[codigo] = a;
         t.rechazados.erase(codigo);
     }
@@ -391,7 +399,7 @@ Respuesta Autoridad::anulacion(Inquilino& t, const Peticion& p, const QString& m
     if (modo == QLatin1String("rechazo")) return responder(rechazo(ambiente, evento, "Rechazo simulado de la invalidacion"));
     a->second.invalidado = true;
     a->second.idAnulacion = evento;
-    a->second.selloInvalidacion = a->second.sello.substr(0, 4) + "INV" + std::to_string(++sellos_) + "SIMULADO";
+    a->second.selloInvalidacion = selloDe(a->second.sello.substr(0, 4) + "INV" + std::to_string(++sellos_));
     const Json r = respuestaMH(ambiente, evento, "PROCESADO", a->second.selloInvalidacion, "001", "INVALIDADO", Json::array());
     t.anulaciones[evento] = r;
     return responder(r);
