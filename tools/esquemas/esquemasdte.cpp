@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <string_view>
 
 namespace esquemas {
 
@@ -18,6 +19,26 @@ Json LeerEsquemaPublicado(const Json& archivo)
     return envuelto;
 }
 
+namespace {
+
+// The invalidation schema's control-number pattern, as published, splits on its unbracketed "|": no
+// "DTE-13-", "DTE-14-" or "DTE-15-" number matches it, though the same schema's tipoDte takes those
+// types. It is read with the alternation grouped and the type range of tipoDte ("0[0-9]|1[0-5]").
+// The file stays as published; only this exact text is read otherwise.
+const char* const kControlPublicado = "^DTE-0[0-9]|1[0-2]-[A-Z0-9]{8}-[0-9]{15}$";
+const char* const kControlLeido = "^DTE-(0[0-9]|1[0-5])-[A-Z0-9]{8}-[0-9]{15}$";
+
+void LeerControlDeAnulacion(Json& archivo)
+{
+    if (!archivo.is_object()) return;
+    Json& documento = archivo.contains("properties") ? archivo["properties"]["documento"] : archivo["documento"];
+    if (!documento.is_object() || !documento.contains("properties")) return;
+    Json& control = documento["properties"]["numeroControl"];
+    if (control.is_object() && control.value("pattern", std::string()) == kControlPublicado) control["pattern"] = kControlLeido;
+}
+
+}  // namespace
+
 EsquemasDte::EsquemasDte(const QString& carpeta)
 {
     static const std::pair<const char*, const char*> archivos[] = {
@@ -32,11 +53,12 @@ EsquemasDte::EsquemasDte(const QString& carpeta)
             continue;
         }
         const QByteArray texto = f.readAll();
-        const Json j = Json::parse(texto.constData(), texto.constData() + texto.size(), nullptr, false);
+        Json j = Json::parse(texto.constData(), texto.constData() + texto.size(), nullptr, false);
         if (j.is_discarded()) {
             error_ = QStringLiteral("El esquema %1 no es JSON").arg(f.fileName());
             continue;
         }
+        if (std::string_view(tipo) == "anulacion") LeerControlDeAnulacion(j);
         esquemas_[tipo] = std::make_unique<EsquemaJson>(LeerEsquemaPublicado(j));
     }
 }

@@ -5,7 +5,8 @@
 #include <memory>
 
 // The El Salvador authority's published schemas of the documents and of the invalidation event, read
-// from a folder (tools/dtesim/esquemas by default).
+// from a folder (tools/dtesim/esquemas by default). The invalidation's control-number pattern is read
+// grouped, as its README says.
 namespace esquemas {
 
 class EsquemasDte {
