@@ -131,7 +131,7 @@ frmCat_VendedoresData::frmCat_VendedoresData(const Apertura& a)
                     {{QStringLiteral("IdTabla"), [](const FilaComision& c) { return QString::number(c.idTabla); }},
                      {QStringLiteral("Inicial"), [](const FilaComision& c) { return c.desde; }},
                      {QStringLiteral("Final"), [](const FilaComision& c) { return c.hasta; }},
-                     {QStringLiteral("Comision (%)"), [](const FilaComision& c) { return c.comision; }, {}, {}, kDerecha, {}, {}, {}, {},
+                     {QStringLiteral("Comision (%)"), [](const FilaComision& c) { return c.comision; }, {}, {}, kDerecha, {}, {}, {}, {}, {},
                       kDerecha},
                      {QStringLiteral("Cliente"), [](const FilaComision& c) { return c.cliente; }},
                      {QStringLiteral("Usuario"), [](const FilaComision& c) { return c.usuario; }},
