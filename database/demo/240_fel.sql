@@ -13,7 +13,6 @@ INSERT INTO parametros (parametro, valor, descripcion) VALUES
     ('FelPassword2', encode(gen_random_bytes(16), 'hex'), 'Llave de firma del certificador FEL'),
     ('FelMail1', 'facturas@moravel.com.gt', 'Copia de cada documento certificado'),
     ('FelAdendas', '0', '1: codigo del articulo en la descripcion y adenda en el documento'),
-    ('FelAfiliacionIVA', 'GEN', 'Afiliacion del emisor al IVA: GEN general, PEQ pequeño contribuyente'),
     ('FelCodigoExportador', 'EXP-0001', 'Codigo de exportador ante la SAT');
 
 INSERT INTO fel_frases (orden, valor) VALUES (1, '1,1'), (2, '2,1');

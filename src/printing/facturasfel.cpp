@@ -2,13 +2,9 @@
 
 #include "base/ini.h"
 #include "base/globales.h"
-#include "db/recordset.h"
-#include "db/statement.h"
-#include "layouts/armultilocal.h"
 #include "layouts/arnorvestamultilocalfel.h"
 #include "print/report/output.h"
 #include "printing/impresion.h"
-#include "shell/conexion.h"
 #include "shell/permisos.h"
 #include "shell/servidor.h"
 
@@ -27,26 +23,11 @@ std::shared_ptr<layouts::arNorvestaMultiLocalFEL> llenar(const QString& serie, i
     return m.reporte;
 }
 
-// A member of the family other than arNorvestaMultiLocalFEL, filled as its format's issue print fills it.
-std::shared_ptr<print::report::Report> llenarMiembro(std::shared_ptr<print::report::Report> r, const QString& serie, int numero,
-                                                     int formato)
-{
-    db::RecordSet documento;
-    if (!Funciones::Consultar(db::Statement::opcion(QStringLiteral("xopGetEDocumento"), QStringLiteral("01"))
-                                  .text(QStringLiteral("Serie"), serie)
-                                  .integer(QStringLiteral("Numero"), numero),
-                              documento))
-        throw Impresion::FalloImpresion(QStringLiteral("no se pudo leer el documento electronico de la factura"));
-    if (documento.eof())
-        throw Impresion::FalloImpresion(QStringLiteral("la factura no tiene documento electronico"));
-    layouts::LlenarMultiLocal(*r, documento, serie, numero, layouts::OpcionesEmision(formato));
-    return r;
-}
-
 // The three sets of the invoicing window, each laid out anew from the invoice's lines.
-void tresJuegos(const QString& serie, std::shared_ptr<print::report::Report> r)
+void tresJuegos(const QString& serie, int numero, const OpcionesMultiLocalFEL& o)
 {
     const QString impresora = Funciones::LeerIni(Sesion::gRutaIni, serie, QStringLiteral("PRNFACTURAS"), QString());
+    auto r = llenar(serie, numero, o);
     for (const QString& leyenda : {QStringLiteral("ORIGINAL"), QStringLiteral("COPIA #1"), QStringLiteral("COPIA #2")}) {
         r->control(QStringLiteral("lblOriginal")).caption = leyenda;
         if (!r->run())
@@ -54,11 +35,6 @@ void tresJuegos(const QString& serie, std::shared_ptr<print::report::Report> r)
         if (!print::report::printPages(*r, impresora))
             throw Impresion::FalloImpresion(QStringLiteral("la impresora no acepto el documento (%1)").arg(leyenda));
     }
-}
-
-void tresJuegos(const QString& serie, int numero, const OpcionesMultiLocalFEL& o)
-{
-    tresJuegos(serie, llenar(serie, numero, o));
 }
 
 void vistaPrevia(const QString& serie, int numero, int copia, const QString& recargo)
@@ -69,18 +45,6 @@ void vistaPrevia(const QString& serie, int numero, int copia, const QString& rec
     auto r = llenar(serie, numero, o);
     r->control(QStringLiteral("lblOriginal")).caption = FormatosFacturas::LeyendaCopia(copia);
     // Who may not print sees the invoice only; the right is asked again whenever the preview prints.
-    const QString usuario = Sesion::gIdUsuario;
-    r->setPrintToolEnabled(Funciones::TienePermiso(QStringLiteral("AD05"), usuario, true));
-    r->setPrintCheck([usuario] { return Funciones::TienePermiso(QStringLiteral("AD05"), usuario, true); });
-    if (!r->run())
-        throw Impresion::FalloImpresion(QStringLiteral("no se pudieron leer las lineas de la factura"));
-    r->show();
-}
-
-// The preview of the after-sale print, for any member of the family.
-void vistaPrevia(std::shared_ptr<print::report::Report> r, int copia)
-{
-    r->control(QStringLiteral("lblOriginal")).caption = FormatosFacturas::LeyendaCopia(copia);
     const QString usuario = Sesion::gIdUsuario;
     r->setPrintToolEnabled(Funciones::TienePermiso(QStringLiteral("AD05"), usuario, true));
     r->setPrintCheck([usuario] { return Funciones::TienePermiso(QStringLiteral("AD05"), usuario, true); });
@@ -112,40 +76,15 @@ void ImprimirFormato302(const QString& serie, int numero)
     tresJuegos(serie, numero, o);
 }
 
-void ImprimirFormato248(const QString& serie, int numero)
-{
-    tresJuegos(serie, llenarMiembro(std::make_shared<layouts::arNorvestaDolaresExportFEL>(), serie, numero, 248));
-}
-
-void ImprimirFormato255(const QString& serie, int numero)
-{
-    tresJuegos(serie, llenarMiembro(std::make_shared<layouts::arVelcorinMultiLocalFEL>(), serie, numero, 255));
-}
-
-void ImprimirFormato256(const QString& serie, int numero)
-{
-    tresJuegos(serie, llenarMiembro(std::make_shared<layouts::arVelcorinMultiLocalFEL>(), serie, numero, 256));
-}
-
-void ImprimirFormato257(const QString& serie, int numero)
-{
-    tresJuegos(serie, llenarMiembro(std::make_shared<layouts::arVelcorinExportFEL>(), serie, numero, 257));
-}
-
 void Registrar()
 {
     using Impresion::Familia;
     using Impresion::Llamada;
     Impresion::RegistrarFormato({Familia::Facturacion, 247}, [](const Llamada& l) { ImprimirFormato247(l.serie, l.numero); });
-    Impresion::RegistrarFormato({Familia::Facturacion, 248}, [](const Llamada& l) { ImprimirFormato248(l.serie, l.numero); });
-    Impresion::RegistrarFormato({Familia::Facturacion, 255}, [](const Llamada& l) { ImprimirFormato255(l.serie, l.numero); });
-    Impresion::RegistrarFormato({Familia::Facturacion, 256}, [](const Llamada& l) { ImprimirFormato256(l.serie, l.numero); });
-    Impresion::RegistrarFormato({Familia::Facturacion, 257}, [](const Llamada& l) { ImprimirFormato257(l.serie, l.numero); });
     Impresion::RegistrarFormato({Familia::Facturacion, 249}, [](const Llamada& l) { ImprimirFormato249(l.serie, l.numero); });
     Impresion::RegistrarFormato({Familia::Facturacion, 302}, [](const Llamada& l) { ImprimirFormato302(l.serie, l.numero); });
     Impresion::RegistrarFormato({Familia::PostVenta, 247}, [](const Llamada& l) { FormatosFacturas::ImprimirFormato247(l.serie, l.numero, l.copia); });
     Impresion::RegistrarFormato({Familia::PostVenta, 249}, [](const Llamada& l) { FormatosFacturas::ImprimirFormato249(l.serie, l.numero, l.copia); });
-    Impresion::RegistrarFormato({Familia::PostVenta, 248}, [](const Llamada& l) { FormatosFacturas::ImprimirFormato248(l.serie, l.numero, l.copia); });
 }
 
 }  // namespace FacturacionFEL
@@ -172,11 +111,6 @@ void ImprimirFormato247(const QString& serie, int numero, int copia)
 void ImprimirFormato249(const QString& serie, int numero, int copia)
 {
     vistaPrevia(serie, numero, copia, kRecargoQuetzales);
-}
-
-void ImprimirFormato248(const QString& serie, int numero, int copia)
-{
-    vistaPrevia(llenarMiembro(std::make_shared<layouts::arNorvestaDolaresExportFEL>(), serie, numero, 248), copia);
 }
 
 }  // namespace FormatosFacturas

@@ -15,15 +15,7 @@ void ImprimirFormato249(const QString& serie, int numero);
 // The quetzal legend, nothing hidden by FELFactura, and the related company's web address, e-mail and
 // short name (settings EmpresaRelacionadaWeb, EmpresaRelacionadaMail, EmpresaRelacionadaNombre).
 void ImprimirFormato302(const QString& serie, int numero);
-// The other members of the family, filled from the invoice's electronic document as their reprints
-// are: 248 on the dollar and export layout (layouts::arNorvestaDolaresExportFEL), 255 and 256 on the
-// second company's local layout (layouts::arVelcorinMultiLocalFEL), 257 on its export layout
-// (layouts::arVelcorinExportFEL).
-void ImprimirFormato248(const QString& serie, int numero);
-void ImprimirFormato255(const QString& serie, int numero);
-void ImprimirFormato256(const QString& serie, int numero);
-void ImprimirFormato257(const QString& serie, int numero);
-// The seven above, and the after-sale previews below, into the print service's registry.
+// The three above, and the after-sale previews below, into the print service's registry.
 void Registrar();
 
 }  // namespace FacturacionFEL
@@ -37,7 +29,5 @@ QString LeyendaCopia(int copia);
 
 void ImprimirFormato247(const QString& serie, int numero, int copia);
 void ImprimirFormato249(const QString& serie, int numero, int copia);
-// The dollar and export invoice; the installation's free-zone legends and the cancelled stamp as at issue.
-void ImprimirFormato248(const QString& serie, int numero, int copia);
 
 }  // namespace FormatosFacturas

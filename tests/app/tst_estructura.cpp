@@ -94,9 +94,9 @@ private slots:
         sinRegistrar.sort();
         const QStringList pendientes{
             "Consulta 150", "Consulta 39",     "Consulta 54",    "Consulta 70",    "Consulta 80",    "Consulta 90",
-            "Consulta 91",  "Consulta 92",
+            "Consulta 91",  "Consulta 92",     "Facturacion 248", "Facturacion 255", "Facturacion 256", "Facturacion 257",
             "Facturacion 53", "Facturacion 54", "Facturacion 70", "Facturacion 80", "Facturacion 90", "Facturacion 91",
-            "Facturacion 92", "PostVenta 251",  "PostVenta 300",  "PostVenta 304",  "PostVenta 310",
+            "Facturacion 92", "PostVenta 248",  "PostVenta 251",  "PostVenta 300",  "PostVenta 304",  "PostVenta 310",
             "PostVenta 311", "PostVenta 43",    "PostVenta 44",   "Selector 109",   "Selector 113",   "Selector 114",
         };
         QStringList esperado = pendientes;

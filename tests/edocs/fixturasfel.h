@@ -39,7 +39,6 @@ inline fel::DatosDocumento caso(const QString& nombre)
     fel::DatosDocumento d;
     d.clase = c[QStringLiteral("clase")].toString();
     d.adendas = c[QStringLiteral("adendas")].toBool();
-    d.afiliacionIva = c[QStringLiteral("afiliacion")].toString();
     d.encabezado = fila(c[QStringLiteral("encabezado")].toObject(), todo[QStringLiteral("emisor")].toObject());
     if (d.clase == QLatin1String("FESP"))
         d.items << d.encabezado;

@@ -37,9 +37,3 @@ foreach(target edocs_tst_consultanit orders_tst_PreFacturacion)
   set(MV_ENV_${target} "MV_NITSIM_DIR=${MV_NITSIM_DIR}")
   set(MV_DEPENDS_${target} nitsim)
 endforeach()
-
-# The authorities' schemas and felsim's rules, which the builders' tests check their documents against.
-foreach(target edocs_tst_documentofel edocs_tst_felsim edocs_tst_felv2 edocs_tst_documentodte edocs_tst_dtesim edocs_tst_felsv)
-  list(APPEND MV_LINK_${target} esquemas)
-endforeach()
-list(APPEND MV_LINK_edocs_tst_documentofel felreglas)

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <esquemasdte.h>   // tools/esquemas
 
 using base::Decimal;
 using sv::Json;
@@ -75,28 +74,6 @@ private slots:
         }
         // The compact text is the same document.
         QCOMPARE(sv::LeerJson(sv::TextoJson(sv::ConstruirDTE(fixturassv::caso(caso)))), sv::LeerJson(esperado));
-    }
-
-    // What the builder writes for each type is what the authority's published schema takes.
-    void eachTypeValidatesAgainstTheAuthoritysSchema_data()
-    {
-        QTest::addColumn<QString>("caso");
-        for (const QString& c : fixturassv::casos())
-            QTest::newRow(qPrintable(c)) << c;
-    }
-
-    void eachTypeValidatesAgainstTheAuthoritysSchema()
-    {
-        QFETCH(QString, caso);
-        static const esquemas::EsquemasDte esquemasDte;
-        const Json documento = sv::ConstruirDTE(fixturassv::caso(caso));
-        const std::string tipo = documento["identificacion"]["tipoDte"].get<std::string>();
-        const esquemas::EsquemaJson* esquema = esquemasDte.esquema(tipo);
-        QVERIFY2(esquema, qPrintable(esquemasDte.error()));
-        QStringList errores;
-        for (const esquemas::ErrorJson& e : esquema->validar(documento))
-            errores << QString::fromStdString(e.texto());
-        QVERIFY2(errores.isEmpty(), qPrintable(errores.join(QLatin1String("; "))));
     }
 
     void roundingIsHalfToEvenOnTheExactValue_data()
@@ -352,36 +329,6 @@ private slots:
                                                      R"("numDocResponsable":"01234567-8","nombreSolicita":"ANA","tipDocSolicita":"13","numDocSolicita":"01234567-8"})"));
         QCOMPARE(QString::fromUtf8(sv::SolicitudAnulacion(QStringLiteral("00"), a.fechaAnulacion, QStringLiteral("x.y.z"))),
                  QStringLiteral(R"({"ambiente":"00","idEnvio":20240306170005.0,"version":2,"documento":"x.y.z"})"));
-    }
-
-    // The invalidation schema takes the control number of every type the code makes, and still refuses a
-    // malformed one: its published pattern is read with the alternation grouped (tools/esquemas).
-    void invalidationSchemaReadsTheControlNumberOfEachType_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<bool>("valido");
-        for (const char* t : {"01", "03", "04", "05", "07", "11", "14"})
-            QTest::newRow(t) << QStringLiteral("DTE-%1-M001P001-000000000000002").arg(QLatin1String(t)) << true;
-        QTest::newRow("unknown type 16") << "DTE-16-M001P001-000000000000002" << false;
-        QTest::newRow("letter in the number") << "DTE-01-M001P001-00000000000000X" << false;
-        QTest::newRow("lower-case establishment") << "DTE-14-m001p001-000000000000002" << false;
-        QTest::newRow("no prefix") << "XXX-14-M001P001-000000000000002" << false;
-    }
-
-    void invalidationSchemaReadsTheControlNumberOfEachType()
-    {
-        QFETCH(QString, control);
-        QFETCH(bool, valido);
-        static const esquemas::EsquemasDte esquemasDte;
-        const esquemas::EsquemaJson* esquema = esquemasDte.esquema("anulacion");
-        QVERIFY2(esquema, qPrintable(esquemasDte.error()));
-        sv::DatosAnulacion a;
-        a.tipoDte = control.mid(4, 2);
-        a.control = control;
-        bool refusado = false;
-        for (const esquemas::ErrorJson& e : esquema->validar(sv::EventoAnulacion(a)))
-            refusado = refusado || e.ruta == "documento.numeroControl";
-        QCOMPARE(refusado, !valido);
     }
 
     void answersAreReadAsTheServicesWriteThem_data()

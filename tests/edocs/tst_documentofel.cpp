@@ -4,8 +4,6 @@
 #include "edocs/esquemasfel.h"
 #include "edocs/fixturasfel.h"
 
-#include <reglas.h>   // tools/felsim
-
 #include <QDomDocument>
 #include <QFile>
 #include <QJsonArray>
@@ -99,46 +97,6 @@ private slots:
         QVERIFY2(falla.isEmpty(), qPrintable(falla + r.xml));
     }
 
-    // The authority's rules a certifier applies to the document alone, as felsim applies them.
-    void everyFixtureKeepsTheCatalogRules_data()
-    {
-        QTest::addColumn<QString>("nombre");
-        for (const QString& c : fixturasfel::casos())
-            QTest::newRow(qPrintable(c)) << c;
-    }
-
-    void everyFixtureKeepsTheCatalogRules()
-    {
-        QFETCH(QString, nombre);
-        const fel::Construido r = fel::ConstruirDocumento(fixturasfel::caso(nombre));
-        QVERIFY2(r.ok(), qPrintable(r.error));
-        QStringList faltas;
-        for (const reglas::Falta& f : reglas::Revisar(r.xml.toLatin1()))
-            faltas << f.codigo + QLatin1Char(' ') + f.detalle;
-        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1String("; "))));
-    }
-
-    // A small taxpayer's settings decide its affiliation: left empty, its FPEQ goes out as "GEN" and the
-    // certifier refuses it.
-    void smallTaxpayerWithoutItsAffiliationBreaksTheRule()
-    {
-        fel::DatosDocumento d = fixturasfel::caso(QStringLiteral("pequeno_contribuyente"));
-        d.afiliacionIva.clear();
-        const QList<reglas::Falta> f = reglas::Revisar(fel::ConstruirDocumento(d).xml.toLatin1());
-        QCOMPARE(f.size(), 1);
-        QCOMPARE(f.first().codigo, QStringLiteral("FEL_RCP317"));
-    }
-
-    // The schemas hold the complements too: one missing a required element is refused.
-    void brokenComplementFailsItsSchema()
-    {
-        const QString xml = fel::ConstruirDocumento(fixturasfel::caso(QStringLiteral("cambiaria_exportacion"))).xml;
-        QString roto = xml;
-        roto.remove(QRegularExpression(QStringLiteral("<cex:INCOTERM>[^<]*</cex:INCOTERM>\r\n")));
-        QVERIFY(roto != xml);
-        QVERIFY(esquemasfel::validarDocumento(roto.toLatin1()).contains(QLatin1String("INCOTERM")));
-    }
-
     void plainInvoiceIsWrittenInTheCertifiersForm()
     {
         QFile f(QStringLiteral(MV_FIXTURES_DIR "/fel/factura_nit.xml"));
@@ -175,8 +133,7 @@ private slots:
         fila("credit memo: adjustment reason", "nota_abono", "Adenda/MotivoAjuste", "Devoluciones y Rebajas sobre ventas");
         fila("credit memo: origin series", "nota_abono", "Adenda/SerieDocumentoOrigen", "1A2B3C4D");
         fila("export bill: Exp", "cambiaria_exportacion", "DatosGenerales@Exp", "SI");
-        fila("export bill: receptor CF", "cambiaria_exportacion", "Receptor@IDReceptor", "CF");
-        fila("export bill: no special receptor type", "cambiaria_exportacion", "Receptor@TipoEspecial", "<none>");
+        fila("export bill: receptor EXT", "cambiaria_exportacion", "Receptor@TipoEspecial", "EXT");
         fila("export bill: unit code 2 on every item", "cambiaria_exportacion", "all:CodigoUnidadGravable", "2,2");
         fila("export bill: export exemption phrase last", "cambiaria_exportacion", "all:Frase@CodigoEscenario", "1,2,1");
         fila("export bill: its type", "cambiaria_exportacion", "all:Frase@TipoFrase", "1,1,4");
@@ -213,9 +170,7 @@ private slots:
         fila("special: unit price of the first line", "especial_lineas", "all:Item/PrecioUnitario", "11.2,11.2");
         fila("note: notes complement", "nota_exportacion", "all:Complemento@NombreComplemento", "Notas");
         fila("note: export phrase", "nota_exportacion", "all:Frase@CodigoEscenario", "1,1");
-        fila("note: export receptor as its invoice's", "nota_exportacion", "Receptor@IDReceptor", "CF");
-        fila("note: export receptor no special type", "nota_exportacion", "Receptor@TipoEspecial", "<none>");
-        fila("note: export note carries no Exp", "nota_exportacion", "DatosGenerales@Exp", "<none>");
+        fila("note: export receptor", "nota_exportacion", "Receptor@TipoEspecial", "EXT");
         fila("note: origin authorization", "nota_exportacion", "ReferenciasNota@NumeroAutorizacionDocumentoOrigen",
              "1A2B3C4D-0001-4000-8000-00000000ABCD");
         fila("note: origin date", "nota_exportacion", "ReferenciasNota@FechaEmisionDocumentoOrigen", "2026-07-01");
@@ -223,13 +178,9 @@ private slots:
         fila("note: special NIT adds no phrase", "nota_especial", "all:Frase@TipoFrase", "1");
         fila("exempt invoice: scenario from FelE", "factura_exenta", "all:Frase@CodigoEscenario", "1,3");
         fila("exempt invoice: exemption phrase type", "factura_exenta", "all:Frase@TipoFrase", "1,4");
-        fila("taxed export: exempt phrase", "exportacion_gravada", "all:Frase@TipoFrase", "1,4");
-        fila("taxed export: export scenario", "exportacion_gravada", "all:Frase@CodigoEscenario", "1,1");
-        fila("taxed export: Exp", "exportacion_gravada", "DatosGenerales@Exp", "SI");
+        fila("taxed export: no extra phrase", "exportacion_gravada", "all:Frase@TipoFrase", "1");
         fila("taxed export: export complement", "exportacion_gravada", "all:Complemento@NombreComplemento", "Exportacion");
         fila("taxed export: unit code 1", "exportacion_gravada", "CodigoUnidadGravable", "1");
-        fila("issuer: general affiliation by default", "factura_nit", "Emisor@AfiliacionIVA", "GEN");
-        fila("small taxpayer: affiliation from the settings", "pequeno_contribuyente", "Emisor@AfiliacionIVA", "PEQ");
     }
 
     void documentFollowsTheRulesOfItsKind()

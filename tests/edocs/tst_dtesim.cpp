@@ -256,45 +256,32 @@ private slots:
         const sv::RespuestaSV recibido = sv::LeerRespuesta(enviar(doc, firmar(doc).firmado, tok).cuerpo);
         QVERIFY(recibido.procesado());
 
-        // An event the authority's schema takes: the service checks it before anything else.
         sv::DatosAnulacion a;
         a.ambiente = QStringLiteral("00");
+        a.idAnulacion = QStringLiteral("EVENTO-1");
         a.fechaAnulacion = QDateTime(QDate(2024, 3, 6), QTime(8, 0));
-        a.emNit = QStringLiteral("06140101901012");
-        a.emNombre = QStringLiteral("DISTRIBUIDORA DE PRUEBA");
-        a.tipoEstablecimiento = QStringLiteral("01");
-        a.emNombreEstablecimiento = QStringLiteral("CASA MATRIZ");
-        a.emCorreo = QStringLiteral("dte@prueba.test");
         a.tipoDte = QStringLiteral("03");
         a.idDocumento = codigo(doc);
         a.recibido = recibido.selloRecibido;
-        a.control = QString::fromStdString(doc["identificacion"]["numeroControl"].get<std::string>());
         a.fecha = QDateTime(QDate(2024, 3, 5), QTime(9, 30));
-        a.reTipoDocumento = QStringLiteral("36");
-        a.reNumeroDocumento = QStringLiteral("06140101901012");
-        a.reNombre = QStringLiteral("CLIENTE DE PRUEBA");
-        a.reCorreo = QStringLiteral("cliente@prueba.test");
-        a.usNombre = QStringLiteral("ANA LOPEZ");
-        a.usTipo = QStringLiteral("13");
-        a.usNumero = QStringLiteral("01234567-8");
         const auto invalidar = [&](const QString& id) {
             a.idAnulacion = id;
             const QString firmado = firmar(sv::EventoAnulacion(a)).firmado;
             return sv::LeerRespuesta(post(QStringLiteral("/fesv/anulardte"), sv::SolicitudAnulacion(QStringLiteral("00"), a.fechaAnulacion, firmado), tok).cuerpo);
         };
-        const sv::RespuestaSV primera = invalidar(QStringLiteral("E0000000-0000-4000-8000-000000000001"));
+        const sv::RespuestaSV primera = invalidar(QStringLiteral("EVENTO-1"));
         QVERIFY2(primera.procesado(), qPrintable(primera.mensaje));
         // The same event again is its first acceptance; another event for the document is refused.
-        QCOMPARE(invalidar(QStringLiteral("E0000000-0000-4000-8000-000000000001")).selloRecibido, primera.selloRecibido);
-        const sv::RespuestaSV otra = invalidar(QStringLiteral("E0000000-0000-4000-8000-000000000002"));
+        QCOMPARE(invalidar(QStringLiteral("EVENTO-1")).selloRecibido, primera.selloRecibido);
+        const sv::RespuestaSV otra = invalidar(QStringLiteral("EVENTO-2"));
         QCOMPARE(otra.estado, QStringLiteral("RECHAZADO"));
         QVERIFY(otra.mensaje.contains(QLatin1String("ya fue invalidado")));
         const sv::RespuestaSV c = consultar(doc, tok);
         QCOMPARE(c.estado, QStringLiteral("INVALIDADO"));
         QCOMPARE(c.selloInvalidacion, primera.selloRecibido);
         // A document never received cannot be invalidated.
-        a.idDocumento = QStringLiteral("D0000000-0000-4000-8000-00000000000F");
-        QVERIFY(invalidar(QStringLiteral("E0000000-0000-4000-8000-000000000003")).mensaje.contains(QLatin1String("no ha sido recibido")));
+        a.idDocumento = QStringLiteral("NO-RECIBIDO");
+        QVERIFY(invalidar(QStringLiteral("EVENTO-3")).mensaje.contains(QLatin1String("no ha sido recibido")));
     }
 
     void recordedRequestsCarryNoSecret()

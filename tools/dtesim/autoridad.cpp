@@ -104,38 +104,12 @@ Json rechazo(const std::string& ambiente, const std::string& codigo, const std::
     return respuestaMH(ambiente, codigo, "RECHAZADO", nullptr, "099", "DOCUMENTO RECHAZADO", Json::array({motivo}));
 }
 
-// A document its schema refuses: the first fault as the description, every fault as an observation.
-Json rechazoEsquema(const std::string& ambiente, const std::string& codigo, const std::vector<std::string>& errores)
-{
-    Json observaciones = Json::array();
-    for (const std::string& e : errores) observaciones.push_back(e);
-    return respuestaMH(ambiente, codigo, "RECHAZADO", nullptr, "099", errores.front(), observaciones);
-}
-
-// A reception stamp in the authority's form, 40 capitals and digits (the invalidation event's schema
-// checks the one it names): the distinct part, zeros, and "SIMULADO" at the end.
-std::string selloDe(const std::string& propio)
-{
-    std::string s = propio;
-    s.resize(32, '0');
-    return s + "SIMULADO";
-}
-
 bool secreto(const std::string& nombre)
 {
     return nombre == "passwordPri" || nombre == "pwd" || nombre == "password" || nombre == "authorization";
 }
 
 }  // namespace
-
-std::vector<std::string> Autoridad::contraEsquema(const std::string& tipo, const Json& documento) const
-{
-    const esquemas::EsquemaJson* e = esquemas_.esquema(tipo);
-    if (!e) return {};
-    std::vector<std::string> r;
-    for (const esquemas::ErrorJson& f : e->validar(documento)) r.push_back(f.texto());
-    return r;
-}
 
 bool Autoridad::credencial(const Inquilino& t, const char* clave, const std::string& valor) const
 {
@@ -317,10 +291,6 @@ Respuesta Autoridad::recepcion(Inquilino& t, const Peticion& p, const QString& m
     std::string error;
     const Json d = abrirToken(texto(o, "documento"), error);
     if (!error.empty()) return no(error);
-    if (const std::vector<std::string> errores = contraEsquema(tipo, d); !errores.empty()) {
-        t.rechazados[codigo] = errores.front();
-        return responder(rechazoEsquema(ambiente, codigo, errores));
-    }
     error = RevisarOrden(d, tipo);
     if (!error.empty()) return no("[orden] " + error);
     const Json& ident = d["identificacion"];
@@ -335,8 +305,9 @@ Respuesta Autoridad::recepcion(Inquilino& t, const Peticion& p, const QString& m
         Aceptado a;
         a.tipoDte = tipo;
         a.fecha = ahora();
-        a.sello = selloDe(QDateTime::currentDateTime().toString(QStringLiteral("yyyy")).toStdString()
-                          + QString::number(++sellos_ + 1000000000ULL * 7 + QRandomGenerator::global()->bounded(1000000), 36).toUpper().toStdString());
+        a.sello = QDateTime::currentDateTime().toString(QStringLiteral("yyyy")).toStdString()
+                  + QString::number(++sellos_ + 1000000000ULL * 7 + QRandomGenerator::global()->bounded(1000000), 36).toUpper().toStdString()
+                  + "SIMULADO";
         t.aceptados[codigo] = a;
         t.rechazados.erase(codigo);
     }
@@ -384,8 +355,6 @@ Respuesta Autoridad::anulacion(Inquilino& t, const Peticion& p, const QString& m
     std::string error;
     const Json e = abrirToken(texto(o, "documento"), error);
     if (!error.empty()) return responder(rechazo(ambiente, "", error));
-    if (const std::vector<std::string> errores = contraEsquema("anulacion", e); !errores.empty())
-        return responder(rechazoEsquema(ambiente, texto(e.value("identificacion", Json()), "codigoGeneracion"), errores));
     error = RevisarOrdenAnulacion(e);
     if (!error.empty()) return responder(rechazo(ambiente, "", "[orden] " + error));
     const std::string evento = texto(e["identificacion"], "codigoGeneracion");
@@ -399,7 +368,7 @@ Respuesta Autoridad::anulacion(Inquilino& t, const Peticion& p, const QString& m
     if (modo == QLatin1String("rechazo")) return responder(rechazo(ambiente, evento, "Rechazo simulado de la invalidacion"));
     a->second.invalidado = true;
     a->second.idAnulacion = evento;
-    a->second.selloInvalidacion = selloDe(a->second.sello.substr(0, 4) + "INV" + std::to_string(++sellos_));
+    a->second.selloInvalidacion = a->second.sello.substr(0, 4) + "INV" + std::to_string(++sellos_) + "SIMULADO";
     const Json r = respuestaMH(ambiente, evento, "PROCESADO", a->second.selloInvalidacion, "001", "INVALIDADO", Json::array());
     t.anulaciones[evento] = r;
     return responder(r);

@@ -1,5 +1,4 @@
 #pragma once
-#include "esquemasdte.h"
 #include "servidorhttp.h"
 
 #include <QHash>
@@ -13,11 +12,6 @@
 // test programs running at once share one simulator without seeing each other.
 class Autoridad {
 public:
-    // The authority's published schemas come from `esquemas` (tools/dtesim/esquemas).
-    explicit Autoridad(const QString& esquemas = QStringLiteral(MV_ESQUEMAS_DTE)) : esquemas_(esquemas) {}
-    bool listo() const { return esquemas_.error().isEmpty(); }
-    const QString& error() const { return esquemas_.error(); }
-
     Respuesta atender(const Peticion& p);
 
 private:
@@ -52,10 +46,6 @@ private:
     QString fallo(Inquilino& t, const QString& endpoint);
     void registrar(Inquilino& t, const QString& endpoint, const Peticion& p);
 
-    // Where the document breaks its published schema, as the authority words it; empty when it holds.
-    std::vector<std::string> contraEsquema(const std::string& tipo, const Json& documento) const;
-
-    esquemas::EsquemasDte esquemas_;
     QHash<QString, Inquilino> inquilinos_;
     quint64 sellos_ = 0;
 };

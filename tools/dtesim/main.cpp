@@ -1,5 +1,5 @@
 // dtesim: the El Salvador signing service and tax authority on loopback, for the tests and the demo.
-//   dtesim [--puerto N] [--archivo-puerto FILE] [--esquemas DIR]
+//   dtesim [--puerto N] [--archivo-puerto FILE]
 // Prints the port it listens on; with --archivo-puerto also writes it there once it listens.
 #include "autoridad.h"
 #include "servidorhttp.h"
@@ -16,15 +16,9 @@ int main(int argc, char** argv)
     opciones.addHelpOption();
     opciones.addOption({QStringLiteral("puerto"), QStringLiteral("Port on 127.0.0.1 (0 = a free one)."), QStringLiteral("N"), QStringLiteral("0")});
     opciones.addOption({QStringLiteral("archivo-puerto"), QStringLiteral("Where to write the port."), QStringLiteral("FILE")});
-    opciones.addOption({QStringLiteral("esquemas"), QStringLiteral("The authority's published schemas."), QStringLiteral("DIR"),
-                        QStringLiteral(MV_ESQUEMAS_DTE)});
     opciones.process(app);
 
-    Autoridad autoridad(opciones.value(QStringLiteral("esquemas")));
-    if (!autoridad.listo()) {
-        std::fprintf(stderr, "dtesim: %s\n", qPrintable(autoridad.error()));
-        return 1;
-    }
+    Autoridad autoridad;
     ServidorHttp servidor([&](const Peticion& p) { return autoridad.atender(p); });
     const int puerto = servidor.escuchar(quint16(opciones.value(QStringLiteral("puerto")).toUInt()));
     if (puerto < 0) {

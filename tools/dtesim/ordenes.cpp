@@ -1,6 +1,5 @@
 #include "ordenes.h"
 
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -119,13 +118,10 @@ std::string texto(const Lista& l)
     return t;
 }
 
-// "" when o is an object with exactly these members in this order; those of puedenFaltar may be absent
-// (a member the schema neither requires nor lets be null).
-std::string revisar(const Json& o, Lista esperado, const std::string& donde, const Lista& puedenFaltar = {})
+// "" when o is an object with exactly these members in this order.
+std::string revisar(const Json& o, const Lista& esperado, const std::string& donde)
 {
     if (!o.is_object()) return donde + ": no es un objeto";
-    for (const std::string& m : puedenFaltar)
-        if (!o.contains(m)) std::erase(esperado, m);
     const Lista real = miembros(o);
     if (real == esperado) return {};
     return donde + ": se esperaba [" + texto(esperado) + "] y llego [" + texto(real) + "]";
@@ -141,7 +137,7 @@ std::string RevisarOrden(const Json& d, const std::string& tipo)
     const std::string receptor = tipo == "14" ? "sujetoExcluido" : "receptor";
     for (const std::string& e : {revisar(d, o.raiz, "documento"), revisar(d.value("identificacion", Json()), o.identificacion, "identificacion"),
                                  revisar(d.value("emisor", Json()), o.emisor, "emisor"),
-                                 revisar(d.value(receptor, Json()), o.receptor, receptor, {"correo"}),
+                                 revisar(d.value(receptor, Json()), o.receptor, receptor),
                                  revisar(d.value("resumen", Json()), o.resumen, "resumen")})
         if (!e.empty()) return e;
     const Json cuerpo = d.value("cuerpoDocumento", Json());

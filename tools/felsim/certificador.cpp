@@ -1,10 +1,6 @@
 #include "certificador.h"
 
-#include "reglas.h"
-
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QUuid>
@@ -142,52 +138,6 @@ QJsonObject ocultar(QJsonObject o)
 }
 
 }  // namespace
-
-Certificador::Certificador(const QString& esquemas) : esquemas_(esquemas)
-{
-    error_ = esquemas_.error();
-    QFile f(QDir(esquemas).filePath(QStringLiteral("CatalogoMensajes-Produccion.json")));
-    if (!f.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("No se pudo leer el catalogo de mensajes ") + f.fileName();
-        return;
-    }
-    for (const QJsonValue& m : QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("Contenido")).toArray())
-        catalogo_.insert(m[QStringLiteral("codigo")].toString(),
-                         {m[QStringLiteral("validacion")].toString().simplified(), m[QStringLiteral("mensaje")].toString().simplified()});
-    if (catalogo_.isEmpty())
-        error_ = QStringLiteral("El catalogo de mensajes esta vacio: ") + f.fileName();
-}
-
-QJsonObject Certificador::rechazoSat(const QString& codigo, const QStringList& detalles) const
-{
-    QList<QPair<QString, QString>> faltas;
-    for (const QString& d : detalles.isEmpty() ? QStringList{QString()} : detalles.mid(0, 5))
-        faltas.append({codigo, d});
-    return rechazoSat(faltas);
-}
-
-QJsonObject Certificador::rechazoSat(const QList<QPair<QString, QString>>& faltas) const
-{
-    QJsonArray lista;
-    for (const auto& [codigo, detalle] : faltas) {
-        const auto [validacion, mensaje] = catalogo_.value(codigo);
-        QString texto = codigo + QStringLiteral(": ") + mensaje;
-        if (!detalle.isEmpty())
-            texto += QStringLiteral(" (") + detalle + QLatin1Char(')');
-        lista.append(QJsonObject{{QStringLiteral("resultado"), false},
-                                 {QStringLiteral("fuente"), QStringLiteral("SAT")},
-                                 {QStringLiteral("categoria"), codigo.mid(4, 3) == QLatin1String("GEN") ? QStringLiteral("Esquema")
-                                                                                                      : QStringLiteral("Reglas de validacion")},
-                                 {QStringLiteral("numeral"), codigo},
-                                 {QStringLiteral("validacion"), validacion},
-                                 {QStringLiteral("mensaje_error"), texto}});
-    }
-    return {{QStringLiteral("resultado"), false},
-            {QStringLiteral("fecha"), QDateTime::currentDateTime().toString(Qt::ISODate)},
-            {QStringLiteral("descripcion"), QStringLiteral("El documento no supero las validaciones de la SAT")},
-            {QStringLiteral("cantidad_errores"), int(lista.size())},
-            {QStringLiteral("descripcion_errores"), lista}};
-}
 
 bool Certificador::credencial(const Inquilino& t, const QString& clave, const QString& valor) const
 {
@@ -390,21 +340,10 @@ Respuesta Certificador::certificacion(Inquilino& t, const Peticion& p, bool anul
     if (l.raiz != raiz)
         return responder(rechazo(QStringLiteral("Documento no valido"), {QStringLiteral("Se esperaba ") + raiz + QStringLiteral(" y llego ") + l.raiz}));
     if (!l.firmado)
-        return responder(rechazoSat(QStringLiteral("FEL_GEN103"), {QStringLiteral("El documento no esta firmado")}));
+        return responder(rechazo(QStringLiteral("Documento no valido"), {QStringLiteral("El documento no esta firmado")}));
     const QString nit = l.atributos.value(anulacion ? QStringLiteral("DatosGenerales@NITEmisor") : QStringLiteral("Emisor@NITEmisor"));
     if (nit != o.value(QStringLiteral("nit_emisor")).toString())
         return responder(rechazo(QStringLiteral("Documento no valido"), {QStringLiteral("El NIT del emisor no coincide con nit_emisor")}));
-    // As the authority validates: the schema first, then the rules the document alone can show.
-    const QStringList esquema = anulacion ? esquemas_.validarAnulacion(xml) : esquemas_.validarDocumento(xml);
-    if (!esquema.isEmpty())
-        return responder(rechazoSat(QStringLiteral("FEL_GEN102"), esquema));
-    if (!anulacion) {
-        QList<QPair<QString, QString>> faltas;
-        for (const reglas::Falta& f : reglas::Revisar(xml))
-            faltas.append({f.codigo, f.detalle});
-        if (!faltas.isEmpty())
-            return responder(rechazoSat(faltas));
-    }
 
     const QString identificador = p.cabeceras.value(QStringLiteral("identificador"));
     Autorizacion* a = nullptr;

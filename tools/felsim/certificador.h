@@ -1,5 +1,4 @@
 #pragma once
-#include "esquemasfel.h"
 #include "servidorhttp.h"
 
 #include <QHash>
@@ -14,12 +13,6 @@
 // programs running at once share one simulator without seeing each other.
 class Certificador {
 public:
-    // The authority's schemas and validation messages come from `esquemas` (tools/felsim/esquemas).
-    explicit Certificador(const QString& esquemas = QStringLiteral(MV_ESQUEMAS_FEL));
-    // Whether the schemas and the catalog of messages were read; error() says why not.
-    bool listo() const { return error_.isEmpty(); }
-    const QString& error() const { return error_; }
-
     Respuesta atender(const Peticion& p);
 
 private:
@@ -50,16 +43,10 @@ private:
     Respuesta login(Inquilino& t, const Peticion& p);
     Respuesta cui(Inquilino& t, const Peticion& p);
     bool credencial(const Inquilino& t, const QString& clave, const QString& valor) const;
-    // A refusal of the authority's: its message code, the catalog's text and what was found.
-    QJsonObject rechazoSat(const QString& codigo, const QStringList& detalles = {}) const;
-    QJsonObject rechazoSat(const QList<QPair<QString, QString>>& faltas) const;
     // The next fault programmed for the endpoint, consumed; "" when none.
     QString fallo(Inquilino& t, const QString& endpoint);
     void registrar(Inquilino& t, const QString& endpoint, const Peticion& p);
 
-    esquemas::EsquemasFel esquemas_;
-    QHash<QString, QPair<QString, QString>> catalogo_;   // code: (validation, message)
-    QString error_;
     QHash<QString, Inquilino> inquilinos_;
     qint64 numerador_ = 0;
     bool forzarRechazo_ = false;   // the fault "rechazo" of the request being answered

@@ -1,5 +1,5 @@
 // felsim: a FEL certifier on loopback for the tests and the demo.
-//   felsim [--puerto N] [--archivo-puerto FILE] [--esquemas DIR]
+//   felsim [--puerto N] [--archivo-puerto FILE]
 // Prints the port it listens on; with --archivo-puerto also writes it there once it listens.
 #include "certificador.h"
 #include "servidorhttp.h"
@@ -17,15 +17,9 @@ int main(int argc, char** argv)
     opciones.addHelpOption();
     opciones.addOption({QStringLiteral("puerto"), QStringLiteral("Port on 127.0.0.1 (0 = a free one)."), QStringLiteral("N"), QStringLiteral("0")});
     opciones.addOption({QStringLiteral("archivo-puerto"), QStringLiteral("Where to write the port."), QStringLiteral("FILE")});
-    opciones.addOption({QStringLiteral("esquemas"), QStringLiteral("The authority's schemas and messages."), QStringLiteral("DIR"),
-                        QStringLiteral(MV_ESQUEMAS_FEL)});
     opciones.process(app);
 
-    Certificador certificador(opciones.value(QStringLiteral("esquemas")));
-    if (!certificador.listo()) {
-        std::fprintf(stderr, "felsim: %s\n", qPrintable(certificador.error()));
-        return 1;
-    }
+    Certificador certificador;
     ServidorHttp servidor([&](const Peticion& p) { return certificador.atender(p); });
     const int puerto = servidor.escuchar(quint16(opciones.value(QStringLiteral("puerto")).toUInt()));
     if (puerto < 0) {

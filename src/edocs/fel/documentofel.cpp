@@ -95,7 +95,7 @@ private:
     {
         w_.inicio(QStringLiteral("dte:DatosGenerales"));
         w_.atributo(QStringLiteral("CodigoMoneda"), t(QStringLiteral("Moneda")));
-        if (exportacion_ && fac_)
+        if (exportacion_)
             w_.atributo(QStringLiteral("Exp"), QStringLiteral("SI"));
         w_.atributo(QStringLiteral("FechaHoraEmision"), FechaHoraEmision(e_.fechaHora(QStringLiteral("Fecha"))));
         w_.atributo(QStringLiteral("Tipo"), t(QStringLiteral("Tipo")));
@@ -105,7 +105,7 @@ private:
     void emisor()
     {
         w_.inicio(QStringLiteral("dte:Emisor"));
-        w_.atributo(QStringLiteral("AfiliacionIVA"), d_.afiliacionIva.trimmed().isEmpty() ? QStringLiteral("GEN") : d_.afiliacionIva.trimmed());
+        w_.atributo(QStringLiteral("AfiliacionIVA"), QStringLiteral("GEN"));
         w_.atributo(QStringLiteral("CodigoEstablecimiento"), t(QStringLiteral("Establecimiento")));
         w_.atributo(QStringLiteral("CorreoEmisor"), t(QStringLiteral("EMail")));
         w_.atributo(QStringLiteral("NITEmisor"), t(QStringLiteral("Nit")));
@@ -124,14 +124,10 @@ private:
             tipoEspecial_ = QStringLiteral("CUI");
             return {};
         }
-        if (exportacion_) {
-            idReceptor_ = QStringLiteral("CF");
-            return {};
-        }
         idReceptor_ = t(QStringLiteral("tNit"));
         const QString documento = e_.codigo(QStringLiteral("FEIdTipoDocumento"));
         const bool especial = ncda_ && e_.codigo(QStringLiteral("NitEspecial")) == QLatin1String("SI");
-        if (especial)
+        if (exportacion_ || especial)
             tipoEspecial_ = QStringLiteral("EXT");
         else if (documento == QLatin1String("CUI") || documento == QLatin1String("EXT"))
             tipoEspecial_ = documento;
@@ -169,7 +165,7 @@ private:
                 vacio(QStringLiteral("dte:Frase"), {{QStringLiteral("CodigoEscenario"), p[0]}, {QStringLiteral("TipoFrase"), p[1]}});
         }
         QString escenario;
-        const bool exencion = ((fac_ || ncda_) && exportacion_) || (fac_ && exento_);
+        const bool exencion = (fac_ && exento_) || (ncda_ && exportacion_);
         if (fac_ && exento_ && !exportacion_)
             escenario = t(QStringLiteral("FelE"));
         else

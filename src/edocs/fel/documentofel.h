@@ -23,7 +23,6 @@ struct DatosDocumento {
     QList<Fila> items;
     QStringList frases;      // the issuer's phrase rows (column Valor), in row order
     bool adendas = false;    // Parametros FelAdendas = "1"
-    QString afiliacionIva;   // the issuer's VAT affiliation (Parametros FelAfiliacionIVA); "" is "GEN"
 };
 
 struct Construido {
@@ -36,11 +35,6 @@ struct Construido {
 // database's; the builder arranges them and sums the tax and grand totals exactly. A receptor whose
 // identification kind is none of NIT, CUI and EXT on a document that is not an export is refused,
 // as is a phrase row with fewer than two parts: the certifier would refuse the document anyway.
-// Where the authority's validation rules refuse what was once written, the document follows the rules:
-// only an invoice carries the export flag (a note may not, FEL_RCP312); an export's receptor is "CF"
-// with no special type (FEL_RCP310, FEL_RCP311; an export note's too, as it must name its origin's
-// receptor); every export invoice carries the exempt phrase of scenario 1 (FEL_RCP323, FEL_RCP324); the
-// issuer's affiliation is its own setting, so a small taxpayer's FPEQ goes out as "PEQ" (FEL_RCP317).
 Construido ConstruirDocumento(const DatosDocumento& datos);
 
 // Reads the built document back and checks the structure the certifier expects (root, namespaces,

@@ -117,7 +117,6 @@ bool leerDocumento(const QString& tipo, const QString& serie, int numero, fel::D
             d.frases << rs.text(QStringLiteral("Valor"));
     }
     d.adendas = Funciones::LeerParametro(QStringLiteral("FelAdendas")).trimmed() == QLatin1String("1");
-    d.afiliacionIva = Funciones::LeerParametro(QStringLiteral("FelAfiliacionIVA")).trimmed();
     return true;
 }
 
@@ -255,16 +254,6 @@ bool GuardarRespuesta(const QString& clase, const QString& tipo, const QString& 
     if (anulacion && !nota)
         s.text(QStringLiteral("TipoDoc"), tipo);
     return Funciones::Grabar(s);
-}
-
-fel::Construido GenerarDocumento(const QString& tipo, const QString& serie, int numero)
-{
-    fel::DatosDocumento d;
-    if (!leerDocumento(tipo, serie, numero, d))
-        return {{}, QString()};
-    if (d.encabezado.vacia())
-        return {{}, QStringLiteral("No se encontro el documento %1 %2-%3").arg(tipo, serie).arg(numero)};
-    return fel::ConstruirDocumento(d);
 }
 
 short CertificarDocumento(const QString& tipo, const QString& serie, int numero, short modo)

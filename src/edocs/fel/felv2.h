@@ -1,5 +1,4 @@
 #pragma once
-#include "edocs/fel/documentofel.h"
 #include <QString>
 
 // Guatemala FEL at the certifier: certification, void and receptor look-up of one document. Each
@@ -12,10 +11,6 @@ namespace FelV2 {
 // signing request in the debug window (nothing sent or stored); any other value certifies again.
 // -1 when the document is certified (now or before), 0 otherwise.
 short CertificarDocumento(const QString& tipo, const QString& serie, int numero, short modo);
-
-// The document as the rows of the database make it, without sending or storing anything (what the
-// certification would send before its signature). A failed statement has been shown; its error is then "".
-fel::Construido GenerarDocumento(const QString& tipo, const QString& serie, int numero);
 
 // Stores one outcome (class "CER" or "ANU") with xopSetFEL. solicitud and respuesta go to the exchange
 // log; the caller masks their secrets. False when the database refused it (the refusal was shown).

@@ -23,8 +23,6 @@ public:
 
     void poner(const QString& columna, const std::optional<QString>& valor);
     bool tiene(const QString& columna) const { return valores_.contains(columna.toLower()); }
-    // No column at all (a look-up that found no row).
-    bool vacia() const { return valores_.isEmpty(); }
     // True for a column that is there and Null.
     bool nulo(const QString& columna) const;
     // "" for Null or a missing column.

@@ -10,8 +10,6 @@ namespace {
 const QStringList kTipos{QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04"), QStringLiteral("05"),
                          QStringLiteral("07"), QStringLiteral("11"), QStringLiteral("14")};
 
-const Json kNulo = nullptr;
-
 // The columns of one row, each required: present, not Null, of the kind the member wants.
 class Columnas {
 public:
@@ -47,14 +45,14 @@ public:
         return f;
     }
     Json jtexto(const QString& c) const { return Texto(texto(c)); }
-    // A text the receptor may not have: null when blank, as the schemas take no "" for a phone or an address.
-    Json jopcional(const QString& c) const { return texto(c).trimmed().isEmpty() ? kNulo : Texto(texto(c)); }
     Json jnumero(const QString& c) const { return Numero(numero(c)); }
     Json jfecha(const QString& c) const { return Texto(fecha(c).toString(QStringLiteral("yyyy-MM-dd"))); }
 
 private:
     const fel::Fila& f_;
 };
+
+const Json kNulo = nullptr;
 
 Json cero()
 {
@@ -225,12 +223,8 @@ private:
         if (t_ != QLatin1String("11")) o["nombre"] = h_.jtexto(QStringLiteral("reNombre"));
         if (es({"03", "04", "05", "07", "11"})) o["nombreComercial"] = kNulo;
         if (t_ != QLatin1String("11")) o["direccion"] = direccion("reDepartamento", "reMunicipio", "reDireccion");
-        o["telefono"] = h_.jopcional(QStringLiteral("reTelefono"));
-        // The consumer, export and excluded-subject schemas take a null e-mail; the others none, so a
-        // receptor without one goes without the member.
-        const Json correo = h_.jopcional(QStringLiteral("reMail"));
-        if (!correo.is_null() || es({"01", "11", "14"}))
-            o["correo"] = correo;
+        o["telefono"] = h_.jtexto(QStringLiteral("reTelefono"));
+        o["correo"] = h_.jtexto(QStringLiteral("reMail"));
         if (t_ == QLatin1String("04")) o["bienTitulo"] = "02";
         return o;
     }

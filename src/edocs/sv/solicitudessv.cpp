@@ -120,8 +120,6 @@ QByteArray SolicitudAnulacion(const QString& ambiente, const QDateTime& fecha, c
 Json EventoAnulacion(const DatosAnulacion& d)
 {
     const auto fecha = [](const QDateTime& f) { return u8(f.toString(QStringLiteral("yyyy-MM-dd"))); };
-    // A phone no one gave is null: the schema takes no "".
-    const auto telefono = [](const QString& t) { return t.trimmed().isEmpty() ? Json(nullptr) : Json(u8(t)); };
     Json identificacion = Json::object();
     identificacion["version"] = 2;
     identificacion["ambiente"] = u8(d.ambiente);
@@ -135,7 +133,7 @@ Json EventoAnulacion(const DatosAnulacion& d)
     emisor["tipoEstablecimiento"] = u8(d.tipoEstablecimiento);
     emisor["nomEstablecimiento"] = u8(d.emNombreEstablecimiento);
     for (const char* m : {"codEstableMH", "codEstable", "codPuntoVentaMH", "codPuntoVenta"}) emisor[m] = nullptr;
-    emisor["telefono"] = telefono(d.emTelefono);
+    emisor["telefono"] = u8(d.emTelefono);
     emisor["correo"] = u8(d.emCorreo);
 
     Json documento = Json::object();
@@ -148,7 +146,7 @@ Json EventoAnulacion(const DatosAnulacion& d)
     documento["tipoDocumento"] = u8(d.reTipoDocumento);
     documento["numDocumento"] = u8(d.reNumeroDocumento);
     documento["nombre"] = u8(d.reNombre);
-    documento["telefono"] = telefono(d.reTelefono);
+    documento["telefono"] = u8(d.reTelefono);
     documento["correo"] = u8(d.reCorreo);
     documento["codigoGeneracionR"] = nullptr;
 
