@@ -320,6 +320,8 @@ private slots:
         };
         copia("series_facturas", QStringLiteral(R"({"serie": "RQNV", "eserie": "RQNV", "formato": 249, "checklist": "N"})"),
               QStringLiteral("serie = 'FEL'"));
+        // The clerk may certify the new series as he may FEL.
+        copia("series_facturas_usuarios", QStringLiteral(R"({"serie": "RQNV"})"), QStringLiteral("serie = 'FEL'"));
         for (int n = 1; n <= 3; ++n) {
             const QString cambios = QStringLiteral(R"({"serie": "RQNV", "numero": %1})").arg(n);
             const QString donde = QStringLiteral("serie = 'FEL' AND numero = %1").arg(n + 6);
